@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build and test tools that are missing, on Debian 12 or Ubuntu.
+# Silent when everything is already there, so `make` can run it every time.
+set -euo pipefail
+
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format)
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "scripts/setup.sh: no apt-get/dpkg here; please install by hand: Qt 6 Widgets development" \
+    "files with the offscreen and xcb platform plugins, CMake >= 3.25, a C++20 compiler," \
+    "make, GoogleTest and clang-format." >&2
+  exit 1
+fi
+
+missing=()
+for pkg in "${packages[@]}"; do
+  # A removed package can still be known to dpkg ("config-files"); only "installed" counts.
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
+  if [[ "$status" != installed ]]; then
+    missing+=("$pkg")
+  fi
+done
+
+if ((${#missing[@]} > 0)); then
+  if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+  elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+  else
+    echo "scripts/setup.sh: missing packages: ${missing[*]}; run this script as root or install sudo." >&2
+    exit 1
+  fi
+  echo "scripts/setup.sh: installing ${missing[*]}"
+  # env rather than an exported variable: sudo drops the caller's environment.
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Older releases (Ubuntu 22.04, for one) ship a CMake that is too old for this project.
+cmake_version=$(cmake --version | sed -n 's/^cmake version \([0-9][0-9.]*\).*/\1/p')
+if [[ -z "$cmake_version" ]] || ! printf '3.25\n%s\n' "$cmake_version" | sort -V -C; then
+  echo "scripts/setup.sh: CMake ${cmake_version:-(unknown version)} found, 3.25 or newer is needed" \
+    "(Debian 12, Ubuntu 24.04 or newer have it)." >&2
+  exit 1
+fi
