@@ -1,0 +1,30 @@
+#pragma once
+
+#include <utility>
+#include <variant>
+
+namespace tarvoss {
+
+// Either the value a fallible operation produced or what went wrong.
+// Callers decide how a failure reaches the user; nothing here shows anything.
+template <class T, class E>
+class Result {
+ public:
+  Result(T value)
+      : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit by design
+  Result(E error)
+      : state_(std::in_place_index<1>, std::move(error)) {}  // NOLINT: implicit by design
+
+  bool ok() const { return state_.index() == 0; }
+  explicit operator bool() const { return ok(); }
+
+  const T& value() const& { return std::get<0>(state_); }
+  T& value() & { return std::get<0>(state_); }
+  T&& value() && { return std::get<0>(std::move(state_)); }
+  const E& error() const { return std::get<1>(state_); }
+
+ private:
+  std::variant<T, E> state_;
+};
+
+}  // namespace tarvoss

@@ -1,0 +1,191 @@
+#include "valuetext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "cp1252.h"
+
+namespace tarvoss {
+
+namespace {
+
+// A number as written: its digits, with the decimal point's place after the
+// exponent has moved it. The value is digits * 10^(point - digits.size()).
+struct DecimalText {
+  bool negative = false;
+  std::string digits;
+  std::int64_t point = 0;
+};
+
+// Far beyond any exponent that matters, and small enough that adding a
+// text's length to it cannot overflow.
+constexpr std::int64_t ExponentLimit = 1'000'000'000'000'000;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The accepted form is fixed and locale-independent: blanks, a sign, digits
+// with a "." fraction, an exponent, blanks.
+std::optional<DecimalText> ParseDecimal(std::string_view text) {
+  std::size_t pos = 0;
+  const auto skipBlanks = [&] {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+  };
+  const auto digitRun = [&] {
+    const std::size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    return text.substr(start, pos - start);
+  };
+  const auto takeSign = [&] {
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) return text[pos++] == '-';
+    return false;
+  };
+
+  DecimalText number;
+  skipBlanks();
+  number.negative = takeSign();
+  const std::string_view whole = digitRun();
+  bool hasPoint = false;
+  std::string_view fraction;
+  if (pos < text.size() && text[pos] == '.') {
+    hasPoint = true;
+    ++pos;
+    fraction = digitRun();
+  }
+  if (whole.empty() && !hasPoint) return std::nullopt;
+
+  std::int64_t exponent = 0;
+  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+    ++pos;
+    const bool negativeExponent = takeSign();
+    // A letter (and sign) without digits leaves the exponent at zero.
+    for (const char c : digitRun()) exponent = std::min(exponent * 10 + (c - '0'), ExponentLimit);
+    if (negativeExponent) exponent = -exponent;
+  }
+  skipBlanks();
+  if (pos != text.size()) return std::nullopt;
+
+  number.digits.assign(whole);
+  number.digits.append(fraction);
+  number.point = static_cast<std::int64_t>(whole.size()) + exponent;
+  return number;
+}
+
+// Drops leading zeros; returns the number of integer digits of the value's
+// magnitude (how many digits precede the point), or nullopt when it is zero.
+std::optional<std::int64_t> Normalize(DecimalText& number) {
+  const auto first = number.digits.find_first_not_of('0');
+  if (first == std::string::npos) return std::nullopt;
+  number.digits.erase(0, first);
+  number.point -= static_cast<std::int64_t>(first);
+  return number.point;
+}
+
+}  // namespace
+
+std::string FieldText(std::int32_t value) { return std::to_string(value); }
+
+std::int32_t TruncateForDisplay(float value) {
+  constexpr float TwoPow63 = 9223372036854775808.0f;
+  if (!std::isfinite(value) || std::fabs(value) >= TwoPow63) return 0;
+  const auto truncated = static_cast<std::int64_t>(value);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(truncated));
+}
+
+std::optional<std::int32_t> TextToInt32(std::string_view text) {
+  auto number = ParseDecimal(text);
+  if (!number) return std::nullopt;
+  const auto integerDigits = Normalize(*number);
+  if (!integerDigits || *integerDigits <= 0) return 0;  // truncates to zero
+  // Work from the digits themselves, so a large integer keeps every digit.
+  if (*integerDigits > 19) return std::nullopt;  // at least 10^19 > 2^63
+  std::uint64_t magnitude = 0;
+  for (std::int64_t i = 0; i < *integerDigits; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    const char digit = index < number->digits.size() ? number->digits[index] : '0';
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  // A magnitude of 2^63 or more has no 64-bit truncation.
+  if (magnitude >= (std::uint64_t{1} << 63)) return std::nullopt;
+  auto low = static_cast<std::uint32_t>(magnitude);
+  if (number->negative) low = 0u - low;
+  return static_cast<std::int32_t>(low);
+}
+
+std::optional<float> TextToFloat32(std::string_view text) {
+  auto number = ParseDecimal(text);
+  if (!number) return std::nullopt;
+  const auto integerDigits = Normalize(*number);
+  float magnitude = 0.0f;
+  if (integerDigits) {
+    // Beyond these bounds the answer is known without parsing: FLT_MAX has
+    // 39 integer digits and the smallest subnormal is about 1.4e-45.
+    if (*integerDigits > 40) return std::nullopt;
+    if (*integerDigits >= -50) {
+      const std::string exact =
+          number->digits + 'e' +
+          std::to_string(number->point - static_cast<std::int64_t>(number->digits.size()));
+      const auto [end, error] =
+          std::from_chars(exact.data(), exact.data() + exact.size(), magnitude);
+      if (error == std::errc::result_out_of_range) {
+        // Out of range above 1 is overflow; below it, underflow to zero.
+        if (*integerDigits > 0) return std::nullopt;
+        magnitude = 0.0f;
+      } else if (error != std::errc{} || end != exact.data() + exact.size()) {
+        return std::nullopt;
+      }
+    }
+  }
+  return number->negative ? -magnitude : magnitude;
+}
+
+std::string ConversionErrorMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+std::string ShownText(const WeaponRecord& record, Field field) {
+  switch (field) {
+    case Field::Object:
+      return DecodeWindows1252(record.Object());
+    case Field::Range:
+    case Field::Damage:
+      return FieldText(TruncateForDisplay(record.Float(field)));
+    default:
+      return FieldText(record.Int(field));
+  }
+}
+
+Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view text) {
+  FieldValue converted;
+  switch (InfoOf(field).kind) {
+    case FieldKind::Int32: {
+      const auto value = TextToInt32(text);
+      if (!value) return ConversionErrorMessage(text);
+      converted = *value;
+      break;
+    }
+    case FieldKind::Float32: {
+      const auto value = TextToFloat32(text);
+      if (!value) return ConversionErrorMessage(text);
+      converted = *value;
+      break;
+    }
+    case FieldKind::Text: {
+      const std::string quoted = "'" + std::string(text) + "'";
+      auto raw = EncodeWindows1252(text);
+      if (!raw) {
+        return quoted + " cannot be stored: '" + Utf8Of(raw.error().character) +
+               "' is not a Windows-1252 character";
+      }
+      if (raw.value().size() > static_cast<std::size_t>(Layout::ObjectWidth)) {
+        return quoted + " is longer than 16 characters";
+      }
+      converted = std::move(raw).value();
+      break;
+    }
+  }
+  return converted;
+}
+
+}  // namespace tarvoss

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fieldedit.h"
+#include "itemfixture.h"
+#include "loader.h"
+
+namespace tarvoss {
+namespace {
+
+using testing::Bytes;
+using testing::DifferingBytes;
+using testing::ItemFileBytes;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+// For every edited field: the file after WriteField and the record after
+// StoreField agree byte for byte, and only that field's bytes of that record
+// changed.
+TEST(FieldEdit, WriteAndStorePutTheSameBytesInTheSamePlace) {
+  struct Case {
+    Field field;
+    std::string text;
+    std::size_t width;
+  };
+  const Case cases[] = {
+      {Field::Object, "bat02.4ds", 10}, {Field::RoundsPerClip, "12.9", 4},
+      {Field::TotalRounds, "-40", 4},   {Field::Range, "150.75", 4},
+      {Field::Damage, "-0.5", 4},       {Field::BurstRateMS, "4294967297", 4},
+      {Field::ReloadRateMS, "2500", 4}, {Field::RecoilStyle, "5", 4},
+      {Field::SoundType, "64", 4},      {Field::HoldingType, "7", 4},
+  };
+  constexpr std::int32_t recordIndex = 4;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(InfoOf(c.field).name);
+    TempDir dir;
+    const auto path = dir / "item.def";
+    const Bytes original = ItemFileBytes(36, 21);
+    WriteFile(path, original);
+    auto loaded = LoadItemFile(path);
+    ASSERT_TRUE(loaded.ok());
+    WeaponRecord record = loaded.value().Records[recordIndex];
+    const std::int32_t recordOffset = loaded.value().RecordOffsets[recordIndex];
+
+    const auto value = ConvertFieldText(c.field, c.text);
+    ASSERT_TRUE(value.ok()) << value.error();
+    ASSERT_EQ(WriteField(path, recordOffset, c.field, value.value()), WriteResult::Written);
+    StoreField(record, c.field, value.value());
+
+    const Bytes written = ReadFile(path);
+    const auto changed = DifferingBytes(original, written);
+    const std::size_t start = 188 * recordIndex + static_cast<std::size_t>(OffsetOf(c.field));
+    for (const auto position : changed) {
+      EXPECT_GE(position, start);
+      EXPECT_LT(position, start + c.width);
+    }
+    auto reloaded = LoadItemFile(path);
+    ASSERT_TRUE(reloaded.ok());
+    EXPECT_EQ(reloaded.value().Records[recordIndex], record);
+    EXPECT_EQ(ShownText(record, c.field),
+              ShownText(reloaded.value().Records[recordIndex], c.field));
+  }
+}
+
+TEST(FieldEdit, StoresTheConvertedValue) {
+  WeaponRecord record;
+  StoreField(record, Field::TotalRounds, FieldValue{12});
+  StoreField(record, Field::Range, FieldValue{150.75f});
+  StoreField(record, Field::Object, FieldValue{std::string("knife.4ds")});
+  EXPECT_EQ(record.Int(Field::TotalRounds), 12);
+  EXPECT_EQ(record.Float(Field::Range), 150.75f);
+  EXPECT_EQ(record.Object(), "knife.4ds");
+}
+
+}  // namespace
+}  // namespace tarvoss

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "itemfixture.h"
+#include "loader.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#define TARVOSS_HAVE_FIFO 1
+#endif
+
+namespace tarvoss {
+namespace {
+
+using testing::Bytes;
+using testing::ItemFileBytes;
+using testing::TempDir;
+using testing::WriteFile;
+
+// Weapon bytes with the values a text-mode read would stop at or rewrite.
+Bytes WeaponFixture() {
+  Bytes bytes = ItemFileBytes(35, 3);
+  bytes[5] = 26;  // end-of-file mark of text streams
+  bytes[200] = 0x0D;
+  bytes[201] = 0x0A;
+  bytes[300] = 0x0A;
+  bytes[188 * 34 + 187] = 0;
+  return bytes;
+}
+
+void ExpectRecordsAre(const ItemFile& file, const Bytes& bytes) {
+  ASSERT_EQ(file.Records.size(), 35u);
+  ASSERT_EQ(file.RecordOffsets.size(), 35u);
+  for (std::size_t i = 0; i < 35; ++i) {
+    EXPECT_EQ(file.RecordOffsets[i], static_cast<std::int32_t>(188 * i));
+    const Bytes got(file.Records[i].Bytes.begin(), file.Records[i].Bytes.end());
+    const Bytes want(bytes.begin() + static_cast<std::ptrdiff_t>(188 * i),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(188 * (i + 1)));
+    EXPECT_EQ(got, want) << "record " << i;
+  }
+}
+
+TEST(LoadItemFile, ReadsTheWeaponRecordsByteForByte) {
+  TempDir dir;
+  const Bytes weapons = WeaponFixture();
+  WriteFile(dir / "exact.def", weapons);
+  auto loaded = LoadItemFile(dir / "exact.def");
+  ASSERT_TRUE(loaded.ok());
+  ExpectRecordsAre(loaded.value(), weapons);
+}
+
+TEST(LoadItemFile, IgnoresEverythingAfterTheWeapons) {
+  TempDir dir;
+  const Bytes weapons = WeaponFixture();
+  // Two longer files whose tails differ entirely, one ending mid-record.
+  for (const auto& [name, tail] :
+       {std::pair{"a.def", ItemFileBytes(3, 11)}, std::pair{"b.bak", ItemFileBytes(0, 12, 1)}}) {
+    Bytes bytes = weapons;
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    WriteFile(dir / name, bytes);
+    auto loaded = LoadItemFile(dir / name);
+    ASSERT_TRUE(loaded.ok()) << name;
+    ExpectRecordsAre(loaded.value(), weapons);
+  }
+}
+
+TEST(LoadItemFile, ReadsNamesUpToTheirZeroByte) {
+  TempDir dir;
+  Bytes bytes = WeaponFixture();
+  const std::string name("Pocket Revolver\0stale", 21);
+  std::copy(name.begin(), name.end(), bytes.begin() + 188);
+  std::fill(bytes.begin() + 188 * 2, bytes.begin() + 188 * 2 + 52, 'w');  // no zero at all
+  WriteFile(dir / "names.def", bytes);
+
+  auto loaded = LoadItemFile(dir / "names.def");
+  ASSERT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded.value().Records[1].Name(), "Pocket Revolver");
+  EXPECT_EQ(loaded.value().Records[2].Name(), std::string(36, 'w'));
+  EXPECT_EQ(loaded.value().Records[2].Object(), std::string(16, 'w'));
+}
+
+struct RefusedCase {
+  std::string name;
+  std::function<std::filesystem::path(const TempDir&)> make;
+  LoadError error;
+};
+
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadItemFileRefuses : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(LoadItemFileRefuses, WithTheRightError) {
+  TempDir dir;
+  const auto path = GetParam().make(dir);
+  auto loaded = LoadItemFile(path);
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error(), GetParam().error);
+}
+
+std::filesystem::path FileOf(const TempDir& dir, std::size_t size) {
+  WriteFile(dir / "short.def", Bytes(size, 0x55));
+  return dir / "short.def";
+}
+
+const RefusedCase RefusedCases[] = {
+    {"Empty", [](const TempDir& d) { return FileOf(d, 0); }, LoadError::TooShort},
+    {"OneByteShort", [](const TempDir& d) { return FileOf(d, 35 * 188 - 1); }, LoadError::TooShort},
+    {"Missing", [](const TempDir& d) { return d / "missing.def"; }, LoadError::CannotOpen},
+    {"EmptyPath", [](const TempDir&) { return std::filesystem::path(); }, LoadError::CannotOpen},
+    {"Folder",
+     [](const TempDir& d) {
+       std::filesystem::create_directory(d / "folder.def");
+       return d / "folder.def";
+     },
+     LoadError::CannotOpen},
+#ifdef TARVOSS_HAVE_FIFO
+    // Opening a pipe for reading waits for a writer: this must be refused
+    // before any open (the test's timeout catches a hang).
+    {"Fifo",
+     [](const TempDir& d) {
+       const auto path = d / "pipe.def";
+       EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+       return path;
+     },
+     LoadError::CannotOpen},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, LoadItemFileRefuses, ::testing::ValuesIn(RefusedCases),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(LoadErrorPhrase, IsTheFixedTextBeforeThePath) {
+  EXPECT_EQ(LoadErrorPhrase(LoadError::CannotOpen), "unable to open file for reading ");
+  EXPECT_EQ(LoadErrorPhrase(LoadError::TooShort), "file too short to hold 35 weapon records ");
+}
+
+}  // namespace
+}  // namespace tarvoss

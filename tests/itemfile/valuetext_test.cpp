@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "valuetext.h"
+
+namespace tarvoss {
+namespace {
+
+std::string Describe(const std::optional<float>& value) {
+  if (!value) return "fails";
+  return std::to_string(*value) + " (bits " + std::to_string(std::bit_cast<std::uint32_t>(*value)) +
+         ")";
+}
+
+// One table for both conversions: the grammar is shared, only the final
+// step (truncate to int32, round to float32) differs.
+struct ConversionCase {
+  std::string_view text;
+  std::optional<std::int32_t> asInt;
+  std::optional<float> asFloat;
+};
+
+constexpr std::optional<std::int32_t> NoInt = std::nullopt;
+constexpr std::optional<float> NoFloat = std::nullopt;
+
+const ConversionCase ConversionCases[] = {
+    // Plain numbers, signs and blanks (spaces only).
+    {"0", 0, 0.0f},
+    {"42", 42, 42.0f},
+    {"+42", 42, 42.0f},
+    {"-42", -42, -42.0f},
+    {"007", 7, 7.0f},
+    {"  12  ", 12, 12.0f},
+    {"\t1", NoInt, NoFloat},
+    {"1\t", NoInt, NoFloat},
+    {"1 2", NoInt, NoFloat},
+    {"- 1", NoInt, NoFloat},
+    {"+-1", NoInt, NoFloat},
+    // Fractions: "." only, and a digit or the point is enough.
+    {".", 0, 0.0f},
+    {"-.", 0, -0.0f},
+    {"1.", 1, 1.0f},
+    {".5", 0, 0.5f},
+    {"-.5", 0, -0.5f},
+    {"12.9", 12, 12.9f},
+    {"-12.9", -12, -12.9f},
+    {"-0.5", 0, -0.5f},
+    {"150.75", 150, 150.75f},
+    {"1.2.3", NoInt, NoFloat},
+    {"1,5", NoInt, NoFloat},
+    {"1,000", NoInt, NoFloat},
+    // Exponents; a letter (and sign) without digits is ignored.
+    {"1e3", 1000, 1000.0f},
+    {"1E+2", 100, 100.0f},
+    {"25e-1", 2, 2.5f},
+    {"1E", 1, 1.0f},
+    {"1e+", 1, 1.0f},
+    {"1E- ", 1, 1.0f},
+    {".e5", 0, 0.0f},
+    {"E5", NoInt, NoFloat},
+    {"1e3x", NoInt, NoFloat},
+    {"1e3.5", NoInt, NoFloat},
+    {"1e1e1", NoInt, NoFloat},
+    // Nothing that is not a number.
+    {"", NoInt, NoFloat},
+    {" ", NoInt, NoFloat},
+    {"+", NoInt, NoFloat},
+    {"-", NoInt, NoFloat},
+    {"0x10", NoInt, NoFloat},
+    {"inf", NoInt, NoFloat},
+    {"nan", NoInt, NoFloat},
+    {"12abc", NoInt, NoFloat},
+    // Int32: truncation to 64 bits, low 32 bits kept, exact from the digits.
+    {"2147483647", 2147483647, 2147483648.0f},
+    {"2147483648", std::numeric_limits<std::int32_t>::min(), 2147483648.0f},
+    {"4294967297", 1, 4294967296.0f},
+    {"-4294967297", -1, -4294967296.0f},
+    {"4294967296.99", 0, 4294967296.0f},
+    {"9223372036854775807", -1, 9223372036854775808.0f},
+    {"9223372036854775807.999", -1, 9223372036854775808.0f},
+    {"-9223372036854775807", 1, -9223372036854775808.0f},
+    {"9223372036854775808", NoInt, 9223372036854775808.0f},
+    {"-9223372036854775808", NoInt, -9223372036854775808.0f},
+    {"1e19", NoInt, 1e19f},
+    {"0.000000000000000000000000000000000000000000000000000001e54", 1, 1.0f},
+    {"123456789012e-3", 123456789, 123456789.0f},
+    // Float32: correctly rounded from the text, overflow fails, underflow
+    // gives the nearest value with its sign.
+    {"0.1", 0, 0.1f},
+    {"16777217", 16777217, 16777216.0f},
+    {"16777219", 16777219, 16777220.0f},
+    {"3.4028235e38", NoInt, std::numeric_limits<float>::max()},
+    {"3.4028235677973e38", NoInt, std::numeric_limits<float>::max()},
+    {"3.4028236e38", NoInt, NoFloat},
+    {"3.5e38", NoInt, NoFloat},
+    {"-3.5e38", NoInt, NoFloat},
+    {"1e999999999999999999999", NoInt, NoFloat},
+    {"1e-40", 0, 1e-40f},
+    {"1.4e-45", 0, std::numeric_limits<float>::denorm_min()},
+    {"1e-50", 0, 0.0f},
+    {"-1e-50", 0, -0.0f},
+    {"1e-999999999999999999999", 0, 0.0f},
+    {"0e999999", 0, 0.0f},
+};
+
+TEST(TextConversion, FollowsTheAcceptedFormExactly) {
+  for (const auto& c : ConversionCases) {
+    SCOPED_TRACE("text '" + std::string(c.text) + "'");
+    EXPECT_EQ(TextToInt32(c.text), c.asInt);
+    const auto asFloat = TextToFloat32(c.text);
+    // Bits, so that 0 and -0 and neighbouring floats differ.
+    const auto bits = [](const std::optional<float>& f) {
+      return f ? std::optional(std::bit_cast<std::uint32_t>(*f)) : std::nullopt;
+    };
+    EXPECT_EQ(bits(asFloat), bits(c.asFloat))
+        << "got " << Describe(asFloat) << ", want " << Describe(c.asFloat);
+  }
+}
+
+TEST(TruncateForDisplay, TruncatesTowardZeroAndWraps) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float value;
+    std::int32_t shown;
+  };
+  const Case cases[] = {
+      {150.75f, 150},
+      {-3.7f, -3},
+      {0.4f, 0},
+      {-0.9f, 0},
+      {12.9f, 12},
+      {2147483520.0f, 2147483520},
+      {2147483648.0f, std::numeric_limits<std::int32_t>::min()},
+      {3e9f, -1294967296},
+      {-3e9f, 1294967296},
+      {4294967296.0f, 0},
+      {1e10f, 1410065408},                                // 10000000000 mod 2^32
+      {std::nextafter(9223372036854775808.0f, 0.0f), 0},  // 2^63 - 2^39: low 32 bits are zero
+      {9223372036854775808.0f, 0},                        // 2^63
+      {-9223372036854775808.0f, 0},                       // -2^63
+      {1e20f, 0},
+      {std::nanf(""), 0},
+      {inf, 0},
+      {-inf, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TruncateForDisplay(c.value), c.shown) << "value " << c.value;
+  }
+}
+
+TEST(FieldText, IsPlainDecimal) {
+  EXPECT_EQ(FieldText(0), "0");
+  EXPECT_EQ(FieldText(30), "30");
+  EXPECT_EQ(FieldText(-7), "-7");
+  EXPECT_EQ(FieldText(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+  EXPECT_EQ(FieldText(2000000), "2000000");
+}
+
+TEST(ShownText, ShowsEachFieldAsTheWindowCompares) {
+  WeaponRecord record;
+  record.SetObject("\x80uro\xE9.4ds");
+  record.SetFloat(Field::Range, 150.75f);
+  record.SetFloat(Field::Damage, -3.7f);
+  record.SetInt(Field::SoundType, 64);
+  record.SetInt(Field::TotalRounds, -5);
+  record.SetInt(Field::HoldingType, 3);
+
+  EXPECT_EQ(ShownText(record, Field::Object), "\u20ACuro\u00E9.4ds");
+  EXPECT_EQ(ShownText(record, Field::Range), "150");
+  EXPECT_EQ(ShownText(record, Field::Damage), "-3");
+  EXPECT_EQ(ShownText(record, Field::SoundType), "64");
+  EXPECT_EQ(ShownText(record, Field::TotalRounds), "-5");
+  EXPECT_EQ(ShownText(record, Field::HoldingType), "3");
+  EXPECT_EQ(ShownText(record, Field::RoundsPerClip), "0");
+}
+
+TEST(ConvertFieldText, GivesTheValueOfTheFieldsKind) {
+  auto count = ConvertFieldText(Field::TotalRounds, "12.9");
+  ASSERT_TRUE(count.ok());
+  EXPECT_EQ(std::get<std::int32_t>(count.value()), 12);
+
+  auto sound = ConvertFieldText(Field::SoundType, "64");
+  ASSERT_TRUE(sound.ok());
+  EXPECT_EQ(std::get<std::int32_t>(sound.value()), 64);
+
+  auto range = ConvertFieldText(Field::Range, "150.75");
+  ASSERT_TRUE(range.ok());
+  EXPECT_EQ(std::get<float>(range.value()), 150.75f);
+
+  // Sixteen characters are sixteen bytes in the file, whatever their UTF-8 length.
+  auto object = ConvertFieldText(Field::Object, "\u20AC\u00E9xxxxxxxxxxxxx\u0178");
+  ASSERT_TRUE(object.ok()) << object.error();
+  EXPECT_EQ(std::get<std::string>(object.value()), "\x80\xE9xxxxxxxxxxxxx\x9F");
+}
+
+TEST(ConvertFieldText, RefusesWithTheMessageShown) {
+  struct Case {
+    Field field;
+    std::string_view text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {Field::RoundsPerClip, "abc", "'abc' is not a valid floating point value"},
+      {Field::Damage, "", "'' is not a valid floating point value"},
+      {Field::Range, "1,5", "'1,5' is not a valid floating point value"},
+      {Field::Range, "3.5e38", "'3.5e38' is not a valid floating point value"},
+      {Field::HoldingType, "9223372036854775808",
+       "'9223372036854775808' is not a valid floating point value"},
+      {Field::Object, "gun\u6F22.4ds",
+       "'gun\u6F22.4ds' cannot be stored: '\u6F22' is not a Windows-1252 character"},
+      {Field::Object, "seventeen_chars.4", "'seventeen_chars.4' is longer than 16 characters"},
+      {Field::Object,
+       "\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC"
+       "\u20AC\u20AC\u20AC\u20AC\u20AC",
+       "'\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC"
+       "\u20AC\u20AC\u20AC' is longer than 16 characters"},
+  };
+  for (const auto& c : cases) {
+    const auto converted = ConvertFieldText(c.field, c.text);
+    ASSERT_FALSE(converted.ok()) << c.text;
+    EXPECT_EQ(converted.error(), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace tarvoss
