@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object: carries the title and is the backstop for errors
+// that escape an event handler, showing them instead of ending the program.
+class TApplication : public QApplication {
+ public:
+  TApplication(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+};

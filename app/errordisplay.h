@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// An error a handler cannot recover from by itself, for the user to see,
+// such as a text that does not convert to a number. The handler stops where
+// it is raised; the error display shows it and the program goes on.
+class UserError : public std::runtime_error {
+ public:
+  explicit UserError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The message as the error display shows it: a full stop is added when it
+// ends in a letter or digit.
+QString StandardErrorText(const QString& message);
+
+// The one place where an error that escaped a handler is shown: a modal box
+// with a stop icon and the application's title. An error that carries no
+// message is shown with an empty one.
+void ShowStandardError(const QString& message);
+void ShowEscapedError(std::exception_ptr error);
+
+// Connects `signal` to a handler of `receiver` (a member taking no
+// arguments). An error escaping the handler goes to the error display
+// before it could unwind into Qt's own code, which does not carry
+// exceptions.
+template <class Sender, class Signal, class Receiver>
+QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, Receiver* receiver,
+                                       void (Receiver::*handler)()) {
+  return QObject::connect(sender, signal, receiver, [receiver, handler] {
+    try {
+      std::invoke(handler, receiver);
+    } catch (...) {
+      ShowEscapedError(std::current_exception());
+    }
+  });
+}

@@ -1,0 +1,17 @@
+#include <exception>
+
+#include "application.h"
+#include "errordisplay.h"
+#include "mainform.h"
+
+int main(int argc, char** argv) {
+  TApplication app(argc, argv);
+  try {
+    TMainForm MainForm;
+    MainForm.show();
+    return app.exec();
+  } catch (...) {
+    ShowEscapedError(std::current_exception());
+    return 1;
+  }
+}

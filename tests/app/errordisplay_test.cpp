@@ -1,0 +1,94 @@
+// The error display: the message's full stop, and that an error escaping a
+// handler is shown once and the program goes on.
+
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+#include "errordisplay.h"
+#include "messages.h"
+#include "uitest.h"
+
+using namespace uitest;
+
+class ErrorDisplayTest : public QObject {
+  Q_OBJECT
+
+ public:
+  void raiseUserError() {
+    throw UserError(QStringLiteral("'1,5' is not a valid floating point value"));
+  }
+  void raiseUnknown() { throw 42; }
+  void work() { ++worked; }
+  int worked = 0;
+
+ private slots:
+  void fullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ends in a letter") << "bad value"
+                                      << "bad value.";
+    QTest::newRow("ends in a digit") << "code 64"
+                                     << "code 64.";
+    QTest::newRow("ends in a full stop") << "done."
+                                         << "done.";
+    QTest::newRow("ends in a quote") << "'' is not 'x'"
+                                     << "'' is not 'x'";
+    QTest::newRow("ends in a blank") << "path "
+                                     << "path ";
+    QTest::newRow("empty") << ""
+                           << "";
+  }
+
+  void fullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(StandardErrorText(message), shown);
+  }
+
+  void anErrorEscapingAHandlerIsShownAndTheProgramGoesOn() {
+    QPushButton button;
+    ConnectHandler(&button, &QPushButton::clicked, this, &ErrorDisplayTest::raiseUserError);
+    ConnectHandler(&button, &QPushButton::clicked, this, &ErrorDisplayTest::work);
+    DialogDriver driver;
+    const auto seen = driver.run([&] { QTest::mouseClick(&button, Qt::LeftButton); },
+                                 {DialogDriver::pressKey(Qt::Key_Return)});
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].kind, QStringLiteral("StandardError"));
+    QCOMPARE(seen[0].title, AppTitle);
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(seen[0].text, QStringLiteral("'1,5' is not a valid floating point value."));
+    // The other handler of the same click still ran.
+    QCOMPARE(worked, 1);
+  }
+
+  void anErrorWithoutMessageShowsAnEmptyOne() {
+    QPushButton button;
+    ConnectHandler(&button, &QPushButton::clicked, this, &ErrorDisplayTest::raiseUnknown);
+    DialogDriver driver;
+    const auto seen = driver.run([&] { button.click(); }, {DialogDriver::pressKey(Qt::Key_Escape)});
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].text, QString());
+  }
+
+  void theApplicationCatchesWhatEscapesAnEventHandler() {
+    struct Throwing : QWidget {
+      bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::runtime_error("lost in an event");
+        return QWidget::event(e);
+      }
+    } widget;
+    DialogDriver driver;
+    const auto seen = driver.run(
+        [&] {
+          QEvent event(QEvent::User);
+          QCoreApplication::sendEvent(&widget, &event);
+        },
+        {DialogDriver::pressKey(Qt::Key_Return)});
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].text, QStringLiteral("lost in an event."));
+  }
+};
+
+UITEST_MAIN(ErrorDisplayTest)
+#include "errordisplay_test.moc"

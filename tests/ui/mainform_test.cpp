@@ -1,0 +1,467 @@
+// The main window as a user first meets it: its controls, texts and states,
+// the numeric key filter, the typing limits, the code lists' completion,
+// the About window and Exit.
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include "../support/itemfixture.h"
+#include "aboutform.h"
+#include "uitest.h"
+
+using namespace uitest;
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // A window with a loaded file, for the tests that need editing enabled.
+  struct Loaded {
+    tarvoss::testing::TempDir dir;
+    TMainForm form;
+    DialogDriver driver;
+    explicit Loaded(std::vector<Weapon> weapons = {}) {
+      WriteItemFile(dir / "items.def", std::move(weapons));
+      form.show();
+      const auto seen = openFile(form, dir / "items.def", driver);
+      QVERIFY2(seen.size() == 1, "only the file dialog appears");
+    }
+  };
+
+ private slots:
+  void windowFrame() {
+    TMainForm form;
+    form.show();
+    QCOMPARE(form.objectName(), QStringLiteral("MainForm"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tarvoss Weapon Value Editor"));
+    QCOMPARE(form.centralWidget()->size(), QSize(475, 173));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    const QList<QSize> iconSizes = form.windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
+  }
+
+  void menus() {
+    TMainForm form;
+    auto* bar = child<QMenuBar>(form, "MainMenu");
+    auto* file = child<QMenu>(form, "FileMenu");
+    auto* help = child<QMenu>(form, "HelpMenu");
+    QCOMPARE(bar->actions(), (QList<QAction*>{file->menuAction(), help->menuAction()}));
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    QCOMPARE(help->title(), QStringLiteral("&Help"));
+    QCOMPARE(file->actions(),
+             (QList<QAction*>{child<QAction>(form, "OpenMenu"), child<QAction>(form, "ExitMenu")}));
+    QCOMPARE(help->actions(), QList<QAction*>{child<QAction>(form, "AboutMenu")});
+    QCOMPARE(child<QAction>(form, "OpenMenu")->text(), QStringLiteral("&Open"));
+    QCOMPARE(child<QAction>(form, "ExitMenu")->text(), QStringLiteral("&Exit"));
+    QCOMPARE(child<QAction>(form, "AboutMenu")->text(), QStringLiteral("&About"));
+    for (const char* name : {"OpenMenu", "ExitMenu", "AboutMenu"}) {
+      QVERIFY(child<QAction>(form, name)->shortcut().isEmpty());
+    }
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("parentName");
+
+    QTest::newRow("WeaponNameBox") << "WeaponNameBox" << QRect(0, 2, 200, 21) << ""
+                                   << "Click Here to Select A Weapon Record"
+                                   << "ToolBar";
+    QTest::newRow("SaveButton") << "SaveButton" << QRect(200, 2, 75, 22) << "Save"
+                                << "Click Here to Save Current Record"
+                                << "ToolBar";
+    QTest::newRow("ToolBar") << "ToolBar" << QRect(0, 0, 475, 25) << ""
+                             << ""
+                             << "";
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 25, 475, 148) << ""
+                               << ""
+                               << "";
+
+    struct Row {
+      const char* label;
+      const char* caption;
+      QRect labelAt;
+      const char* control;
+      QRect controlAt;
+      const char* hint;
+      bool controlHint;
+    };
+    const Row rows[] = {
+        {"LabelObject",
+         "Object",
+         {16, 16, 97, 21},
+         "EditObject",
+         {120, 16, 105, 21},
+         "Graphic object file",
+         true},
+        {"LabelRoundsPerClip",
+         "RoundsPerClip",
+         {16, 40, 97, 21},
+         "EditRoundsPerClip",
+         {120, 40, 42, 21},
+         "Total rounds per clip/round",
+         true},
+        {"LabelTotalRounds",
+         "TotalRounds",
+         {16, 64, 97, 21},
+         "EditTotalRounds",
+         {120, 64, 42, 21},
+         "Total Rounds",
+         true},
+        {"LabelRange",
+         "Range",
+         {16, 88, 97, 21},
+         "EditRange",
+         {120, 88, 42, 21},
+         "Range of weapon",
+         true},
+        {"LabelDamage",
+         "Damage",
+         {16, 112, 97, 21},
+         "EditDamage",
+         {120, 112, 42, 21},
+         "Total damage inflicted by weapon",
+         true},
+        {"LabelBurstRateMS",
+         "BurstRateMS",
+         {240, 16, 97, 21},
+         "EditBurstRateMS",
+         {360, 16, 42, 21},
+         "Rate that the rounds shoot in milliseconds",
+         true},
+        {"LabelReloadRateMS",
+         "ReloadRateMS",
+         {240, 40, 89, 21},
+         "EditReloadRateMS",
+         {360, 40, 42, 21},
+         "Rate that the weapon reloads in milliseconds",
+         false},
+        {"LabelRecoilStyle",
+         "RecoilStyle",
+         {240, 64, 73, 21},
+         "EditRecoilStyle",
+         {360, 64, 42, 21},
+         "Type of recoil the weapon produces (0-7)",
+         true},
+        {"LabelSoundType",
+         "SoundType",
+         {240, 88, 81, 21},
+         "SoundTypeBox",
+         {320, 88, 145, 21},
+         "Type of sound the weapon produces",
+         false},
+        {"LabelHoldingType",
+         "HoldingType",
+         {240, 112, 81, 21},
+         "HoldingTypeBox",
+         {320, 112, 145, 21},
+         "The style the weapon is held",
+         false},
+    };
+    for (const Row& row : rows) {
+      QTest::newRow(row.label) << row.label << row.labelAt << row.caption << row.hint
+                               << "GroupBox1";
+      QTest::newRow(row.control) << row.control << row.controlAt << ""
+                                 << (row.controlHint ? row.hint : "") << "GroupBox1";
+    }
+  }
+
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, parentName);
+
+    TMainForm form;
+    auto* widget = form.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->toolTip(), toolTip);
+    if (!parentName.isEmpty()) QCOMPARE(widget->parentWidget()->objectName(), parentName);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      QCOMPARE(label->text(), text);
+      QVERIFY(label->font().bold());
+      QVERIFY(label->alignment() & Qt::AlignVCenter);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      QCOMPARE(button->text(), text);
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+      QCOMPARE(box->title(), QString());
+    }
+  }
+
+  void typeListHintsAreNeverShownAsToolTips() {
+    TMainForm form;
+    QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->statusTip(),
+             QStringLiteral("Type of sound the weapon produces"));
+    QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->statusTip(),
+             QStringLiteral("The style the weapon is held"));
+    // No status bar, so status tips never show.
+    QCOMPARE(form.findChild<QStatusBar*>(), nullptr);
+  }
+
+  void tabOrder() {
+    TMainForm form;
+    const QStringList expected = {"WeaponNameBox",   "SaveButton",      "EditRoundsPerClip",
+                                  "EditTotalRounds", "EditObject",      "EditRange",
+                                  "EditDamage",      "EditBurstRateMS", "EditReloadRateMS",
+                                  "SoundTypeBox",    "HoldingTypeBox",  "EditRecoilStyle"};
+    QWidget* widget = child<QWidget>(form, "WeaponNameBox");
+    for (int i = 1; i < expected.size(); ++i) {
+      widget = widget->nextInFocusChain();
+      // A list with an editable text part puts its line edit in the chain.
+      while (!expected.contains(widget->objectName())) widget = widget->nextInFocusChain();
+      QCOMPARE(widget->objectName(), expected[i]);
+    }
+  }
+
+  void onlyTheMenuIsUsableBeforeALoad() {
+    TMainForm form;
+    form.show();
+    for (const char* name :
+         {"WeaponNameBox", "SaveButton", "SoundTypeBox", "HoldingTypeBox", "EditObject",
+          "EditRoundsPerClip", "EditTotalRounds", "EditRange", "EditDamage", "EditBurstRateMS",
+          "EditReloadRateMS", "EditRecoilStyle"}) {
+      QVERIFY2(!child<QWidget>(form, name)->isEnabled(), name);
+    }
+    QVERIFY(child<QAction>(form, "OpenMenu")->isEnabled());
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->count(), 0);
+    QVERIFY(form.defFileName().isEmpty());
+    QVERIFY(form.backupFileName().isEmpty());
+    QVERIFY(form.records().empty());
+    // A disabled edit takes no typing.
+    QTest::keyClicks(child<QLineEdit>(form, "EditDamage"), "12");
+    QCOMPARE(child<QLineEdit>(form, "EditDamage")->text(), QString());
+  }
+
+  void loadEnablesEditing() {
+    Loaded loaded;
+    for (QWidget* widget :
+         loaded.form.findChild<QWidget*>("ClientArea")->findChildren<QWidget*>()) {
+      if (widget->objectName().startsWith("Edit") || widget->objectName().endsWith("Box") ||
+          widget->objectName() == "SaveButton") {
+        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+      }
+    }
+  }
+
+  void numericKeyFilter_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    const QStringList numeric = {"EditRoundsPerClip", "EditTotalRounds", "EditRange",
+                                 "EditDamage",        "EditBurstRateMS", "EditReloadRateMS"};
+    for (const QString& edit : numeric) {
+      QTest::newRow(qPrintable(edit + " digits")) << edit << "123"
+                                                  << "123";
+      QTest::newRow(qPrintable(edit + " letters and minus")) << edit << "a-1b+2e"
+                                                             << "12";
+      QTest::newRow(qPrintable(edit + " points")) << edit << "1..5"
+                                                  << "1..5";
+      QTest::newRow(qPrintable(edit + " blank and comma")) << edit << " 1,2"
+                                                           << "12";
+    }
+    QTest::newRow("RecoilStyle digit") << "EditRecoilStyle"
+                                       << "5"
+                                       << "5";
+    QTest::newRow("RecoilStyle point") << "EditRecoilStyle"
+                                       << "."
+                                       << ".";
+    QTest::newRow("RecoilStyle letter") << "EditRecoilStyle"
+                                        << "x"
+                                        << "2";
+    QTest::newRow("RecoilStyle one character") << "EditRecoilStyle"
+                                               << "57"
+                                               << "5";
+    QTest::newRow("five characters at most") << "EditDamage"
+                                             << "1234567"
+                                             << "12345";
+    QTest::newRow("Object takes anything") << "EditObject"
+                                           << "Gun-1 b,x"
+                                           << "Gun-1 b,x";
+    QTest::newRow("Object sixteen at most") << "EditObject"
+                                            << "abcdefghijklmnopqrs"
+                                            << "abcdefghijklmnop";
+  }
+
+  void numericKeyFilter() {
+    QFETCH(QString, edit);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    Loaded loaded;
+    auto* control = child<QLineEdit>(loaded.form, qPrintable(edit));
+    typeInto(control, keys);
+    QCOMPARE(control->text(), expected);
+  }
+
+  void clipboardAndUndoKeysDoNothingInNumericEdits() {
+    Loaded loaded;
+    auto* edit = child<QLineEdit>(loaded.form, "EditTotalRounds");
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    typeInto(edit, "12");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    // Editing keys that type no character still work.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral("2"));
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString());
+  }
+
+  void pasteIsCutToTheLimitInTheObjectEdit() {
+    Loaded loaded;
+    auto* edit = child<QLineEdit>(loaded.form, "EditObject");
+    typeInto(edit, "gun");
+    QApplication::clipboard()->setText(QStringLiteral("0123456789ABCDEFGH"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("gun0123456789ABC"));
+  }
+
+  void programTextIsNotCutAndCanBeShortened() {
+    Weapon big;
+    big.roundsPerClip = 123456;
+    big.object = "abcdefghijklmnop";
+    Loaded loaded({big});
+    auto* rounds = child<QLineEdit>(loaded.form, "EditRoundsPerClip");
+    QCOMPARE(rounds->text(), QStringLiteral("123456"));
+    // Over the limit: typing adds nothing, but deleting works.
+    QTest::keyClick(rounds, Qt::Key_End);
+    QTest::keyClick(rounds, Qt::Key_7);
+    QCOMPARE(rounds->text(), QStringLiteral("123456"));
+    QTest::keyClick(rounds, Qt::Key_Backspace);
+    QCOMPARE(rounds->text(), QStringLiteral("12345"));
+    QTest::keyClick(rounds, Qt::Key_Backspace);
+    QTest::keyClick(rounds, Qt::Key_9);
+    QCOMPARE(rounds->text(), QStringLiteral("12349"));
+    QTest::keyClick(rounds, Qt::Key_9);
+    QCOMPARE(rounds->text(), QStringLiteral("12349"));
+    QCOMPARE(child<QLineEdit>(loaded.form, "EditObject")->text(),
+             QStringLiteral("abcdefghijklmnop"));
+  }
+
+  void typeListCompletion_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");  // "\b" stands for Backspace
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::newRow("first caption that begins so") << "SoundTypeBox"
+                                                  << "6"
+                                                  << "63 Knuckleduster/Bottle" << 1;
+    QTest::newRow("two characters") << "SoundTypeBox"
+                                    << "71"
+                                    << "71 Thompson" << 8;
+    QTest::newRow("three digits") << "SoundTypeBox"
+                                  << "18"
+                                  << "189 Mosin-Nagant Rifle" << 12;
+    QTest::newRow("ignores case") << "SoundTypeBox"
+                                  << "69 m&"
+                                  << "69 M&P" << 6;
+    QTest::newRow("no caption begins so") << "SoundTypeBox"
+                                          << "64"
+                                          << "64" << -1;
+    QTest::newRow("letters begin none") << "HoldingTypeBox"
+                                        << "x"
+                                        << "x" << -1;
+    QTest::newRow("holding") << "HoldingTypeBox"
+                             << "5"
+                             << "5 Over Fist" << 5;
+    QTest::newRow("backspace takes back a typed character") << "SoundTypeBox"
+                                                            << "18\b"
+                                                            << "1" << -1;
+    QTest::newRow("backspace then type again") << "SoundTypeBox"
+                                               << "18\b\b0"
+                                               << "0 None" << 0;
+    QTest::newRow("backspace to empty") << "HoldingTypeBox"
+                                        << "3\b"
+                                        << "" << -1;
+  }
+
+  void typeListCompletion() {
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    Loaded loaded;
+    auto* list = child<QComboBox>(loaded.form, qPrintable(box));
+    QLineEdit* edit = list->lineEdit();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (QChar key : keys) {
+      if (key == QLatin1Char('\b')) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+      } else {
+        QTest::keyClicks(edit, QString(key));
+      }
+    }
+    QCOMPARE(list->currentText(), text);
+    QCOMPARE(list->currentIndex(), row);
+    QCOMPARE(list->count(), box == "SoundTypeBox" ? 13 : 8);
+  }
+
+  void aboutWindow() {
+    TMainForm form;
+    form.show();
+    TAboutForm* about = form.aboutForm();
+    QVERIFY(!about->isVisible());
+    QCOMPARE(about->objectName(), QStringLiteral("AboutForm"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about->size(), QSize(215, 73));
+    QCOMPARE(child<QLabel>(*about, "StaticText1")->text(),
+             QStringLiteral("Tarvoss Weapon Value Editor"));
+    QVERIFY(child<QLabel>(*about, "StaticText1")->font().bold());
+    QCOMPARE(child<QLabel>(*about, "StaticText6")->text(), QStringLiteral("Version 0.0.0.9b"));
+    QCOMPARE(child<QLabel>(*about, "StaticText6")->geometry(), QRect(67, 24, 81, 17));
+
+    trigger(form, "AboutMenu");
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // Centred on the main window, give or take the frame's rounding.
+    QVERIFY((about->frameGeometry().center() - form.frameGeometry().center()).manhattanLength() <=
+            4);
+
+    // Moved, closed and shown again: where it was left.
+    about->move(40, 30);
+    about->close();
+    QVERIFY(!about->isVisible());
+    trigger(form, "AboutMenu");
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->pos(), QPoint(40, 30));
+  }
+
+  void exitClosesTheWindow() {
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    const auto seen = driver.run([&] { trigger(form, "ExitMenu"); });
+    QVERIFY(seen.empty());
+    QVERIFY(!form.isVisible());
+  }
+};
+
+UITEST_MAIN(MainFormTest)
+#include "mainform_test.moc"

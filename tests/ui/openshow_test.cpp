@@ -1,0 +1,381 @@
+// File, Open and what it shows: the loaded state, the file dialog, the
+// failures and Cancel, the backup path, the record display, picking a
+// weapon and the change test.
+
+#include <sys/stat.h>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "../support/itemfixture.h"
+#include "application.h"
+#include "messages.h"
+#include "uitest.h"
+
+using namespace uitest;
+using tarvoss::testing::ReadFile;
+using tarvoss::testing::TempDir;
+
+namespace {
+
+QStringList EditTexts(const TMainForm& form) {
+  QStringList texts;
+  for (const char* name :
+       {"EditObject", "EditRoundsPerClip", "EditTotalRounds", "EditRange", "EditDamage",
+        "EditBurstRateMS", "EditReloadRateMS", "EditRecoilStyle"}) {
+    texts << child<QLineEdit>(form, name)->text();
+  }
+  return texts;
+}
+
+}  // namespace
+
+class OpenShowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void loadFillsTheListsAndShowsTheFirstRecord() {
+    TempDir dir;
+    Weapon first;
+    first.name = "Caf\xE9 Pistol";  // Windows-1252 bytes in the file
+    first.object = "pistol01.4ds";
+    first.roundsPerClip = 7;
+    first.totalRounds = 49;
+    first.range = 80.9f;
+    first.damage = -3.7f;
+    first.burstRateMS = 250;
+    first.reloadRateMS = 2100;
+    first.recoilStyle = 3;
+    first.soundType = 189;
+    first.holdingType = 7;
+    Weapon twin;
+    twin.name = "Twin";
+    WriteItemFile(dir / "items.def", {first, twin, twin});
+
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    QVERIFY(openFile(form, dir / "items.def", driver).size() == 1);
+
+    auto* names = child<QComboBox>(form, "WeaponNameBox");
+    QCOMPARE(names->count(), 35);
+    QCOMPARE(names->currentIndex(), 0);
+    QCOMPARE(names->itemText(0), QStringLiteral("Caf\u00E9 Pistol"));
+    QCOMPARE(names->itemText(1), QStringLiteral("Twin"));
+    QCOMPARE(names->itemText(2), QStringLiteral("Twin"));
+    QCOMPARE(names->itemText(34), QStringLiteral("Weapon 34"));
+
+    auto* sounds = child<QComboBox>(form, "SoundTypeBox");
+    auto* holdings = child<QComboBox>(form, "HoldingTypeBox");
+    QCOMPARE(sounds->count(), 13);
+    QCOMPARE(holdings->count(), 8);
+    for (std::size_t row = 0; row < 13; ++row) {
+      QCOMPARE(sounds->itemText(static_cast<int>(row)),
+               QString::fromUtf8(tarvoss::SoundTypes[row].Caption));
+    }
+    for (std::size_t row = 0; row < 8; ++row) {
+      QCOMPARE(holdings->itemText(static_cast<int>(row)),
+               QString::fromUtf8(tarvoss::HoldingTypes[row].Caption));
+    }
+
+    QCOMPARE(EditTexts(form),
+             (QStringList{"pistol01.4ds", "7", "49", "80", "-3", "250", "2100", "3"}));
+    QCOMPARE(sounds->currentIndex(), 12);
+    QCOMPARE(sounds->currentText(), QStringLiteral("189 Mosin-Nagant Rifle"));
+    QCOMPARE(holdings->currentIndex(), 7);
+
+    const QString path = qpath(dir / "items.def");
+    QCOMPARE(form.defFileName(), path);
+    QCOMPARE(form.backupFileName(), qpath(dir / "items.bak"));
+    QCOMPARE(form.records().size(), std::size_t{35});
+    const auto bytes = ReadFile(dir / "items.def");
+    for (int i = 0; i < 35; ++i) {
+      QCOMPARE(form.recordOffsets()[static_cast<std::size_t>(i)], 188 * i);
+      QVERIFY(std::equal(form.records()[static_cast<std::size_t>(i)].Bytes.begin(),
+                         form.records()[static_cast<std::size_t>(i)].Bytes.end(),
+                         bytes.begin() + 188 * i));
+    }
+    QVERIFY(!form.RecordChanged(0));
+  }
+
+  void theOpenDialog() {
+    TempDir dir;
+    WriteItemFile(dir / "first.def", {});
+    TMainForm form;
+    QFileDialog* dialog = form.openDialog();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Tarvoss predmety.def File"));
+    QCOMPARE(dialog->nameFilters(), (QStringList{"*.def", "*.bak"}));
+    QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+
+    DialogDriver driver;
+    QCOMPARE(openFile(form, dir / "first.def", driver).size(), std::size_t{1});
+    // The next time, the file name box starts with the path chosen last.
+    QString shown;
+    driver.run([&] { trigger(form, "OpenMenu"); }, {[&](QWidget* open) {
+                 shown = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                 QTest::keyClick(open, Qt::Key_Escape);
+               }});
+    QCOMPARE(QDir(dialog->directory()).filePath(shown), qpath(dir / "first.def"));
+  }
+
+  void openFailures_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("missing") << "missing"
+                             << "unable to open file for reading ";
+    QTest::newRow("pipe") << "pipe"
+                          << "unable to open file for reading ";
+    QTest::newRow("short") << "short"
+                           << "file too short to hold 35 weapon records ";
+    QTest::newRow("empty") << "empty"
+                           << "file too short to hold 35 weapon records ";
+  }
+
+  void openFailures() {
+    QFETCH(QString, kind);
+    QFETCH(QString, phrase);
+    TempDir dir;
+    WriteItemFile(dir / "good.def", {});
+    const auto bad = dir / "bad.def";
+    if (kind == "pipe") QCOMPARE(mkfifo(bad.c_str(), 0600), 0);
+    if (kind == "short") {
+      auto bytes = ReadFile(dir / "good.def");
+      bytes.resize(35 * 188 - 1);
+      tarvoss::testing::WriteFile(bad, bytes);
+    }
+    if (kind == "empty") tarvoss::testing::WriteFile(bad, {});
+
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    QCOMPARE(openFile(form, dir / "good.def", driver).size(), std::size_t{1});
+    typeInto(child<QLineEdit>(form, "EditDamage"), "77");
+    const QStringList texts = EditTexts(form);
+
+    const auto seen =
+        driver.run([&] { trigger(form, "OpenMenu"); },
+                   {DialogDriver::chooseFile(qpath(bad)), DialogDriver::pressKey(Qt::Key_Escape)});
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[1].kind, QStringLiteral("PlainMessage"));
+    QCOMPARE(seen[1].title, AppTitle);
+    QCOMPARE(seen[1].icon, QMessageBox::NoIcon);
+    QCOMPARE(seen[1].text, phrase + qpath(bad));
+
+    // No file now: empty lists, nothing held; the edits keep their texts and state.
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->count(), 0);
+    QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 0);
+    QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->count(), 0);
+    QVERIFY(form.records().empty());
+    QCOMPARE(EditTexts(form), texts);
+    QVERIFY(child<QLineEdit>(form, "EditDamage")->isEnabled());
+    QCOMPARE(form.defFileName(), qpath(bad));
+  }
+
+  void cancelChangesNothing() {
+    TempDir dir;
+    WriteItemFile(dir / "items.def", {});
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+
+    // Cancelling the very first dialog: no message, still no file.
+    auto seen = driver.run([&] { trigger(form, "OpenMenu"); }, {DialogDriver::cancel()});
+    QCOMPARE(seen.size(), std::size_t{1});
+    QVERIFY(form.defFileName().isEmpty());
+    QVERIFY(!child<QWidget>(form, "SaveButton")->isEnabled());
+
+    QCOMPARE(openFile(form, dir / "items.def", driver).size(), std::size_t{1});
+    pickWeapon(form, 3);
+    typeInto(child<QLineEdit>(form, "EditTotalRounds"), "999");
+    const QStringList texts = EditTexts(form);
+    const auto records = form.records();
+
+    seen = driver.run([&] { trigger(form, "OpenMenu"); }, {DialogDriver::cancel()});
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(EditTexts(form), texts);
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentIndex(), 3);
+    QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 13);
+    QVERIFY(form.records() == records);
+    QCOMPARE(form.defFileName(), qpath(dir / "items.def"));
+  }
+
+  void backupPath_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("def") << "x.def"
+                         << "x.bak";
+    QTest::newRow("no extension") << "x"
+                                  << "x.bak";
+    QTest::newRow("dotted folder") << "x.v/item"
+                                   << "x.v/item.bak";
+    QTest::newRow("two dots") << "a.b.def"
+                              << "a.b.bak";
+    QTest::newRow("a bak file names itself") << "y.bak"
+                                             << "y.bak";
+  }
+
+  void backupPath() {
+    QFETCH(QString, file);
+    QFETCH(QString, backup);
+    TempDir dir;
+    std::filesystem::create_directory(dir / "x.v");
+    WriteItemFile(dir / file.toStdString(), {});
+    TMainForm form;
+    DialogDriver driver;
+    QCOMPARE(openFile(form, dir / file.toStdString(), driver).size(), std::size_t{1});
+    QCOMPARE(form.backupFileName(), qpath(dir / backup.toStdString()));
+  }
+
+  void truncatedDisplay_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("150.75") << 150.75f << "150";
+    QTest::newRow("-3.7") << -3.7f << "-3";
+    QTest::newRow("0.4") << 0.4f << "0";
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << "0";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "0";
+    QTest::newRow("3e9 wraps") << 3e9f << "-1294967296";
+    QTest::newRow("1e20") << 1e20f << "0";
+  }
+
+  void truncatedDisplay() {
+    QFETCH(float, value);
+    QFETCH(QString, shown);
+    TempDir dir;
+    Weapon weapon;
+    weapon.range = value;
+    weapon.damage = value;
+    WriteItemFile(dir / "items.def", {weapon});
+    TMainForm form;
+    DialogDriver driver;
+    openFile(form, dir / "items.def", driver);
+    QCOMPARE(child<QLineEdit>(form, "EditRange")->text(), shown);
+    QCOMPARE(child<QLineEdit>(form, "EditDamage")->text(), shown);
+    QVERIFY(!form.RecordChanged(0));
+  }
+
+  void pickingAWeaponShowsItAndDropsUnsavedEdits() {
+    TempDir dir;
+    Weapon a, b;
+    a.name = "A";
+    a.object = "a-long-name.4ds";
+    b.name = "B";
+    b.object = "b.4ds";
+    b.totalRounds = 12345;
+    b.soundType = 72;
+    b.holdingType = 3;
+    WriteItemFile(dir / "items.def", {a, b});
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    openFile(form, dir / "items.def", driver);
+    typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "99");
+
+    pickWeapon(form, 1);
+    QCOMPARE(EditTexts(form)[0], QStringLiteral("b.4ds"));
+    QCOMPARE(EditTexts(form)[2], QStringLiteral("12345"));
+    QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->currentText(),
+             QStringLiteral("72 Pump shotgun"));
+    QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentText(), QStringLiteral("3 Rifle"));
+    pickWeapon(form, 0);
+    QCOMPARE(EditTexts(form)[1], QStringLiteral("6"));
+    QVERIFY(!form.RecordChanged(0));
+  }
+
+  void aCodeMissingFromItsTable() {
+    TempDir dir;
+    Weapon missing, known, missingAgain;
+    missing.soundType = 64;
+    missing.holdingType = 8;
+    known.soundType = 71;
+    missingAgain.soundType = 64;
+    WriteItemFile(dir / "items.def", {missing, known, missingAgain});
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    openFile(form, dir / "items.def", driver);
+
+    // Right after the load no row names 64: none is selected, and the
+    // field counts as unchanged.
+    auto* sounds = child<QComboBox>(form, "SoundTypeBox");
+    QCOMPARE(sounds->currentIndex(), -1);
+    QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentIndex(), -1);
+    QVERIFY(!form.RecordChanged(0));
+
+    // After a record with 71, the row stays, and now it is a change.
+    pickWeapon(form, 1);
+    pickWeapon(form, 2);
+    QCOMPARE(sounds->currentIndex(), 8);
+    QCOMPARE(sounds->currentText(), QStringLiteral("71 Thompson"));
+    QVERIFY(form.RecordChanged(2));
+  }
+
+  void recordChanged_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("changed");
+    // The weapon: RoundsPerClip 30, Damage 25.0, Range 150.75, Object "pistol.4ds",
+    // sound 67 (row 4), holding 1 (row 1).
+    QTest::newRow("same integer") << "EditRoundsPerClip"
+                                  << "30" << false;
+    QTest::newRow("leading zero") << "EditRoundsPerClip"
+                                  << "030" << true;
+    QTest::newRow("other integer") << "EditRoundsPerClip"
+                                   << "31" << true;
+    QTest::newRow("emptied") << "EditRoundsPerClip"
+                             << "" << true;
+    QTest::newRow("float as shown") << "EditDamage"
+                                    << "25" << false;
+    QTest::newRow("decimal point") << "EditDamage"
+                                   << "25.0" << true;
+    QTest::newRow("fraction retyped as shown") << "EditRange"
+                                               << "150" << false;
+    QTest::newRow("fraction to next integer") << "EditRange"
+                                              << "151" << true;
+    QTest::newRow("same object") << "EditObject"
+                                 << "pistol.4ds" << false;
+    QTest::newRow("object case") << "EditObject"
+                                 << "Pistol.4ds" << true;
+    QTest::newRow("object trailing blank") << "EditObject"
+                                           << "pistol.4ds " << true;
+    QTest::newRow("sound same row") << "SoundTypeBox"
+                                    << "67" << false;
+    QTest::newRow("sound other row") << "SoundTypeBox"
+                                     << "68" << true;
+    QTest::newRow("sound no row") << "SoundTypeBox"
+                                  << "x" << false;
+    QTest::newRow("holding other row") << "HoldingTypeBox"
+                                       << "2" << true;
+    QTest::newRow("holding no row") << "HoldingTypeBox"
+                                    << "9" << false;
+  }
+
+  void recordChanged() {
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(bool, changed);
+    TempDir dir;
+    Weapon weapon;
+    weapon.roundsPerClip = 30;
+    WriteItemFile(dir / "items.def", {weapon});
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    openFile(form, dir / "items.def", driver);
+    QVERIFY(!form.RecordChanged(0));
+
+    auto* widget = child<QWidget>(form, qPrintable(control));
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+      typeInto(box->lineEdit(), typed);
+    } else {
+      typeInto(qobject_cast<QLineEdit*>(widget), typed);
+    }
+    QCOMPARE(form.RecordChanged(0), changed);
+  }
+};
+
+UITEST_MAIN(OpenShowTest)
+#include "openshow_test.moc"

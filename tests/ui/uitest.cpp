@@ -1,0 +1,148 @@
+#include "uitest.h"
+
+#include <QAction>
+#include <fstream>
+
+#include "../support/itemfixture.h"
+
+namespace uitest {
+
+DialogDriver::DialogDriver() {
+  timer_.setInterval(5);
+  connect(&timer_, &QTimer::timeout, this, &DialogDriver::poll);
+}
+
+std::vector<SeenDialog> DialogDriver::run(const std::function<void()>& action,
+                                          std::deque<Answer> answers) {
+  answers_ = std::move(answers);
+  seen_.clear();
+  unanswered_ = 0;
+  answered_ = nullptr;
+  timer_.start();
+  action();
+  timer_.stop();
+  QCoreApplication::processEvents();
+  if (!answers_.empty()) qWarning("DialogDriver: %zu answers were not used", answers_.size());
+  if (unanswered_ > 0) qWarning("DialogDriver: %d dialogs had no answer", unanswered_);
+  return seen_;
+}
+
+void DialogDriver::poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible()) {
+    answered_ = nullptr;  // the window's file dialog is shown again later
+    return;
+  }
+  if (modal == answered_) return;
+  answered_ = modal;
+
+  SeenDialog seen;
+  seen.kind = modal->objectName();
+  seen.title = modal->windowTitle();
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    seen.text = box->text();
+    seen.icon = box->icon();
+  }
+  seen_.push_back(seen);
+
+  if (answers_.empty()) {
+    ++unanswered_;
+    QTest::keyClick(modal, Qt::Key_Escape);
+    return;
+  }
+  Answer answer = std::move(answers_.front());
+  answers_.pop_front();
+  answer(modal);
+}
+
+DialogDriver::Answer DialogDriver::pressKey(Qt::Key key) {
+  return [key](QWidget* dialog) { QTest::keyClick(dialog, key); };
+}
+
+DialogDriver::Answer DialogDriver::chooseFile(const QString& path) {
+  return [path](QWidget* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) qFatal("the open dialog has no file name box");
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+  };
+}
+
+DialogDriver::Answer DialogDriver::cancel() {
+  return [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+}
+
+void trigger(TMainForm& form, const char* actionName) {
+  child<QAction>(form, actionName)->trigger();
+}
+
+void typeInto(QLineEdit* edit, const QString& text) {
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+  if (text.isEmpty()) {
+    QTest::keyClick(edit, Qt::Key_Backspace);
+  } else {
+    QTest::keyClicks(edit, text);
+  }
+}
+
+void pickWeapon(TMainForm& form, int position) {
+  auto* list = child<QComboBox>(form, "WeaponNameBox");
+  QTest::keyClick(list, Qt::Key_Home);
+  for (int i = 0; i < position; ++i) QTest::keyClick(list, Qt::Key_Down);
+}
+
+tarvoss::WeaponRecord MakeRecord(const Weapon& weapon, std::uint32_t seed) {
+  using tarvoss::Field;
+  tarvoss::WeaponRecord record;
+  const auto pattern = tarvoss::testing::PatternBytes(tarvoss::RecordSize, seed);
+  std::copy(pattern.begin(), pattern.end(), record.Bytes.begin());
+  record.SetTextAt(tarvoss::Layout::NameOffset, tarvoss::Layout::NameWidth, weapon.name);
+  record.SetObject(weapon.object);
+  record.SetInt(Field::RoundsPerClip, weapon.roundsPerClip);
+  record.SetInt(Field::TotalRounds, weapon.totalRounds);
+  record.SetFloat(Field::Range, weapon.range);
+  record.SetFloat(Field::Damage, weapon.damage);
+  record.SetInt(Field::BurstRateMS, weapon.burstRateMS);
+  record.SetInt(Field::ReloadRateMS, weapon.reloadRateMS);
+  record.SetInt(Field::RecoilStyle, weapon.recoilStyle);
+  record.SetInt(Field::SoundType, weapon.soundType);
+  record.SetInt(Field::HoldingType, weapon.holdingType);
+  return record;
+}
+
+void WriteItemFile(const std::filesystem::path& path, std::vector<Weapon> weapons,
+                   int tailRecords) {
+  for (auto i = weapons.size(); i < static_cast<std::size_t>(tarvoss::RecordCount); ++i) {
+    Weapon filler;
+    filler.name = "Weapon " + std::to_string(i);
+    filler.roundsPerClip = static_cast<std::int32_t>(i);
+    weapons.push_back(filler);
+  }
+  tarvoss::testing::Bytes bytes;
+  std::uint32_t seed = 100;
+  for (const Weapon& weapon : weapons) {
+    const auto record = MakeRecord(weapon, seed++);
+    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
+  }
+  const auto tail = tarvoss::testing::PatternBytes(
+      static_cast<std::size_t>(tailRecords) * tarvoss::RecordSize, seed);
+  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  tarvoss::testing::WriteFile(path, bytes);
+}
+
+QString qpath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+std::vector<SeenDialog> openFile(TMainForm& form, const std::filesystem::path& path,
+                                 DialogDriver& driver) {
+  return driver.run([&] { trigger(form, "OpenMenu"); }, {DialogDriver::chooseFile(qpath(path))});
+}
+
+int runTests(int argc, char** argv, QObject& test) {
+  // Headless unless told otherwise; no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  TApplication app(argc, argv);
+  return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace uitest

@@ -1,0 +1,118 @@
+#pragma once
+
+// Helpers for driving the real windows as a user would: keys, clicks, menu
+// actions, and the modal dialogs answered as they appear.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "application.h"
+#include "layout.h"
+#include "mainform.h"
+#include "weaponrecord.h"
+
+namespace uitest {
+
+// What a modal dialog showed.
+struct SeenDialog {
+  QString kind;  // the dialog's objectName: PlainMessage, Confirmation, StandardError, OpenDialog
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Answers the modal dialogs that appear while an action runs, one queued
+// answer each, and records what every dialog showed. A dialog with no answer
+// left is recorded and closed with Escape, so a test never hangs.
+class DialogDriver : public QObject {
+ public:
+  using Answer = std::function<void(QWidget*)>;
+
+  DialogDriver();
+
+  // Runs `action` (which may open modal dialogs) with these answers.
+  std::vector<SeenDialog> run(const std::function<void()>& action, std::deque<Answer> answers = {});
+
+  static Answer pressKey(Qt::Key key);
+  static Answer chooseFile(const QString& path);  // typed into the file dialog, then Enter
+  static Answer cancel();                         // the dialog's Cancel/Escape
+
+ private:
+  void poll();
+
+  QTimer timer_;
+  std::deque<Answer> answers_;
+  std::vector<SeenDialog> seen_;
+  QPointer<QWidget> answered_;  // cleared by Qt when the dialog is destroyed
+  int unanswered_ = 0;
+};
+
+// Menu items are actions found by their names.
+void trigger(TMainForm& form, const char* actionName);
+
+// Replaces an edit's text by typing: select all with Shift+Home, then the keys.
+void typeInto(QLineEdit* edit, const QString& text);
+
+// Picks a weapon by keyboard in the list, as a user choosing it would.
+void pickWeapon(TMainForm& form, int position);
+
+template <class T>
+T* child(const QWidget& parent, const char* name) {
+  T* found = parent.findChild<T*>(QString::fromLatin1(name));
+  if (!found) qFatal("no child %s", name);
+  return found;
+}
+
+// A weapon's values for fixtures, with readable defaults.
+struct Weapon {
+  std::string name = "Pistol";
+  std::string object = "pistol.4ds";
+  std::int32_t roundsPerClip = 6;
+  std::int32_t totalRounds = 48;
+  float range = 150.75f;
+  float damage = 25.0f;
+  std::int32_t burstRateMS = 300;
+  std::int32_t reloadRateMS = 1800;
+  std::int32_t recoilStyle = 2;
+  std::int32_t soundType = 67;
+  std::int32_t holdingType = 1;
+};
+
+// A record with the weapon's values over patterned bytes, so words the
+// editor does not interpret are not zero.
+tarvoss::WeaponRecord MakeRecord(const Weapon& weapon, std::uint32_t seed);
+
+// Writes an item file: the records given, padded to 35 with numbered
+// weapons, then `tailRecords` more patterned records.
+void WriteItemFile(const std::filesystem::path& path, std::vector<Weapon> weapons,
+                   int tailRecords = 2);
+
+QString qpath(const std::filesystem::path& path);
+
+// Opens `path` through File, Open and returns the dialogs seen.
+std::vector<SeenDialog> openFile(TMainForm& form, const std::filesystem::path& path,
+                                 DialogDriver& driver);
+
+// Runs a QtTest object inside the editor's own application object.
+int runTests(int argc, char** argv, QObject& test);
+
+}  // namespace uitest
+
+#define UITEST_MAIN(TestClass)                 \
+  int main(int argc, char** argv) {            \
+    TestClass test;                            \
+    return uitest::runTests(argc, argv, test); \
+  }

@@ -1,0 +1,319 @@
+#include "mainform.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+#include <filesystem>
+#include <variant>
+
+#include "aboutform.h"
+#include "cp1252.h"
+#include "errordisplay.h"
+#include "fieldedit.h"
+#include "filecopy.h"
+#include "loader.h"
+#include "messages.h"
+#include "paths.h"
+#include "typeboxcompletion.h"
+#include "typinglimit.h"
+#include "ui_mainform.h"
+#include "valuetext.h"
+
+using tarvoss::Field;
+
+// The form's resources live in this static library; make sure they are linked
+// in. (The macro must be used outside any namespace.)
+static void InitResources() { Q_INIT_RESOURCE(resources); }
+
+namespace {
+
+std::filesystem::path ToPath(const QString& path) {
+#ifdef _WIN32
+  return std::filesystem::path(path.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <std::size_t N>
+QStringList CaptionsOf(const std::array<tarvoss::TypeEntry, N>& table) {
+  QStringList captions;
+  for (const tarvoss::TypeEntry& row : table) captions << FromUtf8(row.Caption);
+  return captions;
+}
+
+bool IsCodeField(Field field) { return !tarvoss::CodeTableOf(field).empty(); }
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::TMainForm>()) {
+  InitResources();
+  ui->setupUi(this);
+
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/tarvoss-16.xpm"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/icons/tarvoss-32.xpm"), QSize(32, 32));
+  setWindowIcon(icon);
+
+  // The client area below the menu bar is fixed; the window cannot be resized.
+  centralWidget()->setFixedSize(475, 173);
+  setFixedSize(475, menuBar()->sizeHint().height() + 173);
+
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    const QVariant limit = edit->property("typingLimit");
+    if (limit.isValid()) new TypingLimit(edit, limit.toInt());
+  }
+  for (Field field : tarvoss::SaveOrder) {
+    if (tarvoss::InfoOf(field).kind != tarvoss::FieldKind::Text && !IsCodeField(field)) {
+      EditOf(field)->installEventFilter(this);
+    }
+  }
+  new TypeBoxCompletion(ui->SoundTypeBox);
+  new TypeBoxCompletion(ui->HoldingTypeBox);
+
+  OpenDialog = new QFileDialog(this, QStringLiteral("Open Tarvoss predmety.def File"));
+  OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+  OpenDialog->setNameFilters({QStringLiteral("*.def"), QStringLiteral("*.bak")});
+  OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+  // A typed name is taken whether or not such a file exists; the load reports it.
+  OpenDialog->setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog behaves the same on every desktop, which the native ones do not.
+  OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+
+  AboutForm = new TAboutForm(this);
+
+  ConnectHandler(ui->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
+  ConnectHandler(ui->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
+  ConnectHandler(ui->AboutMenu, &QAction::triggered, this, &TMainForm::AboutMenuClick);
+  ConnectHandler(ui->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
+  ConnectHandler(ui->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
+
+  if (const QScreen* desktop = screen()) {
+    QRect placed = geometry();
+    placed.moveCenter(desktop->availableGeometry().center());
+    move(placed.topLeft());
+  }
+}
+
+TMainForm::~TMainForm() = default;
+
+QLineEdit* TMainForm::EditOf(Field field) const {
+  switch (field) {
+    case Field::Object:
+      return ui->EditObject;
+    case Field::RoundsPerClip:
+      return ui->EditRoundsPerClip;
+    case Field::TotalRounds:
+      return ui->EditTotalRounds;
+    case Field::Range:
+      return ui->EditRange;
+    case Field::Damage:
+      return ui->EditDamage;
+    case Field::BurstRateMS:
+      return ui->EditBurstRateMS;
+    case Field::ReloadRateMS:
+      return ui->EditReloadRateMS;
+    case Field::RecoilStyle:
+      return ui->EditRecoilStyle;
+    case Field::SoundType:
+    case Field::HoldingType:
+      break;
+  }
+  return nullptr;
+}
+
+QComboBox* TMainForm::TypeBoxOf(Field field) const {
+  if (field == Field::SoundType) return ui->SoundTypeBox;
+  if (field == Field::HoldingType) return ui->HoldingTypeBox;
+  return nullptr;
+}
+
+void TMainForm::OpenMenuClick() {
+  if (!DefFileName.isEmpty()) OpenDialog->selectFile(DefFileName);
+  // Cancel leaves everything as it was: the file, its records and any edits.
+  if (OpenDialog->exec() != QDialog::Accepted) return;
+  const QString path = OpenDialog->selectedFiles().value(0);
+
+  Records.clear();
+  RecordOffsets.clear();
+  ui->WeaponNameBox->clear();
+  TypeBoxCompletion::ClearKeepingText(ui->SoundTypeBox);
+  TypeBoxCompletion::ClearKeepingText(ui->HoldingTypeBox);
+
+  DefFileName = path;
+  BackupFileName = FromUtf8(tarvoss::BackupPathOf(path.toStdString()));
+  if (!LoadItemFile(path)) return;
+
+  TypeBoxCompletion::FillKeepingText(ui->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
+  TypeBoxCompletion::FillKeepingText(ui->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
+  EnableEditing();
+  ui->WeaponNameBox->setCurrentIndex(0);
+  ShowRecord(Records[0]);
+}
+
+bool TMainForm::LoadItemFile(const QString& path) {
+  auto loaded = tarvoss::LoadItemFile(ToPath(path));
+  if (!loaded) {
+    ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + path);
+    return false;
+  }
+  Records = std::move(loaded.value().Records);
+  RecordOffsets = std::move(loaded.value().RecordOffsets);
+  for (const tarvoss::WeaponRecord& record : Records) {
+    ui->WeaponNameBox->addItem(FromUtf8(tarvoss::DecodeWindows1252(record.Name())));
+  }
+  return true;
+}
+
+void TMainForm::EnableEditing() {
+  for (QWidget* control : std::initializer_list<QWidget*>{ui->SaveButton, ui->WeaponNameBox,
+                                                          ui->SoundTypeBox, ui->HoldingTypeBox}) {
+    control->setEnabled(true);
+  }
+  for (Field field : tarvoss::SaveOrder) {
+    if (QLineEdit* edit = EditOf(field)) edit->setEnabled(true);
+  }
+}
+
+void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    if (QLineEdit* edit = EditOf(info.field)) {
+      TypingLimit::SetProgramText(edit, FromUtf8(tarvoss::ShownText(r, info.field)));
+    }
+  }
+  // A code that its table lacks leaves the list on the row it had.
+  for (Field field : {Field::SoundType, Field::HoldingType}) {
+    if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), r.Int(field))) {
+      TypeBoxOf(field)->setCurrentIndex(*row);
+    }
+  }
+}
+
+void TMainForm::WeaponNameBoxClick() {
+  const int position = ui->WeaponNameBox->currentIndex();
+  if (position >= 0 && position < static_cast<int>(Records.size())) {
+    ShowRecord(Records[static_cast<std::size_t>(position)]);
+  }
+}
+
+std::int32_t TMainForm::SelectedCode(Field field, const tarvoss::WeaponRecord& r) const {
+  const auto table = tarvoss::CodeTableOf(field);
+  const int row = TypeBoxOf(field)->currentIndex();
+  if (row < 0 || row >= static_cast<int>(table.size())) return r.Int(field);
+  return table[static_cast<std::size_t>(row)].Value;
+}
+
+bool TMainForm::FieldDiffers(Field field, const tarvoss::WeaponRecord& r) const {
+  if (IsCodeField(field)) return SelectedCode(field, r) != r.Int(field);
+  return EditOf(field)->text() != FromUtf8(tarvoss::ShownText(r, field));
+}
+
+bool TMainForm::RecordChanged(int i) const {
+  const tarvoss::WeaponRecord& r = Records.at(static_cast<std::size_t>(i));
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    if (FieldDiffers(info.field, r)) return true;
+  }
+  return false;
+}
+
+void TMainForm::SaveButtonClick() {
+  const int i = ui->WeaponNameBox->currentIndex();
+  if (i < 0 || i >= static_cast<int>(Records.size())) {
+    ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
+  } else if (!RecordChanged(i)) {
+    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
+  } else {
+    SaveRecord(i);
+  }
+}
+
+void TMainForm::SaveRecord(int i) {
+  tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
+  const std::int32_t o = RecordOffsets[static_cast<std::size_t>(i)];
+
+  // Every changed value is converted before anything is asked or written, so
+  // a text that does not convert leaves the file as it was.
+  struct Change {
+    Field field;
+    tarvoss::FieldValue value;
+  };
+  std::vector<Change> changes;
+  for (Field field : tarvoss::SaveOrder) {
+    if (!FieldDiffers(field, r)) continue;
+    if (IsCodeField(field)) {
+      changes.push_back({field, SelectedCode(field, r)});
+      continue;
+    }
+    auto converted = tarvoss::ConvertFieldText(field, EditOf(field)->text().toStdString());
+    if (!converted) throw UserError(FromUtf8(converted.error()));
+    changes.push_back({field, std::move(converted).value()});
+  }
+
+  const std::string defPath = DefFileName.toStdString();
+  const std::string backupPath = BackupFileName.toStdString();
+  const QString question = QStringLiteral("Backup %1 to %2?")
+                               .arg(FromUtf8(tarvoss::FileNamePart(defPath)),
+                                    FromUtf8(tarvoss::FileNamePart(backupPath)));
+  if (AskConfirmation(question) &&
+      tarvoss::CopyItemFile(ToPath(DefFileName), ToPath(BackupFileName)) ==
+          tarvoss::CopyResult::Failed) {
+    ShowPlainMessage(QStringLiteral("unable to make backup copy ") + BackupFileName);
+    return;
+  }
+
+  // A field whose write failed keeps its old value in memory, so the next
+  // Save still sees the change and tries again.
+  bool allWritten = true;
+  for (const Change& change : changes) {
+    const auto written = tarvoss::WriteField(ToPath(DefFileName), o, change.field, change.value);
+    if (written == tarvoss::WriteResult::Written) {
+      tarvoss::StoreField(r, change.field, change.value);
+    } else {
+      allWritten = false;
+      ShowPlainMessage(FromUtf8(tarvoss::WriteResultPhrase(written)) + DefFileName);
+    }
+  }
+  if (allWritten) ShowPlainMessage(QStringLiteral("Record Saved"));
+}
+
+void TMainForm::ExitMenuClick() { close(); }
+
+void TMainForm::AboutMenuClick() { AboutForm->Present(); }
+
+bool TMainForm::EditNumberKeyPress(const QKeyEvent* key) const {
+  // The clipboard and undo keys would bring in text the filter never sees.
+  for (auto standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                        QKeySequence::Undo, QKeySequence::Redo}) {
+    if (key->matches(standard)) return true;
+  }
+  if (key->key() == Qt::Key_Backspace) return false;
+  // Ctrl with a letter types a control character: discarded like any other.
+  if ((key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A &&
+      key->key() <= Qt::Key_Z) {
+    return true;
+  }
+  const QString text = key->text();
+  // Keys that type nothing (arrows, Home, Delete, Tab) are not characters.
+  if (text.isEmpty() || !text.front().isPrint()) return false;
+  if (text.size() == 1) {
+    const QChar c = text.front();
+    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) return false;
+  }
+  return true;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+    return EditNumberKeyPress(static_cast<QKeyEvent*>(event));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "layout.h"
+#include "weaponrecord.h"
+
+class QComboBox;
+class QFileDialog;
+class QKeyEvent;
+class QLineEdit;
+class TAboutForm;
+
+namespace Ui {
+class TMainForm;
+}
+
+// The editor's one main window. It owns everything the program holds: the
+// records of the open item file, where each lies in the file, and the paths
+// of the file and of its backup copy.
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  const std::vector<tarvoss::WeaponRecord>& records() const { return Records; }
+  const std::vector<std::int32_t>& recordOffsets() const { return RecordOffsets; }
+  const QString& defFileName() const { return DefFileName; }
+  const QString& backupFileName() const { return BackupFileName; }
+  QFileDialog* openDialog() const { return OpenDialog; }
+  TAboutForm* aboutForm() const { return AboutForm; }
+
+  // Puts a record's values into the controls.
+  void ShowRecord(const tarvoss::WeaponRecord& r);
+  // Whether the controls differ from Records[i], compared as texts.
+  bool RecordChanged(int i) const;
+
+  // The menu's and the controls' handlers.
+  void OpenMenuClick();
+  void ExitMenuClick();
+  void AboutMenuClick();
+  void WeaponNameBoxClick();
+  void SaveButtonClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool LoadItemFile(const QString& path);
+  void SaveRecord(int i);
+  void EnableEditing();
+  // True when the numeric edits should discard the key.
+  bool EditNumberKeyPress(const QKeyEvent* key) const;
+
+  QLineEdit* EditOf(tarvoss::Field field) const;
+  QComboBox* TypeBoxOf(tarvoss::Field field) const;
+  // The code a type list stands for; with no row selected, the record's own.
+  std::int32_t SelectedCode(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
+  bool FieldDiffers(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
+
+  std::unique_ptr<Ui::TMainForm> ui;
+  QFileDialog* OpenDialog;
+  TAboutForm* AboutForm;
+
+  std::vector<tarvoss::WeaponRecord> Records;
+  std::vector<std::int32_t> RecordOffsets;
+  QString DefFileName;
+  QString BackupFileName;
+};
