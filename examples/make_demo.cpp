@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "layout.h"
+#include "weaponbuilder.h"
 #include "weaponrecord.h"
 
 namespace {
 
+using namespace tarvoss::examples;
 using tarvoss::Field;
 using tarvoss::RecordSize;
 using tarvoss::WeaponRecord;
@@ -24,22 +26,10 @@ using tarvoss::Layout::NameWidth;
 using tarvoss::Layout::ObjectOffset;
 using tarvoss::Layout::ObjectWidth;
 
-struct Weapon {
-  std::string_view name;
-  std::string_view object;
-  std::int32_t roundsPerClip;
-  std::int32_t totalRounds;
-  float range;
-  float damage;
-  std::int32_t burstRateMS;
-  std::int32_t reloadRateMS;
-  std::int32_t recoilStyle;
-  std::int32_t soundType;
-  std::int32_t holdingType;
-};
+using Weapon = tarvoss::examples::WeaponValues;
 
 // clang-format off
-constexpr Weapon Weapons[tarvoss::RecordCount] = {
+const Weapon Weapons[tarvoss::RecordCount] = {
     // name                   object               clip total  range    damage  burst reload recoil sound hold
     {"Brass Knuckles",        "knuckles01.4ds",     0,   0,      1.5f,   12.25f, 600,  0,     0,    63,   5},
     {"Broken Bottle",         "bottle_brk.4ds",     0,   0,      1.25f,  9.5f,   550,  0,     0,    63,   6},
@@ -80,49 +70,16 @@ constexpr Weapon Weapons[tarvoss::RecordCount] = {
 // clang-format on
 
 // Items after the weapons: the editor never reads or writes them.
-constexpr std::string_view OtherItems[][2] = {
+const std::string OtherItems[][2] = {
     {"Medical Kit", "medkit.4ds"},
     {"Brass Key", "key_brass.4ds"},
     {"Road Map", "roadmap.4ds"},
 };
 
-// Deterministic filler without zero bytes, different for every record.
-void FillWords(WeaponRecord& record, std::uint32_t seed) {
-  std::uint32_t state = seed * 2654435761u + 97u;
-  for (int i = tarvoss::Layout::WordsOffset; i < RecordSize; ++i) {
-    state = state * 1664525u + 1013904223u;
-    const auto byte = static_cast<std::uint8_t>(state >> 24);
-    record.Bytes[static_cast<std::size_t>(i)] = byte == 0 ? std::uint8_t{0xA5} : byte;
-  }
-}
-
-// A text field holding `text` and zeros after it.
-void PutCleanText(WeaponRecord& record, int offset, int width, std::string_view text) {
-  record.SetTextAt(offset, width, std::string(static_cast<std::size_t>(width), '\0'));
-  record.SetTextAt(offset, width, text);
-}
-
-WeaponRecord MakeWeapon(const Weapon& weapon, std::uint32_t seed) {
-  WeaponRecord record;
-  FillWords(record, seed);
-  PutCleanText(record, NameOffset, NameWidth, weapon.name);
-  PutCleanText(record, ObjectOffset, ObjectWidth, weapon.object);
-  record.SetInt(Field::RoundsPerClip, weapon.roundsPerClip);
-  record.SetInt(Field::TotalRounds, weapon.totalRounds);
-  record.SetFloat(Field::Range, weapon.range);
-  record.SetFloat(Field::Damage, weapon.damage);
-  record.SetInt(Field::BurstRateMS, weapon.burstRateMS);
-  record.SetInt(Field::ReloadRateMS, weapon.reloadRateMS);
-  record.SetInt(Field::RecoilStyle, weapon.recoilStyle);
-  record.SetInt(Field::SoundType, weapon.soundType);
-  record.SetInt(Field::HoldingType, weapon.holdingType);
-  return record;
-}
-
 std::vector<WeaponRecord> MakeRecords() {
   std::vector<WeaponRecord> records;
   std::uint32_t seed = 1;
-  for (const auto& weapon : Weapons) records.push_back(MakeWeapon(weapon, seed++));
+  for (const auto& weapon : Weapons) records.push_back(MakeWeaponRecord(weapon, seed++));
 
   // Leftovers of renamed entries: stale bytes after the zero that ends the
   // text, which the editor must neither show nor disturb.
@@ -149,13 +106,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_demo OUTPUT_PATH\n");
     return 2;
   }
-  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-  for (const auto& record : MakeRecords()) {
-    out.write(reinterpret_cast<const char*>(record.Bytes.data()),
-              static_cast<std::streamsize>(record.Bytes.size()));
-  }
-  out.close();
-  if (!out) {
+  if (!WriteRecords(argv[1], MakeRecords())) {
     std::fprintf(stderr, "make_demo: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -92,25 +92,6 @@ void pickWeapon(TMainForm& form, int position) {
   for (int i = 0; i < position; ++i) QTest::keyClick(list, Qt::Key_Down);
 }
 
-tarvoss::WeaponRecord MakeRecord(const Weapon& weapon, std::uint32_t seed) {
-  using tarvoss::Field;
-  tarvoss::WeaponRecord record;
-  const auto pattern = tarvoss::testing::PatternBytes(tarvoss::RecordSize, seed);
-  std::copy(pattern.begin(), pattern.end(), record.Bytes.begin());
-  record.SetTextAt(tarvoss::Layout::NameOffset, tarvoss::Layout::NameWidth, weapon.name);
-  record.SetObject(weapon.object);
-  record.SetInt(Field::RoundsPerClip, weapon.roundsPerClip);
-  record.SetInt(Field::TotalRounds, weapon.totalRounds);
-  record.SetFloat(Field::Range, weapon.range);
-  record.SetFloat(Field::Damage, weapon.damage);
-  record.SetInt(Field::BurstRateMS, weapon.burstRateMS);
-  record.SetInt(Field::ReloadRateMS, weapon.reloadRateMS);
-  record.SetInt(Field::RecoilStyle, weapon.recoilStyle);
-  record.SetInt(Field::SoundType, weapon.soundType);
-  record.SetInt(Field::HoldingType, weapon.holdingType);
-  return record;
-}
-
 void WriteItemFile(const std::filesystem::path& path, std::vector<Weapon> weapons,
                    int tailRecords) {
   for (auto i = weapons.size(); i < static_cast<std::size_t>(tarvoss::RecordCount); ++i) {
@@ -119,16 +100,17 @@ void WriteItemFile(const std::filesystem::path& path, std::vector<Weapon> weapon
     filler.roundsPerClip = static_cast<std::int32_t>(i);
     weapons.push_back(filler);
   }
-  tarvoss::testing::Bytes bytes;
+  std::vector<tarvoss::WeaponRecord> records;
   std::uint32_t seed = 100;
   for (const Weapon& weapon : weapons) {
-    const auto record = MakeRecord(weapon, seed++);
-    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
+    records.push_back(tarvoss::examples::MakeWeaponRecord(weapon, seed++));
   }
-  const auto tail = tarvoss::testing::PatternBytes(
-      static_cast<std::size_t>(tailRecords) * tarvoss::RecordSize, seed);
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
-  tarvoss::testing::WriteFile(path, bytes);
+  for (int i = 0; i < tailRecords; ++i) {
+    tarvoss::WeaponRecord other;
+    tarvoss::examples::FillWords(other, seed++);
+    records.push_back(other);
+  }
+  if (!tarvoss::examples::WriteRecords(path, records)) qFatal("cannot write a fixture");
 }
 
 QString qpath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }

@@ -22,6 +22,7 @@
 #include "application.h"
 #include "layout.h"
 #include "mainform.h"
+#include "weaponbuilder.h"
 #include "weaponrecord.h"
 
 namespace uitest {
@@ -77,23 +78,7 @@ T* child(const QWidget& parent, const char* name) {
 }
 
 // A weapon's values for fixtures, with readable defaults.
-struct Weapon {
-  std::string name = "Pistol";
-  std::string object = "pistol.4ds";
-  std::int32_t roundsPerClip = 6;
-  std::int32_t totalRounds = 48;
-  float range = 150.75f;
-  float damage = 25.0f;
-  std::int32_t burstRateMS = 300;
-  std::int32_t reloadRateMS = 1800;
-  std::int32_t recoilStyle = 2;
-  std::int32_t soundType = 67;
-  std::int32_t holdingType = 1;
-};
-
-// A record with the weapon's values over patterned bytes, so words the
-// editor does not interpret are not zero.
-tarvoss::WeaponRecord MakeRecord(const Weapon& weapon, std::uint32_t seed);
+using Weapon = tarvoss::examples::WeaponValues;
 
 // Writes an item file: the records given, padded to 35 with numbered
 // weapons, then `tailRecords` more patterned records.
