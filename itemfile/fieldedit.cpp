@@ -36,4 +36,19 @@ void StoreField(WeaponRecord& record, Field field, const FieldValue& value) {
       value);
 }
 
+std::vector<FieldWriteFailure> SaveChanges(const std::filesystem::path& path,
+                                           std::int32_t recordOffset, WeaponRecord& record,
+                                           std::span<const FieldChange> changes) {
+  std::vector<FieldWriteFailure> failures;
+  for (const FieldChange& change : changes) {
+    const WriteResult result = WriteField(path, recordOffset, change.field, change.value);
+    if (result == WriteResult::Written) {
+      StoreField(record, change.field, change.value);
+    } else {
+      failures.push_back({change.field, result});
+    }
+  }
+  return failures;
+}
+
 }  // namespace tarvoss

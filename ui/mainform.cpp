@@ -242,11 +242,7 @@ void TMainForm::SaveRecord(int i) {
 
   // Every changed value is converted before anything is asked or written, so
   // a text that does not convert leaves the file as it was.
-  struct Change {
-    Field field;
-    tarvoss::FieldValue value;
-  };
-  std::vector<Change> changes;
+  std::vector<tarvoss::FieldChange> changes;
   for (Field field : tarvoss::SaveOrder) {
     if (!FieldDiffers(field, r)) continue;
     if (IsCodeField(field)) {
@@ -272,17 +268,11 @@ void TMainForm::SaveRecord(int i) {
 
   // A field whose write failed keeps its old value in memory, so the next
   // Save still sees the change and tries again.
-  bool allWritten = true;
-  for (const Change& change : changes) {
-    const auto written = tarvoss::WriteField(ToPath(DefFileName), o, change.field, change.value);
-    if (written == tarvoss::WriteResult::Written) {
-      tarvoss::StoreField(r, change.field, change.value);
-    } else {
-      allWritten = false;
-      ShowPlainMessage(FromUtf8(tarvoss::WriteResultPhrase(written)) + DefFileName);
-    }
+  const auto failures = tarvoss::SaveChanges(ToPath(DefFileName), o, r, changes);
+  for (const tarvoss::FieldWriteFailure& failure : failures) {
+    ShowPlainMessage(FromUtf8(tarvoss::WriteResultPhrase(failure.result)) + DefFileName);
   }
-  if (allWritten) ShowPlainMessage(QStringLiteral("Record Saved"));
+  if (failures.empty()) ShowPlainMessage(QStringLiteral("Record Saved"));
 }
 
 void TMainForm::ExitMenuClick() { close(); }
