@@ -1,6 +1,7 @@
 #include "uitest.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <fstream>
 
 #include "../support/itemfixture.h"
@@ -82,7 +83,17 @@ void typeInto(QLineEdit* edit, const QString& text) {
   if (text.isEmpty()) {
     QTest::keyClick(edit, Qt::Key_Backspace);
   } else {
-    QTest::keyClicks(edit, text);
+    for (QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClicks(edit, QString(c));
+      } else {
+        // QTest only types ASCII; other characters arrive as a keyboard layout sends them.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::sendEvent(edit, &release);
+      }
+    }
   }
 }
 
