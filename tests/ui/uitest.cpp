@@ -1,5 +1,6 @@
 #include "uitest.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QKeyEvent>
 #include <fstream>
@@ -99,8 +100,12 @@ void typeInto(QLineEdit* edit, const QString& text) {
 
 void pickWeapon(TMainForm& form, int position) {
   auto* list = child<QComboBox>(form, "WeaponNameBox");
-  QTest::keyClick(list, Qt::Key_Home);
-  for (int i = 0; i < position; ++i) QTest::keyClick(list, Qt::Key_Down);
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  const QModelIndex item = view->model()->index(position, 0);
+  view->scrollTo(item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+  if (list->view()->isVisible()) qFatal("the weapon list stayed open");
 }
 
 void WriteItemFile(const std::filesystem::path& path, std::vector<Weapon> weapons,

@@ -67,7 +67,7 @@ void trigger(TMainForm& form, const char* actionName);
 // Replaces an edit's text by typing: select all with Shift+Home, then the keys.
 void typeInto(QLineEdit* edit, const QString& text);
 
-// Picks a weapon by keyboard in the list, as a user choosing it would.
+// Picks a weapon from the open list with the mouse, as a user would.
 void pickWeapon(TMainForm& form, int position);
 
 template <class T>

@@ -1,0 +1,396 @@
+// A randomized model test of editing and saving. From a random item file,
+// a long seeded sequence of edits, picks, saves (the backup question
+// answered at random) and re-opens runs against the real window. A simple
+// model of its own holds the file's expected bytes: the original with
+// exactly the saved fields replaced. After every step the controls, and
+// after every save the file, the backup and the records in memory, must
+// match it. Set TARVOSS_MODEL_SEED to replay another sequence.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <random>
+
+#include "../support/itemfixture.h"
+#include "bytes.h"
+#include "uitest.h"
+
+using namespace uitest;
+using tarvoss::testing::Bytes;
+using tarvoss::testing::ReadFile;
+using tarvoss::testing::TempDir;
+
+namespace {
+
+constexpr int Weapons = 35;
+constexpr int Size = 188;
+
+// The fields as the model knows them: control, byte offset, kind, typing limit.
+enum class Kind { Text, Int, Float };
+struct ModelField {
+  const char* control;
+  int offset;
+  Kind kind;
+  int limit;
+};
+// In the order a save visits them; the two code lists follow.
+const ModelField EditFields[] = {
+    {"EditObject", 36, Kind::Text, 16},      {"EditRoundsPerClip", 96, Kind::Int, 5},
+    {"EditTotalRounds", 100, Kind::Int, 5},  {"EditDamage", 120, Kind::Float, 5},
+    {"EditRange", 116, Kind::Float, 5},      {"EditBurstRateMS", 144, Kind::Int, 5},
+    {"EditReloadRateMS", 152, Kind::Int, 5}, {"EditRecoilStyle", 80, Kind::Int, 1},
+};
+struct ModelList {
+  const char* control;
+  int offset;
+  std::vector<std::pair<std::int32_t, QString>> rows;
+};
+const ModelList Lists[] = {
+    {"SoundTypeBox",
+     84,
+     {{0, "0 None"},
+      {63, "63 Knuckleduster/Bottle"},
+      {65, "65 Knife/Crowbar"},
+      {66, "66 Bat"},
+      {67, "67 Colt Detective"},
+      {68, "68 Magnum"},
+      {69, "69 M&P"},
+      {70, "70 Colt 1911"},
+      {71, "71 Thompson"},
+      {72, "72 Pump shotgun"},
+      {73, "73 Saw off shotgun"},
+      {74, "74 M1903 Springfield"},
+      {189, "189 Mosin-Nagant Rifle"}}},
+    {"HoldingTypeBox",
+     92,
+     {{0, "0 Item"},
+      {1, "1 Handgun"},
+      {2, "2 Sniper"},
+      {3, "3 Rifle"},
+      {4, "4 Throwing"},
+      {5, "5 Over Fist"},
+      {6, "6 In Hand"},
+      {7, "7 Swing"}}},
+};
+
+std::int32_t GetInt(const Bytes& b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | b[at + static_cast<std::size_t>(i)];
+  return static_cast<std::int32_t>(v);
+}
+
+void PutInt(Bytes& b, std::size_t at, std::int32_t value) {
+  auto v = static_cast<std::uint32_t>(value);
+  for (int i = 0; i < 4; ++i, v >>= 8) b[at + static_cast<std::size_t>(i)] = v & 0xFF;
+}
+
+float GetFloat(const Bytes& b, std::size_t at) {
+  const std::int32_t bits = GetInt(b, at);
+  float f;
+  std::memcpy(&f, &bits, 4);
+  return f;
+}
+
+void PutFloat(Bytes& b, std::size_t at, float f) {
+  std::int32_t bits;
+  std::memcpy(&bits, &f, 4);
+  PutInt(b, at, bits);
+}
+
+QString Shown(const Bytes& file, int record, const ModelField& field) {
+  const std::size_t at = static_cast<std::size_t>(record * Size + field.offset);
+  switch (field.kind) {
+    case Kind::Text: {
+      QString text;
+      for (std::size_t i = 0; i < 16 && file[at + i] != 0; ++i)
+        text += QLatin1Char(char(file[at + i]));
+      return text;
+    }
+    case Kind::Int:
+      return QString::number(GetInt(file, at));
+    case Kind::Float: {
+      const double f = GetFloat(file, at);
+      if (!std::isfinite(f) || std::fabs(f) >= 9223372036854775808.0) return QStringLiteral("0");
+      const auto wide = static_cast<std::int64_t>(f);
+      return QString::number(static_cast<std::int32_t>(static_cast<std::uint32_t>(wide)));
+    }
+  }
+  return {};
+}
+
+// The typed texts are digits and points only (the key filter lets nothing
+// else through), so the model's conversion needs only this much.
+bool WellFormed(const QString& text) { return !text.isEmpty() && text.count('.') <= 1; }
+
+std::int32_t ModelInt(const QString& text) {
+  const QString whole = text.section('.', 0, 0);
+  return whole.isEmpty() ? 0 : whole.toInt();
+}
+
+float ModelFloat(const QString& text) {
+  if (text == ".") return 0.0f;
+  const std::string s = text.toStdString();
+  float f = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), f);
+  if (error != std::errc() || end != s.data() + s.size()) qFatal("model cannot read %s", s.c_str());
+  return f;
+}
+
+class Run {
+ public:
+  explicit Run(std::uint32_t seed) : random_(seed) {}
+
+  void start() {
+    file_ = dir_ / "items.def";
+    expected_ = RandomFile();
+    tarvoss::testing::WriteFile(file_, expected_);
+    form_.show();
+    reopen();
+  }
+
+  void step() {
+    const int what = Pick(100);
+    if (what < 15) {
+      pick();
+    } else if (what < 55) {
+      typeEdit();
+    } else if (what < 70) {
+      typeList();
+    } else if (what < 95) {
+      save();
+    } else {
+      reopen();
+    }
+    checkControls();
+  }
+
+  int saves = 0;
+  int writingSaves = 0;
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  QString RandomText(const char* alphabet, int maxLength) {
+    QString text;
+    const int length = Pick(maxLength + 1);
+    const int letters = static_cast<int>(std::strlen(alphabet));
+    for (int i = 0; i < length; ++i) text += QLatin1Char(alphabet[Pick(letters)]);
+    return text;
+  }
+
+  Bytes RandomFile() {
+    Bytes bytes = tarvoss::testing::PatternBytes(static_cast<std::size_t>((Weapons + 3) * Size),
+                                                 static_cast<std::uint32_t>(random_()));
+    for (int r = 0; r < Weapons; ++r) {
+      const std::size_t base = static_cast<std::size_t>(r * Size);
+      const QString name = "W" + RandomText("abcdefgh ", 20);
+      for (int i = 0; i <= name.size(); ++i) {
+        bytes[base + static_cast<std::size_t>(i)] =
+            i < name.size() ? std::uint8_t(name[i].toLatin1()) : 0;
+      }
+      const QString object = RandomText("abcxyz09._-", 16);
+      for (int i = 0; i < object.size(); ++i)
+        bytes[base + 36 + static_cast<std::size_t>(i)] = std::uint8_t(object[i].toLatin1());
+      if (object.size() < 16) bytes[base + 36 + static_cast<std::size_t>(object.size())] = 0;
+      for (const ModelField& field : EditFields) {
+        const std::size_t at = base + static_cast<std::size_t>(field.offset);
+        if (field.kind == Kind::Int && Pick(4) > 0) PutInt(bytes, at, Pick(200000) - 1000);
+        if (field.kind == Kind::Float && Pick(4) > 0)
+          PutFloat(bytes, at, float(Pick(40000)) / 8.0f);
+      }
+      for (const ModelList& list : Lists) {
+        const std::size_t at = base + static_cast<std::size_t>(list.offset);
+        if (Pick(5) > 0)
+          PutInt(bytes, at, list.rows[std::size_t(Pick(int(list.rows.size())))].first);
+      }
+    }
+    return bytes;
+  }
+
+  void showRecord(int record) {
+    current_ = record;
+    for (std::size_t k = 0; k < std::size(EditFields); ++k)
+      texts_[k] = Shown(expected_, record, EditFields[k]);
+    for (std::size_t l = 0; l < std::size(Lists); ++l) {
+      const std::int32_t code =
+          GetInt(expected_, static_cast<std::size_t>(record * Size + Lists[l].offset));
+      for (std::size_t row = 0; row < Lists[l].rows.size(); ++row) {
+        if (Lists[l].rows[row].first == code) rows_[l] = static_cast<int>(row);
+      }
+    }
+  }
+
+  void pick() {
+    const int record = Pick(Weapons);
+    pickWeapon(form_, record);
+    showRecord(record);
+  }
+
+  void typeEdit() {
+    const std::size_t k = static_cast<std::size_t>(Pick(int(std::size(EditFields))));
+    const ModelField& field = EditFields[k];
+    QString text = field.kind == Kind::Text ? RandomText("abcxyz09._-", 16)
+                                            : RandomText("0123456789.", field.limit);
+    // Often the shown value, so saves with nothing to write happen too. The
+    // key filter drops a minus sign; the limit cuts what is typed.
+    if (Pick(4) == 0) {
+      text = Shown(expected_, current_, field);
+      if (field.kind != Kind::Text) text.remove('-');
+    }
+    if (text.size() > field.limit) text.truncate(field.limit);
+    typeInto(child<QLineEdit>(form_, field.control), text);
+    texts_[k] = text;
+  }
+
+  void typeList() {
+    const std::size_t l = static_cast<std::size_t>(Pick(2));
+    auto* box = child<QComboBox>(form_, Lists[l].control);
+    const int choice = Pick(int(Lists[l].rows.size()) + 2);
+    if (choice < int(Lists[l].rows.size())) {
+      typeInto(box->lineEdit(), Lists[l].rows[std::size_t(choice)].second);
+      rows_[l] = choice;
+    } else {
+      typeInto(box->lineEdit(), choice == int(Lists[l].rows.size()) ? "" : "z");
+      rows_[l] = -1;
+    }
+  }
+
+  void save() {
+    ++saves;
+    const bool yes = Pick(2) == 0;
+    const std::size_t o = static_cast<std::size_t>(current_ * Size);
+    Bytes after = expected_;
+    QStringList expectedDialogs;
+    std::optional<QString> badText;  // the first text that does not convert
+    bool changed = false;
+    for (std::size_t k = 0; k < std::size(EditFields); ++k) {
+      const ModelField& field = EditFields[k];
+      if (texts_[k] == Shown(expected_, current_, field)) continue;
+      changed = true;
+      const std::size_t at = o + static_cast<std::size_t>(field.offset);
+      if (field.kind == Kind::Text) {
+        const QByteArray text = texts_[k].toLatin1();
+        for (int i = 0; i < text.size(); ++i) after[at + std::size_t(i)] = std::uint8_t(text[i]);
+        if (text.size() < 16) after[at + std::size_t(text.size())] = 0;
+      } else if (!WellFormed(texts_[k])) {
+        if (!badText) badText = texts_[k];
+      } else if (field.kind == Kind::Int) {
+        PutInt(after, at, ModelInt(texts_[k]));
+      } else {
+        PutFloat(after, at, ModelFloat(texts_[k]));
+      }
+    }
+    for (std::size_t l = 0; l < std::size(Lists); ++l) {
+      const std::size_t at = o + static_cast<std::size_t>(Lists[l].offset);
+      if (rows_[l] < 0) continue;
+      const std::int32_t code = Lists[l].rows[std::size_t(rows_[l])].first;
+      if (code == GetInt(expected_, at)) continue;
+      changed = true;
+      PutInt(after, at, code);
+    }
+
+    std::deque<DialogDriver::Answer> answers;
+    if (!changed) {
+      expectedDialogs << "PlainMessage: Not Saving. Nothing has been Changed";
+      answers = {DialogDriver::pressKey(Qt::Key_Return)};
+    } else if (badText) {
+      expectedDialogs << "StandardError: '" + *badText + "' is not a valid floating point value.";
+      answers = {DialogDriver::pressKey(Qt::Key_Return)};
+    } else {
+      expectedDialogs << "Confirmation: Backup items.def to items.bak?"
+                      << "PlainMessage: Record Saved";
+      answers = {DialogDriver::pressKey(yes ? Qt::Key_Return : Qt::Key_Escape),
+                 DialogDriver::pressKey(Qt::Key_Return)};
+    }
+
+    std::filesystem::remove(dir_ / "items.bak");
+    const auto seen = driver_.run(
+        [&] { QTest::mouseClick(child<QPushButton>(form_, "SaveButton"), Qt::LeftButton); },
+        std::move(answers));
+    QStringList dialogs;
+    for (const SeenDialog& dialog : seen) dialogs << dialog.kind + ": " + dialog.text;
+    if (dialogs != expectedDialogs) {
+      qFatal("save %d showed %s, expected %s", saves, qPrintable(dialogs.join(" | ")),
+             qPrintable(expectedDialogs.join(" | ")));
+    }
+
+    const bool wrote = changed && !badText;
+    if (wrote && yes) {
+      if (ReadFile(dir_ / "items.bak") != expected_) qFatal("save %d: backup differs", saves);
+    } else if (std::filesystem::exists(dir_ / "items.bak")) {
+      qFatal("save %d: a backup nobody asked for", saves);
+    }
+    if (wrote) {
+      ++writingSaves;
+      expected_ = after;
+    }
+    if (ReadFile(file_) != expected_) qFatal("save %d: the file differs from the model", saves);
+    for (int r = 0; r < Weapons; ++r) {
+      const auto& record = form_.records()[std::size_t(r)];
+      if (!std::equal(record.Bytes.begin(), record.Bytes.end(), expected_.begin() + r * Size)) {
+        qFatal("save %d: record %d in memory differs from the file", saves, r);
+      }
+    }
+  }
+
+  void reopen() {
+    const auto seen = openFile(form_, file_, driver_);
+    if (seen.size() != 1) qFatal("re-open showed a message");
+    rows_[0] = rows_[1] = -1;
+    showRecord(0);
+  }
+
+  void checkControls() {
+    for (std::size_t k = 0; k < std::size(EditFields); ++k) {
+      const QString actual = child<QLineEdit>(form_, EditFields[k].control)->text();
+      if (actual != texts_[k]) {
+        qFatal("%s shows '%s', the model '%s'", EditFields[k].control, qPrintable(actual),
+               qPrintable(texts_[k]));
+      }
+    }
+    for (std::size_t l = 0; l < std::size(Lists); ++l) {
+      if (child<QComboBox>(form_, Lists[l].control)->currentIndex() != rows_[l]) {
+        qFatal("%s is on row %d, the model on %d", Lists[l].control,
+               child<QComboBox>(form_, Lists[l].control)->currentIndex(), rows_[l]);
+      }
+    }
+    if (child<QComboBox>(form_, "WeaponNameBox")->currentIndex() != current_)
+      qFatal("weapon list moved");
+  }
+
+  std::mt19937 random_;
+  TempDir dir_;
+  std::filesystem::path file_;
+  TMainForm form_;
+  DialogDriver driver_;
+  Bytes expected_;
+  int current_ = 0;
+  QString texts_[std::size(EditFields)];
+  int rows_[2] = {-1, -1};
+};
+
+}  // namespace
+
+class SaveModelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void randomEditsAndSavesMatchTheModel() {
+    const QByteArray seedText = qgetenv("TARVOSS_MODEL_SEED");
+    const std::uint32_t seed = seedText.isEmpty() ? 20261215u : seedText.toUInt();
+    qInfo("seed %u", seed);
+    Run run(seed);
+    run.start();
+    for (int step = 0; step < 1000; ++step) run.step();
+    qInfo("%d saves, %d of them wrote", run.saves, run.writingSaves);
+    QVERIFY(run.writingSaves > 20);
+  }
+};
+
+UITEST_MAIN(SaveModelTest)
+#include "savemodel_test.moc"
