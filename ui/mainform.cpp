@@ -193,7 +193,10 @@ void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
   // A code that its table lacks leaves the list on the row it had.
   for (Field field : {Field::SoundType, Field::HoldingType}) {
     if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), r.Int(field))) {
-      TypeBoxOf(field)->setCurrentIndex(*row);
+      QComboBox* box = TypeBoxOf(field);
+      box->setCurrentIndex(*row);
+      // A caption wider than the list shows from its start.
+      box->lineEdit()->setCursorPosition(0);
     }
   }
 }
