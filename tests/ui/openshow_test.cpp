@@ -154,6 +154,8 @@ class OpenShowTest : public QObject {
     QCOMPARE(openFile(form, dir / "good.def", driver).size(), std::size_t{1});
     typeInto(child<QLineEdit>(form, "EditDamage"), "77");
     const QStringList texts = EditTexts(form);
+    const QString soundText = child<QComboBox>(form, "SoundTypeBox")->currentText();
+    QVERIFY(!soundText.isEmpty());
 
     const auto seen =
         driver.run([&] { trigger(form, "OpenMenu"); },
@@ -168,6 +170,8 @@ class OpenShowTest : public QObject {
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->count(), 0);
     QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 0);
     QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->count(), 0);
+    // An emptied list's text part keeps showing its last text.
+    QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->currentText(), soundText);
     QVERIFY(form.records().empty());
     QCOMPARE(EditTexts(form), texts);
     QVERIFY(child<QLineEdit>(form, "EditDamage")->isEnabled());
@@ -283,6 +287,10 @@ class OpenShowTest : public QObject {
     pickWeapon(form, 0);
     QCOMPARE(EditTexts(form)[1], QStringLiteral("6"));
     QVERIFY(!form.RecordChanged(0));
+
+    // Only the user's choices show a record: a selection by the program does not.
+    child<QComboBox>(form, "WeaponNameBox")->setCurrentIndex(1);
+    QCOMPARE(EditTexts(form)[0], QStringLiteral("a-long-name.4ds"));
   }
 
   void aCodeMissingFromItsTable() {
