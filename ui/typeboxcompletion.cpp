@@ -4,12 +4,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TypeBoxCompletion::TypeBoxCompletion(QComboBox* box) : QObject(box), box_(box) {
+TypeBoxCompletion::TypeBoxCompletion(QComboBox* box)
+    : QObject(box), box_(box), edit_(box->lineEdit()) {
   // Qt's own completer would only select a row on Enter; this one does it
   // on every key.
   box->setCompleter(nullptr);
   box->setInsertPolicy(QComboBox::NoInsert);
-  box->lineEdit()->installEventFilter(this);
+  edit_->installEventFilter(this);
 }
 
 void TypeBoxCompletion::ClearKeepingText(QComboBox* box) {
@@ -26,7 +27,9 @@ void TypeBoxCompletion::FillKeepingText(QComboBox* box, const QStringList& capti
 }
 
 bool TypeBoxCompletion::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != box_->lineEdit() || event->type() != QEvent::KeyPress) return false;
+  // Compared with the edit kept at the start: while the list is being
+  // destroyed its edit still sends events, and the list must not be asked.
+  if (event->type() != QEvent::KeyPress || watched != edit_) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Backspace) return backspace();
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QKeyEvent;
+class QLineEdit;
 
 // Completion for a code list with an editable text part: each typed
 // character completes the text to the first caption that begins with what
@@ -29,4 +30,5 @@ class TypeBoxCompletion : public QObject {
   void showUnselected(const QString& text, qsizetype cursor);
 
   QComboBox* box_;
+  QLineEdit* edit_;
 };
