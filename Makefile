@@ -1,7 +1,10 @@
-# Thin wrapper around CMake: `make run` starts the editor, `make test` runs the tests.
+# Thin wrapper around CMake: `make run` starts the editor, `make test` runs the tests,
+# `make install` installs it, `make bench` times it.
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
+BENCH_DIR  ?= build-bench
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
 EDITOR_BIN := $(BUILD_DIR)/app/tarvoss-weapon-editor
 
@@ -10,7 +13,7 @@ SHELL       := bash
 .SHELLFLAGS := -eu -o pipefail -c
 
 .DEFAULT_GOAL := build
-.PHONY: setup configure build test run clean format format-check
+.PHONY: setup configure build test run install bench clean format format-check
 
 setup:
 	@bash scripts/setup.sh
@@ -31,6 +34,19 @@ run:
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error make run: no display found (DISPLAY/WAYLAND_DISPLAY unset); the editor needs a desktop session))
 	@$(MAKE) --no-print-directory build
 	$(EDITOR_BIN)
+
+# DESTDIR stages the files under another root, as packaging does; cmake --install
+# reads it from the environment.
+install: build
+	DESTDIR='$(DESTDIR)' cmake --install $(BUILD_DIR) --prefix '$(PREFIX)'
+
+# A build of its own, optimised, with Google Benchmark; not part of `make test`.
+# The program fails when a figure is over its bound.
+bench:
+	@bash scripts/setup.sh bench
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTARVOSS_BENCH=ON
+	cmake --build $(BENCH_DIR) --parallel $(JOBS) --target tarvoss_bench
+	$(BENCH_DIR)/bench/tarvoss_bench
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -82,6 +82,17 @@ std::optional<std::int64_t> Normalize(DecimalText& number) {
   return number.point;
 }
 
+// Built by appending: GCC 12 gives a false -Wrestrict for "'" + std::string
+// at -O2.
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
+
 }  // namespace
 
 std::string FieldText(std::int32_t value) { return std::to_string(value); }
@@ -141,7 +152,7 @@ std::optional<float> TextToFloat32(std::string_view text) {
 }
 
 std::string ConversionErrorMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid floating point value";
+  return Quoted(text) + " is not a valid floating point value";
 }
 
 std::string ShownText(const WeaponRecord& record, Field field) {
@@ -172,7 +183,7 @@ Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view t
       break;
     }
     case FieldKind::Text: {
-      const std::string quoted = "'" + std::string(text) + "'";
+      const std::string quoted = Quoted(text);
       auto raw = EncodeWindows1252(text);
       if (!raw) {
         return quoted + " cannot be stored: '" + Utf8Of(raw.error().character) +

@@ -5,10 +5,21 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format)
 
+# Extras on request: `bench` adds Google Benchmark, for `make bench`.
+for extra in "$@"; do
+  case "$extra" in
+    bench) packages+=(libbenchmark-dev) ;;
+    *)
+      echo "scripts/setup.sh: unknown argument '$extra' (known: bench)" >&2
+      exit 2
+      ;;
+  esac
+done
+
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "scripts/setup.sh: no apt-get/dpkg here; please install by hand: Qt 6 Widgets development" \
     "files with the offscreen and xcb platform plugins, CMake >= 3.25, a C++20 compiler," \
-    "make, GoogleTest and clang-format." >&2
+    "make, GoogleTest and clang-format${1:+ (and Google Benchmark for the benchmarks)}." >&2
   exit 1
 fi
 

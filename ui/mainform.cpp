@@ -220,6 +220,13 @@ bool TMainForm::FieldDiffers(Field field, const tarvoss::WeaponRecord& r) const 
   return EditOf(field)->text() != FromUtf8(tarvoss::ShownText(r, field));
 }
 
+tarvoss::FieldChange TMainForm::ChangeOf(Field field, const tarvoss::WeaponRecord& r) const {
+  if (IsCodeField(field)) return {field, SelectedCode(field, r)};
+  auto converted = tarvoss::ConvertFieldText(field, EditOf(field)->text().toStdString());
+  if (!converted) throw UserError(FromUtf8(converted.error()));
+  return {field, std::move(converted).value()};
+}
+
 bool TMainForm::RecordChanged(int i) const {
   const tarvoss::WeaponRecord& r = Records.at(static_cast<std::size_t>(i));
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
@@ -247,14 +254,7 @@ void TMainForm::SaveRecord(int i) {
   // a text that does not convert leaves the file as it was.
   std::vector<tarvoss::FieldChange> changes;
   for (Field field : tarvoss::SaveOrder) {
-    if (!FieldDiffers(field, r)) continue;
-    if (IsCodeField(field)) {
-      changes.push_back({field, SelectedCode(field, r)});
-      continue;
-    }
-    auto converted = tarvoss::ConvertFieldText(field, EditOf(field)->text().toStdString());
-    if (!converted) throw UserError(FromUtf8(converted.error()));
-    changes.push_back({field, std::move(converted).value()});
+    if (FieldDiffers(field, r)) changes.push_back(ChangeOf(field, r));
   }
 
   const std::string defPath = DefFileName.toStdString();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "fieldedit.h"
 #include "layout.h"
 #include "weaponrecord.h"
 
@@ -63,6 +64,9 @@ class TMainForm : public QMainWindow {
   // The code a type list stands for; with no row selected, the record's own.
   std::int32_t SelectedCode(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
   bool FieldDiffers(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
+  // The value a save writes for a changed field; a text that does not
+  // convert raises the error the user sees.
+  tarvoss::FieldChange ChangeOf(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
 
   std::unique_ptr<Ui::TMainForm> ui;
   QFileDialog* OpenDialog;

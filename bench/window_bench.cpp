@@ -1,0 +1,78 @@
+// The real editor window, on Qt's offscreen platform.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <filesystem>
+
+#include "benchfixture.h"
+#include "itemfixture.h"
+#include "layout.h"
+#include "mainform.h"
+#include "uitest.h"
+
+namespace {
+
+// The window with the fixture opened as a user opens it: File, Open, and
+// the file's name typed into the dialog.
+class OpenWindow {
+ public:
+  OpenWindow() {
+    bench::WriteFixture(path_);
+    form_.show();
+    uitest::openFile(form_, path_, driver_);
+  }
+
+  bool loaded() const { return form_.records().size() == tarvoss::RecordCount; }
+  TMainForm& form() { return form_; }
+
+ private:
+  tarvoss::testing::TempDir dir_;
+  std::filesystem::path path_ = dir_ / "predmety.def";
+  uitest::DialogDriver driver_;
+  TMainForm form_;
+};
+
+// Putting a record's values into the controls. The repaint that follows
+// happens later, in the event loop, and is not part of it.
+void BM_ShowRecord(benchmark::State& state) {
+  OpenWindow window;
+  if (!window.loaded()) {
+    bench::Fail(state, "the window did not open the fixture");
+    return;
+  }
+  TMainForm& form = window.form();
+  const auto& records = form.records();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    form.ShowRecord(records[next]);
+    next ^= 1;
+  }
+  // The controls show the record shown last, which differs from the other.
+  const int last = static_cast<int>(next ^ 1);
+  if (form.RecordChanged(last) || !form.RecordChanged(1 - last)) {
+    bench::Fail(state, "the controls do not show the record");
+  }
+}
+BENCHMARK(BM_ShowRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The controls show record 0 unchanged, so all ten fields are compared: the
+// longest the test takes, and what Save does when nothing was changed.
+void BM_RecordChanged(benchmark::State& state) {
+  OpenWindow window;
+  if (!window.loaded()) {
+    bench::Fail(state, "the window did not open the fixture");
+    return;
+  }
+  TMainForm& form = window.form();
+  form.ShowRecord(form.records()[0]);
+  bool changed = false;
+  for (auto _ : state) {
+    changed = form.RecordChanged(0) || changed;
+  }
+  benchmark::DoNotOptimize(changed);
+  if (changed) bench::Fail(state, "an unchanged record was taken for changed");
+}
+BENCHMARK(BM_RecordChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,283 @@
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "fieldtext.h"
+#include "format.h"
+#include "subcommands.h"
+#include "valuetext.h"
+
+namespace tarvoss::cli {
+
+namespace {
+
+constexpr OptionSpec DiffOptions[] = {{"--format", true}};
+constexpr Format DiffFormats[] = {Format::Table, Format::Json};
+
+// A text field of the record: its text ends at its first zero byte, and the
+// bytes after that zero are kept as they are.
+struct TextSpan {
+  std::string_view name;
+  int offset;
+  int width;
+};
+constexpr TextSpan NameSpan{"Name", Layout::NameOffset, Layout::NameWidth};
+constexpr TextSpan ObjectSpan{"Object", Layout::ObjectOffset, Layout::ObjectWidth};
+
+struct StaleBytes {
+  std::string_view field;
+  std::vector<int> positions;  // within the field
+};
+
+// Everything in which two records differ; together these cover every byte.
+struct RecordDiff {
+  int index = 0;
+  const WeaponRecord* a = nullptr;
+  const WeaponRecord* b = nullptr;
+  bool nameDiffers = false;
+  std::vector<Field> fields;
+  std::vector<StaleBytes> stale;
+  std::vector<int> words;  // the words no field names
+
+  bool Empty() const { return !nameDiffers && fields.empty() && stale.empty() && words.empty(); }
+};
+
+// The bytes after the 35 records: where they first differ, length included.
+struct RestDiff {
+  std::uintmax_t firstDifference = 0;
+  std::uintmax_t sizeA = 0;
+  std::uintmax_t sizeB = 0;
+};
+
+bool TextDiffers(const WeaponRecord& a, const WeaponRecord& b, TextSpan span) {
+  return a.TextAt(span.offset, span.width) != b.TextAt(span.offset, span.width);
+}
+
+// Positions past both texts and their zero bytes: writing either text leaves
+// them alone, so a difference there is one of stale bytes.
+std::vector<int> StalePositions(const WeaponRecord& a, const WeaponRecord& b, TextSpan span) {
+  const std::size_t longer =
+      std::max(a.TextAt(span.offset, span.width).size(), b.TextAt(span.offset, span.width).size());
+  std::vector<int> positions;
+  for (int p = static_cast<int>(longer) + 1; p < span.width; ++p) {
+    const auto at = static_cast<std::size_t>(span.offset + p);
+    if (a.Bytes[at] != b.Bytes[at]) positions.push_back(p);
+  }
+  return positions;
+}
+
+bool IsFieldWord(int word) {
+  return std::any_of(EditedFields.begin(), EditedFields.end(), [word](const FieldInfo& info) {
+    return info.kind != FieldKind::Text && OffsetOf(info.field) == WordOffset(word);
+  });
+}
+
+std::uint32_t WordAt(const WeaponRecord& record, int word) {
+  return static_cast<std::uint32_t>(record.IntAt(WordOffset(word)));
+}
+
+RecordDiff CompareRecords(int index, const WeaponRecord& a, const WeaponRecord& b) {
+  RecordDiff diff;
+  diff.index = index;
+  diff.a = &a;
+  diff.b = &b;
+  diff.nameDiffers = TextDiffers(a, b, NameSpan);
+  for (const FieldInfo& info : EditedFields) {
+    const bool differs = info.kind == FieldKind::Text
+                             ? TextDiffers(a, b, ObjectSpan)
+                             : BitsOf(a, info.field) != BitsOf(b, info.field);
+    if (differs) diff.fields.push_back(info.field);
+  }
+  for (const TextSpan& span : {NameSpan, ObjectSpan}) {
+    auto positions = StalePositions(a, b, span);
+    if (!positions.empty()) diff.stale.push_back({span.name, std::move(positions)});
+  }
+  for (int word = 0; word < Layout::WordCount; ++word) {
+    if (!IsFieldWord(word) && WordAt(a, word) != WordAt(b, word)) diff.words.push_back(word);
+  }
+  return diff;
+}
+
+Result<std::uintmax_t, Failure> SizeOf(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(std::filesystem::path(path), error);
+  if (error) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + path};
+  return size;
+}
+
+// Compares what follows the weapon records; nothing when it is the same.
+Result<std::optional<RestDiff>, Failure> CompareRest(const std::string& pathA,
+                                                     const std::string& pathB) {
+  const auto sizeA = SizeOf(pathA);
+  if (!sizeA) return sizeA.error();
+  const auto sizeB = SizeOf(pathB);
+  if (!sizeB) return sizeB.error();
+
+  std::ifstream a(std::filesystem::path(pathA), std::ios::binary);
+  if (!a) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + pathA};
+  std::ifstream b(std::filesystem::path(pathB), std::ios::binary);
+  if (!b) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + pathB};
+  a.seekg(WeaponBytes);
+  b.seekg(WeaponBytes);
+
+  const std::uintmax_t common = std::min(sizeA.value(), sizeB.value());
+  std::uintmax_t position = WeaponBytes;
+  std::vector<char> bufferA(1 << 16), bufferB(1 << 16);
+  while (position < common) {
+    const auto count =
+        static_cast<std::streamsize>(std::min<std::uintmax_t>(bufferA.size(), common - position));
+    a.read(bufferA.data(), count);
+    if (a.gcount() != count) return Failure{"unable to read file " + pathA};
+    b.read(bufferB.data(), count);
+    if (b.gcount() != count) return Failure{"unable to read file " + pathB};
+    const auto end = bufferA.begin() + count;
+    const auto mismatch = std::mismatch(bufferA.begin(), end, bufferB.begin()).first;
+    if (mismatch != end) {
+      const auto offset = static_cast<std::uintmax_t>(mismatch - bufferA.begin());
+      return std::optional<RestDiff>(RestDiff{position + offset, sizeA.value(), sizeB.value()});
+    }
+    position += static_cast<std::uintmax_t>(count);
+  }
+  if (sizeA.value() == sizeB.value()) return std::optional<RestDiff>();
+  return std::optional<RestDiff>(RestDiff{common, sizeA.value(), sizeB.value()});
+}
+
+// "3, 5-9, 12"
+std::string Ranges(const std::vector<int>& positions) {
+  std::string text;
+  for (std::size_t i = 0; i < positions.size();) {
+    std::size_t last = i;
+    while (last + 1 < positions.size() && positions[last + 1] == positions[last] + 1) ++last;
+    // Appended piece by piece: GCC 12 gives a false -Wrestrict for
+    // "literal" + std::string at -O3.
+    if (!text.empty()) text += ", ";
+    text += FieldText(positions[i]);
+    if (last > i) {
+      text += '-';
+      text += FieldText(positions[last]);
+    }
+    i = last + 1;
+  }
+  return text;
+}
+
+void WriteRecordTable(const RecordDiff& diff, std::ostream& out) {
+  const WeaponRecord& a = *diff.a;
+  const WeaponRecord& b = *diff.b;
+  out << "record " << diff.index << ' ' << Quoted(NameText(a)) << '\n';
+  if (diff.nameDiffers) {
+    out << "  Name: " << Quoted(NameText(a)) << " -> " << Quoted(NameText(b)) << '\n';
+  }
+  for (const Field field : diff.fields) {
+    out << "  " << InfoOf(field).name << ": " << ReadableText(a, field) << " -> "
+        << ReadableText(b, field) << '\n';
+  }
+  for (const StaleBytes& stale : diff.stale) {
+    out << "  " << stale.field << ": bytes after the text differ at " << Ranges(stale.positions)
+        << '\n';
+  }
+  for (const int word : diff.words) {
+    out << "  word " << word << ": " << Hex32(WordAt(a, word)) << " -> " << Hex32(WordAt(b, word))
+        << '\n';
+  }
+}
+
+void WriteTable(const std::vector<RecordDiff>& records, const std::optional<RestDiff>& rest,
+                std::ostream& out) {
+  for (const RecordDiff& diff : records) WriteRecordTable(diff, out);
+  if (rest) {
+    out << "after the weapon records: first difference at byte " << rest->firstDifference
+        << " (sizes " << rest->sizeA << " and " << rest->sizeB << ")\n";
+  }
+}
+
+// Items of a JSON array, separated by ", ".
+template <class Items, class Render>
+std::string JsonArray(const Items& items, Render render) {
+  std::string text;
+  for (const auto& item : items) text += (text.empty() ? "" : ", ") + render(item);
+  return '[' + text + ']';
+}
+
+std::string JsonChange(std::string_view field, const std::string& a, const std::string& b) {
+  return "{\"field\": " + JsonString(field) + ", \"a\": " + a + ", \"b\": " + b + '}';
+}
+
+std::string RecordJson(const RecordDiff& diff) {
+  const WeaponRecord& a = *diff.a;
+  const WeaponRecord& b = *diff.b;
+  std::vector<std::string> fields;
+  if (diff.nameDiffers) {
+    fields.push_back(JsonChange("Name", JsonString(NameText(a)), JsonString(NameText(b))));
+  }
+  for (const Field field : diff.fields) {
+    fields.push_back(JsonChange(InfoOf(field).name, JsonValue(a, field), JsonValue(b, field)));
+  }
+  const auto number = [](auto value) { return std::to_string(value); };
+  const auto stale = JsonArray(diff.stale, [&](const StaleBytes& s) {
+    return "{\"field\": " + JsonString(s.field) +
+           ", \"positions\": " + JsonArray(s.positions, number) + '}';
+  });
+  const auto words = JsonArray(diff.words, [&](int word) {
+    return "{\"word\": " + number(word) + ", \"a\": " + number(WordAt(a, word)) +
+           ", \"b\": " + number(WordAt(b, word)) + '}';
+  });
+  return "{\"Index\": " + number(diff.index) + ", \"Name\": " + JsonString(NameText(a)) +
+         ", \"fields\": " + JsonArray(fields, [](const std::string& f) { return f; }) +
+         ", \"staleBytes\": " + stale + ", \"words\": " + words + '}';
+}
+
+void WriteJson(const std::vector<RecordDiff>& records, const std::optional<RestDiff>& rest,
+               std::ostream& out) {
+  const bool equal = records.empty() && !rest;
+  out << "{\n  \"equal\": " << (equal ? "true" : "false") << ",\n  \"records\": [";
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    out << (i == 0 ? "\n" : ",\n") << "    " << RecordJson(records[i]);
+  }
+  out << (records.empty() ? "" : "\n  ") << "],\n  \"rest\": ";
+  if (rest) {
+    out << "{\"firstDifference\": " << rest->firstDifference << ", \"sizes\": [" << rest->sizeA
+        << ", " << rest->sizeB << "]}";
+  } else {
+    out << "null";
+  }
+  out << "\n}\n";
+}
+
+}  // namespace
+
+Outcome DiffCommand(std::span<const std::string> args, std::ostream& out) {
+  const auto parsed = ParseArguments("diff", args, DiffOptions);
+  if (!parsed) return parsed.error();
+  if (auto failure = CheckOperandCount("diff", parsed.value(), 2, 2, DiffUsage)) return *failure;
+  const auto format = FormatOf("diff", parsed.value(), DiffFormats);
+  if (!format) return format.error();
+  const std::string& pathA = parsed.value().operands[0];
+  const std::string& pathB = parsed.value().operands[1];
+  const auto a = LoadItems(pathA);
+  if (!a) return a.error();
+  const auto b = LoadItems(pathB);
+  if (!b) return b.error();
+  const auto rest = CompareRest(pathA, pathB);
+  if (!rest) return rest.error();
+
+  std::vector<RecordDiff> records;
+  for (int i = 0; i < RecordCount; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    RecordDiff diff = CompareRecords(i, a.value().Records[index], b.value().Records[index]);
+    if (!diff.Empty()) records.push_back(std::move(diff));
+  }
+  if (format.value() == Format::Json) {
+    WriteJson(records, rest.value(), out);
+  } else {
+    WriteTable(records, rest.value(), out);
+  }
+  return records.empty() && !rest.value() ? ExitSuccess : ExitDiffer;
+}
+
+}  // namespace tarvoss::cli

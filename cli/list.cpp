@@ -1,0 +1,115 @@
+#include <string>
+#include <vector>
+
+#include "fieldtext.h"
+#include "format.h"
+#include "subcommands.h"
+#include "valuetext.h"
+
+namespace tarvoss::cli {
+
+namespace {
+
+constexpr OptionSpec ListOptions[] = {{"--format", true}};
+constexpr Format ListFormats[] = {Format::Table, Format::Csv, Format::Json};
+
+// One value of a row as CSV and JSON give it.
+struct Cell {
+  std::string key;
+  std::string text;  // UTF-8, for CSV
+  std::string json;
+};
+
+// Index, Name, then the ten fields; a coded field is followed by its caption.
+std::vector<Cell> DataCells(int index, const WeaponRecord& record) {
+  const std::string name = NameText(record);
+  std::vector<Cell> cells = {
+      {"Index", FieldText(index), FieldText(index)},
+      {"Name", name, JsonString(name)},
+  };
+  for (const FieldInfo& info : EditedFields) {
+    cells.push_back(
+        {std::string(info.name), ValueText(record, info.field), JsonValue(record, info.field)});
+    if (CodeTableOf(info.field).empty()) continue;
+    const auto caption = CaptionOf(info.field, record.Int(info.field));
+    cells.push_back({std::string(info.name) + "Caption", std::string(caption.value_or("")),
+                     caption ? JsonString(*caption) : "null"});
+  }
+  return cells;
+}
+
+void WriteCsv(const ItemFile& items, std::ostream& out) {
+  const auto joined = [](const std::vector<Cell>& cells, auto part) {
+    std::string line;
+    for (const Cell& cell : cells) line += (line.empty() ? "" : ",") + CsvField(part(cell));
+    return line;
+  };
+  out << joined(DataCells(0, items.Records.front()), [](const Cell& c) { return c.key; }) << '\n';
+  for (std::size_t i = 0; i < items.Records.size(); ++i) {
+    const auto cells = DataCells(static_cast<int>(i), items.Records[i]);
+    out << joined(cells, [](const Cell& c) { return c.text; }) << '\n';
+  }
+}
+
+void WriteJson(const ItemFile& items, std::ostream& out) {
+  out << "[\n";
+  for (std::size_t i = 0; i < items.Records.size(); ++i) {
+    std::string object;
+    for (const Cell& cell : DataCells(static_cast<int>(i), items.Records[i])) {
+      object += (object.empty() ? "" : ", ") + JsonString(cell.key) + ": " + cell.json;
+    }
+    out << "  {" << object << '}' << (i + 1 < items.Records.size() ? "," : "") << '\n';
+  }
+  out << "]\n";
+}
+
+void WriteTable(const ItemFile& items, std::ostream& out) {
+  using Align = Table::Align;
+  std::vector<Align> columns = {Align::Right, Align::Left};
+  std::vector<std::string> header = {"Index", "Name"};
+  for (const FieldInfo& info : EditedFields) {
+    // Numbers line up on the right; texts and captions on the left.
+    const bool number = info.kind != FieldKind::Text && CodeTableOf(info.field).empty();
+    columns.push_back(number ? Align::Right : Align::Left);
+    header.emplace_back(info.name);
+  }
+  Table table(std::move(columns));
+  table.AddRow(std::move(header));
+  for (std::size_t i = 0; i < items.Records.size(); ++i) {
+    const WeaponRecord& record = items.Records[i];
+    std::vector<std::string> row = {FieldText(static_cast<int>(i)), Printable(NameText(record))};
+    for (const FieldInfo& info : EditedFields) {
+      row.push_back(info.field == Field::Object ? Printable(ValueText(record, info.field))
+                                                : ReadableText(record, info.field));
+    }
+    table.AddRow(std::move(row));
+  }
+  table.Write(out);
+}
+
+}  // namespace
+
+Outcome ListCommand(std::span<const std::string> args, std::ostream& out) {
+  const auto parsed = ParseArguments("list", args, ListOptions);
+  if (!parsed) return parsed.error();
+  if (auto failure = CheckOperandCount("list", parsed.value(), 1, 1, ListUsage)) return *failure;
+  const auto format = FormatOf("list", parsed.value(), ListFormats);
+  if (!format) return format.error();
+  const auto items = LoadItems(parsed.value().operands.front());
+  if (!items) return items.error();
+
+  switch (format.value()) {
+    case Format::Table:
+      WriteTable(items.value(), out);
+      break;
+    case Format::Csv:
+      WriteCsv(items.value(), out);
+      break;
+    case Format::Json:
+      WriteJson(items.value(), out);
+      break;
+  }
+  return ExitSuccess;
+}
+
+}  // namespace tarvoss::cli

@@ -1,0 +1,588 @@
+// Runs the built tarvoss-weapons on item files made here and checks what a
+// user sees: standard output, standard error, exit status, and every byte of
+// the files afterwards.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "itemfixture.h"
+#include "toolrun.h"
+#include "weaponbuilder.h"
+
+namespace tarvoss {
+namespace {
+
+using examples::MakeWeaponRecord;
+using examples::WeaponValues;
+using testing::Bytes;
+using testing::PatternBytes;
+using testing::ReadFile;
+using testing::RunTool;
+using testing::TempDir;
+using testing::ToolRun;
+using testing::WriteFile;
+
+constexpr std::size_t RecordBytes = 188;
+constexpr std::size_t WeaponsEnd = 35 * RecordBytes;  // 6580
+constexpr std::size_t TailBytes = 100;
+
+std::size_t At(std::size_t record, std::size_t offset) { return RecordBytes * record + offset; }
+
+void Put(Bytes& bytes, std::size_t at, std::initializer_list<std::uint8_t> values) {
+  for (const std::uint8_t value : values) bytes.at(at++) = value;
+}
+
+std::string Spaces(std::size_t count) { return std::string(count, ' '); }
+
+// UTF-8 of the Windows-1252 texts below.
+const std::string CafeName = "Caf\xC3\xA9, \"Le\" Gun";
+const std::string CafeObject = "caf\xC3\xA9.4ds";
+
+// 35 weapons named "Weapon i" with the builder's default values, except:
+// 0 has Windows-1252 texts with a comma and quotes, 1 a control character
+// and a backslash in its name and a Damage of 0.1, 2 codes missing from
+// their tables, 3 no numbers for Range and Damage, 5 and 7 share a name,
+// 6 has stale bytes after its Object text, 9 a Damage of 0. Then 100 bytes
+// after the weapons.
+Bytes FixtureBytes() {
+  std::vector<WeaponRecord> records;
+  for (std::uint32_t i = 0; i < 35; ++i) {
+    WeaponValues values;
+    values.name = "Weapon " + std::to_string(i);
+    if (i == 0) {
+      values.name = "Caf\xE9, \"Le\" Gun";
+      values.object = "caf\xE9.4ds";
+    }
+    if (i == 1) {
+      values.name = "Ctl\x01 \\Gun";
+      values.damage = 0.1f;
+    }
+    if (i == 2) {
+      values.soundType = 64;
+      values.holdingType = 9;
+    }
+    if (i == 3) values.range = -std::numeric_limits<float>::infinity();
+    if (i == 5 || i == 7) values.name = "Twin";
+    if (i == 6) values.object = "obj.4ds";
+    if (i == 9) values.damage = 0.0f;
+    records.push_back(MakeWeaponRecord(values, i + 1));
+  }
+  Bytes bytes;
+  for (const auto& record : records)
+    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
+  Put(bytes, At(3, 120), {0x01, 0x00, 0xC0, 0x7F});  // a NaN with a payload
+  Put(bytes, At(6, 36 + 8), {'X', 'Y', 'Z'});        // stale bytes after "obj.4ds"
+  const Bytes tail = PatternBytes(TailBytes, 7);
+  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  return bytes;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  EXPECT_EQ(start, text.size()) << "output does not end with a line break";
+  return lines;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteFile(item, original); }
+
+  ToolRun Run(const std::vector<std::string>& args) { return RunTool(args, dir.path()); }
+
+  std::vector<std::string> Set(std::vector<std::string> args) {
+    args.insert(args.begin(), {"set", item.string()});
+    return args;
+  }
+
+  TempDir dir;
+  const std::filesystem::path item = dir / "item.def";
+  const std::filesystem::path backup = dir / "item.bak";
+  const Bytes original = FixtureBytes();
+};
+
+// ---- list ----
+
+struct ListCase {
+  std::string format;
+  std::vector<std::string> lines;  // the first lines of the output
+  std::size_t lineCount;
+};
+
+TEST_F(CliTest, ListPrintsEachFormat) {
+  const std::string prefix = "    0  " + CafeName + "  " + CafeObject + Spaces(2);
+  const std::string numbers = "  " + Spaces(12) + "6  " + Spaces(9) + "48  ";
+  const std::string rates = "  " + Spaces(8) + "300  " + Spaces(8) + "1800  " + Spaces(10) + "2  ";
+  const std::string codes = "67 Colt Detective  1 Handgun";
+  const ListCase cases[] = {
+      {"table",
+       {"Index  Name" + Spaces(10) + "  Object" + Spaces(4) +
+            "  RoundsPerClip  TotalRounds      Range           Damage  BurstRateMS  ReloadRateMS  "
+            "RecoilStyle  SoundType" +
+            Spaces(8) + "  HoldingType",
+        prefix + numbers + Spaces(3) + "150.75" + "  " + Spaces(13) + "25" + rates + codes,
+        "    1  Ctl\\x01 \\Gun    pistol.4ds" + numbers + Spaces(3) + "150.75" + "  " + Spaces(12) +
+            "0.1" + rates + codes,
+        "    2  Weapon 2        pistol.4ds" + numbers + Spaces(3) + "150.75" + "  " + Spaces(13) +
+            "25" + rates + "64" + Spaces(15) + "  9",
+        "    3  Weapon 3        pistol.4ds" + numbers + "-Infinity  NaN(0x7FC00001)" + rates +
+            codes},
+       36},
+      {"csv",
+       {"Index,Name,Object,RoundsPerClip,TotalRounds,Range,Damage,BurstRateMS,ReloadRateMS,"
+        "RecoilStyle,SoundType,SoundTypeCaption,HoldingType,HoldingTypeCaption",
+        "0,\"Caf\xC3\xA9, \"\"Le\"\" Gun\"," + CafeObject +
+            ",6,48,150.75,25,300,1800,2,67,67 Colt Detective,1,1 Handgun",
+        "1,Ctl\x01 \\Gun,pistol.4ds,6,48,150.75,0.1,300,1800,2,67,67 Colt Detective,1,1 Handgun",
+        "2,Weapon 2,pistol.4ds,6,48,150.75,25,300,1800,2,64,,9,",
+        "3,Weapon 3,pistol.4ds,6,48,-Infinity,NaN(0x7FC00001),300,1800,2,67,67 Colt Detective,1,"
+        "1 Handgun"},
+       36},
+      {"json",
+       {"[",
+        R"j(  {"Index": 0, "Name": "Caf)j"
+        "\xC3\xA9"
+        R"j(, \"Le\" Gun", "Object": "caf)j"
+        "\xC3\xA9"
+        R"j(.4ds", "RoundsPerClip": 6, "TotalRounds": 48, "Range": 150.75, "Damage": 25, )j"
+        R"j("BurstRateMS": 300, "ReloadRateMS": 1800, "RecoilStyle": 2, "SoundType": 67, )j"
+        R"j("SoundTypeCaption": "67 Colt Detective", "HoldingType": 1, "HoldingTypeCaption": )j"
+        R"j("1 Handgun"},)j",
+        R"j(  {"Index": 1, "Name": "Ctl\u0001 \\Gun", "Object": "pistol.4ds", "RoundsPerClip": 6, )j"
+        R"j("TotalRounds": 48, "Range": 150.75, "Damage": 0.1, "BurstRateMS": 300, )j"
+        R"j("ReloadRateMS": 1800, "RecoilStyle": 2, "SoundType": 67, "SoundTypeCaption": )j"
+        R"j("67 Colt Detective", "HoldingType": 1, "HoldingTypeCaption": "1 Handgun"},)j",
+        R"j(  {"Index": 2, "Name": "Weapon 2", "Object": "pistol.4ds", "RoundsPerClip": 6, )j"
+        R"j("TotalRounds": 48, "Range": 150.75, "Damage": 25, "BurstRateMS": 300, )j"
+        R"j("ReloadRateMS": 1800, "RecoilStyle": 2, "SoundType": 64, "SoundTypeCaption": null, )j"
+        R"j("HoldingType": 9, "HoldingTypeCaption": null},)j",
+        R"j(  {"Index": 3, "Name": "Weapon 3", "Object": "pistol.4ds", "RoundsPerClip": 6, )j"
+        R"j("TotalRounds": 48, "Range": "-Infinity", "Damage": "NaN(0x7FC00001)", )j"
+        R"j("BurstRateMS": 300, "ReloadRateMS": 1800, "RecoilStyle": 2, "SoundType": 67, )j"
+        R"j("SoundTypeCaption": "67 Colt Detective", "HoldingType": 1, "HoldingTypeCaption": )j"
+        R"j("1 Handgun"},)j"},
+       37},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const ToolRun run = Run({"list", item.string(), "--format", c.format});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), c.lineCount);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[i], c.lines[i]) << i;
+    if (c.format == "json") {
+      EXPECT_EQ(lines[35].back(), '}');  // no comma after the last record
+      EXPECT_EQ(lines[36], "]");
+    }
+  }
+  EXPECT_EQ(ReadFile(item), original);
+}
+
+// ---- diff ----
+
+struct DiffCase {
+  std::string name;
+  std::function<void(Bytes& a, Bytes& b)> change;
+  std::string out;
+};
+
+TEST_F(CliTest, DiffReportsEveryKindOfDifference) {
+  const std::string weapon4 = "record 4 \"Weapon 4\"\n";
+  const DiffCase cases[] = {
+      {"field",
+       [](Bytes&, Bytes& b) {
+         Put(b, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+       },
+       weapon4 + "  Damage: 25 -> 30.5\n"},
+      {"zero sign", [](Bytes&, Bytes& b) { Put(b, At(9, 123), {0x80}); },
+       "record 9 \"Weapon 9\"\n  Damage: 0 -> -0\n"},
+      {"NaN bits", [](Bytes&, Bytes& b) { Put(b, At(3, 120), {0x02}); },
+       "record 3 \"Weapon 3\"\n  Damage: NaN(0x7FC00001) -> NaN(0x7FC00002)\n"},
+      {"code", [](Bytes&, Bytes& b) { Put(b, At(4, 84), {68}); },
+       weapon4 + "  SoundType: 67 Colt Detective -> 68 Magnum\n"},
+      {"name", [](Bytes&, Bytes& b) { Put(b, At(4, 0), {'V'}); },
+       weapon4 + "  Name: \"Weapon 4\" -> \"Veapon 4\"\n"},
+      {"object text",
+       [](Bytes&, Bytes& b) {
+         Put(b, At(4, 36), {'k', 'n', 'i', 'f', 'e', '.', '4', 'd', 's', 0});
+       },
+       weapon4 + "  Object: \"pistol.4ds\" -> \"knife.4ds\"\n"},
+      {"object stale bytes", [](Bytes&, Bytes& b) { Put(b, At(6, 36 + 9), {'Q'}); },
+       "record 6 \"Weapon 6\"\n  Object: bytes after the text differ at 9\n"},
+      {"name stale bytes",
+       [](Bytes&, Bytes& b) {
+         Put(b, At(4, 30), {'x', 'x'});
+       },
+       weapon4 + "  Name: bytes after the text differ at 30-31\n"},
+      {"words",
+       [](Bytes& a, Bytes& b) {
+         Put(a, At(4, 52), {1, 2, 3, 4});
+         Put(b, At(4, 52), {1, 2, 3, 5});
+         Put(a, At(4, 184), {0xFF, 0xFF, 0xFF, 0xFF});
+         Put(b, At(4, 184), {0xFF, 0xFF, 0xFF, 0x7F});
+       },
+       weapon4 + "  word 0: 0x04030201 -> 0x05030201\n  word 33: 0xFFFFFFFF -> 0x7FFFFFFF\n"},
+      {"two records",
+       [](Bytes&, Bytes& b) {
+         Put(b, At(1, 96), {7});
+         Put(b, At(34, 92), {2});
+       },
+       "record 1 \"Ctl\\x01 \\Gun\"\n  RoundsPerClip: 6 -> 7\n"
+       "record 34 \"Weapon 34\"\n  HoldingType: 1 Handgun -> 2 Sniper\n"},
+      {"tail byte", [](Bytes&, Bytes& b) { b.at(WeaponsEnd + 10) ^= 1; },
+       "after the weapon records: first difference at byte 6590 (sizes 6680 and 6680)\n"},
+      {"longer", [](Bytes&, Bytes& b) { b.push_back(0); },
+       "after the weapon records: first difference at byte 6680 (sizes 6680 and 6681)\n"},
+      {"shorter", [](Bytes&, Bytes& b) { b.resize(WeaponsEnd); },
+       "after the weapon records: first difference at byte 6580 (sizes 6680 and 6580)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes a = original;
+    Bytes b = original;
+    c.change(a, b);
+    WriteFile(dir / "a.def", a);
+    WriteFile(dir / "b.def", b);
+    const ToolRun run = Run({"diff", (dir / "a.def").string(), (dir / "b.def").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(CliTest, DiffOfIdenticalFilesIsSilentAndSucceeds) {
+  WriteFile(backup, original);
+  const ToolRun table = Run({"diff", item.string(), backup.string()});
+  EXPECT_EQ(table.status, 0);
+  EXPECT_EQ(table.out, "");
+  EXPECT_EQ(table.err, "");
+  const ToolRun json = Run({"diff", "--format=json", item.string(), backup.string()});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.out, "{\n  \"equal\": true,\n  \"records\": [],\n  \"rest\": null\n}\n");
+}
+
+// Exit status 0 promises byte-identical files: whichever byte differs, in a
+// record or after the records, the files are reported different. Each run
+// changes one byte in each record, at a different position in each, so that
+// all 188 positions are covered in a few runs; the tail's first and last
+// bytes are changed in the first two.
+TEST_F(CliTest, DiffFindsAChangeOfAnySingleByte) {
+  for (std::size_t round = 0; round * 35 < RecordBytes; ++round) {
+    SCOPED_TRACE(round);
+    Bytes changed = original;
+    std::string expected;
+    for (std::size_t record = 0; record < 35; ++record) {
+      const std::size_t position = round * 35 + record;
+      if (position >= RecordBytes) break;
+      changed[At(record, position)] ^= 0x01;
+      expected += std::to_string(record) + ' ';
+    }
+    if (round < 2) changed[round == 0 ? WeaponsEnd : original.size() - 1] ^= 0x01;
+    WriteFile(backup, changed);
+
+    const ToolRun run = Run({"diff", item.string(), backup.string()});
+    EXPECT_EQ(run.status, 1);
+    std::string reported;
+    bool rest = false;
+    for (const std::string& line : Lines(run.out)) {
+      if (line.rfind("record ", 0) == 0) reported += line.substr(7, line.find(' ', 7) - 6);
+      rest = rest || line.rfind("after the weapon records", 0) == 0;
+    }
+    EXPECT_EQ(reported, expected);
+    EXPECT_EQ(rest, round < 2);
+  }
+}
+
+TEST_F(CliTest, DiffAsJson) {
+  Bytes b = original;
+  Put(b, At(3, 120), {0x02});
+  Put(b, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+  Put(b, At(6, 36 + 9), {'Q'});
+  b.at(WeaponsEnd + 10) ^= 1;
+  Bytes a = original;
+  Put(a, At(4, 52), {0x01, 0x02, 0x03, 0x04});
+  Put(b, At(4, 52), {0x01, 0x02, 0x03, 0x05});
+  WriteFile(dir / "a.def", a);
+  WriteFile(dir / "b.def", b);
+  const ToolRun run =
+      Run({"diff", (dir / "a.def").string(), (dir / "b.def").string(), "--format", "json"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "{\n"
+            "  \"equal\": false,\n"
+            "  \"records\": [\n"
+            R"j(    {"Index": 3, "Name": "Weapon 3", "fields": [{"field": "Damage", )j"
+            R"j("a": "NaN(0x7FC00001)", "b": "NaN(0x7FC00002)"}], "staleBytes": [], "words": []},)j"
+            "\n"
+            R"j(    {"Index": 4, "Name": "Weapon 4", "fields": [{"field": "Damage", "a": 25, )j"
+            R"j("b": 30.5}], "staleBytes": [], "words": [{"word": 0, "a": 67305985, )j"
+            R"j("b": 84083201}]},)j"
+            "\n"
+            R"j(    {"Index": 6, "Name": "Weapon 6", "fields": [], "staleBytes": [{"field": )j"
+            R"j("Object", "positions": [9]}], "words": []})j"
+            "\n"
+            "  ],\n"
+            "  \"rest\": {\"firstDifference\": 6590, \"sizes\": [6680, 6680]}\n"
+            "}\n");
+}
+
+// ---- set ----
+
+struct SetCase {
+  std::vector<std::string> args;  // after FILE
+  std::size_t at;                 // where the written bytes go
+  std::vector<std::uint8_t> bytes;
+  std::string out;
+};
+
+TEST_F(CliTest, SetWritesExactlyTheFieldsBytes) {
+  const std::string weapon4 = "record 4 \"Weapon 4\"\n";
+  const SetCase cases[] = {
+      {{"4", "Damage=30.5"},
+       At(4, 120),
+       {0x00, 0x00, 0xF4, 0x41},
+       weapon4 + "  Damage: 25 -> 30.5\n"},
+      {{"Weapon 4", "roundsperclip=12.9"},
+       At(4, 96),
+       {12, 0, 0, 0},
+       weapon4 + "  RoundsPerClip: 6 -> 12\n"},
+      {{"4", "SOUNDTYPE=68 magnum"},
+       At(4, 84),
+       {68, 0, 0, 0},
+       weapon4 + "  SoundType: 67 Colt Detective -> 68 Magnum\n"},
+      {{"4", "HoldingType=7"},
+       At(4, 92),
+       {7, 0, 0, 0},
+       weapon4 + "  HoldingType: 1 Handgun -> 7 Swing\n"},
+      {{"4", "Object=knife.4ds"},
+       At(4, 36),
+       {'k', 'n', 'i', 'f', 'e', '.', '4', 'd', 's', 0},
+       weapon4 + "  Object: \"pistol.4ds\" -> \"knife.4ds\"\n"},
+      {{CafeName, "Object=\xE2\x82\xACuro"},
+       At(0, 36),
+       {0x80, 'u', 'r', 'o', 0},
+       "record 0 \"" + CafeName + "\"\n  Object: \"" + CafeObject + "\" -> \"\xE2\x82\xACuro\"\n"},
+      {{"9", "Damage=-0"},
+       At(9, 120),
+       {0, 0, 0, 0x80},
+       "record 9 \"Weapon 9\"\n  Damage: 0 -> -0\n"},
+      {{"3", "Range=1e3"},
+       At(3, 116),
+       {0x00, 0x00, 0x7A, 0x44},
+       "record 3 \"Weapon 3\"\n  Range: -Infinity -> 1000\n"},
+      {{"2", "TotalRounds=-1"},
+       At(2, 100),
+       {0xFF, 0xFF, 0xFF, 0xFF},
+       "record 2 \"Weapon 2\"\n  TotalRounds: 48 -> -1\n"},
+      {{"--", "4", "BurstRateMS=4294967297"},
+       At(4, 144),
+       {1, 0, 0, 0},
+       weapon4 + "  BurstRateMS: 300 -> 1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    WriteFile(item, original);
+    Bytes expected = original;
+    for (std::size_t i = 0; i < c.bytes.size(); ++i) expected[c.at + i] = c.bytes[i];
+
+    const ToolRun run = Run(Set(c.args));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadFile(item), expected);
+  }
+  EXPECT_FALSE(std::filesystem::exists(backup));
+}
+
+struct RejectCase {
+  std::vector<std::string> args;  // after FILE
+  std::string err;
+};
+
+// Any bad argument or value stops the command before anything is written,
+// whatever the other values.
+TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
+  const RejectCase cases[] = {
+      {{"4", "Damage=30", "RoundsPerClip=1,5", "--backup"},
+       "RoundsPerClip: '1,5' is not a valid floating point value"},
+      {{"4", "Speed=3"},
+       "unknown field 'Speed' (one of Object, RoundsPerClip, TotalRounds, Range, Damage, "
+       "BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, HoldingType)"},
+      {{"4", "Damage"}, "'Damage' is not FIELD=VALUE"},
+      {{"4", "Damage=1", "damage=2"}, "field Damage given twice"},
+      {{"4", "Damage=1", "SoundType=64"},
+       "SoundType: 64 is not a code of its table (codes 0, 63, 65, 66, 67, 68, 69, 70, 71, 72, "
+       "73, 74, 189)"},
+      {{"4", "HoldingType=Swing"},
+       "HoldingType: 'Swing' is neither a code nor a caption of its table (codes 0, 1, 2, 3, 4, "
+       "5, 6, 7)"},
+      {{"4", "Object=abcdefghijklmnopq"},
+       "Object: 'abcdefghijklmnopq' is longer than 16 characters"},
+      {{"4", "Object=\xE6\x97\xA5"},
+       "Object: '\xE6\x97\xA5' cannot be stored: '\xE6\x97\xA5' is not a Windows-1252 character"},
+      {{"35", "Damage=1"}, "no weapon record '35' (give an index 0-34 or an exact name)"},
+      {{"Twin", "Damage=1"}, "the name 'Twin' is shared by records 5, 7 (give an index)"},
+      {{"4"}, "set: missing arguments; usage: set FILE RECORD FIELD=VALUE... [--backup]"},
+      {{"4", "Damage=1", "--force"}, "set: unknown option '--force'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    const ToolRun run = Run(Set(c.args));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tarvoss-weapons: " + c.err + "\n");
+    EXPECT_EQ(ReadFile(item), original);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+  }
+}
+
+// Values equal to the stored ones as the file holds them (numbers by their
+// bits, Object up to its zero byte) are not written, and with no change at
+// all there is nothing to back up.
+TEST_F(CliTest, SetSkipsValuesEqualToTheStoredOnes) {
+  const std::vector<std::string> cases[] = {
+      {"4", "Damage=25.0", "RoundsPerClip=6", "Object=pistol.4ds", "SoundType=67 colt detective",
+       "Range=150.75", "--backup"},
+      {"6", "Object=obj.4ds", "--backup"},
+      {"9", "Damage=0", "--backup"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[0]);
+    const ToolRun run = Run(Set(args));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "record " + args[0] + " \"Weapon " + args[0] + "\": nothing to change\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadFile(item), original);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+  }
+}
+
+TEST_F(CliTest, SetBackupIsAByteCopyMadeBeforeWriting) {
+  WriteFile(backup, PatternBytes(10, 3));  // an old backup is replaced
+  Bytes expected = original;
+  Put(expected, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+
+  const ToolRun run = Run(Set({"4", "Damage=30.5", "--backup"}));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "backup copy " + backup.string() + "\nrecord 4 \"Weapon 4\"\n  Damage: 25 -> 30.5\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(ReadFile(backup), original);
+  EXPECT_EQ(ReadFile(item), expected);
+}
+
+TEST_F(CliTest, SetWritesNothingWhenTheBackupFails) {
+  std::filesystem::create_directory(backup);
+  const ToolRun run = Run(Set({"4", "Damage=30.5", "--backup"}));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tarvoss-weapons: unable to make backup copy " + backup.string() + "\n");
+  EXPECT_EQ(ReadFile(item), original);
+  EXPECT_TRUE(std::filesystem::is_directory(backup));
+}
+
+TEST_F(CliTest, SetOnABackupFileWritesWithoutCopying) {
+  WriteFile(backup, original);
+  Bytes expected = original;
+  Put(expected, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+
+  const ToolRun run = Run({"set", backup.string(), "4", "Damage=30.5", "--backup"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "no backup copy: " + backup.string() +
+                         " is the backup\nrecord 4 \"Weapon 4\"\n  Damage: 25 -> 30.5\n");
+  EXPECT_EQ(ReadFile(backup), expected);
+  EXPECT_EQ(ReadFile(item), original);
+}
+
+// What set changes, diff against the backup shows: those fields and nothing else.
+TEST_F(CliTest, SetThenDiffAgainstTheBackupShowsTheSetFields) {
+  const ToolRun set = Run(Set(
+      {"4", "Damage=30.5", "Object=knife.4ds", "SoundType=68", "RecoilStyle=12.7", "--backup"}));
+  ASSERT_EQ(set.status, 0) << set.err;
+  const std::string changes =
+      "record 4 \"Weapon 4\"\n"
+      "  Object: \"pistol.4ds\" -> \"knife.4ds\"\n"
+      "  Damage: 25 -> 30.5\n"
+      "  RecoilStyle: 2 -> 12\n"
+      "  SoundType: 67 Colt Detective -> 68 Magnum\n";
+  EXPECT_EQ(set.out, "backup copy " + backup.string() + "\n" + changes);
+
+  const ToolRun diff = Run({"diff", backup.string(), item.string()});
+  EXPECT_EQ(diff.status, 1);
+  EXPECT_EQ(diff.out, changes);
+  EXPECT_EQ(diff.err, "");
+}
+
+// ---- help and errors ----
+
+TEST_F(CliTest, HelpGoesToStandardOutput) {
+  const std::vector<std::string> cases[] = {
+      {"--help"}, {"list", "--help"}, {"diff", "x", "-h"}, {"set", "--help"}};
+  const std::string firstLines[] = {
+      "Usage: tarvoss-weapons COMMAND ARGUMENTS...",
+      "Usage: tarvoss-weapons list FILE [--format table|csv|json]",
+      "Usage: tarvoss-weapons diff A B [--format table|json]",
+      "Usage: tarvoss-weapons set FILE RECORD FIELD=VALUE... [--backup]",
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(firstLines[i]);
+    const ToolRun run = Run(cases[i]);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), firstLines[i]);
+  }
+}
+
+struct ErrorCase {
+  std::vector<std::string> args;
+  std::string err;
+};
+
+TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
+  const std::string missing = (dir / "missing.def").string();
+  const std::string shortFile = (dir / "short.def").string();
+  WriteFile(shortFile, Bytes(original.begin(),
+                             original.begin() + static_cast<std::ptrdiff_t>(WeaponsEnd) - 1));
+  const std::string cannotRead = "unable to open file for reading ";
+  const std::string tooShort = "file too short to hold 35 weapon records ";
+  const ErrorCase cases[] = {
+      {{}, "missing command (see tarvoss-weapons --help)"},
+      {{"frob\x1B[31m"}, "unknown command 'frob\\x1B[31m' (see tarvoss-weapons --help)"},
+      {{"list", missing}, cannotRead + missing},
+      {{"list", dir.path().string()}, cannotRead + dir.path().string()},
+      {{"list", shortFile}, tooShort + shortFile},
+      {{"list", item.string(), "--format", "xml"},
+       "list: unknown format 'xml' (one of table, csv, json)"},
+      {{"list", item.string(), "--format"}, "list: option --format needs a value"},
+      {{"diff", item.string(), item.string(), "--format", "csv"},
+       "diff: unknown format 'csv' (one of table, json)"},
+      {{"diff", item.string()}, "diff: missing arguments; usage: diff A B [--format table|json]"},
+      {{"diff", item.string(), missing}, cannotRead + missing},
+      {{"diff", shortFile, item.string()}, tooShort + shortFile},
+      {{"set", missing, "4", "Damage=1"}, cannotRead + missing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    const ToolRun run = Run(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tarvoss-weapons: " + c.err + "\n");
+  }
+  EXPECT_EQ(ReadFile(item), original);
+}
+
+}  // namespace
+}  // namespace tarvoss

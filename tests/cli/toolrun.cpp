@@ -1,0 +1,66 @@
+#include "toolrun.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace tarvoss::testing {
+
+namespace {
+
+#ifdef _WIN32
+// cmd.exe: double quotes, with quotes inside doubled. A port may need
+// another path form for the program (e.g. under wine).
+std::string Quote(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + '"';
+}
+constexpr const char* NoInput = "NUL";
+int ExitStatus(int raw) { return raw; }
+#else
+// sh: single quotes, each quote inside written as '\''.
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + '\'';
+}
+constexpr const char* NoInput = "/dev/null";
+int ExitStatus(int raw) { return raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; }
+#endif
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+  const char* tool = std::getenv("TARVOSS_WEAPONS");
+  if (tool == nullptr || *tool == '\0') {
+    throw std::runtime_error("TARVOSS_WEAPONS does not name the tarvoss-weapons program");
+  }
+  const auto outPath = dir / "tool-stdout.txt";
+  const auto errPath = dir / "tool-stderr.txt";
+  std::string command = Quote(tool);
+  for (const std::string& arg : args) command += ' ' + Quote(arg);
+  command += " <" + std::string(NoInput) + " >" + Quote(outPath.string()) + " 2>" +
+             Quote(errPath.string());
+#ifdef _WIN32
+  command = '"' + command + '"';  // cmd.exe strips one pair of outer quotes
+#endif
+
+  ToolRun run;
+  run.status = ExitStatus(std::system(command.c_str()));
+  run.out = ReadText(outPath);
+  run.err = ReadText(errPath);
+  return run;
+}
+
+}  // namespace tarvoss::testing
