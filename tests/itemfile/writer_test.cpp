@@ -13,6 +13,13 @@
 #define TARVOSS_HAVE_POSIX 1
 #endif
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace tarvoss {
 namespace {
 
@@ -203,6 +210,18 @@ TEST(Writers, CannotOpenAReadOnlyFile) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_read |
                                          std::filesystem::perms::group_read |
                                          std::filesystem::perms::others_read);
+#ifdef _WIN32
+  // Wine keeps the read-only mark as Unix permission bits, which do not stop
+  // root either: there the file still opens for writing.
+  const HANDLE probe = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe != INVALID_HANDLE_VALUE) {
+    CloseHandle(probe);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    GTEST_SKIP() << "the read-only mark does not stop this user";
+  }
+#endif
   EXPECT_EQ(WriteIntField(path, 0, 84, 1), WriteResult::CannotOpen);
   EXPECT_EQ(WriteTextField(path, 0, 36, "a"), WriteResult::CannotOpen);
   EXPECT_EQ(ReadFile(path), before);
