@@ -5,21 +5,34 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format)
 
-# Extras on request: `bench` adds Google Benchmark, for `make bench`.
+# Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`
+# adds what the Windows cross build and its tests need: mingw-w64 (the
+# posix-threads flavour, for std::thread and friends), wine for 64-bit
+# programs (no i386 multiarch needed) and the GoogleTest sources, which the
+# cross build compiles itself.
+by_hand="Qt 6 Widgets development files with the offscreen and xcb platform plugins,"
+by_hand+=" CMake >= 3.25, a C++20 compiler, make, GoogleTest and clang-format"
 for extra in "$@"; do
   case "$extra" in
-    bench) packages+=(libbenchmark-dev) ;;
+    bench)
+      packages+=(libbenchmark-dev)
+      by_hand+="; Google Benchmark"
+      ;;
+    windows)
+      packages+=(g++-mingw-w64-x86-64-posix wine wine64 wine64-preloader googletest)
+      by_hand+="; mingw-w64 for x86_64 with posix threads (x86_64-w64-mingw32-g++-posix),"
+      by_hand+=" wine that runs 64-bit programs, and the GoogleTest sources (point"
+      by_hand+=" TARVOSS_GOOGLETEST_SOURCE_DIR at them)"
+      ;;
     *)
-      echo "scripts/setup.sh: unknown argument '$extra' (known: bench)" >&2
+      echo "scripts/setup.sh: unknown argument '$extra' (known: bench, windows)" >&2
       exit 2
       ;;
   esac
 done
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
-  echo "scripts/setup.sh: no apt-get/dpkg here; please install by hand: Qt 6 Widgets development" \
-    "files with the offscreen and xcb platform plugins, CMake >= 3.25, a C++20 compiler," \
-    "make, GoogleTest and clang-format${1:+ (and Google Benchmark for the benchmarks)}." >&2
+  echo "scripts/setup.sh: no apt-get/dpkg here; please install by hand: $by_hand." >&2
   exit 1
 fi
 
