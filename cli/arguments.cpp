@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include "format.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -96,11 +98,11 @@ std::optional<Failure> CheckOperandCount(std::string_view command, const ParsedA
 Result<Format, Failure> FormatOf(std::string_view command, const ParsedArgs& args,
                                  std::span<const Format> allowed) {
   const std::string_view text = args.Value("--format", "table");
-  std::string choices;
   for (const Format format : allowed) {
     if (NameOf(format) == text) return format;
-    choices += (choices.empty() ? "" : ", ") + std::string(NameOf(format));
   }
+  const std::string choices =
+      Join(allowed, [](Format format) { return std::string(NameOf(format)); });
   return Failure{std::string(command) + ": unknown format '" + std::string(text) + "' (one of " +
                  choices + ")"};
 }

@@ -199,9 +199,7 @@ void WriteTable(const std::vector<RecordDiff>& records, const std::optional<Rest
 // Items of a JSON array, separated by ", ".
 template <class Items, class Render>
 std::string JsonArray(const Items& items, Render render) {
-  std::string text;
-  for (const auto& item : items) text += (text.empty() ? "" : ", ") + render(item);
-  return '[' + text + ']';
+  return '[' + Join(items, render) + ']';
 }
 
 std::string JsonChange(std::string_view field, const std::string& a, const std::string& b) {

@@ -52,4 +52,16 @@ class Table {
   std::vector<std::vector<std::string>> rows_;
 };
 
+// The rendered items separated by ", ". Appended piece by piece: GCC 12
+// gives a false -Wrestrict for "literal" + std::string at -O3.
+template <class Items, class Render>
+std::string Join(const Items& items, Render render) {
+  std::string text;
+  for (const auto& item : items) {
+    if (!text.empty()) text += ", ";
+    text += render(item);
+  }
+  return text;
+}
+
 }  // namespace tarvoss::cli

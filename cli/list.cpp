@@ -54,10 +54,9 @@ void WriteCsv(const ItemFile& items, std::ostream& out) {
 void WriteJson(const ItemFile& items, std::ostream& out) {
   out << "[\n";
   for (std::size_t i = 0; i < items.Records.size(); ++i) {
-    std::string object;
-    for (const Cell& cell : DataCells(static_cast<int>(i), items.Records[i])) {
-      object += (object.empty() ? "" : ", ") + JsonString(cell.key) + ": " + cell.json;
-    }
+    const std::string object =
+        Join(DataCells(static_cast<int>(i), items.Records[i]),
+             [](const Cell& cell) { return JsonString(cell.key) + ": " + cell.json; });
     out << "  {" << object << '}' << (i + 1 < items.Records.size() ? "," : "") << '\n';
   }
   out << "]\n";

@@ -40,11 +40,7 @@ std::optional<Field> FieldNamed(std::string_view name) {
 }
 
 std::string FieldNames() {
-  std::string names;
-  for (const FieldInfo& info : EditedFields) {
-    names += (names.empty() ? "" : ", ") + std::string(info.name);
-  }
-  return names;
+  return Join(EditedFields, [](const FieldInfo& info) { return std::string(info.name); });
 }
 
 Result<std::vector<Assignment>, Failure> ParseAssignments(std::span<const std::string> texts) {
@@ -83,17 +79,12 @@ Result<int, Failure> FindRecord(const ItemFile& items, const std::string& text) 
   if (matches.empty()) {
     return Failure{"no weapon record '" + text + "' (give an index 0-34 or an exact name)"};
   }
-  std::string indices;
-  for (const int i : matches) indices += (indices.empty() ? "" : ", ") + FieldText(i);
-  return Failure{"the name '" + text + "' is shared by records " + indices + " (give an index)"};
+  return Failure{"the name '" + text + "' is shared by records " + Join(matches, FieldText) +
+                 " (give an index)"};
 }
 
 std::string CodesOf(Field field) {
-  std::string codes;
-  for (const TypeEntry& entry : CodeTableOf(field)) {
-    codes += (codes.empty() ? "" : ", ") + FieldText(entry.Value);
-  }
-  return codes;
+  return Join(CodeTableOf(field), [](const TypeEntry& entry) { return FieldText(entry.Value); });
 }
 
 // A coded field takes a caption of its table, or a code converted as the
@@ -183,10 +174,9 @@ void ReportWritten(const WeaponRecord& before, const WeaponRecord& after,
 }
 
 Failure WriteFailure(const std::string& file, const std::vector<FieldWriteFailure>& failures) {
-  std::string fields;
-  for (const FieldWriteFailure& failure : failures) {
-    fields += (fields.empty() ? "" : ", ") + std::string(InfoOf(failure.field).name);
-  }
+  const std::string fields = Join(failures, [](const FieldWriteFailure& failure) {
+    return std::string(InfoOf(failure.field).name);
+  });
   return Failure{std::string(WriteResultPhrase(failures.front().result)) + file +
                  " (not written: " + fields + ")"};
 }
