@@ -3,7 +3,9 @@
 # Silent when everything is already there, so `make` can run it every time.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format)
+# fonts-liberation2: the windows' font where "MS Sans Serif" is missing (Arial's widths,
+# so every caption fits its fixed-size control).
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format fonts-liberation2)
 
 # Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`
 # adds what the Windows cross build and its tests need: mingw-w64 (the

@@ -10,6 +10,7 @@
 
 #include "aboutform.h"
 #include "cp1252.h"
+#include "editorfont.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
 #include "filecopy.h"
@@ -20,6 +21,7 @@
 #include "typinglimit.h"
 #include "ui_mainform.h"
 #include "valuetext.h"
+#include "wheelneedsfocus.h"
 
 using tarvoss::Field;
 
@@ -58,6 +60,7 @@ TMainForm::TMainForm(QWidget* parent)
       ui(std::make_unique<Ui::TMainForm>()) {
   InitResources();
   ui->setupUi(this);
+  setFont(EditorFont());
 
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/tarvoss-16.xpm"), QSize(16, 16));
@@ -79,15 +82,11 @@ TMainForm::TMainForm(QWidget* parent)
   }
   new TypeBoxCompletion(ui->SoundTypeBox);
   new TypeBoxCompletion(ui->HoldingTypeBox);
-
-  OpenDialog = new QFileDialog(this, QStringLiteral("Open Tarvoss predmety.def File"));
-  OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-  OpenDialog->setNameFilters({QStringLiteral("*.def"), QStringLiteral("*.bak")});
-  OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-  // A typed name is taken whether or not such a file exists; the load reports it.
-  OpenDialog->setFileMode(QFileDialog::AnyFile);
-  // Qt's own dialog behaves the same on every desktop, which the native ones do not.
-  OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+  for (QComboBox* list : {ui->WeaponNameBox, ui->SoundTypeBox, ui->HoldingTypeBox}) {
+    new WheelNeedsFocus(list);
+  }
+  // Enter on the focused Save button presses it, as Space does.
+  ui->SaveButton->setAutoDefault(true);
 
   AboutForm = new TAboutForm(this);
 
@@ -138,10 +137,21 @@ QComboBox* TMainForm::TypeBoxOf(Field field) const {
 }
 
 void TMainForm::OpenMenuClick() {
-  if (!DefFileName.isEmpty()) OpenDialog->selectFile(DefFileName);
+  // Built for this one choice and gone with it: a dialog kept for the
+  // window's life can leave its name completion popup holding the input.
+  QFileDialog OpenDialog(this, QStringLiteral("Open Tarvoss predmety.def File"));
+  OpenDialog.setObjectName(QStringLiteral("OpenDialog"));
+  OpenDialog.setNameFilters({QStringLiteral("*.def"), QStringLiteral("*.bak")});
+  OpenDialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // A typed name is taken whether or not such a file exists; the load reports it.
+  OpenDialog.setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog behaves the same on every desktop, which the native ones do not.
+  OpenDialog.setOption(QFileDialog::DontUseNativeDialog);
+  // It starts at the file opened last.
+  if (!DefFileName.isEmpty()) OpenDialog.selectFile(DefFileName);
   // Cancel leaves everything as it was: the file, its records and any edits.
-  if (OpenDialog->exec() != QDialog::Accepted) return;
-  const QString path = OpenDialog->selectedFiles().value(0);
+  if (OpenDialog.exec() != QDialog::Accepted) return;
+  const QString path = OpenDialog.selectedFiles().value(0);
 
   Records.clear();
   RecordOffsets.clear();
@@ -188,16 +198,23 @@ void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     if (QLineEdit* edit = EditOf(info.field)) {
       TypingLimit::SetProgramText(edit, FromUtf8(tarvoss::ShownText(r, info.field)));
+      // A value wider than its edit shows its first characters, not its last.
+      edit->setCursorPosition(0);
     }
   }
-  // A code that its table lacks leaves the list on the row it had.
   for (Field field : {Field::SoundType, Field::HoldingType}) {
-    if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), r.Int(field))) {
-      QComboBox* box = TypeBoxOf(field);
+    QComboBox* box = TypeBoxOf(field);
+    const std::int32_t code = r.Int(field);
+    if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), code)) {
       box->setCurrentIndex(*row);
-      // A caption wider than the list shows from its start.
-      box->lineEdit()->setCursorPosition(0);
+    } else {
+      // A code its table lacks shows as itself, with no row: a row left from
+      // the record shown before would be saved over a code nobody chose.
+      box->setCurrentIndex(-1);
+      box->setEditText(FromUtf8(tarvoss::FieldText(code)));
     }
+    // A caption wider than the list shows from its start.
+    box->lineEdit()->setCursorPosition(0);
   }
 }
 

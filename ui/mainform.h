@@ -11,7 +11,6 @@
 #include "weaponrecord.h"
 
 class QComboBox;
-class QFileDialog;
 class QKeyEvent;
 class QLineEdit;
 class TAboutForm;
@@ -34,7 +33,6 @@ class TMainForm : public QMainWindow {
   const std::vector<std::int32_t>& recordOffsets() const { return RecordOffsets; }
   const QString& defFileName() const { return DefFileName; }
   const QString& backupFileName() const { return BackupFileName; }
-  QFileDialog* openDialog() const { return OpenDialog; }
   TAboutForm* aboutForm() const { return AboutForm; }
 
   // Puts a record's values into the controls.
@@ -69,7 +67,6 @@ class TMainForm : public QMainWindow {
   tarvoss::FieldChange ChangeOf(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
 
   std::unique_ptr<Ui::TMainForm> ui;
-  QFileDialog* OpenDialog;
   TAboutForm* AboutForm;
 
   std::vector<tarvoss::WeaponRecord> Records;

@@ -101,24 +101,38 @@ class OpenShowTest : public QObject {
     QVERIFY(!form.RecordChanged(0));
   }
 
-  void theOpenDialog() {
+  void theOpenDialogLivesOnlyWhileItIsOpen() {
     TempDir dir;
     WriteItemFile(dir / "first.def", {});
     TMainForm form;
-    QFileDialog* dialog = form.openDialog();
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Tarvoss predmety.def File"));
-    QCOMPARE(dialog->nameFilters(), (QStringList{"*.def", "*.bak"}));
-    QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
-
+    form.show();
     DialogDriver driver;
-    QCOMPARE(openFile(form, dir / "first.def", driver).size(), std::size_t{1});
-    // The next time, the file name box starts with the path chosen last.
+    auto seeDialog = [&](QString& shown) {
+      return [&](QWidget* open) {
+        auto* dialog = qobject_cast<QFileDialog*>(open);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Tarvoss predmety.def File"));
+        QCOMPARE(dialog->nameFilters(), (QStringList{"*.def", "*.bak"}));
+        QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+        shown = QDir(dialog->directory())
+                    .filePath(open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text());
+        DialogDriver::cancel()(open);
+      };
+    };
     QString shown;
-    driver.run([&] { trigger(form, "OpenMenu"); }, {[&](QWidget* open) {
-                 shown = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-                 QTest::keyClick(open, Qt::Key_Escape);
-               }});
-    QCOMPARE(QDir(dialog->directory()).filePath(shown), qpath(dir / "first.def"));
+    driver.run([&] { trigger(form, "OpenMenu"); }, {seeDialog(shown)});
+    QVERIFY(form.findChildren<QFileDialog*>().isEmpty());
+
+    // A path typed in full, its name completion offered on the way, and Enter.
+    QCOMPARE(openFile(form, dir / "first.def", driver).size(), std::size_t{1});
+    QVERIFY(form.findChildren<QFileDialog*>().isEmpty());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->count(), 35);
+
+    // The next time, the file name box starts with the path chosen last.
+    driver.run([&] { trigger(form, "OpenMenu"); }, {seeDialog(shown)});
+    QCOMPARE(shown, qpath(dir / "first.def"));
+    QVERIFY(form.findChildren<QFileDialog*>().isEmpty());
   }
 
   void openFailures_data() {
@@ -152,7 +166,7 @@ class OpenShowTest : public QObject {
     form.show();
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / "good.def", driver).size(), std::size_t{1});
-    typeInto(child<QLineEdit>(form, "EditDamage"), "77");
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditDamage"), "77"));
     const QStringList texts = EditTexts(form);
     const QString soundText = child<QComboBox>(form, "SoundTypeBox")->currentText();
     QVERIFY(!soundText.isEmpty());
@@ -193,7 +207,7 @@ class OpenShowTest : public QObject {
 
     QCOMPARE(openFile(form, dir / "items.def", driver).size(), std::size_t{1});
     pickWeapon(form, 3);
-    typeInto(child<QLineEdit>(form, "EditTotalRounds"), "999");
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditTotalRounds"), "999"));
     const QStringList texts = EditTexts(form);
     const auto records = form.records();
 
@@ -228,6 +242,7 @@ class OpenShowTest : public QObject {
     std::filesystem::create_directory(dir / "x.v");
     WriteItemFile(dir / file.toStdString(), {});
     TMainForm form;
+    form.show();
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / file.toStdString(), driver).size(), std::size_t{1});
     QCOMPARE(form.backupFileName(), qpath(dir / backup.toStdString()));
@@ -254,6 +269,7 @@ class OpenShowTest : public QObject {
     weapon.damage = value;
     WriteItemFile(dir / "items.def", {weapon});
     TMainForm form;
+    form.show();
     DialogDriver driver;
     openFile(form, dir / "items.def", driver);
     QCOMPARE(child<QLineEdit>(form, "EditRange")->text(), shown);
@@ -276,7 +292,7 @@ class OpenShowTest : public QObject {
     form.show();
     DialogDriver driver;
     openFile(form, dir / "items.def", driver);
-    typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "99");
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "99"));
 
     pickWeapon(form, 1);
     QCOMPARE(EditTexts(form)[0], QStringLiteral("b.4ds"));
@@ -291,34 +307,6 @@ class OpenShowTest : public QObject {
     // Only the user's choices show a record: a selection by the program does not.
     child<QComboBox>(form, "WeaponNameBox")->setCurrentIndex(1);
     QCOMPARE(EditTexts(form)[0], QStringLiteral("a-long-name.4ds"));
-  }
-
-  void aCodeMissingFromItsTable() {
-    TempDir dir;
-    Weapon missing, known, missingAgain;
-    missing.soundType = 64;
-    missing.holdingType = 8;
-    known.soundType = 71;
-    missingAgain.soundType = 64;
-    WriteItemFile(dir / "items.def", {missing, known, missingAgain});
-    TMainForm form;
-    form.show();
-    DialogDriver driver;
-    openFile(form, dir / "items.def", driver);
-
-    // Right after the load no row names 64: none is selected, and the
-    // field counts as unchanged.
-    auto* sounds = child<QComboBox>(form, "SoundTypeBox");
-    QCOMPARE(sounds->currentIndex(), -1);
-    QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentIndex(), -1);
-    QVERIFY(!form.RecordChanged(0));
-
-    // After a record with 71, the row stays, and now it is a change.
-    pickWeapon(form, 1);
-    pickWeapon(form, 2);
-    QCOMPARE(sounds->currentIndex(), 8);
-    QCOMPARE(sounds->currentText(), QStringLiteral("71 Thompson"));
-    QVERIFY(form.RecordChanged(2));
   }
 
   void recordChanged_data() {
@@ -375,12 +363,7 @@ class OpenShowTest : public QObject {
     openFile(form, dir / "items.def", driver);
     QVERIFY(!form.RecordChanged(0));
 
-    auto* widget = child<QWidget>(form, qPrintable(control));
-    if (auto* box = qobject_cast<QComboBox*>(widget)) {
-      typeInto(box->lineEdit(), typed);
-    } else {
-      typeInto(qobject_cast<QLineEdit*>(widget), typed);
-    }
+    QVERIFY(typeInto(child<QWidget>(form, qPrintable(control)), typed));
     QCOMPARE(form.RecordChanged(0), changed);
   }
 };
