@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 #include <filesystem>
 #include <variant>
 
@@ -87,6 +89,7 @@ TMainForm::TMainForm(QWidget* parent)
   }
   // Enter on the focused Save button presses it, as Space does.
   ui->SaveButton->setAutoDefault(true);
+  setAcceptDrops(true);
 
   AboutForm = new TAboutForm(this);
 
@@ -151,8 +154,10 @@ void TMainForm::OpenMenuClick() {
   if (!DefFileName.isEmpty()) OpenDialog.selectFile(DefFileName);
   // Cancel leaves everything as it was: the file, its records and any edits.
   if (OpenDialog.exec() != QDialog::Accepted) return;
-  const QString path = OpenDialog.selectedFiles().value(0);
+  OpenFile(OpenDialog.selectedFiles().value(0));
+}
 
+void TMainForm::OpenFile(const QString& path) {
   Records.clear();
   RecordOffsets.clear();
   ui->WeaponNameBox->clear();
@@ -296,6 +301,24 @@ void TMainForm::SaveRecord(int i) {
 }
 
 void TMainForm::ExitMenuClick() { close(); }
+
+// One item file dropped on the window opens as File, Open would open it.
+static QString DroppedFile(const QMimeData* data) {
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
+  return urls.front().toLocalFile();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenFile(path);
+}
 
 void TMainForm::AboutMenuClick() { AboutForm->Present(); }
 

@@ -11,6 +11,8 @@
 #include "weaponrecord.h"
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLineEdit;
 class TAboutForm;
@@ -42,6 +44,9 @@ class TMainForm : public QMainWindow {
 
   // The menu's and the controls' handlers.
   void OpenMenuClick();
+  // What Open does once a path is chosen: also for a path given at start
+  // and for a file dropped on the window.
+  void OpenFile(const QString& path);
   void ExitMenuClick();
   void AboutMenuClick();
   void WeaponNameBoxClick();
@@ -49,6 +54,8 @@ class TMainForm : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   bool LoadItemFile(const QString& path);

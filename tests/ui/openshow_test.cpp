@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <cmath>
 #include <limits>
 
@@ -218,6 +220,54 @@ class OpenShowTest : public QObject {
     QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 13);
     QVERIFY(form.records() == records);
     QCOMPARE(form.defFileName(), qpath(dir / "items.def"));
+  }
+
+  // One local file dropped on the window opens as File, Open would; other
+  // drops are refused and change nothing.
+  void aDroppedFileOpens_data() {
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("one item file") << QStringList{"dropped.def"} << true;
+    QTest::newRow("two files") << QStringList{"dropped.def", "other.def"} << false;
+    QTest::newRow("not a local file") << QStringList{"https://example.invalid/x.def"} << false;
+  }
+
+  void aDroppedFileOpens() {
+    QFETCH(QStringList, urls);
+    QFETCH(bool, opens);
+    TempDir dir;
+    WriteItemFile(dir / "first.def", {});
+    Weapon dropped;
+    dropped.name = "Dropped Gun";
+    WriteItemFile(dir / "dropped.def", {dropped});
+    WriteItemFile(dir / "other.def", {});
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    QCOMPARE(openFile(form, dir / "first.def", driver).size(), std::size_t{1});
+
+    QMimeData data;
+    QList<QUrl> list;
+    for (const QString& url : urls) {
+      list << (url.contains(QLatin1Char(':'))
+                   ? QUrl(url)
+                   : QUrl::fromLocalFile(qpath(dir / url.toStdString())));
+    }
+    data.setUrls(list);
+    // Dropped on the panel; the window, which takes drops, receives it.
+    QWidget* panel = child<QWidget>(form, "GroupBox1");
+    const QPoint at = panel->mapTo(&form, panel->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QCOMPARE(enter.isAccepted(), opens);
+    if (opens) {
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      const auto seen = driver.run([&] { QApplication::sendEvent(&form, &drop); });
+      QVERIFY(seen.empty());
+    }
+    QCOMPARE(form.defFileName(), qpath(dir / (opens ? "dropped.def" : "first.def")));
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentText(),
+             opens ? QStringLiteral("Dropped Gun") : QStringLiteral("Weapon 0"));
   }
 
   void backupPath_data() {
