@@ -70,6 +70,13 @@ std::optional<File> File::OpenExisting(const std::filesystem::path& path, Access
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   File file(handle);
   if (GetFileType(handle) != FILE_TYPE_DISK) return std::nullopt;
+  // Windows refuses to write a read-only file; wine run by root would not,
+  // so the attribute is checked here too.
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (access == Access::ReadWrite && (!GetFileInformationByHandle(handle, &information) ||
+                                      (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY))) {
+    return std::nullopt;
+  }
   return file;
 }
 
