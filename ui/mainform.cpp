@@ -15,10 +15,10 @@
 #include "editorfont.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
-#include "filecopy.h"
 #include "loader.h"
 #include "messages.h"
 #include "paths.h"
+#include "recordsave.h"
 #include "typeboxcompletion.h"
 #include "typinglimit.h"
 #include "ui_mainform.h"
@@ -279,25 +279,41 @@ void TMainForm::SaveRecord(int i) {
     if (FieldDiffers(field, r)) changes.push_back(ChangeOf(field, r));
   }
 
+  // The file must open for writing and still hold the record as it was read
+  // or last saved; otherwise nothing is asked and nothing written.
+  auto save = tarvoss::RecordSave::Begin(ToPath(DefFileName), o, r);
+  if (!save) {
+    ShowSaveFailure(save.error());
+    return;
+  }
+
   const std::string defPath = DefFileName.toStdString();
   const std::string backupPath = BackupFileName.toStdString();
   const QString question = QStringLiteral("Backup %1 to %2?")
                                .arg(FromUtf8(tarvoss::FileNamePart(defPath)),
                                     FromUtf8(tarvoss::FileNamePart(backupPath)));
-  if (AskConfirmation(question) &&
-      tarvoss::CopyItemFile(ToPath(DefFileName), ToPath(BackupFileName)) ==
-          tarvoss::CopyResult::Failed) {
-    ShowPlainMessage(QStringLiteral("unable to make backup copy ") + BackupFileName);
-    return;
+  if (AskConfirmation(question)) {
+    // A backup asked for and not made stops the save before any write.
+    auto backup = save.value().Backup(ToPath(BackupFileName));
+    if (!backup) {
+      ShowSaveFailure(backup.error());
+      return;
+    }
   }
 
-  // A field whose write failed keeps its old value in memory, so the next
-  // Save still sees the change and tries again.
-  const auto failures = tarvoss::SaveChanges(ToPath(DefFileName), o, r, changes);
-  for (const tarvoss::FieldWriteFailure& failure : failures) {
-    ShowPlainMessage(FromUtf8(tarvoss::WriteResultPhrase(failure.result)) + DefFileName);
+  // All or nothing: a failed write is put back and the record in memory
+  // keeps its old values, so the next Save sees the changes still.
+  if (auto failure = save.value().Write(changes, r)) {
+    ShowSaveFailure(*failure);
+    return;
   }
-  if (failures.empty()) ShowPlainMessage(QStringLiteral("Record Saved"));
+  ShowPlainMessage(QStringLiteral("Record Saved"));
+}
+
+void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
+  const QString& path =
+      failure.error == tarvoss::SaveError::BackupFailed ? BackupFileName : DefFileName;
+  ShowPlainMessage(FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path);
 }
 
 void TMainForm::ExitMenuClick() { close(); }

@@ -8,6 +8,7 @@
 
 #include "fieldedit.h"
 #include "layout.h"
+#include "recordsave.h"
 #include "weaponrecord.h"
 
 class QComboBox;
@@ -60,6 +61,8 @@ class TMainForm : public QMainWindow {
  private:
   bool LoadItemFile(const QString& path);
   void SaveRecord(int i);
+  // The message of a save that failed, naming the file concerned.
+  void ShowSaveFailure(const tarvoss::SaveFailure& failure);
   void EnableEditing();
   // True when the numeric edits should discard the key.
   bool EditNumberKeyPress(const QKeyEvent* key) const;

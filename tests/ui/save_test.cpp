@@ -1,6 +1,7 @@
 // Save, end to end: the real window driven by keys and clicks, the dialogs
 // answered, and the item file compared byte by byte after every save.
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -355,34 +356,109 @@ class SaveTest : public QObject {
              1);
   }
 
-  void aFileRemovedBeforeTheSaveIsReportedAndNotRecreated() {
+  // The file changed on disk between Open and Save: nothing is asked and
+  // nothing written, and the message names the file. Once the file holds the
+  // record as read again, the next Save writes every change still made.
+  void aFileChangedOnDiskIsNotWritten_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("phrase");  // "" for a save that goes on
+    const QString changed = "file changed on disk since it was read; open it again: ";
+    const QString cannotOpen = "unable to open file for writing ";
+    QTest::newRow("a byte of the record") << "edited" << changed;
+    QTest::newRow("replaced by another file") << "replaced" << changed;
+    QTest::newRow("cut short") << "cut" << changed;
+    QTest::newRow("removed") << "removed" << cannotOpen;
+    QTest::newRow("a pipe in its place") << "pipe" << cannotOpen;
+    QTest::newRow("a folder in its place") << "folder" << cannotOpen;
+    // Another record's bytes are no concern of this save.
+    QTest::newRow("another record edited") << "other"
+                                           << "";
+  }
+
+  void aFileChangedOnDiskIsNotWritten() {
+    QFETCH(QString, change);
+    QFETCH(QString, phrase);
     Editor editor;
-    const QString path = qpath(editor.file);
     QVERIFY(typeInto(editor.edit("EditTotalRounds"), "77"));
     QVERIFY(typeInto(editor.box("SoundTypeBox"), "0"));
+
+    Bytes onDisk = editor.original;
+    if (change == "edited") onDisk[150] ^= 0x01;
+    if (change == "other") onDisk[188 + 150] ^= 0x01;
+    if (change == "cut") onDisk.resize(100);
     std::filesystem::remove(editor.file);
+    if (change == "replaced") {
+      Weapon other;
+      other.name = "Another Gun";
+      WriteItemFile(editor.dir / "new.def", {other});
+      onDisk = ReadFile(editor.dir / "new.def");
+      std::filesystem::rename(editor.dir / "new.def", editor.file);
+    } else if (change == "pipe") {
+      QCOMPARE(mkfifo(editor.file.c_str(), 0600), 0);
+    } else if (change == "folder") {
+      std::filesystem::create_directory(editor.file);
+    } else if (change != "removed") {
+      tarvoss::testing::WriteFile(editor.file, onDisk);
+    }
+    const auto held = editor.form.records();
 
-    // Two changed fields, two messages, and no "Record Saved".
-    const QString failed = "PlainMessage: unable to open file for writing " + path;
-    QCOMPARE(Texts(editor.save({No, Ok, Ok})),
-             (QStringList{Confirm("items.def", "items.bak"), failed, failed}));
-    QVERIFY(!std::filesystem::exists(editor.file));
-    QCOMPARE(editor.form.records()[0].Int(tarvoss::Field::TotalRounds), 48);
+    if (phrase.isEmpty()) {
+      QCOMPARE(Texts(editor.save({No, Ok})),
+               (QStringList{Confirm("items.def", "items.bak"), Saved}));
+      QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)), (std::vector<std::size_t>{84, 100}));
+      return;
+    }
+    QCOMPARE(Texts(editor.save({Ok})), QStringList{"PlainMessage: " + phrase + qpath(editor.file)});
+    QVERIFY(editor.form.records() == held);
+    QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
+    if (change == "removed") QVERIFY(!std::filesystem::exists(editor.file));
+    if (std::filesystem::is_regular_file(editor.file)) QVERIFY(ReadFile(editor.file) == onDisk);
 
-    // A backup asked for and not made: reported, nothing written.
+    // Restored, the next save writes both changes.
+    std::filesystem::remove_all(editor.file);
+    tarvoss::testing::WriteFile(editor.file, editor.original);
+    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)),
+             (std::vector<std::size_t>{84, 100}));
+  }
+
+  // A backup that cannot be made stops the save before anything is written.
+  void aBackupThatFailsStopsTheSave() {
+    Editor editor;
+    std::filesystem::create_directory(editor.dir / "items.bak");  // a folder in its place
+    QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{
                  Confirm("items.def", "items.bak"),
                  "PlainMessage: unable to make backup copy " + qpath(editor.dir / "items.bak")}));
-    QVERIFY(!std::filesystem::exists(editor.file));
+    QVERIFY(ReadFile(editor.file) == editor.original);
+    QVERIFY(std::filesystem::is_directory(editor.dir / "items.bak"));
+  }
 
-    // Restored, the next save writes both.
-    tarvoss::testing::WriteFile(editor.file, editor.original);
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    auto expected = Span(100, 1);
-    expected.push_back(84);
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), expected);
+  // A backup that is a link to the item file is no backup: it is replaced by
+  // a real copy of the file as it was before the save.
+  void aBackupLinkedToTheFileBecomesACopy_data() {
+    QTest::addColumn<bool>("symbolic");
+    QTest::newRow("symbolic link") << true;
+    QTest::newRow("hard link") << false;
+  }
+
+  void aBackupLinkedToTheFileBecomesACopy() {
+    QFETCH(bool, symbolic);
+    Editor editor;
+    const auto backup = editor.dir / "items.bak";
+    if (symbolic) {
+      std::filesystem::create_symlink(editor.file, backup);
+    } else {
+      std::filesystem::create_hard_link(editor.file, backup);
+    }
+    QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
+    QCOMPARE(Texts(editor.save({Yes, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY(!std::filesystem::is_symlink(backup));
+    QCOMPARE(std::filesystem::hard_link_count(backup), std::uintmax_t{1});
+    QVERIFY(ReadFile(backup) == editor.original);
+    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
   }
 
   void aListWithNoRowSavesTheRecordsOwnCode() {
