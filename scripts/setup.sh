@@ -3,7 +3,7 @@
 # Silent when everything is already there, so `make` can run it every time.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format)
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format nlohmann-json3-dev strace)
 
 # Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`
 # adds what the Windows cross build and its tests need: mingw-w64 (the
