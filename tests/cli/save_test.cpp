@@ -106,6 +106,16 @@ TEST_F(SaveTest, BackupThatLinksToTheItemFileBecomesACopy) {
     }
     ++made;
     const ToolRun run = SetDamage();
+#ifdef _WIN32
+    // Wine refuses to rename over a name of a file that is open (here the
+    // item file, through its other name); then the save must fail whole.
+    if (run.status == 2) {
+      EXPECT_EQ(run.err, "tarvoss-weapons: unable to make backup copy " + backup.string() + "\n");
+      EXPECT_EQ(ReadFile(item), original);
+      EXPECT_TRUE(std::filesystem::equivalent(item, backup));
+      continue;
+    }
+#endif
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "backup copy " + backup.string() + "\nrecord 4 \"Weapon 4\"\n  Damage: 25 -> 30.5\n");
