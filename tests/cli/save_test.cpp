@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -253,11 +254,18 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
     WriteFile(item, original);
     WriteFile(backup, PatternBytes(10, 3));  // an old backup to replace
     const auto log = dir / "strace.log";
-    std::vector<std::string> prefix = {"strace",
+    // LeakSanitizer cannot run under ptrace: in a sanitized build it is
+    // turned off for the traced run alone, the other checks stay on.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck =
+        "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
+    std::vector<std::string> prefix = {"env",
+                                       noLeakCheck,
+                                       "strace",
                                        "-f",
                                        "-e",
                                        "trace=openat,open,creat,write,pwrite64,fsync,fdatasync,"
-                                       "rename,renameat,renameat2",
+                                       "rename,renameat,renameat2,close",
                                        "-o",
                                        log.string()};
     const ToolRun run = RunTool(c.args, dir.path(), {"", "", prefix});
@@ -296,6 +304,11 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
                  std::filesystem::path(call.paths[1]) == backup) {
         EXPECT_EQ(call.paths[0], tempPath) << "renamed over the backup: not the copy";
         renames.push_back(i);
+      } else if (call.name == "close") {
+        // A closed descriptor's number may come back for something else
+        // (a sanitizer's pipe, say).
+        itemFds.erase(std::remove(itemFds.begin(), itemFds.end(), call.fd), itemFds.end());
+        if (call.fd == tempFd) tempFd = -1;
       } else if (IsWrite(call) && isItemFd(call.fd)) {
         itemWrites.push_back(i);
       } else if (IsSync(call) && isItemFd(call.fd)) {
