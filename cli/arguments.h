@@ -4,6 +4,7 @@
 // output formats and loading an item file.
 
 #include <functional>
+#include <istream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -30,10 +31,11 @@ struct Failure {
 // A command's exit status, or the failure that ends it with ExitError.
 using Outcome = Result<int, Failure>;
 
-// Where a command prints, and whether it has changed a file: once it has, a
-// report that cannot be printed (a full disk, a closed pipe) must not turn
-// the saved change into a failed command.
-struct Output {
+// Where a command reads and prints, and whether it has changed a file: once
+// it has, a report that cannot be printed (a full disk, a closed pipe) must
+// not turn the saved change into a failed command.
+struct Console {
+  std::istream& in;
   std::ostream& out;
   bool fileChanged = false;
 };

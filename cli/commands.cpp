@@ -12,14 +12,15 @@ namespace {
 
 struct Command {
   std::string_view name;
-  Outcome (*run)(std::span<const std::string> args, Output& output);
+  Outcome (*run)(std::span<const std::string> args, Console& console);
   std::string_view (*help)();
 };
 
-constexpr std::array<Command, 3> Commands = {{
+constexpr std::array<Command, 4> Commands = {{
     {"list", ListCommand, ListHelp},
     {"diff", DiffCommand, DiffHelp},
     {"set", SetCommand, SetHelp},
+    {"apply", ApplyCommand, ApplyHelp},
 }};
 
 const Command* FindCommand(std::string_view name) {
@@ -36,10 +37,10 @@ int Fail(std::ostream& err, std::string_view message) {
 
 // Output that never arrived must not pass for success, unless a file was
 // changed: then the change stands, and the status says so.
-int Finish(int status, const Output& output, std::ostream& err) {
-  output.out.flush();
-  if (output.out) return status;
-  if (output.fileChanged) {
+int Finish(int status, const Console& console, std::ostream& err) {
+  console.out.flush();
+  if (console.out) return status;
+  if (console.fileChanged) {
     err << ProgramName << ": the file was changed, but its report could not be written to "
         << "standard output\n";
     return status;
@@ -48,12 +49,12 @@ int Finish(int status, const Output& output, std::ostream& err) {
   return ExitError;
 }
 
-int Dispatch(std::span<const std::string> args, Output& output, std::ostream& err) {
+int Dispatch(std::span<const std::string> args, Console& console, std::ostream& err) {
   const std::string seeHelp = " (see " + std::string(ProgramName) + " --help)";
   if (args.empty()) return Fail(err, "missing command" + seeHelp);
   const std::string& name = args.front();
   if (name == "--help" || name == "-h") {
-    output.out << ProgramHelp();
+    console.out << ProgramHelp();
     return ExitSuccess;
   }
   const Command* command = FindCommand(name);
@@ -61,20 +62,20 @@ int Dispatch(std::span<const std::string> args, Output& output, std::ostream& er
 
   const auto rest = args.subspan(1);
   if (AsksForHelp(rest)) {
-    output.out << command->help();
+    console.out << command->help();
     return ExitSuccess;
   }
-  const Outcome outcome = command->run(rest, output);
+  const Outcome outcome = command->run(rest, console);
   if (!outcome) return Fail(err, outcome.error().message);
   return outcome.value();
 }
 
 }  // namespace
 
-int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  Output output{out};
-  const int status = Dispatch(args, output, err);
-  return Finish(status, output, err);
+int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
+  Console console{in, out};
+  const int status = Dispatch(args, console, err);
+  return Finish(status, console, err);
 }
 
 }  // namespace tarvoss::cli

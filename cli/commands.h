@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -9,9 +10,9 @@ namespace tarvoss::cli {
 
 inline constexpr std::string_view ProgramName = "tarvoss-weapons";
 
-// Runs the program on the arguments after its name, writing results to
-// `out` and each error as one line to `err`; returns the exit status. `out`
-// is flushed before it returns.
-int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// Runs the program on the arguments after its name, reading a table from
+// `in` when asked to, writing results to `out` and each error as one line to
+// `err`; returns the exit status. `out` is flushed before it returns.
+int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvoss::cli

@@ -16,6 +16,8 @@ Commands:
       the differences between two item files
   set FILE RECORD FIELD=VALUE... [--backup]
       changes values of one weapon record in place
+  apply FILE TABLE [--backup] [--dry-run]
+      changes the values a table (as list writes it) gives
 
 Exit status: 0 on success (diff: the files are byte-identical), 1 when diff
 finds differences, 2 on an error. Each error is one line on standard error.
@@ -89,30 +91,84 @@ std::string_view SetHelp() {
 
 Changes values of one weapon record of FILE in place.
 
-  RECORD  a record index 0-34, or the exact name of a weapon (UTF-8). A
-          number from 0 to 34 is always an index. A name that several
-          records share is an error that lists their indices. Put "--"
-          before a RECORD that starts with "-".
+  RECORD  a record index 0-34, or the exact name of a weapon (UTF-8). Text
+          of digits only is always an index ("3", "03", "003"); anything
+          else ("+3", " 3") is a name. A name that several records share is
+          an error that lists their indices. Put "--" before a RECORD that
+          starts with "-".
   FIELD   Object, RoundsPerClip, TotalRounds, Range, Damage, BurstRateMS,
           ReloadRateMS, RecoilStyle, SoundType or HoldingType, in any case.
-  VALUE   converted exactly as the editor converts what is typed: "." is
-          the decimal character, an integer field truncates ("12.9" stores
-          12), Range and Damage round to the nearest 32-bit float, Object
-          takes at most 16 Windows-1252 characters. SoundType and
-          HoldingType take a code of their table or its caption ("68" or
-          "68 Magnum", any case).
+  VALUE   converted as the editor converts what is typed: "." is the
+          decimal character, an integer field truncates ("12.9" stores 12),
+          Range and Damage round to the nearest 32-bit float, Object takes
+          at most 16 Windows-1252 characters. Unlike the editor, an integer
+          outside -2147483648 to 2147483647 is refused, not wrapped.
+          Range and Damage also take what list prints for values that are
+          no number: Infinity, -Infinity and NaN(0x7FC00000) with the NaN's
+          bits, stored exactly. SoundType and HoldingType take a code of
+          their table or its caption ("68" or "68 Magnum", any case); a code
+          the table lacks is taken only when it is the stored one.
   --backup  before writing, copy FILE to its backup: the same name with
-          the extension .bak, replaced if it exists. When the copy fails,
-          nothing is written. A FILE that is itself the .bak is not copied,
-          and with nothing to write nothing is copied.
+          the extension .bak, replaced if it exists. When FILE cannot be
+          written, or the copy fails, nothing is written and an existing
+          backup stays as it was. A FILE that is itself the .bak is not
+          copied, and with nothing to write nothing is copied.
 
 Every value is checked before anything is written. Only values that differ
 from the stored ones are written (floats compare by their bits), each at its
-own bytes; every other byte of the file stays as it was. Prints each changed
-field as FIELD: OLD -> NEW.
+own bytes, after the record is checked to be still the one read; every other
+byte of the file stays as it was, and the file is synced before the command
+ends. Prints each changed field as FIELD: OLD -> NEW.
 
-Exit status: 0 on success, also when nothing needed changing; 2 on an error,
-including a failed write.
+Exit status: 0 on success, also when nothing needed changing, and also when
+the file was written but the report could not be printed (that is said on
+standard error); 2 on an error, including a failed write.
+)help";
+}
+
+std::string_view ApplyHelp() {
+  return R"help(Usage: tarvoss-weapons apply FILE TABLE [--backup] [--dry-run]
+
+Changes the weapon records of FILE to the values of TABLE, a table in the
+form list writes: edit the output of list --format csv (or json) in a
+spreadsheet or an editor, then apply it.
+
+  TABLE      a CSV or JSON file, or "-" for standard input. The format
+             follows the extension (.csv, .json), else the content: JSON
+             when its first non-blank character is "[" or "{".
+  --backup   copy FILE to its .bak once, before the first write, as set does
+  --dry-run  print what would change, and write nothing
+
+The table:
+  - CSV: a header row of column names, then a row per record; cells that
+    hold a comma, a quote or a line break are in double quotes, with quotes
+    doubled; "
+" or "
+" line ends; blank lines are skipped.
+  - JSON: an array of objects (or one object), the column names as keys.
+  - Columns (any case, any order): Index, which every row needs; Name,
+    which, when present, must be the record's name exactly (a table made
+    from another file is refused); any of the ten fields; SoundTypeCaption
+    and HoldingTypeCaption. Other columns are errors. A missing field
+    column leaves that field alone.
+  - Rows are matched to records by Index (digits only, 0-34); a record may
+    have one row at most, and records without a row are left alone.
+  - Values convert as set converts them, so everything list prints reads
+    back to the same bytes: exact floats, Infinity, NaN(0x...) with its
+    bits, codes that are in no table, Windows-1252 texts.
+  - A code and its caption: an empty (or null) caption is ignored; else
+    whichever of the two differs from the stored value is taken, and when
+    both do they must agree.
+
+Every value of every row is converted and checked before anything is
+written; the first error names the row (CSV: its line; JSON: the object's
+number) and the column, and nothing is written. Only values that differ
+from the stored ones are written, each in place; every edited record is
+checked to be still the one read before anything is written. An unedited
+table changes nothing. Prints each changed record and field as set does.
+
+Exit status: 0 on success, also when nothing needed changing; 2 on an
+error.
 )help";
 }
 

@@ -16,7 +16,9 @@
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-  // The same bytes as on Linux: "\n" stays "\n".
+  // The same bytes as on Linux: "\n" stays "\n", and a table read from
+  // standard input arrives as it was written.
+  _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
@@ -24,5 +26,5 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
   // Run flushes standard output and judges a failure to write it.
-  return tarvoss::cli::Run(args, std::cout, std::cerr);
+  return tarvoss::cli::Run(args, std::cin, std::cout, std::cerr);
 }

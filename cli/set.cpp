@@ -1,17 +1,12 @@
 #include <algorithm>
-#include <bit>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "fieldedit.h"
 #include "fieldtext.h"
-#include "filecopy.h"
 #include "format.h"
-#include "paths.h"
+#include "saving.h"
 #include "subcommands.h"
 #include "valueinput.h"
 #include "valuetext.h"
@@ -87,53 +82,9 @@ Result<std::vector<FieldChange>, Failure> ChangesFor(const WeaponRecord& record,
   return changes;
 }
 
-bool OpensForWriting(const std::string& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(file), error)) return false;
-  const std::fstream probe(std::filesystem::path(file), std::ios::in | std::ios::out);
-  return probe.is_open();
-}
-
-std::optional<Failure> MakeBackup(const std::string& file, std::ostream& out) {
-  const std::string backup = BackupPathOf(file);
-  switch (CopyItemFile(std::filesystem::path(file), std::filesystem::path(backup))) {
-    case CopyResult::Copied:
-      out << "backup copy " << Printable(backup) << '\n';
-      return std::nullopt;
-    case CopyResult::SameFile:
-      out << "no backup copy: " << Printable(file) << " is the backup\n";
-      return std::nullopt;
-    case CopyResult::Failed:
-      break;
-  }
-  return Failure{"unable to make backup copy " + backup};
-}
-
-void ReportWritten(const WeaponRecord& before, const WeaponRecord& after,
-                   const std::vector<FieldChange>& changes,
-                   const std::vector<FieldWriteFailure>& failures, std::ostream& out) {
-  for (const FieldChange& change : changes) {
-    const bool failed = std::any_of(failures.begin(), failures.end(), [&](const auto& failure) {
-      return failure.field == change.field;
-    });
-    if (failed) continue;
-    out << "  " << InfoOf(change.field).name << ": " << ReadableText(before, change.field) << " -> "
-        << ReadableText(after, change.field) << '\n';
-  }
-}
-
-Failure WriteFailure(const std::string& file, const std::vector<FieldWriteFailure>& failures) {
-  const std::string fields = Join(failures, [](const FieldWriteFailure& failure) {
-    return std::string(InfoOf(failure.field).name);
-  });
-  return Failure{std::string(WriteResultPhrase(failures.front().result)) + file +
-                 " (not written: " + fields + ")"};
-}
-
 }  // namespace
 
-Outcome SetCommand(std::span<const std::string> args, Output& output) {
-  std::ostream& out = output.out;
+Outcome SetCommand(std::span<const std::string> args, Console& console) {
   const auto parsed = ParseArguments("set", args, SetOptions);
   if (!parsed) return parsed.error();
   const ParsedArgs& arguments = parsed.value();
@@ -142,38 +93,21 @@ Outcome SetCommand(std::span<const std::string> args, Output& output) {
   const std::string& file = arguments.operands[0];
   const auto assignments = ParseAssignments(std::span(arguments.operands).subspan(2));
   if (!assignments) return assignments.error();
-  auto items = LoadItems(file);
+  const auto items = LoadItems(file);
   if (!items) return items.error();
   const auto index = FindRecord(items.value(), arguments.operands[1]);
   if (!index) return index.error();
 
-  const auto at = static_cast<std::size_t>(index.value());
-  WeaponRecord& record = items.value().Records[at];
-  const auto changes = ChangesFor(record, assignments.value());
+  const WeaponRecord& record = items.value().Records[static_cast<std::size_t>(index.value())];
+  auto changes = ChangesFor(record, assignments.value());
   if (!changes) return changes.error();
-  const std::string heading = "record " + FieldText(index.value()) + ' ' + Quoted(NameText(record));
   if (changes.value().empty()) {
-    out << heading << ": nothing to change\n";
+    console.out << "record " << index.value() << ' ' << Quoted(NameText(record))
+                << ": nothing to change\n";
     return ExitSuccess;
   }
-  if (arguments.Has("--backup")) {
-    // A file that cannot be written must not cost the user the backup of it.
-    if (!OpensForWriting(file)) {
-      return Failure{std::string(WriteResultPhrase(WriteResult::CannotOpen)) + file};
-    }
-    if (auto failure = MakeBackup(file, out)) return *failure;
-  }
-
-  const WeaponRecord before = record;
-  const auto failures = SaveChanges(std::filesystem::path(file), items.value().RecordOffsets[at],
-                                    record, changes.value());
-  if (failures.size() < changes.value().size()) {
-    output.fileChanged = true;
-    out << heading << '\n';
-    ReportWritten(before, record, changes.value(), failures, out);
-  }
-  if (!failures.empty()) return WriteFailure(file, failures);
-  return ExitSuccess;
+  const RecordEdit edit{index.value(), std::move(changes).value()};
+  return SaveEdits(file, items.value(), std::span(&edit, 1), {arguments.Has("--backup")}, console);
 }
 
 }  // namespace tarvoss::cli

@@ -4,8 +4,10 @@
 set -euo pipefail
 
 # fonts-liberation2: the windows' font where "MS Sans Serif" is missing (Arial's widths,
-# so every caption fits its fixed-size control).
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format fonts-liberation2)
+# so every caption fits its fixed-size control). nlohmann-json3-dev: the command line's
+# JSON tables. strace: a test watches the system calls of a save.
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format fonts-liberation2
+  nlohmann-json3-dev strace)
 
 # Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`
 # adds what the Windows cross build and its tests need: mingw-w64 (the
@@ -13,7 +15,8 @@ packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format 
 # programs (no i386 multiarch needed) and the GoogleTest sources, which the
 # cross build compiles itself.
 by_hand="Qt 6 Widgets development files with the offscreen and xcb platform plugins,"
-by_hand+=" CMake >= 3.25, a C++20 compiler, make, GoogleTest and clang-format"
+by_hand+=" CMake >= 3.25, a C++20 compiler, make, GoogleTest, clang-format, the Liberation"
+by_hand+=" fonts, nlohmann-json and strace"
 for extra in "$@"; do
   case "$extra" in
     bench)

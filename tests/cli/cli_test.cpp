@@ -14,10 +14,7 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
+#include "clisupport.h"
 #include "itemfixture.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
@@ -27,23 +24,24 @@ namespace {
 
 using examples::MakeWeaponRecord;
 using examples::WeaponValues;
+using testing::At;
 using testing::Bytes;
+using testing::ErrorCase;
+using testing::Lines;
 using testing::PatternBytes;
+using testing::PlainCells;
+using testing::Put;
+using testing::PutBits;
 using testing::ReadFile;
+using testing::RecordBytes;
 using testing::RunTool;
 using testing::TempDir;
 using testing::ToolRun;
+using testing::UnprivilegedPrefix;
+using testing::WeaponsEnd;
 using testing::WriteFile;
 
-constexpr std::size_t RecordBytes = 188;
-constexpr std::size_t WeaponsEnd = 35 * RecordBytes;  // 6580
 constexpr std::size_t TailBytes = 100;
-
-std::size_t At(std::size_t record, std::size_t offset) { return RecordBytes * record + offset; }
-
-void Put(Bytes& bytes, std::size_t at, std::initializer_list<std::uint8_t> values) {
-  for (const std::uint8_t value : values) bytes.at(at++) = value;
-}
 
 std::string Spaces(std::size_t count) { return std::string(count, ' '); }
 
@@ -89,21 +87,6 @@ Bytes FixtureBytes() {
   bytes.insert(bytes.end(), tail.begin(), tail.end());
   return bytes;
 }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  EXPECT_EQ(start, text.size()) << "output does not end with a line break";
-  return lines;
-}
-
-struct ErrorCase {
-  std::vector<std::string> args;
-  std::string err;
-};
 
 class CliTest : public ::testing::Test {
  protected:
@@ -539,24 +522,6 @@ TEST_F(CliTest, SetSkipsValuesEqualToTheStoredOnes) {
   }
 }
 
-std::vector<std::uint8_t> LittleEndian(std::uint32_t bits) {
-  return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-          static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-}
-
-// The cells of one line of list's CSV that has no quoted cell.
-std::vector<std::string> PlainCells(const std::string& line) {
-  std::vector<std::string> cells(1);
-  for (const char c : line) {
-    if (c == ',') {
-      cells.emplace_back();
-    } else {
-      cells.back() += c;
-    }
-  }
-  return cells;
-}
-
 struct FloatCase {
   std::uint32_t bits;
   std::string text;  // as list prints it
@@ -578,9 +543,7 @@ TEST_F(CliTest, SetTakesBackEveryFloatAsListPrintsIt) {
     SCOPED_TRACE(c.text);
     WriteFile(item, original);
     Bytes expected = original;
-    const auto bytes = LittleEndian(c.bits);
-    std::copy(bytes.begin(), bytes.end(),
-              expected.begin() + static_cast<std::ptrdiff_t>(At(4, 120)));
+    PutBits(expected, At(4, 120), c.bits);
 
     const ToolRun set = Run(Set({"4", "Damage=" + c.text}));
     EXPECT_EQ(set.status, 0) << set.err;
@@ -686,22 +649,6 @@ TEST_F(CliTest, SetBackupIsAByteCopyMadeBeforeWriting) {
   EXPECT_EQ(ReadFile(item), expected);
 }
 
-// What runs the tool where file permissions hold: root passes them, so as
-// root it runs as nobody (uid 65534) through setpriv. Empty when permissions
-// already hold; nullopt when they cannot be made to.
-std::optional<std::vector<std::string>> UnprivilegedPrefix() {
-#ifdef _WIN32
-  return std::vector<std::string>{};
-#else
-  if (geteuid() != 0) return std::vector<std::string>{};
-  std::vector<std::string> prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-  if (std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true >/dev/null 2>&1") != 0) {
-    return std::nullopt;
-  }
-  return prefix;
-#endif
-}
-
 // A read-only item file: nothing is written, and the old backup is kept,
 // since a copy of a file that cannot be saved would only replace it.
 TEST_F(CliTest, SetKeepsTheOldBackupWhenTheFileCannotBeWritten) {
@@ -772,12 +719,13 @@ TEST_F(CliTest, SetThenDiffAgainstTheBackupShowsTheSetFields) {
 
 TEST_F(CliTest, HelpGoesToStandardOutput) {
   const std::vector<std::string> cases[] = {
-      {"--help"}, {"list", "--help"}, {"diff", "x", "-h"}, {"set", "--help"}};
+      {"--help"}, {"list", "--help"}, {"diff", "x", "-h"}, {"set", "--help"}, {"apply", "-h"}};
   const std::string firstLines[] = {
       "Usage: tarvoss-weapons COMMAND ARGUMENTS...",
       "Usage: tarvoss-weapons list FILE [--format table|csv|json]",
       "Usage: tarvoss-weapons diff A B [--format table|json]",
       "Usage: tarvoss-weapons set FILE RECORD FIELD=VALUE... [--backup]",
+      "Usage: tarvoss-weapons apply FILE TABLE [--backup] [--dry-run]",
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(firstLines[i]);
@@ -810,6 +758,11 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
       {{"diff", item.string(), missing}, cannotRead + missing},
       {{"diff", shortFile, item.string()}, tooShort + shortFile},
       {{"set", missing, "4", "Damage=1"}, cannotRead + missing},
+      {{"apply", item.string()},
+       "apply: missing arguments; usage: apply FILE TABLE [--backup] [--dry-run]"},
+      {{"apply", item.string(), missing, "--force"}, "apply: unknown option '--force'"},
+      {{"apply", item.string(), missing}, cannotRead + missing},
+      {{"apply", missing, item.string()}, cannotRead + missing},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.err);

@@ -1,0 +1,370 @@
+// apply: a table as list writes it, edited or not, taken back into the item
+// file. Runs the real program on item files made here and compares every
+// byte of them afterwards.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "clisupport.h"
+#include "itemfixture.h"
+#include "toolrun.h"
+#include "weaponbuilder.h"
+
+namespace tarvoss {
+namespace {
+
+using testing::At;
+using testing::Bytes;
+using testing::Lines;
+using testing::PatternBytes;
+using testing::PlainCells;
+using testing::Put;
+using testing::PutBits;
+using testing::ReadFile;
+using testing::RunTool;
+using testing::TempDir;
+using testing::ToolRun;
+using testing::ToolStreams;
+using testing::WriteFile;
+
+constexpr std::size_t DamageAt = 120;
+constexpr std::size_t RangeAt = 116;
+
+// 35 weapons named "Weapon i" with the builder's values (Damage 25, codes
+// 67 and 1), except for what list and apply find hardest to carry: names
+// with commas, quotes, line breaks, a lone carriage return, tabs and
+// Windows-1252 characters, a name and an Object filling their fields with
+// no zero byte, an empty Object, codes in no table, the int32 extremes,
+// and floats that are NaNs with payloads (quiet, signalling, negative),
+// signed zeros, infinities, subnormals and the largest float. Stale bytes
+// after one Object and 100 bytes after the weapons.
+Bytes EdgeItemFile() {
+  Bytes bytes;
+  for (std::uint32_t i = 0; i < 35; ++i) {
+    examples::WeaponValues values;
+    values.name = "Weapon " + std::to_string(i);
+    switch (i) {
+      case 0:
+        values.name = "Caf\xE9, \"Le\"\nGun\r\n";
+        values.object = "\x80uro\x9D";  // 0x9D: a byte the code page leaves undefined
+        break;
+      case 1:
+        values.name = "Semi;colon\tTab \"\"";
+        values.object = "sixteen_chars_ab";
+        break;
+      case 2:
+        values.name = "lone\rreturn";
+        values.object = "";
+        break;
+      case 3:
+        values.name = std::string(36, 'N');
+        break;
+      case 5:
+        values.soundType = 64;
+        values.holdingType = 9;
+        break;
+      case 6:
+        values.soundType = -1;
+        values.holdingType = std::numeric_limits<std::int32_t>::max();
+        break;
+      case 7:
+        values.roundsPerClip = std::numeric_limits<std::int32_t>::min();
+        values.totalRounds = std::numeric_limits<std::int32_t>::max();
+        values.recoilStyle = -1;
+        break;
+      default:
+        break;
+    }
+    const WeaponRecord record = examples::MakeWeaponRecord(values, i + 1);
+    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
+  }
+  const std::uint32_t floats[][2] = {
+      // {Damage, Range} of records 10 to 15
+      {0x7FC00001, 0xFFBADBAD}, {0x7F800001, 0x80000000}, {0x7F800000, 0xFF800000},
+      {0x00000001, 0x807FFFFF}, {0x7F7FFFFF, 0xFF7FFFFF}, {0x00800000, 0x3DCCCCCD},
+  };
+  for (std::size_t r = 0; r < std::size(floats); ++r) {
+    PutBits(bytes, At(10 + r, DamageAt), floats[r][0]);
+    PutBits(bytes, At(10 + r, RangeAt), floats[r][1]);
+  }
+  Put(bytes, At(16, 36 + 11), {'X', 'Y', 'Z'});  // after "pistol.4ds" and its zero
+  const Bytes tail = PatternBytes(100, 7);
+  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  return bytes;
+}
+
+class ApplyTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteFile(item, original); }
+
+  ToolRun Run(const std::vector<std::string>& args, const ToolStreams& streams = {}) {
+    return RunTool(args, dir.path(), streams);
+  }
+
+  // list's output in `format`, checked to have succeeded.
+  std::string Listed(const std::string& format) {
+    const ToolRun list = Run({"list", item.string(), "--format", format});
+    EXPECT_EQ(list.status, 0) << list.err;
+    return list.out;
+  }
+
+  std::filesystem::path Table(const std::string& name, const std::string& text) {
+    const auto path = dir / name;
+    WriteFile(path, Bytes(text.begin(), text.end()));
+    return path;
+  }
+
+  TempDir dir;
+  const std::filesystem::path item = dir / "item.def";
+  const std::filesystem::path backup = dir / "item.bak";
+  const Bytes original = EdgeItemFile();
+};
+
+// list, then apply of what it wrote, leaves every byte as it was, in both
+// formats, from a file or from standard input.
+TEST_F(ApplyTest, UneditedTableChangesNothing) {
+  const std::string csv = Listed("csv");
+  // The fixture's hard values are in the table as list prints them.
+  for (const std::string shown :
+       {"NaN(0xFFBADBAD)", "NaN(0x7F800001)", ",-0,", "-Infinity", "1e-45", "-1.1754942e-38",
+        "3.4028235e+38", ",64,,9,", ",-1,,2147483647,", "\"Caf\xC3\xA9, \"\"Le\"\"\nGun\r\n\"",
+        "\xE2\x82\xACuro\xC2\x9D", "sixteen_chars_ab", "-2147483648"}) {
+    EXPECT_NE(csv.find(shown), std::string::npos) << shown;
+  }
+  const std::string json = Listed("json");
+  for (const auto& [name, text] : {std::pair<std::string, std::string>{"weapons.csv", csv},
+                                   {"weapons.json", json},
+                                   {"weapons-table", json},
+                                   {"weapons.txt", csv}}) {
+    SCOPED_TRACE(name);
+    const auto table = Table(name, text);
+    for (const std::string& given : {table.string(), std::string("-")}) {
+      const ToolStreams streams{given == "-" ? table.string() : "", "", {}};
+      const ToolRun run = Run({"apply", item.string(), given, "--backup"}, streams);
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out, "nothing to change\n");
+      EXPECT_EQ(run.err, "");
+      EXPECT_EQ(ReadFile(item), original);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(backup));
+}
+
+// list's CSV with the cells of record 4 replaced as given (record 4 has no
+// quoted cell; others have line breaks in theirs).
+std::string WithCells(const std::string& csv,
+                      std::vector<std::pair<std::size_t, std::string>> cells) {
+  std::vector<std::string> lines = Lines(csv);
+  const auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& text) {
+    return text.rfind("4,Weapon 4,", 0) == 0;
+  });
+  EXPECT_NE(line, lines.end());
+  if (line == lines.end()) return csv;
+  std::vector<std::string> row = PlainCells(*line);
+  for (const auto& [column, text] : cells) row.at(column) = text;
+  std::string joined;
+  for (const std::string& cell : row) joined += (joined.empty() ? "" : ",") + cell;
+  *line = joined;
+  std::string text;
+  for (const std::string& each : lines) text += each + '\n';
+  return text;
+}
+
+struct EditCase {
+  std::string name;  // the table's file name
+  std::string text;  // empty: list's CSV edited by `cells`
+  std::vector<std::pair<std::size_t, std::string>> cells;
+  std::vector<std::pair<std::size_t, std::uint32_t>> words;  // expected: file position, bits
+  std::vector<std::pair<std::size_t, std::vector<std::uint8_t>>> bytes;  // expected, for texts
+  std::string out;
+};
+
+// An edited table changes exactly the edited fields: every other byte of
+// the file stays as it was.
+TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
+  const std::string record4 = "record 4 \"Weapon 4\"\n";
+  const EditCase cases[] = {
+      // list's CSV: Damage, and SoundType by its code with the old caption left.
+      {"weapons.csv",
+       "",
+       {{6, "30.5"}, {10, "68"}},
+       {{At(4, DamageAt), 0x41F40000}, {At(4, 84), 68}},
+       {},
+       record4 + "  Damage: 25 -> 30.5\n  SoundType: 67 Colt Detective -> 68 Magnum\n"},
+      // The caption alone edited; Object; a float with more digits than a double holds,
+      // just above the midpoint of two floats: it must not be rounded twice.
+      {"weapons.csv",
+       "",
+       {{2, "knife.4ds"}, {11, "70 colt 1911"}, {5, "1.0000000596046447753906251"}},
+       {{At(4, RangeAt), 0x3F800001}, {At(4, 84), 70}},
+       {{At(4, 36), {'k', 'n', 'i', 'f', 'e', '.', '4', 'd', 's', 0}}},
+       record4 + "  Object: \"pistol.4ds\" -> \"knife.4ds\"\n  Range: 150.75 -> 1.0000001\n"
+                 "  SoundType: 67 Colt Detective -> 70 Colt 1911\n"},
+      // By hand: columns in another order and case, no Name, CRLF, a few rows.
+      {"hand.csv",
+       "damage,INDEX,holdingtypecaption\r\n30.5,4,\r\n25,5,7 Swing\r\n\r\n",
+       {},
+       {{At(4, DamageAt), 0x41F40000}, {At(5, 92), 7}},
+       {},
+       record4 + "  Damage: 25 -> 30.5\nrecord 5 \"Weapon 5\"\n  HoldingType: 9 -> 7 Swing\n"},
+      {"hand.json",
+       R"j([{"Index": 11, "Damage": -0, "Range": "Infinity"},
+           {"Index": "4", "Damage": 1.0000000596046447753906251, "Object": "\u0081\u20ac"},
+           {"Index": 7, "RoundsPerClip": 2147483647, "TotalRounds": -2147483648}])j",
+       {},
+       {{At(11, DamageAt), 0x80000000},
+        {At(11, RangeAt), 0x7F800000},
+        {At(4, DamageAt), 0x3F800001},
+        {At(7, 96), 0x7FFFFFFF},
+        {At(7, 100), 0x80000000}},
+       {{At(4, 36), {0x81, 0x80, 0}}},
+       record4 +
+           "  Object: \"pistol.4ds\" -> \"\\x81\xE2\x82\xAC\"\n  Damage: 25 -> 1.0000001\n"
+           "record 7 \"Weapon 7\"\n  RoundsPerClip: -2147483648 -> 2147483647\n"
+           "  TotalRounds: 2147483647 -> -2147483648\n"
+           "record 11 \"Weapon 11\"\n  Damage: NaN(0x7F800001) -> -0\n  Range: -0 -> Infinity\n"},
+      // One object alone, its format told by its content.
+      {"one",
+       R"j(  {"Index": 13, "Range": "NaN(0x7FBADBAD)"})j",
+       {},
+       {{At(13, RangeAt), 0x7FBADBAD}},
+       {},
+       "record 13 \"Weapon 13\"\n  Range: -1.1754942e-38 -> NaN(0x7FBADBAD)\n"},
+  };
+  const std::string csv = Listed("csv");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + ": " + c.out);
+    WriteFile(item, original);
+    Bytes expected = original;
+    for (const auto& [at, bits] : c.words) PutBits(expected, at, bits);
+    for (const auto& [at, values] : c.bytes) {
+      for (std::size_t i = 0; i < values.size(); ++i) expected.at(at + i) = values[i];
+    }
+    const auto table = Table(c.name, c.text.empty() ? WithCells(csv, c.cells) : c.text);
+    const ToolRun run = Run({"apply", item.string(), table.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadFile(item), expected);
+  }
+}
+
+// --dry-run prints what a save would print and writes nothing; the save
+// itself makes one backup, of the file as it was, however many records change.
+TEST_F(ApplyTest, DryRunReportsTheSaveAndWritesNothing) {
+  const auto table = Table("t.csv", "Index,Name,Damage,Object\n9,Weapon 9,1,a\n4,Weapon 4,2,b\n");
+  const std::string report =
+      "record 4 \"Weapon 4\"\n  Object: \"pistol.4ds\" -> \"b\"\n  Damage: 25 -> 2\n"
+      "record 9 \"Weapon 9\"\n  Object: \"pistol.4ds\" -> \"a\"\n  Damage: 25 -> 1\n";
+
+  const ToolRun dry = Run({"apply", item.string(), table.string(), "--dry-run", "--backup"});
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  EXPECT_EQ(dry.out, report + "dry run: nothing written\n");
+  EXPECT_EQ(ReadFile(item), original);
+  EXPECT_FALSE(std::filesystem::exists(backup));
+
+  const ToolRun save = Run({"apply", item.string(), table.string(), "--backup"});
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_EQ(save.out, "backup copy " + backup.string() + "\n" + report);
+  EXPECT_EQ(ReadFile(backup), original);
+  const ToolRun diff = Run({"diff", backup.string(), item.string()});
+  EXPECT_EQ(diff.out, report);
+}
+
+struct TableErrorCase {
+  std::string name;  // the table's file name
+  std::string text;
+  std::string err;  // after "tarvoss-weapons: <table path>: "
+};
+
+// Any fault anywhere in the table stops apply before anything is written,
+// with a message that names the row and the column; the valid rows before
+// it are written no more than the rest.
+TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
+  const std::string valid = "Index,Name,Damage\n9,Weapon 9,30.5\n";  // a change before the fault
+  const std::string codes = "(codes 0, 63, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 189)";
+  const TableErrorCase cases[] = {
+      {"t.csv", "Index,Speed\n4,1\n",
+       "line 1: unknown column 'Speed' (known: Index, Name, Object, RoundsPerClip, TotalRounds, "
+       "Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, SoundTypeCaption, "
+       "HoldingType, HoldingTypeCaption)"},
+      {"t.csv", "Index,Damage,damage\n4,1,1\n", "line 1: column 'damage' given twice"},
+      {"t.csv", "Name,Damage\nWeapon 4,1\n", "line 1: no column Index"},
+      {"t.csv", valid + ",Weapon 4,1\n", "line 3: no Index"},
+      {"t.csv", valid + "35,Weapon 4,1\n", "line 3, Index: '35' is not a record index 0-34"},
+      {"t.csv", valid + "+4,Weapon 4,1\n", "line 3, Index: '+4' is not a record index 0-34"},
+      {"t.csv", valid + "four,Weapon 4,1\n", "line 3, Index: 'four' is not a record index 0-34"},
+      {"t.csv", valid + "009,Weapon 9,1\n", "line 3, Index: record 9 is also on line 2"},
+      {"t.csv", valid + "4,Weapon 5,1\n",
+       "line 3 (record 4), Name: 'Weapon 5' is not the name of record 4, \"Weapon 4\" (a table "
+       "of another file?)"},
+      {"t.csv", valid + "4,Weapon 4,abc\n",
+       "line 3 (record 4), Damage: 'abc' is not a valid floating point value"},
+      {"t.csv", valid + "4,Weapon 4,NaN\n",
+       "line 3 (record 4), Damage: 'NaN' is not a valid floating point value"},
+      {"t.csv", "Index,RoundsPerClip\n9,1\n4,2147483648\n",
+       "line 3 (record 4), RoundsPerClip: '2147483648' is outside the 32-bit integer range "
+       "(-2147483648 to 2147483647)"},
+      {"t.csv", "Index,SoundType\n9,68\n4,64\n",
+       "line 3 (record 4), SoundType: 64 is not a code of its table " + codes},
+      {"t.csv", "Index,SoundType,SoundTypeCaption\n9,68,\n4,68,70 Colt 1911\n",
+       "line 3 (record 4), SoundType '68' and SoundTypeCaption '70 Colt 1911' disagree"},
+      {"t.csv", "Index,SoundTypeCaption\n9,68 Magnum\n4,Laser\n",
+       "line 3 (record 4), SoundTypeCaption: 'Laser' is neither a code nor a caption of its "
+       "table " +
+           codes},
+      {"t.csv", "Index,Object\n9,a\n4,abcdefghijklmnopq\n",
+       "line 3 (record 4), Object: 'abcdefghijklmnopq' is longer than 16 characters"},
+      {"t.csv", valid + "4,Weapon 4\n", "line 3: 2 cells, but the header (line 1) has 3"},
+      {"t.csv", valid + "4,\"Weapon 4,1\n", "line 3: a quoted cell is not closed"},
+      {"t.csv", valid + "4,\"Weapon\" 4,1\n", "line 3: text after the closing quote of a cell"},
+      {"t.csv", "", "the table is empty: not even a header row"},
+      {"t.csv", "Index,Damage\n4," + std::string(3000, '9') + "x\n",
+       "line 2 (record 4), Damage: '" + std::string(40, '9') +
+           "...' (3001 bytes) is not a valid floating point value"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Damage": tru}])j",
+       "not valid JSON at line 1, column 58"},
+      {"t.json", "[{\"Index\": 9, \"Damage\": 30.5},\n {\"Index\": 4, \"Object\": \"\xE9\"}]",
+       "not valid JSON at line 2, column 27"},
+      {"t.json", "4", "the table is neither an array of objects nor an object"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, 4])j", "item 2: not an object"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, [4]])j", "item 2: not an object"},
+      {"t.json", R"j([{"Index": 9, "Damage": [30.5]}])j",
+       "object 1, 'Damage': an array is neither a number nor a text"},
+      {"t.json", R"j([{"Index": 9, "Damage": {"a": 1}}])j",
+       "object 1, 'Damage': an object is neither a number nor a text"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Damage": true}])j",
+       "object 2, 'Damage': true is neither a number nor a text"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Damage": null}])j",
+       "object 2, Damage: null is no value"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Damage": 1}])j", "object 2: no column Index"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4.0, "Damage": 1}])j",
+       "object 2, Index: '4.0' is not a record index 0-34"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Name": null}])j",
+       "object 2 (record 4), Name: null is not the name of record 4, \"Weapon 4\" (a table of "
+       "another file?)"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5, "Index": 4}])j",
+       "object 1: column 'Index' given twice"},
+      // The content tells the format when the name does not.
+      {"t.txt", R"j( [{"Index": 35}])j", "object 1, Index: '35' is not a record index 0-34"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    const auto table = Table(c.name, c.text);
+    const ToolRun run = Run({"apply", item.string(), table.string(), "--backup"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tarvoss-weapons: " + table.string() + ": " + c.err + "\n");
+    EXPECT_EQ(ReadFile(item), original);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+  }
+}
+
+}  // namespace
+}  // namespace tarvoss

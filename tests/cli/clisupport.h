@@ -1,0 +1,88 @@
+#pragma once
+
+// What the black-box tests of tarvoss-weapons share: byte positions in an
+// item file, the lines and cells of its output, and a way to run it where
+// file permissions hold.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "itemfixture.h"
+
+namespace tarvoss::testing {
+
+inline constexpr std::size_t RecordBytes = 188;
+inline constexpr std::size_t WeaponsEnd = 35 * RecordBytes;  // 6580
+
+// A run that fails: its arguments and the error it prints.
+struct ErrorCase {
+  std::vector<std::string> args;
+  std::string err;
+};
+
+// The position of byte `offset` of record `record`.
+inline std::size_t At(std::size_t record, std::size_t offset) {
+  return RecordBytes * record + offset;
+}
+
+inline void Put(Bytes& bytes, std::size_t at, std::initializer_list<std::uint8_t> values) {
+  for (const std::uint8_t value : values) bytes.at(at++) = value;
+}
+
+// Four bytes, little-endian, as the file holds a number.
+inline void PutBits(Bytes& bytes, std::size_t at, std::uint32_t bits) {
+  for (int shift = 0; shift < 32; shift += 8)
+    bytes.at(at++) = static_cast<std::uint8_t>(bits >> shift);
+}
+
+// The lines of the output, which must end with a line break.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  EXPECT_EQ(start, text.size()) << "output does not end with a line break";
+  return lines;
+}
+
+// The cells of one line of list's CSV that has no quoted cell.
+inline std::vector<std::string> PlainCells(const std::string& line) {
+  std::vector<std::string> cells(1);
+  for (const char c : line) {
+    if (c == ',') {
+      cells.emplace_back();
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
+// What runs the tool where file permissions hold: root passes them, so as
+// root it runs as nobody (uid 65534) through setpriv. Empty when permissions
+// already hold; nullopt when they cannot be made to.
+inline std::optional<std::vector<std::string>> UnprivilegedPrefix() {
+#ifdef _WIN32
+  return std::vector<std::string>{};
+#else
+  if (geteuid() != 0) return std::vector<std::string>{};
+  if (std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true >/dev/null 2>&1") != 0) {
+    return std::nullopt;
+  }
+  return std::vector<std::string>{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+#endif
+}
+
+}  // namespace tarvoss::testing

@@ -1,0 +1,337 @@
+// How set saves: what happens to the item file and its backup when the
+// backup's name is taken by a link, a pipe or the file itself, and in which
+// order the system calls of one save come.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "clisupport.h"
+#include "itemfixture.h"
+#include "toolrun.h"
+#include "weaponbuilder.h"
+
+namespace tarvoss {
+namespace {
+
+using testing::At;
+using testing::Bytes;
+using testing::PatternBytes;
+using testing::PutBits;
+using testing::ReadFile;
+using testing::RunTool;
+using testing::TempDir;
+using testing::ToolRun;
+using testing::ToolStreams;
+using testing::WriteFile;
+
+// 35 plain weapons (Damage 25) and 100 bytes after them.
+Bytes PlainItemFile() {
+  Bytes bytes;
+  for (std::uint32_t i = 0; i < 35; ++i) {
+    examples::WeaponValues values;
+    values.name = "Weapon " + std::to_string(i);
+    const WeaponRecord record = examples::MakeWeaponRecord(values, i + 1);
+    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
+  }
+  const Bytes tail = PatternBytes(100, 7);
+  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  return bytes;
+}
+
+constexpr std::uint32_t ThirtyPointFive = 0x41F40000;
+
+class SaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(item, original);
+    saved = original;
+    PutBits(saved, At(4, 120), ThirtyPointFive);
+  }
+
+  ToolRun SetDamage(const ToolStreams& streams = {}) {
+    return RunTool({"set", item.string(), "4", "Damage=30.5", "--backup"}, dir.path(), streams);
+  }
+
+  TempDir dir;
+  const std::filesystem::path item = dir / "item.def";
+  const std::filesystem::path backup = dir / "item.bak";
+  const Bytes original = PlainItemFile();
+  Bytes saved;  // the item file after the save
+};
+
+// A backup name that links to the item file would make the "backup" change
+// with every save: it becomes a real copy instead, and the link is gone.
+TEST_F(SaveTest, BackupThatLinksToTheItemFileBecomesACopy) {
+  struct LinkCase {
+    std::string name;
+    bool (*link)(const std::filesystem::path& to, const std::filesystem::path& at);
+  };
+  const LinkCase cases[] = {
+      {"symbolic link",
+       [](const std::filesystem::path& to, const std::filesystem::path& at) {
+         std::error_code error;
+         std::filesystem::create_symlink(to, at, error);
+         return !error;
+       }},
+      {"hard link",
+       [](const std::filesystem::path& to, const std::filesystem::path& at) {
+         std::error_code error;
+         std::filesystem::create_hard_link(to, at, error);
+         return !error;
+       }},
+  };
+  int made = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(backup);
+    WriteFile(item, original);
+    // Windows makes symbolic links only with a privilege or in developer mode.
+    if (!c.link(item, backup)) {
+      std::cout << "cannot make a " << c.name << " here: that case is not run\n";
+      continue;
+    }
+    ++made;
+    const ToolRun run = SetDamage();
+#ifdef _WIN32
+    // Wine refuses to rename over a name of a file that is open (here the
+    // item file, through its other name); then the save must fail whole.
+    if (run.status == 2) {
+      EXPECT_EQ(run.err, "tarvoss-weapons: unable to make backup copy " + backup.string() + "\n");
+      EXPECT_EQ(ReadFile(item), original);
+      EXPECT_TRUE(std::filesystem::equivalent(item, backup));
+      continue;
+    }
+#endif
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "backup copy " + backup.string() + "\nrecord 4 \"Weapon 4\"\n  Damage: 25 -> 30.5\n");
+    EXPECT_EQ(ReadFile(item), saved);
+    EXPECT_FALSE(std::filesystem::is_symlink(backup));
+    EXPECT_FALSE(std::filesystem::equivalent(item, backup));
+    EXPECT_EQ(ReadFile(backup), original);
+  }
+  if (made == 0) GTEST_SKIP() << "no link to the item file can be made here";
+}
+
+// A pipe never makes the tool wait: at the item path it is refused, at the
+// backup path it is replaced by the copy. Each run is bounded by a timeout.
+TEST_F(SaveTest, PipesNeverBlock) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no named pipes in the file system on Windows";
+#else
+  const ToolStreams bounded{"", "", {"timeout", "20"}};
+  ASSERT_EQ(mkfifo(backup.c_str(), 0600), 0);
+  const ToolRun run = SetDamage(bounded);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(item), saved);
+  EXPECT_TRUE(std::filesystem::is_regular_file(backup));
+  EXPECT_EQ(ReadFile(backup), original);
+
+  const auto pipe = dir / "pipe.def";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const ToolRun refused =
+      RunTool({"set", pipe.string(), "4", "Damage=1", "--backup"}, dir.path(), bounded);
+  EXPECT_EQ(refused.status, 2);  // not 124, the timeout's
+  EXPECT_EQ(refused.err,
+            "tarvoss-weapons: unable to open file for reading " + pipe.string() + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "pipe.bak"));
+#endif
+}
+
+// ---- the system calls of one save ----
+
+// One traced call: its name, the paths and the file descriptor it names,
+// its flags and what it returned.
+struct Call {
+  std::string name;
+  std::vector<std::string> paths;  // the quoted arguments
+  long fd = -1;                    // the first argument, when it is a number
+  std::string arguments;
+  long result = -1;
+};
+
+// A line of strace's log: "PID name(arguments)   = result ...", the result
+// padded to a column.
+std::optional<Call> ParseCall(const std::string& line) {
+  const std::size_t start = line.find_first_not_of("0123456789 ");
+  const std::size_t open = line.find('(', start);
+  const std::size_t equals = line.rfind(" = ");
+  const std::size_t close = equals == std::string::npos ? equals : line.rfind(')', equals);
+  if (start == std::string::npos || open == std::string::npos || close == std::string::npos ||
+      close < open) {
+    return std::nullopt;
+  }
+  Call call;
+  call.name = line.substr(start, open - start);
+  call.arguments = line.substr(open + 1, close - open - 1);
+  call.result = std::strtol(line.c_str() + equals + 3, nullptr, 10);
+  if (!call.arguments.empty() && call.arguments.front() >= '0' && call.arguments.front() <= '9') {
+    call.fd = std::strtol(call.arguments.c_str(), nullptr, 10);
+  }
+  for (std::size_t q = call.arguments.find('"'); q != std::string::npos;) {
+    const std::size_t end = call.arguments.find('"', q + 1);
+    if (end == std::string::npos) break;
+    call.paths.push_back(call.arguments.substr(q + 1, end - q - 1));
+    q = call.arguments.find('"', end + 1);
+  }
+  return call;
+}
+
+bool IsOpen(const Call& call) {
+  return call.name == "open" || call.name == "openat" || call.name == "creat";
+}
+bool IsWrite(const Call& call) { return call.name == "write" || call.name == "pwrite64"; }
+bool IsSync(const Call& call) { return call.name == "fsync" || call.name == "fdatasync"; }
+bool IsRename(const Call& call) { return call.name.rfind("rename", 0) == 0; }
+bool Writable(const Call& call) {
+  return call.arguments.find("O_RDWR") != std::string::npos ||
+         call.arguments.find("O_WRONLY") != std::string::npos || call.name == "creat";
+}
+
+// Whether strace can trace here: not on Windows, and not where ptrace is
+// not permitted (some containers). A missing strace is a setup fault, not
+// a reason to skip: scripts/setup.sh installs it.
+std::optional<std::string> WhyStraceCannotTrace() {
+#ifdef _WIN32
+  return "no strace on Windows";
+#else
+  EXPECT_EQ(std::system("strace -V >/dev/null 2>&1"), 0)
+      << "strace is missing; bash scripts/setup.sh installs it";
+  if (std::system("strace -f -o /dev/null true >/dev/null 2>&1") != 0) {
+    return "strace cannot trace here (ptrace not permitted)";
+  }
+  return std::nullopt;
+#endif
+}
+
+std::vector<Call> ReadCalls(const std::filesystem::path& log) {
+  std::ifstream in(log);
+  std::vector<Call> calls;
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_EQ(line.find("unfinished"), std::string::npos) << "interleaved calls: " << line;
+    if (auto call = ParseCall(line)) calls.push_back(std::move(*call));
+  }
+  return calls;
+}
+
+struct TracedCase {
+  std::string name;
+  std::vector<std::string> args;
+  int itemOpens;  // one per record saved
+};
+
+// Durable and in order: the backup's temporary copy is synced before it is
+// renamed over the old backup, that rename (the only one) comes before the
+// first write to the item file, every record is opened (and so checked)
+// before that write, the item file is opened for writing once per record,
+// and it is synced after its last write.
+TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
+  if (const auto why = WhyStraceCannotTrace()) GTEST_SKIP() << *why;
+  const auto table = dir / "table.csv";
+  const std::string tableText = "Index,Damage\n9,1\n4,30.5\n";
+  WriteFile(table, Bytes(tableText.begin(), tableText.end()));
+  const TracedCase cases[] = {
+      {"set", {"set", item.string(), "4", "Damage=30.5", "--backup"}, 1},
+      {"apply", {"apply", item.string(), table.string(), "--backup"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(item, original);
+    WriteFile(backup, PatternBytes(10, 3));  // an old backup to replace
+    const auto log = dir / "strace.log";
+    // LeakSanitizer cannot run under ptrace: in a sanitized build it is
+    // turned off for the traced run alone, the other checks stay on.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck =
+        "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0";
+    std::vector<std::string> prefix = {"env",
+                                       noLeakCheck,
+                                       "strace",
+                                       "-f",
+                                       "-e",
+                                       "trace=openat,open,creat,write,pwrite64,fsync,fdatasync,"
+                                       "rename,renameat,renameat2,close",
+                                       "-o",
+                                       log.string()};
+    const ToolRun run = RunTool(c.args, dir.path(), {"", "", prefix});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(backup), original);
+    EXPECT_NE(ReadFile(item), original);
+
+    const std::vector<Call> calls = ReadCalls(log);
+    std::ostringstream trace;
+    for (const Call& call : calls) {
+      trace << call.name << '(' << call.arguments << ") = " << call.result << '\n';
+    }
+    SCOPED_TRACE(trace.str());
+
+    std::vector<long> itemFds;
+    std::vector<std::size_t> itemOpens, itemWrites, itemSyncs, tempSyncs, renames;
+    std::optional<std::size_t> tempOpen;
+    long tempFd = -1;
+    std::string tempPath;
+    const auto isItemFd = [&](long fd) {
+      return std::find(itemFds.begin(), itemFds.end(), fd) != itemFds.end();
+    };
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const Call& call = calls[i];
+      const std::string path = call.paths.empty() ? "" : call.paths.front();
+      if (IsOpen(call) && call.result >= 0 && Writable(call) &&
+          std::filesystem::path(path) == item) {
+        itemOpens.push_back(i);
+        itemFds.push_back(call.result);
+      } else if (IsOpen(call) && call.result >= 0 && Writable(call) &&
+                 path.rfind(backup.string(), 0) == 0 && path.size() > backup.string().size()) {
+        tempOpen = i;
+        tempFd = call.result;
+        tempPath = path;
+      } else if (IsRename(call) && call.paths.size() == 2 &&
+                 std::filesystem::path(call.paths[1]) == backup) {
+        EXPECT_EQ(call.paths[0], tempPath) << "renamed over the backup: not the copy";
+        renames.push_back(i);
+      } else if (call.name == "close") {
+        // A closed descriptor's number may come back for something else
+        // (a sanitizer's pipe, say).
+        itemFds.erase(std::remove(itemFds.begin(), itemFds.end(), call.fd), itemFds.end());
+        if (call.fd == tempFd) tempFd = -1;
+      } else if (IsWrite(call) && isItemFd(call.fd)) {
+        itemWrites.push_back(i);
+      } else if (IsSync(call) && isItemFd(call.fd)) {
+        itemSyncs.push_back(i);
+      } else if (IsSync(call) && tempOpen && call.fd == tempFd && renames.empty()) {
+        tempSyncs.push_back(i);
+      }
+    }
+
+    EXPECT_EQ(itemOpens.size(), static_cast<std::size_t>(c.itemOpens));
+    ASSERT_TRUE(tempOpen.has_value()) << "no temporary copy";
+    ASSERT_EQ(renames.size(), 1u) << "one backup for the whole run";
+    EXPECT_FALSE(tempSyncs.empty()) << "the temporary copy is not synced before its rename";
+    ASSERT_FALSE(itemWrites.empty());
+    EXPECT_LT(renames.front(), itemWrites.front())
+        << "the item file is written before the backup is in place";
+    ASSERT_FALSE(itemOpens.empty());
+    EXPECT_LT(itemOpens.back(), itemWrites.front())
+        << "a record is checked only after the first write";
+    ASSERT_FALSE(itemSyncs.empty());
+    EXPECT_GT(itemSyncs.back(), itemWrites.back()) << "no sync after the last write";
+  }
+}
+
+}  // namespace
+}  // namespace tarvoss
