@@ -5,6 +5,7 @@
 #include "fieldedit.h"
 #include "itemfixture.h"
 #include "loader.h"
+#include "recordsave.h"
 
 namespace tarvoss {
 namespace {
@@ -16,10 +17,10 @@ using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-// For every edited field: the file after WriteField and the record after
-// StoreField agree byte for byte, and only that field's bytes of that record
-// changed.
-TEST(FieldEdit, WriteAndStorePutTheSameBytesInTheSamePlace) {
+// For every edited field: the file after a save of that one value and the
+// record held in memory agree byte for byte, and only that field's bytes of
+// that record changed.
+TEST(FieldEdit, ASavedValueLandsInTheFileAndTheRecordAlike) {
   struct Case {
     Field field;
     std::string text;
@@ -46,8 +47,10 @@ TEST(FieldEdit, WriteAndStorePutTheSameBytesInTheSamePlace) {
 
     const auto value = ConvertFieldText(c.field, c.text);
     ASSERT_TRUE(value.ok()) << value.error();
-    ASSERT_EQ(WriteField(path, recordOffset, c.field, value.value()), WriteResult::Written);
-    StoreField(record, c.field, value.value());
+    auto save = RecordSave::Begin(path, recordOffset, record);
+    ASSERT_TRUE(save.ok());
+    const FieldChange change{c.field, value.value()};
+    ASSERT_FALSE(save.value().Write(std::span(&change, 1), record).has_value());
 
     const Bytes written = ReadFile(path);
     const auto changed = DifferingBytes(original, written);
