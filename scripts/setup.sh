@@ -4,6 +4,9 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format)
+# The real-input test: an X server of its own, a window manager, synthetic keys
+# and clicks, window queries (xwininfo, xprop), screenshots, and a font.
+packages+=(xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core)
 
 # Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`
 # adds what the Windows cross build and its tests need: mingw-w64 (the
@@ -11,7 +14,8 @@ packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format)
 # programs (no i386 multiarch needed) and the GoogleTest sources, which the
 # cross build compiles itself.
 by_hand="Qt 6 Widgets development files with the offscreen and xcb platform plugins,"
-by_hand+=" CMake >= 3.25, a C++20 compiler, make, GoogleTest and clang-format"
+by_hand+=" CMake >= 3.25, a C++20 compiler, make, GoogleTest and clang-format;"
+by_hand+=" for the real-input test Xvfb, Openbox, xdotool, xwininfo, xprop, ImageMagick"
 for extra in "$@"; do
   case "$extra" in
     bench)
