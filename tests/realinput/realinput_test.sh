@@ -94,7 +94,10 @@ wait_until() {
   until "$@" >/dev/null 2>&1; do
     ((SECONDS < deadline)) || return 1
     if [[ -n "$editor_pid" ]] && ! kill -0 "$editor_pid" 2>/dev/null; then
-      say "the editor has ended (its output: $run/editor.log)"
+      local status=0
+      wait "$editor_pid" || status=$?
+      say "the editor has ended with status $status (its output: $run/editor.log)"
+      editor_pid=""
       return 1
     fi
     sleep 0.1
@@ -156,7 +159,10 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_until wm_ready || fail "Openbox did not start within ${wait_s}s" fatal
 
 # make test and CI run the tests on the offscreen platform; this one needs X.
-QT_QPA_PLATFORM=xcb "$editor" >"$run/editor.log" 2>&1 &
+# In the sanitizer build, libdbus's own leftover allocation is not the editor's.
+lsan="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
+QT_QPA_PLATFORM=xcb LSAN_OPTIONS="$lsan${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  "$editor" >"$run/editor.log" 2>&1 &
 editor_pid=$!
 
 # ---------------------------------------------------------------- 2
@@ -327,8 +333,12 @@ step="8 (File, Exit from the keyboard)"
 key alt+f
 wait_until count_over 1 || fail "Alt+F opened no menu" fatal
 key e
-exited() { ! kill -0 "$editor_pid" 2>/dev/null; }
-wait_until exited || fail "the editor still runs ${wait_s}s after File, Exit" fatal
+# Its own loop: wait_until treats the editor's end as a failure.
+deadline=$((SECONDS + wait_s))
+while kill -0 "$editor_pid" 2>/dev/null; do
+  ((SECONDS < deadline)) || fail "the editor still runs ${wait_s}s after File, Exit" fatal
+  sleep 0.1
+done
 status=0
 wait "$editor_pid" || status=$?
 editor_pid=""
