@@ -11,6 +11,7 @@
 #include "itemfixture.h"
 #include "layout.h"
 #include "loader.h"
+#include "recordsave.h"
 #include "valuetext.h"
 
 namespace {
@@ -52,8 +53,9 @@ std::vector<tarvoss::FieldChange> ChangesTo(const tarvoss::WeaponRecord& source)
   return changes;
 }
 
-// Only the file work of a Save is timed. The questions and messages around
-// it wait for the user, and the backup copy is a step the user chooses.
+// Only the file work of a Save is timed, the sync to the disk included. The
+// questions and messages around it wait for the user, and the backup copy is
+// a step the user chooses.
 void BM_SaveTenFields(benchmark::State& state) {
   tarvoss::testing::TempDir dir;
   const auto path = dir / "predmety.def";
@@ -74,8 +76,10 @@ void BM_SaveTenFields(benchmark::State& state) {
                                                                     ChangesTo(*sources[1])};
   std::size_t next = 0;
   for (auto _ : state) {
-    if (!tarvoss::SaveChanges(path, offset, record, changes[next]).empty()) {
-      bench::Fail(state, "a field was not written");
+    // The whole guarded save: open, check the record, write, sync.
+    auto save = tarvoss::RecordSave::Begin(path, offset, record);
+    if (!save || save.value().Write(changes[next], record)) {
+      bench::Fail(state, "the record was not saved");
       return;
     }
     next ^= 1;

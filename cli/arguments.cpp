@@ -70,7 +70,7 @@ Result<ParsedArgs, Failure> ParseArguments(std::string_view command,
     const auto equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const OptionSpec* spec = FindSpec(specs, name);
-    if (spec == nullptr) return Failure{prefix + "unknown option '" + arg + "'"};
+    if (spec == nullptr) return Failure{prefix + "unknown option " + Echo(arg)};
     if (!spec->takesValue) {
       if (equals != std::string::npos)
         return Failure{prefix + "option " + name + " takes no value"};
@@ -103,8 +103,8 @@ Result<Format, Failure> FormatOf(std::string_view command, const ParsedArgs& arg
   }
   const std::string choices =
       Join(allowed, [](Format format) { return std::string(NameOf(format)); });
-  return Failure{std::string(command) + ": unknown format '" + std::string(text) + "' (one of " +
-                 choices + ")"};
+  return Failure{std::string(command) + ": unknown format " + Echo(text) + " (one of " + choices +
+                 ")"};
 }
 
 Result<ItemFile, Failure> LoadItems(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ struct Failure {
 
 // A command's exit status, or the failure that ends it with ExitError.
 using Outcome = Result<int, Failure>;
+
+// Where a command prints, and whether it has changed a file: once it has, a
+// report that cannot be printed (a full disk, a closed pipe) must not turn
+// the saved change into a failed command.
+struct Output {
+  std::ostream& out;
+  bool fileChanged = false;
+};
 
 struct OptionSpec {
   std::string_view name;  // e.g. "--format"

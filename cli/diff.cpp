@@ -249,7 +249,8 @@ void WriteJson(const std::vector<RecordDiff>& records, const std::optional<RestD
 
 }  // namespace
 
-Outcome DiffCommand(std::span<const std::string> args, std::ostream& out) {
+Outcome DiffCommand(std::span<const std::string> args, Output& output) {
+  std::ostream& out = output.out;
   const auto parsed = ParseArguments("diff", args, DiffOptions);
   if (!parsed) return parsed.error();
   if (auto failure = CheckOperandCount("diff", parsed.value(), 2, 2, DiffUsage)) return *failure;

@@ -25,40 +25,73 @@ std::string HexDigits(std::uint32_t value, std::size_t width) {
   return std::string(width - std::min(width, digits.size()), '0') + digits;
 }
 
+// The length of the well-formed UTF-8 sequence that starts at `pos`, or 0
+// when none does there (a stray continuation byte, an overlong form, a
+// surrogate, a code point past U+10FFFF, a cut-off sequence).
+std::size_t SequenceLength(std::string_view text, std::size_t pos) {
+  const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byteAt(pos);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned low = 0x80;  // the range of the second byte
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (pos + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned next = byteAt(pos + i);
+    if (next < (i == 1 ? low : 0x80u) || next > (i == 1 ? high : 0xBFu)) return 0;
+  }
+  return length;
+}
+
 // Calls `control(code)` for each control character of `utf8` (C0, DEL, and
 // the C1 range U+0080 to U+009F, which UTF-8 writes as C2 80 to C2 9F) and
-// `plain(bytes)` for the runs between them.
+// for each byte that is not part of well-formed UTF-8 (a terminal could take
+// a lone 0x9B for a C1 control), and `plain(bytes)` for the runs between them.
 template <class Plain, class Control>
 void SplitControls(std::string_view utf8, Plain plain, Control control) {
   std::size_t start = 0;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const auto byte = static_cast<unsigned char>(utf8[pos]);
-    std::size_t length = 0;
-    unsigned code = 0;
+    std::size_t length = SequenceLength(utf8, pos);
+    bool escaped = length == 0;
+    unsigned code = byte;
     if (byte < 0x20 || byte == 0x7F) {
-      length = 1, code = byte;
-    } else if (byte == 0xC2 && pos + 1 < utf8.size()) {
-      const auto next = static_cast<unsigned char>(utf8[pos + 1]);
-      if (next >= 0x80 && next <= 0x9F) length = 2, code = next;
+      escaped = true;
+    } else if (length == 2 && byte == 0xC2 && static_cast<unsigned char>(utf8[pos + 1]) <= 0x9F) {
+      escaped = true;
+      code = static_cast<unsigned char>(utf8[pos + 1]);
     }
-    if (length == 0) {
-      ++pos;
+    if (!escaped) {
+      pos += length;
       continue;
     }
     plain(utf8.substr(start, pos - start));
     control(code);
-    pos += length;
+    pos += std::max<std::size_t>(length, 1);
     start = pos;
   }
   plain(utf8.substr(start));
 }
 
+bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
 // Characters a terminal shows, one column each: the UTF-8 lead bytes.
 std::size_t DisplayWidth(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), IsLeadByte));
 }
 
 }  // namespace
@@ -114,6 +147,18 @@ std::string Printable(std::string_view utf8) {
 }
 
 std::string Quoted(std::string_view utf8) { return '"' + Printable(utf8) + '"'; }
+
+std::string Echo(std::string_view text) {
+  constexpr std::size_t Longest = 60;  // characters shown whole
+  constexpr std::size_t Shown = 40;    // characters shown of a longer text
+  if (DisplayWidth(text) <= Longest) return "'" + std::string(text) + "'";
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < text.size(); ++end) {
+    if (IsLeadByte(text[end]) && characters++ == Shown) break;
+  }
+  return "'" + std::string(text.substr(0, end)) + "...' (" + std::to_string(text.size()) +
+         " bytes)";
+}
 
 Table::Table(std::vector<Align> columns) : columns_(std::move(columns)) {}
 

@@ -31,12 +31,18 @@ std::string JsonString(std::string_view utf8);
 // line break.
 std::string CsvField(std::string_view utf8);
 
-// The text with its control characters (C0, DEL, C1) written as \xNN, so
-// that no name in a file can send codes to a terminal.
+// The text with its control characters (C0, DEL, C1) and the bytes that are
+// not well-formed UTF-8 written as \xNN, so that no name in a file and no
+// argument can send codes to a terminal.
 std::string Printable(std::string_view utf8);
 
 // Printable text between double quotes.
 std::string Quoted(std::string_view utf8);
+
+// A text the user gave, between single quotes, for a message: whole when
+// short, else its first 40 characters, "..." and its length, so that a
+// pasted page does not flood the terminal. Not yet Printable.
+std::string Echo(std::string_view text);
 
 // Columns aligned with spaces for reading; cells should be Printable.
 class Table {

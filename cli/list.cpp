@@ -88,7 +88,8 @@ void WriteTable(const ItemFile& items, std::ostream& out) {
 
 }  // namespace
 
-Outcome ListCommand(std::span<const std::string> args, std::ostream& out) {
+Outcome ListCommand(std::span<const std::string> args, Output& output) {
+  std::ostream& out = output.out;
   const auto parsed = ParseArguments("list", args, ListOptions);
   if (!parsed) return parsed.error();
   if (auto failure = CheckOperandCount("list", parsed.value(), 1, 1, ListUsage)) return *failure;

@@ -23,12 +23,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
-  const int status = tarvoss::cli::Run(args, std::cout, std::cerr);
-  // Output that never arrived must not pass for success (a full disk, say).
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << tarvoss::cli::ProgramName << ": unable to write to standard output\n";
-    return 2;
-  }
-  return status;
+  // Run flushes standard output and judges a failure to write it.
+  return tarvoss::cli::Run(args, std::cout, std::cerr);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "format.h"
 #include "paths.h"
 #include "subcommands.h"
+#include "valueinput.h"
 #include "valuetext.h"
 
 namespace tarvoss::cli {
@@ -25,34 +27,16 @@ struct Assignment {
   std::string text;
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-std::optional<Field> FieldNamed(std::string_view name) {
-  for (const FieldInfo& info : EditedFields) {
-    if (EqualIgnoringCase(info.name, name)) return info.field;
-  }
-  return std::nullopt;
-}
-
-std::string FieldNames() {
-  return Join(EditedFields, [](const FieldInfo& info) { return std::string(info.name); });
-}
-
 Result<std::vector<Assignment>, Failure> ParseAssignments(std::span<const std::string> texts) {
   std::vector<Assignment> assignments;
   for (const std::string& text : texts) {
     const auto equals = text.find('=');
     if (equals == std::string::npos) {
-      return Failure{"'" + text + "' is not FIELD=VALUE"};
+      return Failure{Echo(text) + " is not FIELD=VALUE"};
     }
     const auto field = FieldNamed(std::string_view(text).substr(0, equals));
     if (!field) {
-      return Failure{"unknown field '" + text.substr(0, equals) + "' (one of " + FieldNames() +
+      return Failure{"unknown field " + Echo(text.substr(0, equals)) + " (one of " + FieldNames() +
                      ")"};
     }
     const bool repeated = std::any_of(assignments.begin(), assignments.end(),
@@ -63,65 +47,23 @@ Result<std::vector<Assignment>, Failure> ParseAssignments(std::span<const std::s
   return assignments;
 }
 
-// A number from 0 to 34 is an index; anything else must be the name of
-// exactly one weapon.
+// Digits are an index (any number of them, value 0-34); any other text must
+// be the name of exactly one weapon.
 Result<int, Failure> FindRecord(const ItemFile& items, const std::string& text) {
-  const bool digits =
-      !text.empty() && text.size() <= 2 &&
-      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (digits && std::stoi(text) < RecordCount) return std::stoi(text);
-
+  if (const auto index = IndexValue(text)) {
+    if (*index < RecordCount) return *index;
+    return Failure{"no record index " + Echo(text) + " (indices are 0-34)"};
+  }
   std::vector<int> matches;
   for (std::size_t i = 0; i < items.Records.size(); ++i) {
     if (NameText(items.Records[i]) == text) matches.push_back(static_cast<int>(i));
   }
   if (matches.size() == 1) return matches.front();
   if (matches.empty()) {
-    return Failure{"no weapon record '" + text + "' (give an index 0-34 or an exact name)"};
+    return Failure{"no weapon record " + Echo(text) + " (give an index 0-34 or an exact name)"};
   }
-  return Failure{"the name '" + text + "' is shared by records " + Join(matches, FieldText) +
+  return Failure{"the name " + Echo(text) + " is shared by records " + Join(matches, FieldText) +
                  " (give an index)"};
-}
-
-std::string CodesOf(Field field) {
-  return Join(CodeTableOf(field), [](const TypeEntry& entry) { return FieldText(entry.Value); });
-}
-
-// A coded field takes a caption of its table, or a code converted as the
-// editor converts numbers, which must be in the table.
-Result<FieldValue, Failure> ConvertCode(Field field, const std::string& text) {
-  const auto table = CodeTableOf(field);
-  for (const TypeEntry& entry : table) {
-    if (EqualIgnoringCase(entry.Caption, text)) return FieldValue{entry.Value};
-  }
-  const std::string name(InfoOf(field).name);
-  const auto converted = ConvertFieldText(field, text);
-  if (!converted) {
-    return Failure{name + ": '" + text + "' is neither a code nor a caption of its table (codes " +
-                   CodesOf(field) + ")"};
-  }
-  const auto code = std::get<std::int32_t>(converted.value());
-  if (!RowOfCode(table, code)) {
-    return Failure{name + ": " + FieldText(code) + " is not a code of its table (codes " +
-                   CodesOf(field) + ")"};
-  }
-  return converted.value();
-}
-
-Result<FieldValue, Failure> ConvertValue(Field field, const std::string& text) {
-  if (!CodeTableOf(field).empty()) return ConvertCode(field, text);
-  auto converted = ConvertFieldText(field, text);
-  if (!converted) return Failure{std::string(InfoOf(field).name) + ": " + converted.error()};
-  return std::move(converted).value();
-}
-
-// Equal as the file holds it: floats by their bits, Object up to its zero.
-bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return record.Object() == *text;
-  if (const auto* number = std::get_if<float>(&value)) {
-    return BitsOf(record, field) == std::bit_cast<std::uint32_t>(*number);
-  }
-  return record.Int(field) == std::get<std::int32_t>(value);
 }
 
 // Every value converted first, so that a bad one stops the command before
@@ -130,8 +72,8 @@ Result<std::vector<FieldChange>, Failure> ChangesFor(const WeaponRecord& record,
                                                      const std::vector<Assignment>& assignments) {
   std::vector<FieldValue> values;
   for (const Assignment& assignment : assignments) {
-    auto value = ConvertValue(assignment.field, assignment.text);
-    if (!value) return value.error();
+    auto value = ConvertValue(assignment.field, assignment.text, record);
+    if (!value) return Failure{std::string(InfoOf(assignment.field).name) + ": " + value.error()};
     values.push_back(std::move(value).value());
   }
   std::vector<FieldChange> changes;
@@ -143,6 +85,13 @@ Result<std::vector<FieldChange>, Failure> ChangesFor(const WeaponRecord& record,
     }
   }
   return changes;
+}
+
+bool OpensForWriting(const std::string& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(file), error)) return false;
+  const std::fstream probe(std::filesystem::path(file), std::ios::in | std::ios::out);
+  return probe.is_open();
 }
 
 std::optional<Failure> MakeBackup(const std::string& file, std::ostream& out) {
@@ -183,7 +132,8 @@ Failure WriteFailure(const std::string& file, const std::vector<FieldWriteFailur
 
 }  // namespace
 
-Outcome SetCommand(std::span<const std::string> args, std::ostream& out) {
+Outcome SetCommand(std::span<const std::string> args, Output& output) {
+  std::ostream& out = output.out;
   const auto parsed = ParseArguments("set", args, SetOptions);
   if (!parsed) return parsed.error();
   const ParsedArgs& arguments = parsed.value();
@@ -207,6 +157,10 @@ Outcome SetCommand(std::span<const std::string> args, std::ostream& out) {
     return ExitSuccess;
   }
   if (arguments.Has("--backup")) {
+    // A file that cannot be written must not cost the user the backup of it.
+    if (!OpensForWriting(file)) {
+      return Failure{std::string(WriteResultPhrase(WriteResult::CannotOpen)) + file};
+    }
     if (auto failure = MakeBackup(file, out)) return *failure;
   }
 
@@ -214,6 +168,7 @@ Outcome SetCommand(std::span<const std::string> args, std::ostream& out) {
   const auto failures = SaveChanges(std::filesystem::path(file), items.value().RecordOffsets[at],
                                     record, changes.value());
   if (failures.size() < changes.value().size()) {
+    output.fileChanged = true;
     out << heading << '\n';
     ReportWritten(before, record, changes.value(), failures, out);
   }

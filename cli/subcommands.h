@@ -11,9 +11,9 @@
 
 namespace tarvoss::cli {
 
-Outcome ListCommand(std::span<const std::string> args, std::ostream& out);
-Outcome DiffCommand(std::span<const std::string> args, std::ostream& out);
-Outcome SetCommand(std::span<const std::string> args, std::ostream& out);
+Outcome ListCommand(std::span<const std::string> args, Output& output);
+Outcome DiffCommand(std::span<const std::string> args, Output& output);
+Outcome SetCommand(std::span<const std::string> args, Output& output);
 
 // The --help texts.
 std::string_view ProgramHelp();

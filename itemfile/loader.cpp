@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <system_error>
+
+#include "osfile.h"
 
 namespace tarvoss {
 
@@ -21,23 +21,19 @@ Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path) {
   if (path.empty()) return LoadError::CannotOpen;
 
   // Opening a pipe or a device could wait forever for data; only a regular
-  // file is an item file.
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (error || !std::filesystem::is_regular_file(status)) return LoadError::CannotOpen;
+  // file is an item file, and that is checked on the open file itself, so
+  // nothing swapped in at the path after a check can make the open wait.
+  const auto file = os::File::OpenExisting(path, os::Access::Read);
+  if (!file) return LoadError::CannotOpen;
 
-  std::ifstream file;
-  // Unbuffered, so the stream asks the system for the weapon bytes only and
-  // never reads ahead into the records after them.
-  file.rdbuf()->pubsetbuf(nullptr, 0);
-  file.open(path, std::ios::in | std::ios::binary);
-  if (!file.is_open()) return LoadError::CannotOpen;
-
-  std::array<char, WeaponBytes> buffer{};
-  file.read(buffer.data(), WeaponBytes);
+  // Only the weapon bytes are asked for; the records after them are never
+  // read.
+  std::array<std::uint8_t, WeaponBytes> buffer{};
+  const auto got = file->ReadAt(0, buffer);
+  if (!got) return LoadError::CannotOpen;
   // A record the file does not wholly hold has no defined content: refuse
   // the file rather than show invented bytes.
-  if (file.gcount() != WeaponBytes) return LoadError::TooShort;
+  if (*got != buffer.size()) return LoadError::TooShort;
 
   ItemFile loaded;
   loaded.Records.resize(RecordCount);
@@ -45,8 +41,7 @@ Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path) {
   for (int i = 0; i < RecordCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     const auto first = buffer.begin() + RecordSize * i;
-    std::transform(first, first + RecordSize, loaded.Records[index].Bytes.begin(),
-                   [](char c) { return static_cast<std::uint8_t>(c); });
+    std::copy(first, first + RecordSize, loaded.Records[index].Bytes.begin());
     loaded.RecordOffsets[index] = RecordSize * i;
   }
   return loaded;

@@ -3,10 +3,12 @@
 # Silent when everything is already there, so `make` can run it every time.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format)
+# fonts-liberation2: the windows' font where "MS Sans Serif" is missing (Arial's widths,
+# so every caption fits its fixed-size control).
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format fonts-liberation2)
 # The real-input test: an X server of its own, a window manager, synthetic keys
-# and clicks, window queries (xwininfo, xprop), screenshots, and a font.
-packages+=(xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core)
+# and clicks, window queries (xwininfo, xprop) and screenshots.
+packages+=(xvfb openbox xdotool x11-utils imagemagick)
 
 # Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`
 # adds what the Windows cross build and its tests need: mingw-w64 (the

@@ -1,5 +1,6 @@
 #include "aboutform.h"
 
+#include "editorfont.h"
 #include "ui_aboutform.h"
 
 TAboutForm::TAboutForm(QWidget* owner)
@@ -7,6 +8,7 @@ TAboutForm::TAboutForm(QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TAboutForm>()) {
   ui->setupUi(this);
+  setFont(EditorFont());
   setFixedSize(size());
 }
 

@@ -4,22 +4,26 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 #include <filesystem>
 #include <variant>
 
 #include "aboutform.h"
 #include "cp1252.h"
+#include "editorfont.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
-#include "filecopy.h"
 #include "loader.h"
 #include "messages.h"
 #include "paths.h"
+#include "recordsave.h"
 #include "typeboxcompletion.h"
 #include "typinglimit.h"
 #include "ui_mainform.h"
 #include "valuetext.h"
+#include "wheelneedsfocus.h"
 
 using tarvoss::Field;
 
@@ -58,6 +62,7 @@ TMainForm::TMainForm(QWidget* parent)
       ui(std::make_unique<Ui::TMainForm>()) {
   InitResources();
   ui->setupUi(this);
+  setFont(EditorFont());
 
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/tarvoss-16.xpm"), QSize(16, 16));
@@ -79,15 +84,12 @@ TMainForm::TMainForm(QWidget* parent)
   }
   new TypeBoxCompletion(ui->SoundTypeBox);
   new TypeBoxCompletion(ui->HoldingTypeBox);
-
-  OpenDialog = new QFileDialog(this, QStringLiteral("Open Tarvoss predmety.def File"));
-  OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-  OpenDialog->setNameFilters({QStringLiteral("*.def"), QStringLiteral("*.bak")});
-  OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-  // A typed name is taken whether or not such a file exists; the load reports it.
-  OpenDialog->setFileMode(QFileDialog::AnyFile);
-  // Qt's own dialog behaves the same on every desktop, which the native ones do not.
-  OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+  for (QComboBox* list : {ui->WeaponNameBox, ui->SoundTypeBox, ui->HoldingTypeBox}) {
+    new WheelNeedsFocus(list);
+  }
+  // Enter on the focused Save button presses it, as Space does.
+  ui->SaveButton->setAutoDefault(true);
+  setAcceptDrops(true);
 
   AboutForm = new TAboutForm(this);
 
@@ -138,11 +140,24 @@ QComboBox* TMainForm::TypeBoxOf(Field field) const {
 }
 
 void TMainForm::OpenMenuClick() {
-  if (!DefFileName.isEmpty()) OpenDialog->selectFile(DefFileName);
+  // Built for this one choice and gone with it: a dialog kept for the
+  // window's life can leave its name completion popup holding the input.
+  QFileDialog OpenDialog(this, QStringLiteral("Open Tarvoss predmety.def File"));
+  OpenDialog.setObjectName(QStringLiteral("OpenDialog"));
+  OpenDialog.setNameFilters({QStringLiteral("*.def"), QStringLiteral("*.bak")});
+  OpenDialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // A typed name is taken whether or not such a file exists; the load reports it.
+  OpenDialog.setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog behaves the same on every desktop, which the native ones do not.
+  OpenDialog.setOption(QFileDialog::DontUseNativeDialog);
+  // It starts at the file opened last.
+  if (!DefFileName.isEmpty()) OpenDialog.selectFile(DefFileName);
   // Cancel leaves everything as it was: the file, its records and any edits.
-  if (OpenDialog->exec() != QDialog::Accepted) return;
-  const QString path = OpenDialog->selectedFiles().value(0);
+  if (OpenDialog.exec() != QDialog::Accepted) return;
+  OpenFile(OpenDialog.selectedFiles().value(0));
+}
 
+void TMainForm::OpenFile(const QString& path) {
   Records.clear();
   RecordOffsets.clear();
   ui->WeaponNameBox->clear();
@@ -188,16 +203,23 @@ void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     if (QLineEdit* edit = EditOf(info.field)) {
       TypingLimit::SetProgramText(edit, FromUtf8(tarvoss::ShownText(r, info.field)));
+      // A value wider than its edit shows its first characters, not its last.
+      edit->setCursorPosition(0);
     }
   }
-  // A code that its table lacks leaves the list on the row it had.
   for (Field field : {Field::SoundType, Field::HoldingType}) {
-    if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), r.Int(field))) {
-      QComboBox* box = TypeBoxOf(field);
+    QComboBox* box = TypeBoxOf(field);
+    const std::int32_t code = r.Int(field);
+    if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), code)) {
       box->setCurrentIndex(*row);
-      // A caption wider than the list shows from its start.
-      box->lineEdit()->setCursorPosition(0);
+    } else {
+      // A code its table lacks shows as itself, with no row: a row left from
+      // the record shown before would be saved over a code nobody chose.
+      box->setCurrentIndex(-1);
+      box->setEditText(FromUtf8(tarvoss::FieldText(code)));
     }
+    // A caption wider than the list shows from its start.
+    box->lineEdit()->setCursorPosition(0);
   }
 }
 
@@ -257,28 +279,62 @@ void TMainForm::SaveRecord(int i) {
     if (FieldDiffers(field, r)) changes.push_back(ChangeOf(field, r));
   }
 
+  // The file must open for writing and still hold the record as it was read
+  // or last saved; otherwise nothing is asked and nothing written.
+  auto save = tarvoss::RecordSave::Begin(ToPath(DefFileName), o, r);
+  if (!save) {
+    ShowSaveFailure(save.error());
+    return;
+  }
+
   const std::string defPath = DefFileName.toStdString();
   const std::string backupPath = BackupFileName.toStdString();
   const QString question = QStringLiteral("Backup %1 to %2?")
                                .arg(FromUtf8(tarvoss::FileNamePart(defPath)),
                                     FromUtf8(tarvoss::FileNamePart(backupPath)));
-  if (AskConfirmation(question) &&
-      tarvoss::CopyItemFile(ToPath(DefFileName), ToPath(BackupFileName)) ==
-          tarvoss::CopyResult::Failed) {
-    ShowPlainMessage(QStringLiteral("unable to make backup copy ") + BackupFileName);
-    return;
+  if (AskConfirmation(question)) {
+    // A backup asked for and not made stops the save before any write.
+    auto backup = save.value().Backup(ToPath(BackupFileName));
+    if (!backup) {
+      ShowSaveFailure(backup.error());
+      return;
+    }
   }
 
-  // A field whose write failed keeps its old value in memory, so the next
-  // Save still sees the change and tries again.
-  const auto failures = tarvoss::SaveChanges(ToPath(DefFileName), o, r, changes);
-  for (const tarvoss::FieldWriteFailure& failure : failures) {
-    ShowPlainMessage(FromUtf8(tarvoss::WriteResultPhrase(failure.result)) + DefFileName);
+  // All or nothing: a failed write is put back and the record in memory
+  // keeps its old values, so the next Save sees the changes still.
+  if (auto failure = save.value().Write(changes, r)) {
+    ShowSaveFailure(*failure);
+    return;
   }
-  if (failures.empty()) ShowPlainMessage(QStringLiteral("Record Saved"));
+  ShowPlainMessage(QStringLiteral("Record Saved"));
+}
+
+void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
+  const QString& path =
+      failure.error == tarvoss::SaveError::BackupFailed ? BackupFileName : DefFileName;
+  ShowPlainMessage(FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path);
 }
 
 void TMainForm::ExitMenuClick() { close(); }
+
+// One item file dropped on the window opens as File, Open would open it.
+static QString DroppedFile(const QMimeData* data) {
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
+  return urls.front().toLocalFile();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenFile(path);
+}
 
 void TMainForm::AboutMenuClick() { AboutForm->Present(); }
 

@@ -8,10 +8,12 @@
 
 #include "fieldedit.h"
 #include "layout.h"
+#include "recordsave.h"
 #include "weaponrecord.h"
 
 class QComboBox;
-class QFileDialog;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLineEdit;
 class TAboutForm;
@@ -34,7 +36,6 @@ class TMainForm : public QMainWindow {
   const std::vector<std::int32_t>& recordOffsets() const { return RecordOffsets; }
   const QString& defFileName() const { return DefFileName; }
   const QString& backupFileName() const { return BackupFileName; }
-  QFileDialog* openDialog() const { return OpenDialog; }
   TAboutForm* aboutForm() const { return AboutForm; }
 
   // Puts a record's values into the controls.
@@ -44,6 +45,9 @@ class TMainForm : public QMainWindow {
 
   // The menu's and the controls' handlers.
   void OpenMenuClick();
+  // What Open does once a path is chosen: also for a path given at start
+  // and for a file dropped on the window.
+  void OpenFile(const QString& path);
   void ExitMenuClick();
   void AboutMenuClick();
   void WeaponNameBoxClick();
@@ -51,10 +55,14 @@ class TMainForm : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   bool LoadItemFile(const QString& path);
   void SaveRecord(int i);
+  // The message of a save that failed, naming the file concerned.
+  void ShowSaveFailure(const tarvoss::SaveFailure& failure);
   void EnableEditing();
   // True when the numeric edits should discard the key.
   bool EditNumberKeyPress(const QKeyEvent* key) const;
@@ -69,7 +77,6 @@ class TMainForm : public QMainWindow {
   tarvoss::FieldChange ChangeOf(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
 
   std::unique_ptr<Ui::TMainForm> ui;
-  QFileDialog* OpenDialog;
   TAboutForm* AboutForm;
 
   std::vector<tarvoss::WeaponRecord> Records;

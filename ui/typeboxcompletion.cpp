@@ -4,13 +4,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TypeBoxCompletion::TypeBoxCompletion(QComboBox* box)
-    : QObject(box), box_(box), edit_(box->lineEdit()) {
+TypeBoxCompletion::TypeBoxCompletion(QComboBox* box) : QObject(box), box_(box) {
   // Qt's own completer would only select a row on Enter; this one does it
   // on every key.
   box->setCompleter(nullptr);
   box->setInsertPolicy(QComboBox::NoInsert);
-  edit_->installEventFilter(this);
+  box->installEventFilter(this);
 }
 
 void TypeBoxCompletion::ClearKeepingText(QComboBox* box) {
@@ -27,9 +26,9 @@ void TypeBoxCompletion::FillKeepingText(QComboBox* box, const QStringList& capti
 }
 
 bool TypeBoxCompletion::eventFilter(QObject* watched, QEvent* event) {
-  // Compared with the edit kept at the start: while the list is being
-  // destroyed its edit still sends events, and the list must not be asked.
-  if (event->type() != QEvent::KeyPress || watched != edit_) return false;
+  // Only key presses to the list: while it is being destroyed it still
+  // receives other events, and must not be asked then.
+  if (event->type() != QEvent::KeyPress || watched != box_) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Backspace) return backspace();
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;

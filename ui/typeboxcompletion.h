@@ -10,6 +10,11 @@ class QLineEdit;
 // character completes the text to the first caption that begins with what
 // has been typed (ignoring case) and selects that row at once; Backspace
 // takes back a typed character and leaves no row selected.
+//
+// It watches the list itself, not its line edit: the list holds the
+// keyboard focus (its line edit has it as focus proxy) and hands keys on by
+// calling the line edit's event() directly, which no event filter on the
+// line edit would see.
 class TypeBoxCompletion : public QObject {
   Q_OBJECT
 
@@ -30,5 +35,4 @@ class TypeBoxCompletion : public QObject {
   void showUnselected(const QString& text, qsizetype cursor);
 
   QComboBox* box_;
-  QLineEdit* edit_;
 };

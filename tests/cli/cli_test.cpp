@@ -10,8 +10,13 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "itemfixture.h"
 #include "toolrun.h"
@@ -94,6 +99,11 @@ std::vector<std::string> Lines(const std::string& text) {
   EXPECT_EQ(start, text.size()) << "output does not end with a line break";
   return lines;
 }
+
+struct ErrorCase {
+  std::vector<std::string> args;
+  std::string err;
+};
 
 class CliTest : public ::testing::Test {
  protected:
@@ -387,10 +397,28 @@ TEST_F(CliTest, SetWritesExactlyTheFieldsBytes) {
        At(2, 100),
        {0xFF, 0xFF, 0xFF, 0xFF},
        "record 2 \"Weapon 2\"\n  TotalRounds: 48 -> -1\n"},
-      {{"--", "4", "BurstRateMS=4294967297"},
+      {{"--", "4", "BurstRateMS=2147483647.9"},
        At(4, 144),
-       {1, 0, 0, 0},
-       weapon4 + "  BurstRateMS: 300 -> 1\n"},
+       {0xFF, 0xFF, 0xFF, 0x7F},
+       weapon4 + "  BurstRateMS: 300 -> 2147483647\n"},
+      {{"4", "ReloadRateMS=-2147483648.9"},
+       At(4, 152),
+       {0x00, 0x00, 0x00, 0x80},
+       weapon4 + "  ReloadRateMS: 1800 -> -2147483648\n"},
+      // Digits are an index, however many.
+      {{"003", "RoundsPerClip=7"},
+       At(3, 96),
+       {7, 0, 0, 0},
+       "record 3 \"Weapon 3\"\n  RoundsPerClip: 6 -> 7\n"},
+      {{"00000000000000000000034", "RoundsPerClip=7"},
+       At(34, 96),
+       {7, 0, 0, 0},
+       "record 34 \"Weapon 34\"\n  RoundsPerClip: 6 -> 7\n"},
+      // A code its table lacks may stay as it is while other fields change.
+      {{"2", "SoundType=64", "HoldingType=9", "RoundsPerClip=2"},
+       At(2, 96),
+       {2, 0, 0, 0},
+       "record 2 \"Weapon 2\"\n  RoundsPerClip: 6 -> 2\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -415,6 +443,7 @@ struct RejectCase {
 // Any bad argument or value stops the command before anything is written,
 // whatever the other values.
 TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
+  const std::string outside = " is outside the 32-bit integer range (-2147483648 to 2147483647)";
   const RejectCase cases[] = {
       {{"4", "Damage=30", "RoundsPerClip=1,5", "--backup"},
        "RoundsPerClip: '1,5' is not a valid floating point value"},
@@ -433,7 +462,47 @@ TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
        "Object: 'abcdefghijklmnopq' is longer than 16 characters"},
       {{"4", "Object=\xE6\x97\xA5"},
        "Object: '\xE6\x97\xA5' cannot be stored: '\xE6\x97\xA5' is not a Windows-1252 character"},
-      {{"35", "Damage=1"}, "no weapon record '35' (give an index 0-34 or an exact name)"},
+      {{"35", "Damage=1"}, "no record index '35' (indices are 0-34)"},
+      {{"99999999999999999999999", "Damage=1"},
+       "no record index '99999999999999999999999' (indices are 0-34)"},
+      {{"+3", "Damage=1"}, "no weapon record '+3' (give an index 0-34 or an exact name)"},
+      {{" 3", "Damage=1"}, "no weapon record ' 3' (give an index 0-34 or an exact name)"},
+      // Integers outside the int32 range are refused, not wrapped.
+      {{"4", "RoundsPerClip=4294967296"}, "RoundsPerClip: '4294967296'" + outside},
+      {{"4", "RoundsPerClip=1e10"}, "RoundsPerClip: '1e10'" + outside},
+      {{"4", "TotalRounds=2147483648"}, "TotalRounds: '2147483648'" + outside},
+      {{"4", "TotalRounds=2147483648.5"}, "TotalRounds: '2147483648.5'" + outside},
+      {{"4", "BurstRateMS=-2147483649"}, "BurstRateMS: '-2147483649'" + outside},
+      {{"4", "BurstRateMS=9223372036854775808"}, "BurstRateMS: '9223372036854775808'" + outside},
+      {{"4", "SoundType=4294967363"}, "SoundType: '4294967363'" + outside},        // 67 + 2^32
+      {{"4", "HoldingType=-4294967295"}, "HoldingType: '-4294967295'" + outside},  // 1 - 2^32
+      // Values that are no number are taken only in list's forms.
+      {{"4", "Damage=NaN"}, "Damage: 'NaN' is not a valid floating point value"},
+      {{"4", "Damage=-NaN(0x7FC00000)"},
+       "Damage: '-NaN(0x7FC00000)' is not a valid floating point value"},
+      {{"4", "Damage=NaN(0x7FC000000)"},
+       "Damage: 'NaN(0x7FC000000)' is not a valid floating point value"},
+      {{"4", "Damage=NaN(0x7FC00000"},
+       "Damage: 'NaN(0x7FC00000' is not a valid floating point value"},
+      {{"4", "Damage=NaN(0x3F800000)"}, "Damage: 'NaN(0x3F800000)' gives bits that are no NaN's"},
+      {{"4", "Damage=NaN(0x7F800000)"}, "Damage: 'NaN(0x7F800000)' gives bits that are no NaN's"},
+      {{"4", "Range=Infinityy"}, "Range: 'Infinityy' is not a valid floating point value"},
+      {{"4", "RoundsPerClip=Infinity"},
+       "RoundsPerClip: 'Infinity' is not a valid floating point value"},
+      // A long value is echoed by its start and its length only.
+      {{"4", "Object=" + std::string(5000, 'a')},
+       "Object: '" + std::string(40, 'a') + "...' (5000 bytes) is longer than 16 characters"},
+      {{"4", "Damage=1" + std::string(5000, 'x')},
+       "Damage: '1" + std::string(39, 'x') +
+           "...' (5001 bytes) is not a valid floating point value"},
+      {{std::string(3000, 'W'), "Damage=1"},
+       "no weapon record '" + std::string(40, 'W') +
+           "...' (3000 bytes) (give an index 0-34 or an exact name)"},
+      {{"4", std::string(3000, 'F') + "=1"},
+       "unknown field '" + std::string(40, 'F') +
+           "...' (3000 bytes) (one of Object, "
+           "RoundsPerClip, TotalRounds, Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, "
+           "SoundType, HoldingType)"},
       {{"Twin", "Damage=1"}, "the name 'Twin' is shared by records 5, 7 (give an index)"},
       {{"4"}, "set: missing arguments; usage: set FILE RECORD FIELD=VALUE... [--backup]"},
       {{"4", "Damage=1", "--force"}, "set: unknown option '--force'"},
@@ -470,6 +539,139 @@ TEST_F(CliTest, SetSkipsValuesEqualToTheStoredOnes) {
   }
 }
 
+std::vector<std::uint8_t> LittleEndian(std::uint32_t bits) {
+  return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+          static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+}
+
+// The cells of one line of list's CSV that has no quoted cell.
+std::vector<std::string> PlainCells(const std::string& line) {
+  std::vector<std::string> cells(1);
+  for (const char c : line) {
+    if (c == ',') {
+      cells.emplace_back();
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
+struct FloatCase {
+  std::uint32_t bits;
+  std::string text;  // as list prints it
+};
+
+// Whatever list prints for a float, set takes back to exactly the same bits:
+// NaNs keep their payload and sign, zero its sign, and the extremes survive.
+TEST_F(CliTest, SetTakesBackEveryFloatAsListPrintsIt) {
+  const FloatCase cases[] = {
+      {0x7FC00001, "NaN(0x7FC00001)"}, {0x7F800001, "NaN(0x7F800001)"},  // signalling
+      {0xFFFFFFFF, "NaN(0xFFFFFFFF)"}, {0x80000000, "-0"},
+      {0x7F800000, "Infinity"},        {0xFF800000, "-Infinity"},
+      {0x00000001, "1e-45"},           {0x807FFFFF, "-1.1754942e-38"},  // subnormals
+      {0x00800000, "1.1754944e-38"},   {0x7F7FFFFF, "3.4028235e+38"},
+      {0xFF7FFFFF, "-3.4028235e+38"},  {0x3DCCCCCD, "0.1"},
+      {0x4B800001, "16777218"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteFile(item, original);
+    Bytes expected = original;
+    const auto bytes = LittleEndian(c.bits);
+    std::copy(bytes.begin(), bytes.end(),
+              expected.begin() + static_cast<std::ptrdiff_t>(At(4, 120)));
+
+    const ToolRun set = Run(Set({"4", "Damage=" + c.text}));
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out, "record 4 \"Weapon 4\"\n  Damage: 25 -> " + c.text + "\n");
+    EXPECT_EQ(ReadFile(item), expected);
+
+    const ToolRun list = Run({"list", item.string(), "--format", "csv"});
+    ASSERT_EQ(list.status, 0);
+    const auto lines = Lines(list.out);
+    ASSERT_EQ(lines.size(), 36u);
+    EXPECT_EQ(PlainCells(lines[5]).at(6), c.text);  // record 4's Damage
+
+    const ToolRun again = Run(Set({"4", "Damage=" + c.text, "--backup"}));
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, "record 4 \"Weapon 4\": nothing to change\n");
+    EXPECT_EQ(ReadFile(item), expected);
+  }
+  EXPECT_FALSE(std::filesystem::exists(backup));
+}
+
+// Once the file is changed, a report that cannot be printed is said on
+// standard error, but the change stands and so does the status; before
+// that, unprinted output is a failure.
+TEST_F(CliTest, UnprintableReportFailsOnlyWhenNothingWasWritten) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const testing::ToolStreams full{"", "/dev/full", {}};
+  Bytes expected = original;
+  Put(expected, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+
+  const ToolRun set = RunTool(Set({"4", "Damage=30.5", "--backup"}), dir.path(), full);
+  EXPECT_EQ(set.status, 0);
+  EXPECT_EQ(set.err,
+            "tarvoss-weapons: the file was changed, but its report could not be written to "
+            "standard output\n");
+  EXPECT_EQ(ReadFile(item), expected);
+  EXPECT_EQ(ReadFile(backup), original);
+
+  const std::vector<std::string> unchanged[] = {
+      Set({"4", "Damage=30.5"}), {"list", item.string()}, {"--help"}};
+  for (const auto& args : unchanged) {
+    SCOPED_TRACE(args.front());
+    const ToolRun run = RunTool(args, dir.path(), full);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tarvoss-weapons: unable to write to standard output\n");
+    EXPECT_EQ(ReadFile(item), expected);
+  }
+}
+
+// No argument reaches the terminal raw: control characters, C1 codes and
+// bytes that are no UTF-8 are escaped as \xNN, in errors and reports alike.
+TEST_F(CliTest, ArgumentsAreEscapedWhereverTheyArePrinted) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows passes arguments through its code page, not as raw bytes";
+#else
+  const ErrorCase cases[] = {
+      {{"set", item.string(),
+        "\x9B"
+        "31m",
+        "Damage=1"},
+       "no weapon record '\\x9B31m' (give an index 0-34 or an exact name)"},
+      {{"frob\xFF\xC3"}, "unknown command 'frob\\xFF\\xC3' (see tarvoss-weapons --help)"},
+      {{"list", item.string(), "--format=\xC2\x9B\xED\xA0\x80"},
+       "list: unknown format '\\x9B\\xED\\xA0\\x80' (one of table, csv, json)"},
+      {{"set", item.string(), "4", "Object=\xC2\x85x"},
+       "Object: '\\x85x' cannot be stored: '\\x85' is not a Windows-1252 character"},
+      {{"set", item.string(), "4", "Object=\xE9t\xE9"},
+       "Object: '\\xE9t\\xE9' cannot be stored: '\xEF\xBF\xBD' is not a Windows-1252 "
+       "character"},
+      {{"set", item.string(), "4", "\x1B[2J=1"},
+       "unknown field '\\x1B[2J' (one of Object, RoundsPerClip, TotalRounds, Range, Damage, "
+       "BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, HoldingType)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    const ToolRun run = Run(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tarvoss-weapons: " + c.err + "\n");
+  }
+  EXPECT_EQ(ReadFile(item), original);
+
+  // A path is an argument too: the report names the backup escaped.
+  const auto oddItem = dir / "odd\x9B.def";
+  WriteFile(oddItem, original);
+  const ToolRun set = Run({"set", oddItem.string(), "4", "Damage=30.5", "--backup"});
+  EXPECT_EQ(set.status, 0) << set.err;
+  EXPECT_EQ(set.out, "backup copy " + (dir / "odd\\x9B.bak").string() +
+                         "\nrecord 4 \"Weapon 4\"\n  Damage: 25 -> 30.5\n");
+#endif
+}
+
 TEST_F(CliTest, SetBackupIsAByteCopyMadeBeforeWriting) {
   WriteFile(backup, PatternBytes(10, 3));  // an old backup is replaced
   Bytes expected = original;
@@ -482,6 +684,46 @@ TEST_F(CliTest, SetBackupIsAByteCopyMadeBeforeWriting) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(ReadFile(backup), original);
   EXPECT_EQ(ReadFile(item), expected);
+}
+
+// What runs the tool where file permissions hold: root passes them, so as
+// root it runs as nobody (uid 65534) through setpriv. Empty when permissions
+// already hold; nullopt when they cannot be made to.
+std::optional<std::vector<std::string>> UnprivilegedPrefix() {
+#ifdef _WIN32
+  return std::vector<std::string>{};
+#else
+  if (geteuid() != 0) return std::vector<std::string>{};
+  std::vector<std::string> prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  if (std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true >/dev/null 2>&1") != 0) {
+    return std::nullopt;
+  }
+  return prefix;
+#endif
+}
+
+// A read-only item file: nothing is written, and the old backup is kept,
+// since a copy of a file that cannot be saved would only replace it.
+TEST_F(CliTest, SetKeepsTheOldBackupWhenTheFileCannotBeWritten) {
+  const auto prefix = UnprivilegedPrefix();
+  if (!prefix) GTEST_SKIP() << "running as root without setpriv: permissions do not hold";
+  const Bytes oldBackup = PatternBytes(10, 3);
+  WriteFile(backup, oldBackup);
+  using std::filesystem::perms;
+  std::filesystem::permissions(dir.path(), perms::all);  // others may write in the folder
+  std::filesystem::permissions(item, perms::owner_read | perms::group_read | perms::others_read);
+
+  const ToolRun run = RunTool(Set({"4", "Damage=30.5", "--backup"}), dir.path(), {"", "", *prefix});
+  std::filesystem::permissions(item, perms::owner_read | perms::owner_write);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tarvoss-weapons: unable to open file for writing " + item.string() + "\n");
+  EXPECT_EQ(ReadFile(item), original);
+  EXPECT_EQ(ReadFile(backup), oldBackup);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            4)  // item, backup, the tool's output and error: no temporary left
+      << "files in the folder";
 }
 
 TEST_F(CliTest, SetWritesNothingWhenTheBackupFails) {
@@ -545,11 +787,6 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), firstLines[i]);
   }
 }
-
-struct ErrorCase {
-  std::vector<std::string> args;
-  std::string err;
-};
 
 TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
   const std::string missing = (dir / "missing.def").string();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -41,17 +42,25 @@ std::string ReadText(const std::filesystem::path& path) {
 
 }  // namespace
 
-ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                const ToolStreams& streams) {
   const char* tool = std::getenv("TARVOSS_WEAPONS");
   if (tool == nullptr || *tool == '\0') {
     throw std::runtime_error("TARVOSS_WEAPONS does not name the tarvoss-weapons program");
   }
   const auto outPath = dir / "tool-stdout.txt";
   const auto errPath = dir / "tool-stderr.txt";
-  std::string command = Quote(tool);
+  // No output of an earlier run may pass for this one's.
+  std::error_code ignored;
+  std::filesystem::remove(outPath, ignored);
+  std::filesystem::remove(errPath, ignored);
+  std::string command;
+  for (const std::string& word : streams.prefix) command += Quote(word) + ' ';
+  command += Quote(tool);
   for (const std::string& arg : args) command += ' ' + Quote(arg);
-  command += " <" + std::string(NoInput) + " >" + Quote(outPath.string()) + " 2>" +
-             Quote(errPath.string());
+  const std::string input = streams.input.empty() ? std::string(NoInput) : Quote(streams.input);
+  const std::string output = streams.output.empty() ? outPath.string() : streams.output;
+  command += " <" + input + " >" + Quote(output) + " 2>" + Quote(errPath.string());
 #ifdef _WIN32
   command = '"' + command + '"';  // cmd.exe strips one pair of outer quotes
 #endif

@@ -14,9 +14,17 @@ struct ToolRun {
   std::string err;
 };
 
+// Where the program's standard streams go, and what runs it.
+struct ToolStreams {
+  std::string input;                // a file to read; empty: none (the null device)
+  std::string output;               // a file to write instead of `dir`'s (e.g. /dev/full)
+  std::vector<std::string> prefix;  // a program that starts it, e.g. setpriv and its options
+};
+
 // Runs the program that the environment variable TARVOSS_WEAPONS names with
 // `args`, its standard output and error going to files in `dir`; throws when
 // the variable is unset.
-ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir);
+ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                const ToolStreams& streams = {});
 
 }  // namespace tarvoss::testing

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 
 #include "filecopy.h"
 #include "itemfixture.h"
@@ -10,15 +9,11 @@ namespace tarvoss {
 namespace {
 
 using testing::Bytes;
+using testing::EntriesIn;
 using testing::ItemFileBytes;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::size_t EntriesIn(const std::filesystem::path& folder) {
-  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
-                                                std::filesystem::directory_iterator()));
-}
 
 TEST(CopyItemFile, MakesAByteCopy) {
   TempDir dir;

@@ -117,8 +117,9 @@ const RefusedCase RefusedCases[] = {
      },
      LoadError::CannotOpen},
 #ifdef TARVOSS_HAVE_FIFO
-    // Opening a pipe for reading waits for a writer: this must be refused
-    // before any open (the test's timeout catches a hang).
+    // Opening a pipe for reading waits for a writer unless the open never
+    // blocks; the pipe is then refused on the open file (the test's timeout
+    // catches a hang).
     {"Fifo",
      [](const TempDir& d) {
        const auto path = d / "pipe.def";

@@ -72,6 +72,12 @@ inline Bytes ReadFile(const std::filesystem::path& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// How many entries a folder holds, to show that nothing was left behind.
+inline std::size_t EntriesIn(const std::filesystem::path& folder) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                std::filesystem::directory_iterator()));
+}
+
 // `count` deterministic, irregular bytes; different seeds give different
 // runs, so a byte that moves or changes shows.
 inline Bytes PatternBytes(std::size_t count, std::uint32_t seed = 1) {

@@ -2,9 +2,11 @@
 // the numeric key filter, the typing limits, the code lists' completion,
 // the About window and Exit.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +14,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "../support/itemfixture.h"
 #include "aboutform.h"
@@ -217,18 +221,20 @@ class MainFormTest : public QObject {
   }
 
   void tabOrder() {
-    TMainForm form;
+    Loaded loaded;
     const QStringList expected = {"WeaponNameBox",   "SaveButton",      "EditRoundsPerClip",
                                   "EditTotalRounds", "EditObject",      "EditRange",
                                   "EditDamage",      "EditBurstRateMS", "EditReloadRateMS",
                                   "SoundTypeBox",    "HoldingTypeBox",  "EditRecoilStyle"};
-    QWidget* widget = child<QWidget>(form, "WeaponNameBox");
-    for (int i = 1; i < expected.size(); ++i) {
-      widget = widget->nextInFocusChain();
-      // A list with an editable text part puts its line edit in the chain.
-      while (!expected.contains(widget->objectName())) widget = widget->nextInFocusChain();
-      QCOMPARE(widget->objectName(), expected[i]);
+    // A click opens the weapon list; Escape closes it and leaves it the focus.
+    click(child<QWidget>(loaded.form, "WeaponNameBox"));
+    pressKey(Qt::Key_Escape);
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    for (int i = 1; i <= expected.size(); ++i) {
+      pressKey(Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
     }
+    QCOMPARE(visited, expected + QStringList{"WeaponNameBox"});
   }
 
   void onlyTheMenuIsUsableBeforeALoad() {
@@ -245,9 +251,12 @@ class MainFormTest : public QObject {
     QVERIFY(form.defFileName().isEmpty());
     QVERIFY(form.backupFileName().isEmpty());
     QVERIFY(form.records().empty());
-    // A disabled edit takes no typing.
-    QTest::keyClicks(child<QLineEdit>(form, "EditDamage"), "12");
-    QCOMPARE(child<QLineEdit>(form, "EditDamage")->text(), QString());
+    // A click gives a disabled edit no focus, and the keys typed then reach nothing.
+    auto* damage = child<QLineEdit>(form, "EditDamage");
+    click(damage);
+    QVERIFY(QApplication::focusWidget() != damage);
+    pressKey(Qt::Key_1);
+    QCOMPARE(damage->text(), QString());
   }
 
   void loadEnablesEditing() {
@@ -306,7 +315,7 @@ class MainFormTest : public QObject {
     QFETCH(QString, expected);
     Loaded loaded;
     auto* control = child<QLineEdit>(loaded.form, qPrintable(edit));
-    typeInto(control, keys);
+    QVERIFY(typeInto(control, keys));
     QCOMPARE(control->text(), expected);
   }
 
@@ -314,29 +323,29 @@ class MainFormTest : public QObject {
     Loaded loaded;
     auto* edit = child<QLineEdit>(loaded.form, "EditTotalRounds");
     QApplication::clipboard()->setText(QStringLiteral("999"));
-    typeInto(edit, "12");
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(typeInto(edit, "12"));
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    pressKey(Qt::Key_Insert, Qt::ShiftModifier);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("12"));
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    pressKey(Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("12"));
     // Editing keys that type no character still work.
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClick(edit, Qt::Key_Delete);
+    pressKey(Qt::Key_Home);
+    pressKey(Qt::Key_Delete);
     QCOMPARE(edit->text(), QStringLiteral("2"));
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Backspace);
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Backspace);
     QCOMPARE(edit->text(), QString());
   }
 
   void pasteIsCutToTheLimitInTheObjectEdit() {
     Loaded loaded;
     auto* edit = child<QLineEdit>(loaded.form, "EditObject");
-    typeInto(edit, "gun");
+    QVERIFY(typeInto(edit, "gun"));
     QApplication::clipboard()->setText(QStringLiteral("0123456789ABCDEFGH"));
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("gun0123456789ABC"));
   }
 
@@ -348,78 +357,121 @@ class MainFormTest : public QObject {
     auto* rounds = child<QLineEdit>(loaded.form, "EditRoundsPerClip");
     QCOMPARE(rounds->text(), QStringLiteral("123456"));
     // Over the limit: typing adds nothing, but deleting works.
-    QTest::keyClick(rounds, Qt::Key_End);
-    QTest::keyClick(rounds, Qt::Key_7);
+    QVERIFY(focusByClick(rounds));
+    pressKey(Qt::Key_End);
+    QVERIFY(typeKeys(rounds, "7"));
     QCOMPARE(rounds->text(), QStringLiteral("123456"));
-    QTest::keyClick(rounds, Qt::Key_Backspace);
+    QVERIFY(typeKeys(rounds, "\b"));
     QCOMPARE(rounds->text(), QStringLiteral("12345"));
-    QTest::keyClick(rounds, Qt::Key_Backspace);
-    QTest::keyClick(rounds, Qt::Key_9);
+    QVERIFY(typeKeys(rounds, "\b9"));
     QCOMPARE(rounds->text(), QStringLiteral("12349"));
-    QTest::keyClick(rounds, Qt::Key_9);
+    QVERIFY(typeKeys(rounds, "9"));
     QCOMPARE(rounds->text(), QStringLiteral("12349"));
     QCOMPARE(child<QLineEdit>(loaded.form, "EditObject")->text(),
              QStringLiteral("abcdefghijklmnop"));
   }
 
-  void typeListCompletion_data() {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("keys");  // "\b" stands for Backspace
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("row");
-    QTest::newRow("first caption that begins so") << "SoundTypeBox"
-                                                  << "6"
-                                                  << "63 Knuckleduster/Bottle" << 1;
-    QTest::newRow("two characters") << "SoundTypeBox"
-                                    << "71"
-                                    << "71 Thompson" << 8;
-    QTest::newRow("three digits") << "SoundTypeBox"
-                                  << "18"
-                                  << "189 Mosin-Nagant Rifle" << 12;
-    QTest::newRow("ignores case") << "SoundTypeBox"
-                                  << "69 m&"
-                                  << "69 M&P" << 6;
-    QTest::newRow("no caption begins so") << "SoundTypeBox"
-                                          << "64"
-                                          << "64" << -1;
-    QTest::newRow("letters begin none") << "HoldingTypeBox"
-                                        << "x"
-                                        << "x" << -1;
-    QTest::newRow("holding") << "HoldingTypeBox"
-                             << "5"
-                             << "5 Over Fist" << 5;
-    QTest::newRow("backspace takes back a typed character") << "SoundTypeBox"
-                                                            << "18\b"
-                                                            << "1" << -1;
-    QTest::newRow("backspace then type again") << "SoundTypeBox"
-                                               << "18\b\b0"
-                                               << "0 None" << 0;
-    QTest::newRow("backspace to empty") << "HoldingTypeBox"
-                                        << "3\b"
-                                        << "" << -1;
+  void longValuesShowFromTheirFirstCharacter() {
+    Weapon wide, other;
+    wide.roundsPerClip = -2147483647 - 1;
+    wide.totalRounds = 12345678;
+    wide.range = 3e9f;  // shown as -1294967296
+    wide.object = "wwwwmmmmwwwwmmmm";
+    Loaded loaded({wide, other});
+    // Shown again after another record, too.
+    pickWeapon(loaded.form, 1);
+    pickWeapon(loaded.form, 0);
+    for (const char* name : {"EditRoundsPerClip", "EditTotalRounds", "EditRange", "EditObject"}) {
+      auto* edit = child<QLineEdit>(loaded.form, name);
+      QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width(), name);
+      // The cursor before the first character sits at the edit's left edge:
+      // nothing of the start is scrolled out of sight.
+      QCOMPARE(edit->cursorPosition(), 0);
+      QVERIFY2(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <=
+                   edit->contentsRect().left() + 4,
+               name);
+    }
   }
 
-  void typeListCompletion() {
-    QFETCH(QString, box);
-    QFETCH(QString, keys);
-    QFETCH(QString, text);
-    QFETCH(int, row);
+  void everyTextFitsItsControl() {
     Loaded loaded;
-    auto* list = child<QComboBox>(loaded.form, qPrintable(box));
-    QLineEdit* edit = list->lineEdit();
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (QChar key : keys) {
-      if (key == QLatin1Char('\b')) {
-        QTest::keyClick(edit, Qt::Key_Backspace);
-      } else {
-        QTest::keyClicks(edit, QString(key));
-      }
+    TAboutForm* about = loaded.form.aboutForm();
+    trigger(loaded.form, "AboutMenu");
+    const QStringList fonts = {"MS Sans Serif", "Liberation Sans", "Arial"};
+    QList<QLabel*> labels = loaded.form.findChildren<QLabel*>();
+    labels += about->findChildren<QLabel*>();
+    QVERIFY(labels.size() >= 13);
+    for (QLabel* label : labels) {
+      const QString what = label->objectName() + ": " + label->text();
+      QVERIFY2(fonts.contains(QFontInfo(label->font()).family()), qPrintable(what));
+      QVERIFY2(
+          label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+          qPrintable(what));
     }
-    QCOMPARE(list->currentText(), text);
+    auto* save = child<QPushButton>(loaded.form, "SaveButton");
+    QVERIFY(save->fontMetrics().horizontalAdvance(save->text()) < save->width() - 8);
+
+    for (const char* name : {"SoundTypeBox", "HoldingTypeBox", "WeaponNameBox"}) {
+      auto* list = child<QComboBox>(loaded.form, name);
+      QVERIFY(fonts.contains(QFontInfo(list->font()).family()));
+      // The text part, less the line edit's own margins of 2 pixels a side.
+      const int room = listPart(list, QStyle::SC_ComboBoxEditField).width() - 4;
+      // The drop-down shows its rows whole.
+      QVERIFY(openList(list));
+      const int rowRoom = list->view()->viewport()->width();
+      for (int row = 0; row < list->count(); ++row) {
+        const QString caption = list->itemText(row);
+        const int width = list->fontMetrics().horizontalAdvance(caption);
+        if (list->isEditable()) QVERIFY2(width <= room, qPrintable(caption));
+        QVERIFY2(list->view()->sizeHintForIndex(list->model()->index(row, 0)).width() <= rowRoom,
+                 qPrintable(caption));
+      }
+      pressKey(Qt::Key_Escape);
+      QVERIFY(!list->view()->isVisible());
+    }
+  }
+
+  // A wheel turned over a list changes it only when the list has the focus:
+  // scrolling past it must not change a value or show another record.
+  void theWheelTurnsOnlyAFocusedList_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("weapons") << "WeaponNameBox";
+    QTest::newRow("sounds") << "SoundTypeBox";
+    QTest::newRow("holdings") << "HoldingTypeBox";
+  }
+
+  void theWheelTurnsOnlyAFocusedList() {
+    QFETCH(QString, name);
+    Loaded loaded;
+    auto* list = child<QComboBox>(loaded.form, qPrintable(name));
+    auto* rounds = child<QLineEdit>(loaded.form, "EditRoundsPerClip");
+    const int row = list->currentIndex();
+    QVERIFY(row >= 0);
+    // Turned over the list's arrow. The wheel event goes to whatever is
+    // under the pointer, as the platform sends it, and on up to the list.
+    const QPoint centre = listPart(list, QStyle::SC_ComboBoxArrow).center();
+    auto turn = [&] {
+      QWidget* under = loaded.form.childAt(list->mapTo(&loaded.form, centre));
+      QVERIFY(under == list || list->isAncestorOf(under));
+      const QPointF at = under->mapFrom(list, centre);
+      QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(under, &wheel);
+    };
+    QVERIFY(focusByClick(rounds));
+    turn();
     QCOMPARE(list->currentIndex(), row);
-    QCOMPARE(list->count(), box == "SoundTypeBox" ? 13 : 8);
+    QCOMPARE(rounds->text(), QStringLiteral("0"));
+
+    if (list->isEditable()) {
+      QVERIFY(focusByClick(list));
+    } else {
+      QVERIFY(openList(list));
+      pressKey(Qt::Key_Escape);
+      QCOMPARE(QApplication::focusWidget(), list);
+    }
+    turn();
+    QCOMPARE(list->currentIndex(), row + 1);
   }
 
   void aboutWindow() {

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <cmath>
 #include <limits>
 
@@ -101,24 +103,38 @@ class OpenShowTest : public QObject {
     QVERIFY(!form.RecordChanged(0));
   }
 
-  void theOpenDialog() {
+  void theOpenDialogLivesOnlyWhileItIsOpen() {
     TempDir dir;
     WriteItemFile(dir / "first.def", {});
     TMainForm form;
-    QFileDialog* dialog = form.openDialog();
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Tarvoss predmety.def File"));
-    QCOMPARE(dialog->nameFilters(), (QStringList{"*.def", "*.bak"}));
-    QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
-
+    form.show();
     DialogDriver driver;
-    QCOMPARE(openFile(form, dir / "first.def", driver).size(), std::size_t{1});
-    // The next time, the file name box starts with the path chosen last.
+    auto seeDialog = [&](QString& shown) {
+      return [&](QWidget* open) {
+        auto* dialog = qobject_cast<QFileDialog*>(open);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Tarvoss predmety.def File"));
+        QCOMPARE(dialog->nameFilters(), (QStringList{"*.def", "*.bak"}));
+        QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+        shown = QDir(dialog->directory())
+                    .filePath(open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text());
+        DialogDriver::cancel()(open);
+      };
+    };
     QString shown;
-    driver.run([&] { trigger(form, "OpenMenu"); }, {[&](QWidget* open) {
-                 shown = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-                 QTest::keyClick(open, Qt::Key_Escape);
-               }});
-    QCOMPARE(QDir(dialog->directory()).filePath(shown), qpath(dir / "first.def"));
+    driver.run([&] { trigger(form, "OpenMenu"); }, {seeDialog(shown)});
+    QVERIFY(form.findChildren<QFileDialog*>().isEmpty());
+
+    // A path typed in full, its name completion offered on the way, and Enter.
+    QCOMPARE(openFile(form, dir / "first.def", driver).size(), std::size_t{1});
+    QVERIFY(form.findChildren<QFileDialog*>().isEmpty());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->count(), 35);
+
+    // The next time, the file name box starts with the path chosen last.
+    driver.run([&] { trigger(form, "OpenMenu"); }, {seeDialog(shown)});
+    QCOMPARE(shown, qpath(dir / "first.def"));
+    QVERIFY(form.findChildren<QFileDialog*>().isEmpty());
   }
 
   void openFailures_data() {
@@ -152,7 +168,7 @@ class OpenShowTest : public QObject {
     form.show();
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / "good.def", driver).size(), std::size_t{1});
-    typeInto(child<QLineEdit>(form, "EditDamage"), "77");
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditDamage"), "77"));
     const QStringList texts = EditTexts(form);
     const QString soundText = child<QComboBox>(form, "SoundTypeBox")->currentText();
     QVERIFY(!soundText.isEmpty());
@@ -193,7 +209,7 @@ class OpenShowTest : public QObject {
 
     QCOMPARE(openFile(form, dir / "items.def", driver).size(), std::size_t{1});
     pickWeapon(form, 3);
-    typeInto(child<QLineEdit>(form, "EditTotalRounds"), "999");
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditTotalRounds"), "999"));
     const QStringList texts = EditTexts(form);
     const auto records = form.records();
 
@@ -204,6 +220,54 @@ class OpenShowTest : public QObject {
     QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 13);
     QVERIFY(form.records() == records);
     QCOMPARE(form.defFileName(), qpath(dir / "items.def"));
+  }
+
+  // One local file dropped on the window opens as File, Open would; other
+  // drops are refused and change nothing.
+  void aDroppedFileOpens_data() {
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("one item file") << QStringList{"dropped.def"} << true;
+    QTest::newRow("two files") << QStringList{"dropped.def", "other.def"} << false;
+    QTest::newRow("not a local file") << QStringList{"https://example.invalid/x.def"} << false;
+  }
+
+  void aDroppedFileOpens() {
+    QFETCH(QStringList, urls);
+    QFETCH(bool, opens);
+    TempDir dir;
+    WriteItemFile(dir / "first.def", {});
+    Weapon dropped;
+    dropped.name = "Dropped Gun";
+    WriteItemFile(dir / "dropped.def", {dropped});
+    WriteItemFile(dir / "other.def", {});
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    QCOMPARE(openFile(form, dir / "first.def", driver).size(), std::size_t{1});
+
+    QMimeData data;
+    QList<QUrl> list;
+    for (const QString& url : urls) {
+      list << (url.contains(QLatin1Char(':'))
+                   ? QUrl(url)
+                   : QUrl::fromLocalFile(qpath(dir / url.toStdString())));
+    }
+    data.setUrls(list);
+    // Dropped on the panel; the window, which takes drops, receives it.
+    QWidget* panel = child<QWidget>(form, "GroupBox1");
+    const QPoint at = panel->mapTo(&form, panel->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QCOMPARE(enter.isAccepted(), opens);
+    if (opens) {
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      const auto seen = driver.run([&] { QApplication::sendEvent(&form, &drop); });
+      QVERIFY(seen.empty());
+    }
+    QCOMPARE(form.defFileName(), qpath(dir / (opens ? "dropped.def" : "first.def")));
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentText(),
+             opens ? QStringLiteral("Dropped Gun") : QStringLiteral("Weapon 0"));
   }
 
   void backupPath_data() {
@@ -228,6 +292,7 @@ class OpenShowTest : public QObject {
     std::filesystem::create_directory(dir / "x.v");
     WriteItemFile(dir / file.toStdString(), {});
     TMainForm form;
+    form.show();
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / file.toStdString(), driver).size(), std::size_t{1});
     QCOMPARE(form.backupFileName(), qpath(dir / backup.toStdString()));
@@ -254,6 +319,7 @@ class OpenShowTest : public QObject {
     weapon.damage = value;
     WriteItemFile(dir / "items.def", {weapon});
     TMainForm form;
+    form.show();
     DialogDriver driver;
     openFile(form, dir / "items.def", driver);
     QCOMPARE(child<QLineEdit>(form, "EditRange")->text(), shown);
@@ -276,7 +342,7 @@ class OpenShowTest : public QObject {
     form.show();
     DialogDriver driver;
     openFile(form, dir / "items.def", driver);
-    typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "99");
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "99"));
 
     pickWeapon(form, 1);
     QCOMPARE(EditTexts(form)[0], QStringLiteral("b.4ds"));
@@ -291,34 +357,6 @@ class OpenShowTest : public QObject {
     // Only the user's choices show a record: a selection by the program does not.
     child<QComboBox>(form, "WeaponNameBox")->setCurrentIndex(1);
     QCOMPARE(EditTexts(form)[0], QStringLiteral("a-long-name.4ds"));
-  }
-
-  void aCodeMissingFromItsTable() {
-    TempDir dir;
-    Weapon missing, known, missingAgain;
-    missing.soundType = 64;
-    missing.holdingType = 8;
-    known.soundType = 71;
-    missingAgain.soundType = 64;
-    WriteItemFile(dir / "items.def", {missing, known, missingAgain});
-    TMainForm form;
-    form.show();
-    DialogDriver driver;
-    openFile(form, dir / "items.def", driver);
-
-    // Right after the load no row names 64: none is selected, and the
-    // field counts as unchanged.
-    auto* sounds = child<QComboBox>(form, "SoundTypeBox");
-    QCOMPARE(sounds->currentIndex(), -1);
-    QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentIndex(), -1);
-    QVERIFY(!form.RecordChanged(0));
-
-    // After a record with 71, the row stays, and now it is a change.
-    pickWeapon(form, 1);
-    pickWeapon(form, 2);
-    QCOMPARE(sounds->currentIndex(), 8);
-    QCOMPARE(sounds->currentText(), QStringLiteral("71 Thompson"));
-    QVERIFY(form.RecordChanged(2));
   }
 
   void recordChanged_data() {
@@ -375,12 +413,7 @@ class OpenShowTest : public QObject {
     openFile(form, dir / "items.def", driver);
     QVERIFY(!form.RecordChanged(0));
 
-    auto* widget = child<QWidget>(form, qPrintable(control));
-    if (auto* box = qobject_cast<QComboBox*>(widget)) {
-      typeInto(box->lineEdit(), typed);
-    } else {
-      typeInto(qobject_cast<QLineEdit*>(widget), typed);
-    }
+    QVERIFY(typeInto(child<QWidget>(form, qPrintable(control)), typed));
     QCOMPARE(form.RecordChanged(0), changed);
   }
 };

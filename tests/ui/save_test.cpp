@@ -1,6 +1,8 @@
 // Save, end to end: the real window driven by keys and clicks, the dialogs
 // answered, and the item file compared byte by byte after every save.
 
+#include <sys/stat.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,9 +73,7 @@ struct Editor {
   QComboBox* box(const char* name) { return child<QComboBox>(form, name); }
 
   std::vector<SeenDialog> save(std::deque<Answer> answers) {
-    return driver.run(
-        [&] { QTest::mouseClick(child<QPushButton>(form, "SaveButton"), Qt::LeftButton); },
-        std::move(answers));
+    return driver.run([&] { click(child<QPushButton>(form, "SaveButton")); }, std::move(answers));
   }
 };
 
@@ -137,11 +137,7 @@ class SaveTest : public QObject {
     Editor editor({stale, stale, stale, stale, stale, stale});
     pickWeapon(editor.form, record);
     auto* widget = child<QWidget>(editor.form, qPrintable(control));
-    if (auto* box = qobject_cast<QComboBox*>(widget)) {
-      typeInto(box->lineEdit(), typed);
-    } else {
-      typeInto(qobject_cast<QLineEdit*>(widget), typed);
-    }
+    QVERIFY(typeInto(widget, typed));
 
     const auto seen = editor.save({No, Ok});
     QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
@@ -165,10 +161,112 @@ class SaveTest : public QObject {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), typed);
   }
 
+  // Keys typed into a code list, delivered where the keyboard delivers them
+  // (to the list, which has the focus), and what Save then writes. The
+  // weapon's sound is 67, its holding type 1.
+  void typedCodesAreWhatSaveWrites_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");  // "\b" stands for Backspace
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("saved");  // the code in the file after the save
+
+    QTest::newRow("sound 7") << "SoundTypeBox"
+                             << "7"
+                             << "70 Colt 1911" << 7 << 70;
+    QTest::newRow("sound 71") << "SoundTypeBox"
+                              << "71"
+                              << "71 Thompson" << 8 << 71;
+    QTest::newRow("sound 6") << "SoundTypeBox"
+                             << "6"
+                             << "63 Knuckleduster/Bottle" << 1 << 63;
+    QTest::newRow("sound 69 m, case ignored") << "SoundTypeBox"
+                                              << "69 m"
+                                              << "69 M&P" << 6 << 69;
+    QTest::newRow("sound 18") << "SoundTypeBox"
+                              << "18"
+                              << "189 Mosin-Nagant Rifle" << 12 << 189;
+    QTest::newRow("sound 9 begins no caption") << "SoundTypeBox"
+                                               << "9"
+                                               << "9" << -1 << 67;
+    QTest::newRow("sound backspace takes back a key") << "SoundTypeBox"
+                                                      << "18\b"
+                                                      << "1" << -1 << 67;
+    QTest::newRow("sound backspace, then a key") << "SoundTypeBox"
+                                                 << "18\b\b0"
+                                                 << "0 None" << 0 << 0;
+    QTest::newRow("holding 7") << "HoldingTypeBox"
+                               << "7"
+                               << "7 Swing" << 7 << 7;
+    QTest::newRow("holding 6") << "HoldingTypeBox"
+                               << "6"
+                               << "6 In Hand" << 6 << 6;
+    QTest::newRow("holding 9 begins no caption") << "HoldingTypeBox"
+                                                 << "9"
+                                                 << "9" << -1 << 1;
+    QTest::newRow("holding backspace to empty") << "HoldingTypeBox"
+                                                << "3\b"
+                                                << "" << -1 << 1;
+  }
+
+  void typedCodesAreWhatSaveWrites() {
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    QFETCH(int, saved);
+    Editor editor;
+    QComboBox* list = editor.box(qPrintable(box));
+    QVERIFY(focusByClick(list));
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Home, Qt::ShiftModifier);
+    pressKey(Qt::Key_Delete);
+    QVERIFY(typeKeys(list, keys));
+    QCOMPARE(list->currentText(), text);
+    QCOMPARE(list->currentIndex(), row);
+    QCOMPARE(list->count(), box == "SoundTypeBox" ? 13 : 8);
+
+    const std::size_t offset = box == "SoundTypeBox" ? 84 : 92;
+    const std::int32_t before = tarvoss::Int32FromBytes(editor.original.data() + offset);
+    if (saved == before) {
+      // No row chosen, or the same code: nothing to write.
+      QCOMPARE(Texts(editor.save({Ok})),
+               QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+      QVERIFY(ReadFile(editor.file) == editor.original);
+    } else {
+      QCOMPARE(Texts(editor.save({No, Ok})),
+               (QStringList{Confirm("items.def", "items.bak"), Saved}));
+      QVERIFY(ReadFile(editor.file) == With(editor.original, offset, tarvoss::Int32Bytes(saved)));
+    }
+  }
+
+  // Enter on the focused Save button presses it, as Space does; the focus
+  // comes to it by Shift+Tab from the first edit.
+  void theFocusedSaveButtonTakesEnterAndSpace_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+  }
+
+  void theFocusedSaveButtonTakesEnterAndSpace() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Editor editor;
+    QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "9"));
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(editor.form, "SaveButton"));
+    const auto seen = editor.driver.run(
+        [&] { pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); }, {No, Ok});
+    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY(ReadFile(editor.file) == With(editor.original, 96, tarvoss::Int32Bytes(9)));
+  }
+
   void theBackupIsAByteCopyOfTheFileBeforeTheSave() {
     Editor editor;
     tarvoss::testing::WriteFile(editor.dir / "items.bak", Bytes(10, 0x55));  // replaced
-    typeInto(editor.edit("EditDamage"), "30");
+    QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
@@ -176,7 +274,7 @@ class SaveTest : public QObject {
 
     // Asked again on every save that writes something; the backup follows.
     const Bytes beforeSecond = ReadFile(editor.file);
-    typeInto(editor.edit("EditDamage"), "31");
+    QVERIFY(typeInto(editor.edit("EditDamage"), "31"));
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.dir / "items.bak") == beforeSecond);
@@ -184,7 +282,7 @@ class SaveTest : public QObject {
 
   void atextThatWasNotTheStoredValueIsSavedAgain() {
     Editor editor;
-    typeInto(editor.edit("EditTotalRounds"), "12.9");
+    QVERIFY(typeInto(editor.edit("EditTotalRounds"), "12.9"));
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(editor.form.records()[0].Int(tarvoss::Field::TotalRounds), 12);
     QCOMPARE(editor.edit("EditTotalRounds")->text(), QStringLiteral("12.9"));
@@ -200,7 +298,7 @@ class SaveTest : public QObject {
     QCOMPARE(Texts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
 
-    typeInto(editor.box("HoldingTypeBox")->lineEdit(), "6");
+    QVERIFY(typeInto(editor.box("HoldingTypeBox"), "6"));
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(Texts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
@@ -229,8 +327,8 @@ class SaveTest : public QObject {
     QFETCH(QString, message);
     Editor editor;
     // An earlier field in the save's order is changed too, and still not written.
-    typeInto(editor.edit("EditRoundsPerClip"), "9");
-    typeInto(editor.edit(qPrintable(control)), typed);
+    QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "9"));
+    QVERIFY(typeInto(editor.edit(qPrintable(control)), typed));
     const auto before = editor.form.records();
 
     const auto seen = editor.save({Ok});
@@ -242,14 +340,14 @@ class SaveTest : public QObject {
     QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
 
     // The window goes on: mended, the same save works.
-    typeInto(editor.edit(qPrintable(control)), "7");
+    QVERIFY(typeInto(editor.edit(qPrintable(control)), "7"));
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
   }
 
   void aBakFileOpenIsNeverCopiedOntoItself() {
     Editor editor({}, "items.bak");
     QCOMPARE(editor.form.backupFileName(), editor.form.defFileName());
-    typeInto(editor.edit("EditRange"), "500");
+    QVERIFY(typeInto(editor.edit("EditRange"), "500"));
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.bak", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) == With(editor.original, 116, tarvoss::Float32Bytes(500.0f)));
@@ -258,54 +356,141 @@ class SaveTest : public QObject {
              1);
   }
 
-  void aFileRemovedBeforeTheSaveIsReportedAndNotRecreated() {
+  // The file changed on disk between Open and Save: nothing is asked and
+  // nothing written, and the message names the file. Once the file holds the
+  // record as read again, the next Save writes every change still made.
+  void aFileChangedOnDiskIsNotWritten_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("phrase");  // "" for a save that goes on
+    const QString changed = "file changed on disk since it was read; open it again: ";
+    const QString cannotOpen = "unable to open file for writing ";
+    QTest::newRow("a byte of the record") << "edited" << changed;
+    QTest::newRow("replaced by another file") << "replaced" << changed;
+    QTest::newRow("cut short") << "cut" << changed;
+    QTest::newRow("removed") << "removed" << cannotOpen;
+    QTest::newRow("a pipe in its place") << "pipe" << cannotOpen;
+    QTest::newRow("a folder in its place") << "folder" << cannotOpen;
+    // Another record's bytes are no concern of this save.
+    QTest::newRow("another record edited") << "other"
+                                           << "";
+  }
+
+  void aFileChangedOnDiskIsNotWritten() {
+    QFETCH(QString, change);
+    QFETCH(QString, phrase);
     Editor editor;
-    const QString path = qpath(editor.file);
-    typeInto(editor.edit("EditTotalRounds"), "77");
-    typeInto(editor.box("SoundTypeBox")->lineEdit(), "0");
+    QVERIFY(typeInto(editor.edit("EditTotalRounds"), "77"));
+    QVERIFY(typeInto(editor.box("SoundTypeBox"), "0"));
+
+    Bytes onDisk = editor.original;
+    if (change == "edited") onDisk[150] ^= 0x01;
+    if (change == "other") onDisk[188 + 150] ^= 0x01;
+    if (change == "cut") onDisk.resize(100);
     std::filesystem::remove(editor.file);
+    if (change == "replaced") {
+      Weapon other;
+      other.name = "Another Gun";
+      WriteItemFile(editor.dir / "new.def", {other});
+      onDisk = ReadFile(editor.dir / "new.def");
+      std::filesystem::rename(editor.dir / "new.def", editor.file);
+    } else if (change == "pipe") {
+      QCOMPARE(mkfifo(editor.file.c_str(), 0600), 0);
+    } else if (change == "folder") {
+      std::filesystem::create_directory(editor.file);
+    } else if (change != "removed") {
+      tarvoss::testing::WriteFile(editor.file, onDisk);
+    }
+    const auto held = editor.form.records();
 
-    // Two changed fields, two messages, and no "Record Saved".
-    const QString failed = "PlainMessage: unable to open file for writing " + path;
-    QCOMPARE(Texts(editor.save({No, Ok, Ok})),
-             (QStringList{Confirm("items.def", "items.bak"), failed, failed}));
-    QVERIFY(!std::filesystem::exists(editor.file));
-    QCOMPARE(editor.form.records()[0].Int(tarvoss::Field::TotalRounds), 48);
+    if (phrase.isEmpty()) {
+      QCOMPARE(Texts(editor.save({No, Ok})),
+               (QStringList{Confirm("items.def", "items.bak"), Saved}));
+      QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)), (std::vector<std::size_t>{84, 100}));
+      return;
+    }
+    QCOMPARE(Texts(editor.save({Ok})), QStringList{"PlainMessage: " + phrase + qpath(editor.file)});
+    QVERIFY(editor.form.records() == held);
+    QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
+    if (change == "removed") QVERIFY(!std::filesystem::exists(editor.file));
+    if (std::filesystem::is_regular_file(editor.file)) QVERIFY(ReadFile(editor.file) == onDisk);
 
-    // A backup asked for and not made: reported, nothing written.
+    // Restored, the next save writes both changes.
+    std::filesystem::remove_all(editor.file);
+    tarvoss::testing::WriteFile(editor.file, editor.original);
+    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)),
+             (std::vector<std::size_t>{84, 100}));
+  }
+
+  // A backup that cannot be made stops the save before anything is written.
+  void aBackupThatFailsStopsTheSave() {
+    Editor editor;
+    std::filesystem::create_directory(editor.dir / "items.bak");  // a folder in its place
+    QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{
                  Confirm("items.def", "items.bak"),
                  "PlainMessage: unable to make backup copy " + qpath(editor.dir / "items.bak")}));
-    QVERIFY(!std::filesystem::exists(editor.file));
+    QVERIFY(ReadFile(editor.file) == editor.original);
+    QVERIFY(std::filesystem::is_directory(editor.dir / "items.bak"));
+  }
 
-    // Restored, the next save writes both.
-    tarvoss::testing::WriteFile(editor.file, editor.original);
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    auto expected = Span(100, 1);
-    expected.push_back(84);
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), expected);
+  // A backup that is a link to the item file is no backup: it is replaced by
+  // a real copy of the file as it was before the save.
+  void aBackupLinkedToTheFileBecomesACopy_data() {
+    QTest::addColumn<bool>("symbolic");
+    QTest::newRow("symbolic link") << true;
+    QTest::newRow("hard link") << false;
+  }
+
+  void aBackupLinkedToTheFileBecomesACopy() {
+    QFETCH(bool, symbolic);
+    Editor editor;
+    const auto backup = editor.dir / "items.bak";
+    if (symbolic) {
+      std::filesystem::create_symlink(editor.file, backup);
+    } else {
+      std::filesystem::create_hard_link(editor.file, backup);
+    }
+    QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
+    QCOMPARE(Texts(editor.save({Yes, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY(!std::filesystem::is_symlink(backup));
+    QCOMPARE(std::filesystem::hard_link_count(backup), std::uintmax_t{1});
+    QVERIFY(ReadFile(backup) == editor.original);
+    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
   }
 
   void aListWithNoRowSavesTheRecordsOwnCode() {
     Editor editor;
-    typeInto(editor.box("SoundTypeBox")->lineEdit(), "");  // Backspace: no row
+    QVERIFY(typeInto(editor.box("SoundTypeBox"), ""));  // Backspace: no row
     QCOMPARE(editor.box("SoundTypeBox")->currentIndex(), -1);
-    typeInto(editor.edit("EditBurstRateMS"), "301");
+    QVERIFY(typeInto(editor.edit("EditBurstRateMS"), "301"));
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), Span(144, 1));
   }
 
-  void aRowLeftFromThePreviousRecordIsSaved() {
-    Weapon known, missing;
-    known.soundType = 71;
+  // A code its table lacks shows as itself with no row, right after a load
+  // and after a record whose code has a row, and a save of another change
+  // leaves it as it is.
+  void aCodeTheTableLacksIsKeptBySaves() {
+    Weapon missing, known;
     missing.soundType = 64;
-    Editor editor({known, missing});
-    pickWeapon(editor.form, 1);
-    QCOMPARE(editor.box("SoundTypeBox")->currentText(), QStringLiteral("71 Thompson"));
+    missing.holdingType = 9;
+    known.soundType = 71;
+    Editor editor({missing, known, missing});
+    for (int pick : {-1, 1, 2}) {
+      if (pick >= 0) pickWeapon(editor.form, pick);
+      const bool shown = pick != 1;
+      QCOMPARE(editor.box("SoundTypeBox")->currentIndex(), shown ? -1 : 8);
+      QCOMPARE(editor.box("SoundTypeBox")->currentText(), shown ? "64" : "71 Thompson");
+      QCOMPARE(editor.box("HoldingTypeBox")->currentText(), shown ? "9" : "1 Handgun");
+      QCOMPARE(Texts(editor.save({Ok})),
+               QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+    }
+    QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "2"));
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QCOMPARE(ReadFile(editor.file)[188 + 84], 71);
+    QVERIFY(ReadFile(editor.file) == With(editor.original, 2 * 188 + 96, tarvoss::Int32Bytes(2)));
   }
 
   void saveWithNoRecordLoadedDoesNothing() {
@@ -314,7 +499,7 @@ class SaveTest : public QObject {
         editor.driver.run([&] { trigger(editor.form, "OpenMenu"); },
                           {DialogDriver::chooseFile(qpath(editor.dir / "none.def")), Ok});
     QCOMPARE(seen.size(), std::size_t{2});
-    typeInto(editor.edit("EditDamage"), "1");
+    QVERIFY(typeInto(editor.edit("EditDamage"), "1"));
     QCOMPARE(Texts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. No item file is open"});
     QVERIFY(ReadFile(editor.file) == editor.original);

@@ -219,6 +219,8 @@ class Run {
     for (std::size_t l = 0; l < std::size(Lists); ++l) {
       const std::int32_t code =
           GetInt(expected_, static_cast<std::size_t>(record * Size + Lists[l].offset));
+      // A code with no row shows no row.
+      rows_[l] = -1;
       for (std::size_t row = 0; row < Lists[l].rows.size(); ++row) {
         if (Lists[l].rows[row].first == code) rows_[l] = static_cast<int>(row);
       }
@@ -252,10 +254,10 @@ class Run {
     auto* box = child<QComboBox>(form_, Lists[l].control);
     const int choice = Pick(int(Lists[l].rows.size()) + 2);
     if (choice < int(Lists[l].rows.size())) {
-      typeInto(box->lineEdit(), Lists[l].rows[std::size_t(choice)].second);
+      typeInto(box, Lists[l].rows[std::size_t(choice)].second);
       rows_[l] = choice;
     } else {
-      typeInto(box->lineEdit(), choice == int(Lists[l].rows.size()) ? "" : "z");
+      typeInto(box, choice == int(Lists[l].rows.size()) ? "" : "z");
       rows_[l] = -1;
     }
   }
@@ -309,9 +311,8 @@ class Run {
     }
 
     std::filesystem::remove(dir_ / "items.bak");
-    const auto seen = driver_.run(
-        [&] { QTest::mouseClick(child<QPushButton>(form_, "SaveButton"), Qt::LeftButton); },
-        std::move(answers));
+    const auto seen =
+        driver_.run([&] { click(child<QPushButton>(form_, "SaveButton")); }, std::move(answers));
     QStringList dialogs;
     for (const SeenDialog& dialog : seen) dialogs << dialog.kind + ": " + dialog.text;
     if (dialogs != expectedDialogs) {

@@ -3,6 +3,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWindow>
 #include <fstream>
 
 #include "../support/itemfixture.h"
@@ -49,7 +53,7 @@ void DialogDriver::poll() {
 
   if (answers_.empty()) {
     ++unanswered_;
-    QTest::keyClick(modal, Qt::Key_Escape);
+    pressKey(Qt::Key_Escape)(modal);
     return;
   }
   Answer answer = std::move(answers_.front());
@@ -58,54 +62,149 @@ void DialogDriver::poll() {
 }
 
 DialogDriver::Answer DialogDriver::pressKey(Qt::Key key) {
-  return [key](QWidget* dialog) { QTest::keyClick(dialog, key); };
+  return [key](QWidget* dialog) {
+    activate(dialog);
+    uitest::pressKey(key);
+  };
 }
 
 DialogDriver::Answer DialogDriver::chooseFile(const QString& path) {
   return [path](QWidget* dialog) {
+    activate(dialog);
+    // The dialog opens with the focus in its file name box.
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!name) qFatal("the open dialog has no file name box");
-    name->setText(path);
-    QTest::keyClick(name, Qt::Key_Return);
+    if (!name || QApplication::focusWidget() != name) qFatal("the file name box has no focus");
+    uitest::pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeKeys(name, path);
+    uitest::pressKey(Qt::Key_Return);
   };
 }
 
-DialogDriver::Answer DialogDriver::cancel() {
-  return [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+DialogDriver::Answer DialogDriver::cancel() { return pressKey(Qt::Key_Escape); }
+
+namespace {
+
+// The letter key of a caption's access key ("&Open" gives O).
+Qt::Key AccessKey(const QString& caption) {
+  const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+  if (amp < 0 || amp + 1 >= caption.size()) qFatal("%s has no access key", qPrintable(caption));
+  const QChar letter = caption[amp + 1].toUpper();
+  return static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'A'));
 }
+
+}  // namespace
 
 void trigger(TMainForm& form, const char* actionName) {
-  child<QAction>(form, actionName)->trigger();
+  auto* action = child<QAction>(form, actionName);
+  QMenu* menu = nullptr;
+  for (QMenu* candidate : form.findChildren<QMenu*>()) {
+    if (candidate->actions().contains(action)) menu = candidate;
+  }
+  if (!menu) qFatal("%s is in no menu", actionName);
+  activate(&form);
+  // Alt and the menu's access key open it; the item's access key chooses.
+  pressKey(AccessKey(menu->title()), Qt::AltModifier);
+  if (!QTest::qWaitForWindowExposed(menu))
+    qFatal("the %s menu did not open", qPrintable(menu->title()));
+  pressKey(AccessKey(action->text()));
 }
 
-void typeInto(QLineEdit* edit, const QString& text) {
-  QTest::keyClick(edit, Qt::Key_End);
-  QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-  if (text.isEmpty()) {
-    QTest::keyClick(edit, Qt::Key_Backspace);
-  } else {
-    for (QChar c : text) {
-      if (c.unicode() < 0x80) {
-        QTest::keyClicks(edit, QString(c));
-      } else {
-        // QTest only types ASCII; other characters arrive as a keyboard layout sends them.
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(edit, &press);
-        QCoreApplication::sendEvent(edit, &release);
-      }
+void activate(QWidget* window) {
+  window = window->window();
+  if (window->isActiveWindow()) return;
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window))
+    qWarning("window %s did not become active", qPrintable(window->objectName()));
+}
+
+void click(QWidget* widget, std::optional<QPoint> at) {
+  QWidget* window = widget->window();
+  activate(window);
+  const QPoint point = widget->mapTo(window, at.value_or(widget->rect().center()));
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+bool focusByClick(QWidget* control) {
+  click(control);
+  if (QApplication::focusWidget() == control) return true;
+  QTest::qFail(
+      qPrintable(QStringLiteral("a click did not give %1 the focus").arg(control->objectName())),
+      __FILE__, __LINE__);
+  return false;
+}
+
+namespace {
+
+QWindow* focusWindow() {
+  QWindow* window = QGuiApplication::focusWindow();
+  if (!window) qFatal("no window has the keyboard focus");
+  return window;
+}
+
+}  // namespace
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(focusWindow(), key, modifiers);
+}
+
+bool typeKeys(QWidget* control, const QString& text) {
+  if (QApplication::focusWidget() != control) {
+    QTest::qFail(qPrintable(QStringLiteral("refusing to type into %1: it does not have the focus")
+                                .arg(control->objectName())),
+                 __FILE__, __LINE__);
+    return false;
+  }
+  for (QChar c : text) {
+    if (c == QLatin1Char('\b')) {
+      pressKey(Qt::Key_Backspace);
+    } else if (c.unicode() < 0x80) {
+      QTest::keyClick(focusWindow(), c.toLatin1());
+    } else {
+      // Characters no key of QTest's names: sent as a keyboard layout sends them.
+      QTest::sendKeyEvent(QTest::Press, focusWindow(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, focusWindow(), Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
     }
   }
+  return true;
+}
+
+bool typeInto(QWidget* control, const QString& text) {
+  if (!focusByClick(control)) return false;
+  pressKey(Qt::Key_End);
+  pressKey(Qt::Key_Home, Qt::ShiftModifier);
+  if (text.isEmpty()) {
+    pressKey(Qt::Key_Backspace);
+    return true;
+  }
+  return typeKeys(control, text);
+}
+
+QRect listPart(QComboBox* list, QStyle::SubControl part) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.editable = list->isEditable();
+  return list->style()->subControlRect(QStyle::CC_ComboBox, &option, part, list);
+}
+
+bool openList(QComboBox* list) {
+  click(list, listPart(list, QStyle::SC_ComboBoxArrow).center());
+  if (list->view()->isVisible() && QTest::qWaitForWindowExposed(list->view()->window())) {
+    return true;
+  }
+  QTest::qFail(qPrintable(QStringLiteral("%1 did not open").arg(list->objectName())), __FILE__,
+               __LINE__);
+  return false;
 }
 
 void pickWeapon(TMainForm& form, int position) {
   auto* list = child<QComboBox>(form, "WeaponNameBox");
-  list->showPopup();
+  if (!openList(list)) return;
   QAbstractItemView* view = list->view();
   const QModelIndex item = view->model()->index(position, 0);
   view->scrollTo(item);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-  if (list->view()->isVisible()) qFatal("the weapon list stayed open");
+  click(view->viewport(), view->visualRect(item).center());
+  if (view->isVisible()) qFatal("the weapon list stayed open");
 }
 
 void WriteItemFile(const std::filesystem::path& path, std::vector<Weapon> weapons,

@@ -12,11 +12,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "application.h"
@@ -64,10 +66,41 @@ class DialogDriver : public QObject {
 // Menu items are actions found by their names.
 void trigger(TMainForm& form, const char* actionName);
 
-// Replaces an edit's text by typing: select all with Shift+Home, then the keys.
-void typeInto(QLineEdit* edit, const QString& text);
+// Input goes in as a person's does: a mouse click lands on the window at a
+// point and Qt routes it to whatever is there; keys go to the window that
+// has the focus and Qt routes them to its focus widget (or an open popup).
 
-// Picks a weapon from the open list with the mouse, as a user would.
+// Makes a window the active one, as clicking on it does, and waits for it.
+void activate(QWidget* window);
+
+// Clicks at the centre of `widget` (or at `at`, in its coordinates) through
+// its window, activating that window first.
+void click(QWidget* widget, std::optional<QPoint> at = std::nullopt);
+
+// Gives `control` the focus with a click; fails the test if it does not
+// take it.
+bool focusByClick(QWidget* control);
+
+// Presses keys on the keyboard: each goes to the focus window. The text
+// form types each character; "\b" stands for Backspace.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Refuses (fails the test, types nothing) unless `control` has the focus.
+bool typeKeys(QWidget* control, const QString& text);
+
+// Replaces the text of an edit or of a list's text part as a person does:
+// a click into it, End, Shift+Home, then the keys (Backspace for none).
+bool typeInto(QWidget* control, const QString& text);
+
+// Where a part of a list lies in it, as its style draws it (the arrow, the
+// text part).
+QRect listPart(QComboBox* list, QStyle::SubControl part);
+
+// Opens a list's drop-down with a click on its arrow; fails the test if it
+// does not open.
+bool openList(QComboBox* list);
+
+// Picks a weapon from the list with the mouse: a click opens it, a click on
+// the entry chooses it.
 void pickWeapon(TMainForm& form, int position);
 
 template <class T>

@@ -1,0 +1,46 @@
+#pragma once
+
+// How a value given as text (an argument of set, a cell of apply's table)
+// becomes the value a save writes. One conversion for both commands, so
+// that what set takes apply takes, and both take back whatever list prints.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "layout.h"
+#include "valuetext.h"
+#include "weaponrecord.h"
+
+namespace tarvoss::cli {
+
+// ASCII letters compared without case; other bytes exactly.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// The edited field of that name, in any case.
+std::optional<Field> FieldNamed(std::string_view name);
+
+// The names of the edited fields, comma-separated, for messages.
+std::string FieldNames();
+
+// A record index is written with digits only, as many as one likes ("003"
+// is 3); its value, or nullopt for any other text (a name). Values too large
+// for an int come back as the largest int.
+std::optional<int> IndexValue(std::string_view text);
+
+// Converts `text` for `field` of the record `stored`, or says why it cannot
+// (a message without the field's name). Numbers convert as the editor
+// converts what is typed ("12.9" stores 12 in an integer field, floats round
+// to the nearest 32-bit float), except that integers outside the int32 range
+// are refused rather than wrapped. Floats also take "Infinity", "-Infinity"
+// and "NaN(0x7FC00000)" with the NaN's bits, as list prints them. A coded
+// field takes a caption of its table (any case) or a code of it; a code
+// missing from the table is taken only when it is the stored one, which
+// leaves it as it is. Object takes at most 16 Windows-1252 characters.
+Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
+                                             const WeaponRecord& stored);
+
+// Equal as the file holds it: numbers by their bits, Object up to its zero.
+bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value);
+
+}  // namespace tarvoss::cli

@@ -1,0 +1,253 @@
+#include "osfile.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+// Syncing to the disk, non-blocking opens and checks on an open handle have
+// no standard C++ form, so this one file speaks to the system directly.
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#endif
+
+namespace tarvoss::os {
+
+File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, Closed())) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (handle_ != Closed()) (void)Close();
+    handle_ = std::exchange(other.handle_, Closed());
+  }
+  return *this;
+}
+
+// A failure to close here is not reported: callers that wrote call Close()
+// themselves and check it.
+File::~File() {
+  if (handle_ != Closed()) (void)Close();
+}
+
+#ifdef _WIN32
+
+namespace {
+
+// ReadFile and WriteFile take 32-bit counts; larger requests go in pieces.
+constexpr std::size_t MostPerCall = std::size_t{1} << 30;
+
+OVERLAPPED At(std::int64_t offset, std::size_t done) {
+  const auto position = static_cast<std::uint64_t>(offset) + done;
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(position & 0xFFFFFFFFu);
+  at.OffsetHigh = static_cast<DWORD>(position >> 32);
+  return at;
+}
+
+}  // namespace
+
+NativeHandle File::Closed() { return INVALID_HANDLE_VALUE; }
+
+std::optional<File> File::OpenExisting(const std::filesystem::path& path, Access access) {
+  const DWORD wanted = access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+  // Shared for reading, writing and deleting: the game or another editor
+  // may have it open, and a backup may replace a link to it.
+  const HANDLE handle =
+      CreateFileW(path.c_str(), wanted, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  File file(handle);
+  if (GetFileType(handle) != FILE_TYPE_DISK) return std::nullopt;
+  // Windows refuses to write a read-only file; wine run by root would not,
+  // so the attribute is checked here too.
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (access == Access::ReadWrite && (!GetFileInformationByHandle(handle, &information) ||
+                                      (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY))) {
+    return std::nullopt;
+  }
+  return file;
+}
+
+CreateResult File::CreateNew(const std::filesystem::path& path, std::optional<File>& created) {
+  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    created.emplace(File(handle));
+    return CreateResult::Created;
+  }
+  const DWORD error = GetLastError();
+  // A folder of that name gives "access denied" rather than "exists".
+  if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
+      GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    return CreateResult::NameTaken;
+  }
+  return CreateResult::Failed;
+}
+
+std::optional<std::size_t> File::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const {
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const auto ask = static_cast<DWORD>(std::min(buffer.size() - done, MostPerCall));
+    OVERLAPPED at = At(offset, done);
+    DWORD got = 0;
+    if (!ReadFile(handle_, buffer.data() + done, ask, &got, &at)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+bool File::WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) const {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const auto ask = static_cast<DWORD>(std::min(bytes.size() - done, MostPerCall));
+    OVERLAPPED at = At(offset, done);
+    DWORD put = 0;
+    if (!WriteFile(handle_, bytes.data() + done, ask, &put, &at) || put == 0) return false;
+    done += put;
+  }
+  return true;
+}
+
+bool File::Sync() const { return FlushFileBuffers(handle_) != 0; }
+
+bool File::Close() {
+  const bool closed = CloseHandle(std::exchange(handle_, Closed())) != 0;
+  return closed;
+}
+
+bool ReplaceEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool SyncFolder(const std::filesystem::path&) { return true; }
+
+bool SameEntryName(const std::filesystem::path& a, const std::filesystem::path& b) {
+  const std::wstring left = a.lexically_normal().native();
+  const std::wstring right = b.lexically_normal().native();
+  return CompareStringOrdinal(left.c_str(), -1, right.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+#else
+
+namespace {
+
+// Retries a call the delivery of a signal interrupted.
+template <class Call>
+auto Retrying(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
+
+bool IsRegular(int descriptor) {
+  struct stat status {};
+  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool SyncDescriptor(int descriptor) {
+#ifdef __APPLE__
+  // fsync on macOS stops at the drive's cache; this reaches the medium.
+  if (Retrying([&] { return fcntl(descriptor, F_FULLFSYNC); }) == 0) return true;
+#endif
+  return Retrying([&] { return fsync(descriptor); }) == 0;
+}
+
+}  // namespace
+
+NativeHandle File::Closed() { return -1; }
+
+std::optional<File> File::OpenExisting(const std::filesystem::path& path, Access access) {
+  // O_NONBLOCK: opening a pipe or a device never waits for the other side.
+  // O_NOCTTY: a terminal swapped in never becomes ours.
+  const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
+  const int descriptor =
+      Retrying([&] { return ::open(path.c_str(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+  if (descriptor < 0) return std::nullopt;
+  File file(descriptor);
+  if (!IsRegular(descriptor)) return std::nullopt;
+  return file;
+}
+
+CreateResult File::CreateNew(const std::filesystem::path& path, std::optional<File>& created) {
+  // O_EXCL refuses any existing entry, a link included, without following it.
+  const int descriptor =
+      Retrying([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+  if (descriptor >= 0) {
+    created.emplace(File(descriptor));
+    return CreateResult::Created;
+  }
+  return errno == EEXIST ? CreateResult::NameTaken : CreateResult::Failed;
+}
+
+std::optional<std::size_t> File::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const {
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const auto at = static_cast<off_t>(offset + static_cast<std::int64_t>(done));
+    const ssize_t got =
+        Retrying([&] { return ::pread(handle_, buffer.data() + done, buffer.size() - done, at); });
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+bool File::WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) const {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const auto at = static_cast<off_t>(offset + static_cast<std::int64_t>(done));
+    const ssize_t put =
+        Retrying([&] { return ::pwrite(handle_, bytes.data() + done, bytes.size() - done, at); });
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+bool File::Sync() const { return SyncDescriptor(handle_); }
+
+bool File::Close() {
+  // Not retried on EINTR: the descriptor is gone either way, and the
+  // interrupted close may have lost an error.
+  return ::close(std::exchange(handle_, Closed())) == 0;
+}
+
+bool ReplaceEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor =
+      Retrying([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (descriptor < 0) return false;
+  // EINVAL: this file system keeps no separate folder data to sync.
+  const bool synced = SyncDescriptor(descriptor) || errno == EINVAL;
+  ::close(descriptor);
+  return synced;
+}
+
+bool SameEntryName(const std::filesystem::path& a, const std::filesystem::path& b) {
+  return a.lexically_normal() == b.lexically_normal();
+}
+
+#endif
+
+}  // namespace tarvoss::os

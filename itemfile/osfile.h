@@ -1,0 +1,81 @@
+#pragma once
+
+// The few file operations a safe save needs that the standard library has no
+// form for: opening without ever blocking and checking the kind of file on
+// the open handle, reading and writing at an offset through one handle,
+// syncing a file and its folder to the disk, creating a file only when its
+// name is free, and renaming over an existing entry. POSIX and Win32 only
+// here; the rest of the item-file core stays standard C++.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace tarvoss::os {
+
+#ifdef _WIN32
+using NativeHandle = void*;  // a HANDLE
+#else
+using NativeHandle = int;  // a file descriptor
+#endif
+
+enum class Access { Read, ReadWrite };
+
+enum class CreateResult {
+  Created,
+  NameTaken,  // something (a file, a folder, a link) already has the name
+  Failed,
+};
+
+// One open file, closed when the object goes.
+class File {
+ public:
+  // Opens an existing file (never creating or truncating it) without
+  // blocking, and refuses it unless the open handle is a regular file: a
+  // pipe, folder or device swapped in at the path is never waited on.
+  static std::optional<File> OpenExisting(const std::filesystem::path& path, Access access);
+
+  // Creates a new file for writing only when no entry has the name yet; an
+  // existing entry is never opened, followed or replaced.
+  static CreateResult CreateNew(const std::filesystem::path& path, std::optional<File>& created);
+
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  // Reads into `buffer` from `offset` until it is full or the file ends.
+  // Returns how many bytes were read, or nothing on an error.
+  std::optional<std::size_t> ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const;
+
+  // Writes all of `bytes` at `offset`; false when any could not be written.
+  [[nodiscard]] bool WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) const;
+
+  // Flushes the file's contents to the disk.
+  [[nodiscard]] bool Sync() const;
+
+  // Closes the file, reporting a failure the system only tells on close.
+  [[nodiscard]] bool Close();
+
+ private:
+  explicit File(NativeHandle handle) : handle_(handle) {}
+  static NativeHandle Closed();
+  NativeHandle handle_;
+};
+
+// Renames `from` over `to`, replacing the entry `to` (not what it links to),
+// and on Windows waits until the rename is on the disk.
+[[nodiscard]] bool ReplaceEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Flushes a folder's entries to the disk, so a rename in it survives a power
+// loss. Windows has no such call (its rename above writes through): true.
+[[nodiscard]] bool SyncFolder(const std::filesystem::path& folder);
+
+// Whether two full paths name the same entry the way this system compares
+// names: exactly on POSIX, ignoring case on Windows.
+bool SameEntryName(const std::filesystem::path& a, const std::filesystem::path& b);
+
+}  // namespace tarvoss::os

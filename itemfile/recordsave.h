@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "fieldedit.h"
+#include "result.h"
+#include "weaponrecord.h"
+
+namespace tarvoss {
+
+enum class SaveError {
+  CannotOpen,     // not openable for writing, not a regular file, or the record unreadable
+  ChangedOnDisk,  // the record on disk is not the one held: changed, replaced or cut short
+  BackupFailed,   // the backup copy could not be made durably; the item file is untouched
+  WriteFailed,    // writing or syncing the item file failed
+};
+
+// The fixed phrase a message puts before the path, e.g.
+// "unable to open file for writing ".
+std::string_view SaveErrorPhrase(SaveError error);
+
+struct SaveFailure {
+  SaveError error;
+  std::filesystem::path path;  // the item file, or the backup for BackupFailed
+};
+
+enum class BackupResult {
+  Copied,
+  IsTheItemFile,  // the backup path names the item file's own entry: nothing to copy
+};
+
+// The names Backup tries in turn for its temporary copy, beside the backup:
+// "<backup>.0.tmp", "<backup>.1.tmp", ... A name already taken is skipped,
+// and whatever has it is left alone.
+inline constexpr int BackupTemporaryNames = 100;
+std::filesystem::path BackupTemporaryPath(const std::filesystem::path& backupPath, int attempt);
+
+// One save of one record, the only way the window and the command line
+// change an item file. The file is opened once, the record is checked
+// against the copy held in memory before anything is asked or written, the
+// optional backup is made durably before the first byte changes, and every
+// change goes through that one open file, which is synced at the end:
+//
+//   auto save = RecordSave::Begin(path, offset, record);  // before any question
+//   if (!save) return Report(save.error());
+//   if (wantBackup) {
+//     auto backup = save.value().Backup(backupPath);
+//     if (!backup) return Report(backup.error());  // nothing written
+//   }
+//   if (auto failure = save.value().Write(changes, record)) return Report(*failure);
+//
+// A message is SaveErrorPhrase(failure.error) followed by failure.path.
+// A moved-from save is not to be used.
+class RecordSave {
+ public:
+  // Opens `path` for reading and writing without blocking and reads the
+  // record at `recordOffset` back through it. CannotOpen when the path
+  // cannot be opened so, is not a regular file (checked on the open file),
+  // or the record cannot be read; ChangedOnDisk when its bytes differ from
+  // `held`'s or the file is too short to hold them. Nothing is written.
+  static Result<RecordSave, SaveFailure> Begin(const std::filesystem::path& path,
+                                               std::int32_t recordOffset, const WeaponRecord& held);
+
+  RecordSave(RecordSave&&) noexcept;
+  RecordSave& operator=(RecordSave&&) noexcept;
+  ~RecordSave();  // closes the file
+
+  // Copies the open file to `backupPath`: a fresh temporary file beside it,
+  // created exclusively, synced, renamed over the backup, the folder synced.
+  // A backup entry that links to the item file is replaced by a real copy;
+  // only when `backupPath` is the item file's own entry is nothing copied.
+  // A backup path whose folder cannot be resolved fails rather than risk
+  // being the item file's entry. On failure the item file is untouched and
+  // BackupFailed names
+  // `backupPath`; the old backup is as it was, except when only the final
+  // folder sync failed, after the new copy had already replaced it.
+  Result<BackupResult, SaveFailure> Backup(const std::filesystem::path& backupPath);
+
+  // Writes every change in place through the open file, in the order
+  // given, then syncs it; only then are the changes stored in `held`.
+  // Nothing is written when a text is longer than its field (WriteFailed)
+  // or when the record on disk is no longer the one Begin read
+  // (ChangedOnDisk). On a failure while writing or syncing, the bytes
+  // already changed are put back as far as the system allows, `held` is left
+  // as it was, and WriteFailed is returned. After a success the save may
+  // write again, starting from the record as now written.
+  std::optional<SaveFailure> Write(std::span<const FieldChange> changes, WeaponRecord& held);
+
+ private:
+  struct Impl;
+  explicit RecordSave(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tarvoss
