@@ -212,6 +212,8 @@ shot list-open
 # Row 5 ("Pocket Revolver" in the fixture), clicked in its middle.
 xdotool mousemove $((px + 60)) $((py + 5 * row_h + row_h / 2)) click 1
 wait_until gone "$popup" || fail "the list stayed open after the click" fatal
+# The pointer goes aside, so no tooltip opens over the window from here on.
+xdotool mousemove 0 0
 # Down moves to the next record (6, "Snub Revolver") and shows it; Return on the
 # closed list must change nothing and open nothing.
 key Down Return
