@@ -145,7 +145,8 @@ xvfb_pid=$!
 exec 3>&-
 has_display() { [[ -s "$run/display" ]]; }
 wait_until has_display || fail "Xvfb reported no display within ${wait_s}s" fatal
-export DISPLAY=":$(tr -dc 0-9 <"$run/display")"
+DISPLAY=":$(tr -dc 0-9 <"$run/display")"
+export DISPLAY
 say "display $DISPLAY"
 
 # Everything the programs would keep in the home folder stays in the run's folder.
