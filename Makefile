@@ -41,12 +41,14 @@ install: build
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD_DIR) --prefix '$(PREFIX)'
 
 # A build of its own, optimised, with Google Benchmark; not part of `make test`.
-# The program fails when a figure is over its bound.
+# Each program fails when a figure is over its bound: the timings of the work,
+# then the editor's start-up against a bare Qt window.
 bench:
 	@bash scripts/setup.sh bench
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTARVOSS_BENCH=ON
-	cmake --build $(BENCH_DIR) --parallel $(JOBS) --target tarvoss_bench
+	cmake --build $(BENCH_DIR) --parallel $(JOBS) --target tarvoss_bench startup_runner
 	$(BENCH_DIR)/bench/tarvoss_bench
+	$(BENCH_DIR)/bench/startup_runner
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -8,6 +8,9 @@ set -euo pipefail
 # JSON tables. strace: a test watches the system calls of a save.
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format fonts-liberation2
   nlohmann-json3-dev strace)
+# The real-input test: an X server of its own, a window manager, synthetic keys
+# and clicks, window queries (xwininfo, xprop) and screenshots.
+packages+=(xvfb openbox xdotool x11-utils imagemagick)
 
 # Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`
 # adds what the Windows cross build and its tests need: mingw-w64 (the
@@ -16,7 +19,8 @@ packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format 
 # cross build compiles itself.
 by_hand="Qt 6 Widgets development files with the offscreen and xcb platform plugins,"
 by_hand+=" CMake >= 3.25, a C++20 compiler, make, GoogleTest, clang-format, the Liberation"
-by_hand+=" fonts, nlohmann-json and strace"
+by_hand+=" fonts, nlohmann-json and strace; for the real-input test Xvfb, Openbox, xdotool,"
+by_hand+=" xwininfo, xprop, ImageMagick"
 for extra in "$@"; do
   case "$extra" in
     bench)

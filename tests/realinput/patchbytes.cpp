@@ -1,0 +1,88 @@
+// Writes the bytes a save is expected to leave in an item file, so the
+// real-input test can build the expected file from the original on its own,
+// without the editor's writers. Each value goes at the byte offset given, as
+// the file stores it: int32 and float32 little-endian, a text followed by one
+// zero byte.
+//
+// Usage: realinput_patchbytes FILE OFFSET int32|float32|text VALUE
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "realinput_patchbytes: %s\n", message.c_str());
+  return 2;
+}
+
+template <class T>
+bool Parse(std::string_view text, T& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string LittleEndian(std::uint32_t word) {
+  std::string bytes;
+  for (int shift = 0; shift < 32; shift += 8) {
+    bytes.push_back(static_cast<char>((word >> shift) & 0xFFu));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    return Fail("usage: realinput_patchbytes FILE OFFSET int32|float32|text VALUE");
+  }
+  const std::string path = argv[1];
+  const std::string_view kind = argv[3];
+  const std::string_view value = argv[4];
+
+  long long offset = 0;
+  if (!Parse(std::string_view(argv[2]), offset) || offset < 0) {
+    return Fail(std::string("bad offset ") + argv[2]);
+  }
+
+  std::string bytes;
+  if (kind == "int32") {
+    std::int32_t number = 0;
+    if (!Parse(value, number)) return Fail("bad int32 " + std::string(value));
+    bytes = LittleEndian(static_cast<std::uint32_t>(number));
+  } else if (kind == "float32") {
+    // Exactly representable values only, so no rounding question arises.
+    double number = 0;
+    if (!Parse(value, number)) return Fail("bad float32 " + std::string(value));
+    const auto single = static_cast<float>(number);
+    if (static_cast<double>(single) != number) {
+      return Fail(std::string(value) + " is not exact as a float32");
+    }
+    bytes = LittleEndian(std::bit_cast<std::uint32_t>(single));
+  } else if (kind == "text") {
+    bytes = std::string(value);
+    bytes.push_back('\0');
+  } else {
+    return Fail("unknown kind " + std::string(kind));
+  }
+
+  // Never creates or extends the file: the bytes must lie inside it.
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  if (!file) return Fail("cannot open " + path);
+  file.seekg(0, std::ios::end);
+  const auto size = static_cast<long long>(file.tellg());
+  if (offset + static_cast<long long>(bytes.size()) > size) {
+    return Fail("offset " + std::to_string(offset) + " lies past the end of " + path);
+  }
+  file.seekp(offset);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) return Fail("cannot write " + path);
+  return 0;
+}

@@ -1,0 +1,356 @@
+#!/usr/bin/env bash
+# Drives the real editor as a person would, with real X input: its own Xvfb
+# display with Openbox, keys and mouse clicks through xdotool. It opens a copy
+# of an item file through File, Open, picks a weapon with the mouse and the
+# arrow keys, types a new value into every control in tab order, saves from
+# the keyboard with a backup, leaves through File, Exit, and then compares the
+# file's bytes with the bytes the save must leave.
+#
+# Usage: realinput_test.sh EDITOR MAKE_DEMO PATCHBYTES OUTPUT_DIR
+#
+# Environment:
+#   REALINPUT_WAIT=s      bound of each wait for a window or a change (default 30)
+#   REALINPUT_KEEP=1      keep the run's folder (screenshots, files) on success too
+#   REALINPUT_CONTINUE=1  after a failed step, go on as a person would work around
+#                         it (Escape, Space), to see which later steps fail too
+# Exit status: 0 passed, 1 failed, 77 tools missing outside CI (skipped).
+set -euo pipefail
+
+if (($# != 4)); then
+  echo "usage: realinput_test.sh EDITOR MAKE_DEMO PATCHBYTES OUTPUT_DIR" >&2
+  exit 2
+fi
+editor=$1 make_demo=$2 patchbytes=$3 output=$4
+wait_s=${REALINPUT_WAIT:-30}
+keep_going=${REALINPUT_CONTINUE:-0}
+
+missing=()
+for tool in Xvfb openbox xdotool xwininfo xprop import cmp od timeout; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if ((${#missing[@]} > 0)); then
+  echo "realinput_test: missing ${missing[*]}: run 'bash scripts/setup.sh'" >&2
+  # CI installs them: a missing tool there is a failure, not a skip.
+  [[ "${CI:-}" == true ]] && exit 1
+  exit 77
+fi
+
+mkdir -p "$output"
+run=$(mktemp -d "$output/run.XXXXXX")
+step="0 (setup)"
+failures=()
+shot_count=0
+xvfb_pid="" openbox_pid="" editor_pid="" passed=0
+
+say() { printf 'realinput_test: %s\n' "$*"; }
+
+shot() {
+  shot_count=$((shot_count + 1))
+  local file
+  file=$(printf '%s/%02d-%s.png' "$run" "$shot_count" "$1")
+  if [[ -n "${DISPLAY:-}" ]]; then
+    timeout 20 import -window root "$file" 2>/dev/null || say "screenshot $file failed"
+  fi
+  last_shot=$file
+}
+
+# Stops only what this script started, newest first.
+cleanup() {
+  local status=$?
+  for pid in $editor_pid $openbox_pid $xvfb_pid; do
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+      kill -9 "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+  done
+  if ((passed)) && [[ "${REALINPUT_KEEP:-0}" != 1 ]]; then
+    rm -rf "$run"
+  else
+    say "screenshots and files kept in $run"
+  fi
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# A failed check: fatal unless REALINPUT_CONTINUE is set and the caller can go on.
+fail() {
+  shot "failed-step-${step%% *}"
+  say "FAILED at step $step: $1"
+  say "  screenshot: $last_shot"
+  failures+=("step $step: $1")
+  if [[ "$keep_going" != 1 || "${2:-}" == fatal ]]; then
+    say "${#failures[@]} failure(s); see $run"
+    exit 1
+  fi
+}
+
+# Polls a command until it succeeds, at most REALINPUT_WAIT seconds; gives up
+# at once when the editor has ended.
+wait_until() {
+  local deadline=$((SECONDS + wait_s))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    if [[ -n "$editor_pid" ]] && ! kill -0 "$editor_pid" 2>/dev/null; then
+      local status=0
+      wait "$editor_pid" || status=$?
+      say "the editor has ended with status $status (its output: $run/editor.log)"
+      editor_pid=""
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+editor_windows() { xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort -u; }
+window_count() { editor_windows | wc -l; }
+count_is() { [[ $(window_count) -eq $1 ]]; }
+count_over() { [[ $(window_count) -gt $1 ]]; }
+active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+
+# The editor's visible windows besides the main one.
+others() { editor_windows | grep -vx "$main" || true; }
+
+# The first visible editor window titled exactly $1, other than the main one.
+find_titled() {
+  local w
+  for w in $(others); do
+    [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == "$1" ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# A window is gone when it is unmapped or destroyed.
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+geometry() {  # prints X Y WIDTH HEIGHT of a window on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}'
+}
+
+key() { xdotool key --delay 30 "$@"; }
+type_text() { xdotool type --delay 30 -- "$1"; }
+
+main_title="Tarvoss Weapon Value Editor"
+
+# ---------------------------------------------------------------- 1
+step="1 (start Xvfb, Openbox and the editor)"
+"$make_demo" "$run/original.def" || fail "could not write the fixture" fatal
+cp "$run/original.def" "$run/predmety.def"
+exec 3>"$run/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+has_display() { [[ -s "$run/display" ]]; }
+wait_until has_display || fail "Xvfb reported no display within ${wait_s}s" fatal
+DISPLAY=":$(tr -dc 0-9 <"$run/display")"
+export DISPLAY
+say "display $DISPLAY"
+
+# Everything the programs would keep in the home folder stays in the run's folder.
+export XDG_CONFIG_HOME="$run/config" XDG_CACHE_HOME="$run/cache" XDG_RUNTIME_DIR="$run/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+openbox --sm-disable >"$run/openbox.log" 2>&1 &
+openbox_pid=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_until wm_ready || fail "Openbox did not start within ${wait_s}s" fatal
+
+# make test and CI run the tests on the offscreen platform; this one needs X.
+# In the sanitizer build, libdbus's own leftover allocation is not the editor's.
+lsan="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
+QT_QPA_PLATFORM=xcb LSAN_OPTIONS="$lsan${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  "$editor" >"$run/editor.log" 2>&1 &
+editor_pid=$!
+
+# ---------------------------------------------------------------- 2
+step="2 (main window appears)"
+main=$(timeout "$wait_s" xdotool search --sync --all --onlyvisible --pid "$editor_pid" \
+  --name "^${main_title}\$" 2>/dev/null | head -n 1) || true
+[[ -n "$main" ]] || fail "no window titled '$main_title' within ${wait_s}s" fatal
+wait_until active_is "$main" || fail "the main window did not get the focus" fatal
+shot main-window
+
+# ---------------------------------------------------------------- 3
+step="3 (File, Open from the keyboard; path typed; Enter)"
+key alt+f
+wait_until count_over 1 || fail "Alt+F opened no menu" fatal
+shot file-menu
+key o
+dialog=$(timeout "$wait_s" xdotool search --sync --all --onlyvisible --pid "$editor_pid" \
+  --name '^Open Tarvoss predmety\.def File$' 2>/dev/null | head -n 1) || true
+[[ -n "$dialog" ]] || fail "no Open dialog within ${wait_s}s after O" fatal
+wait_until active_is "$dialog" || fail "the Open dialog did not get the focus" fatal
+type_text "$run/predmety.def"
+shot path-typed
+key Return
+wait_until gone "$dialog" || fail "the Open dialog stayed open after Enter" fatal
+wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
+# Nothing may stay on screen over the window: a leftover popup (the dialog's
+# file-name completion, say) takes the next click.
+if ! wait_until count_is 1; then
+  fail "a popup stayed open after the Open dialog closed (windows: $(others | tr '\n' ' '))"
+  key Escape
+  wait_until count_is 1 || fail "the leftover popup did not close on Escape" fatal
+fi
+shot file-opened
+
+# ---------------------------------------------------------------- 4
+step="4 (pick a weapon with the mouse, then Down and Return)"
+read -r _ _ _ main_h < <(geometry "$main")
+# The name list sits at the top of the client area, below the menu bar; the
+# client area is 173 pixels high.
+xdotool mousemove --window "$main" 100 $((main_h - 173 + 12)) click 1
+wait_until count_is 2 || fail "clicking the weapon list opened no list" fatal
+popup=$(others | head -n 1)
+read -r px py _ ph < <(geometry "$popup")
+row_h=$((ph / 35))
+((row_h >= 12)) || fail "the open list shows not all 35 names (height $ph)" fatal
+shot list-open
+# Row 5 ("Pocket Revolver" in the fixture), clicked in its middle.
+xdotool mousemove $((px + 60)) $((py + 5 * row_h + row_h / 2)) click 1
+wait_until gone "$popup" || fail "the list stayed open after the click" fatal
+# The pointer goes aside, so no tooltip opens over the window from here on.
+xdotool mousemove 0 0
+# Down moves to the next record (6, "Snub Revolver") and shows it; Return on the
+# closed list must change nothing and open nothing.
+key Down Return
+sleep 0.3
+count_is 1 || fail "Return on the weapon list opened a window"
+wait_until active_is "$main" || fail "the main window lost the focus" fatal
+shot weapon-picked
+
+# ---------------------------------------------------------------- 5
+step="5 (tab through the controls, typing a value into each)"
+# Tab order after the weapon list: Save, then the edits and lists below. Each
+# text is selected first, as a person would, and replaced by typing.
+typed=(
+  "1a2"       # RoundsPerClip: letters dropped -> 12
+  "9x9"       # TotalRounds -> 99
+  "colt.4ds"  # Object, shorter than the old text
+  "64x0.5"    # Range -> 640.5
+  "q77.259"   # Damage: letter dropped, then the 5-character limit -> 77.25
+  "2r50"      # BurstRateMS -> 250
+  "3ab100"    # ReloadRateMS -> 3100
+  "7"         # SoundType: completes to "70 Colt 1911" -> 70
+  "6"         # HoldingType: completes to "6 In Hand" -> 6
+  "58"        # RecoilStyle: one character -> 5
+)
+key Tab  # to Save
+for text in "${typed[@]}"; do
+  key Tab Home shift+End
+  type_text "$text"
+done
+sleep 0.3
+shot values-typed
+
+# ---------------------------------------------------------------- 6
+step="6 (Save from the keyboard: Tab to Save, Return; Enter answers both boxes)"
+key Tab Tab  # past the weapon list to Save
+sleep 0.2
+shot save-focused
+key Return
+confirm_shown() { find_titled Confirm; }
+if ! wait_until confirm_shown; then
+  fail "Return on the focused Save button asked nothing (no 'Confirm' within ${wait_s}s)"
+  key space
+  wait_until confirm_shown || fail "Space on Save asked nothing either" fatal
+fi
+confirm=$(find_titled Confirm)
+wait_until active_is "$confirm" || fail "the Confirm box did not get the focus" fatal
+shot confirm
+key Return  # Yes: back the file up
+wait_until gone "$confirm" || fail "the Confirm box stayed open after Enter" fatal
+saved_shown() { find_titled "$main_title"; }
+wait_until saved_shown || fail "no message after the save within ${wait_s}s" fatal
+saved=$(find_titled "$main_title")
+wait_until active_is "$saved" || fail "the message did not get the focus" fatal
+shot record-saved
+key Return
+wait_until gone "$saved" || fail "the message stayed open after Enter" fatal
+wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
+
+# ---------------------------------------------------------------- 7
+step="7 (the file's bytes)"
+# The original with exactly the typed values of record 6 written over it, each
+# at 188*6 + its field offset.
+cp "$run/original.def" "$run/expected.def"
+record=$((188 * 6))
+expect=(
+  "36 text colt.4ds"
+  "80 int32 5"
+  "84 int32 70"
+  "92 int32 6"
+  "96 int32 12"
+  "100 int32 99"
+  "116 float32 640.5"
+  "120 float32 77.25"
+  "144 int32 250"
+  "152 int32 3100"
+)
+for entry in "${expect[@]}"; do
+  read -r offset kind value <<<"$entry"
+  "$patchbytes" "$run/expected.def" $((record + offset)) "$kind" "$value" ||
+    fail "could not build the expected file" fatal
+done
+cmp -s "$run/original.def" "$run/expected.def" && fail "the expected file equals the original" fatal
+
+field_at() {
+  case $1 in
+    36) echo Object ;; 80) echo RecoilStyle ;; 84) echo SoundType ;; 92) echo HoldingType ;;
+    96) echo RoundsPerClip ;; 100) echo TotalRounds ;; 116) echo Range ;; 120) echo Damage ;;
+    144) echo BurstRateMS ;; 152) echo ReloadRateMS ;; *) echo "byte $1" ;;
+  esac
+}
+bytes_at() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+if ! cmp -s "$run/expected.def" "$run/predmety.def"; then
+  report=()
+  for entry in "${expect[@]}"; do
+    read -r offset kind value <<<"$entry"
+    width=4
+    [[ $kind == text ]] && width=$((${#value} + 1))
+    want=$(bytes_at "$run/expected.def" $((record + offset)) "$width")
+    have=$(bytes_at "$run/predmety.def" $((record + offset)) "$width")
+    [[ "$want" == "$have" ]] || report+=("$(field_at "$offset") ($value): want $want, file has $have")
+  done
+  # cmp's status 1 (the files differ) is expected here.
+  elsewhere=$({ cmp -l "$run/expected.def" "$run/predmety.def" 2>/dev/null || true; } |
+    awk -v r="$record" '{ o = $1 - 1 - r; if (o < 0 || o >= 188) n++ } END { print n + 0 }')
+  size_want=$(stat -c %s "$run/expected.def") size_have=$(stat -c %s "$run/predmety.def")
+  message="the saved file differs from the expected bytes:"
+  for line in "${report[@]}"; do message+=$'\n    '"$line"; done
+  ((elsewhere == 0)) || message+=$'\n    '"$elsewhere byte(s) outside record 6 differ"
+  ((size_want == size_have)) || message+=$'\n    '"size $size_have, want $size_want"
+  fail "$message"
+fi
+[[ -f "$run/predmety.bak" ]] || fail "no backup predmety.bak was made"
+if [[ -f "$run/predmety.bak" ]] && ! cmp -s "$run/original.def" "$run/predmety.bak"; then
+  fail "predmety.bak differs from the original file"
+fi
+
+# ---------------------------------------------------------------- 8
+step="8 (File, Exit from the keyboard)"
+key alt+f
+wait_until count_over 1 || fail "Alt+F opened no menu" fatal
+key e
+# Its own loop: wait_until treats the editor's end as a failure.
+deadline=$((SECONDS + wait_s))
+while kill -0 "$editor_pid" 2>/dev/null; do
+  ((SECONDS < deadline)) || fail "the editor still runs ${wait_s}s after File, Exit" fatal
+  sleep 0.1
+done
+status=0
+wait "$editor_pid" || status=$?
+editor_pid=""
+((status == 0)) || fail "the editor exited with status $status (its output: $run/editor.log)" fatal
+
+if ((${#failures[@]} > 0)); then
+  say "${#failures[@]} failure(s):"
+  printf '  %s\n' "${failures[@]}"
+  exit 1
+fi
+passed=1
+say "passed: opened, picked, typed ten values, saved with backup, exited; bytes as expected"
