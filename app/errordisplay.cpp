@@ -13,6 +13,7 @@ QString StandardErrorText(const QString& message) {
 void ShowStandardError(const QString& message) {
   QMessageBox box(QMessageBox::Critical, AppTitle, StandardErrorText(message));
   box.setObjectName(QStringLiteral("StandardError"));
+  MakeRoomForTitle(box);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);

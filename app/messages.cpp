@@ -1,11 +1,27 @@
 #include "messages.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+void MakeRoomForTitle(QMessageBox& box) {
+  // Title bars are commonly drawn in a bold face, beside buttons and an icon.
+  QFont font = box.font();
+  font.setBold(true);
+  constexpr int decorations = 120;
+  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + decorations;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
 
 void ShowPlainMessage(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, AppTitle, text);
   box.setObjectName(QStringLiteral("PlainMessage"));
+  MakeRoomForTitle(box);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
@@ -15,6 +31,7 @@ void ShowPlainMessage(const QString& text) {
 bool AskConfirmation(const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
   box.setObjectName(QStringLiteral("Confirmation"));
+  MakeRoomForTitle(box);
   QPushButton* yes = box.addButton(QMessageBox::Yes);
   QPushButton* no = box.addButton(QMessageBox::No);
   box.setDefaultButton(yes);

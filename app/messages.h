@@ -6,6 +6,13 @@
 // every message box.
 inline const QString AppTitle = QStringLiteral("Tarvoss Weapon Value Editor");
 
+class QMessageBox;
+
+// Widens a message box, which is only as wide as its text needs, so that the
+// title bar the desktop draws shows the whole title even over a short text
+// such as "Record Saved".
+void MakeRoomForTitle(QMessageBox& box);
+
 // A modal message with no icon and one OK button, taken by Enter and Escape.
 void ShowPlainMessage(const QString& text);
 

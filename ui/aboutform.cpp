@@ -7,19 +7,24 @@ TAboutForm::TAboutForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TAboutForm>()) {
-  ui->setupUi(this);
+  // Set before the controls exist, so each is made with it rather than
+  // laid out again when it changes.
   setFont(EditorFont());
+  ui->setupUi(this);
   setFixedSize(size());
 }
 
 TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::Present() {
-  if (placed_) {
+  if (isVisible()) {
+    // Asked for again while open: brought to the front where it is.
+  } else if (placed_) {
     // An explicit move also keeps QDialog from centring it again.
     move(lastPos_);
   } else {
-    // The first time, QDialog centres it on its owner, frame included.
+    // The first time, centred on its owner, frame included.
+    adjustPosition(parentWidget());
     placed_ = true;
   }
   show();

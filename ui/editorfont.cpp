@@ -4,8 +4,14 @@
 
 QFont EditorFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arial")});
+#ifdef Q_OS_WIN
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
+#else
+  // Elsewhere "MS Sans Serif" is as good as never there, and asking for it
+  // first costs a fallback search of every installed font at each start.
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                    QStringLiteral("MS Sans Serif")});
+#endif
   font.setPixelSize(11);
   return font;
 }

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPixmap>
 #include <QScreen>
 #include <QUrl>
 #include <filesystem>
@@ -27,9 +29,10 @@
 
 using tarvoss::Field;
 
-// The form's resources live in this static library; make sure they are linked
-// in. (The macro must be used outside any namespace.)
-static void InitResources() { Q_INIT_RESOURCE(resources); }
+// The window's icons, compiled in: XPM is C. Read from memory, they need
+// none of the image-format machinery a file or resource would start up.
+#include "icons/tarvoss-16.xpm"
+#include "icons/tarvoss-32.xpm"
 
 namespace {
 
@@ -60,13 +63,14 @@ TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TMainForm>()) {
-  InitResources();
-  ui->setupUi(this);
+  // Set before the controls exist, so each is made with it rather than
+  // laid out again when it changes.
   setFont(EditorFont());
+  ui->setupUi(this);
 
   QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/tarvoss-16.xpm"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/icons/tarvoss-32.xpm"), QSize(32, 32));
+  icon.addPixmap(QPixmap::fromImage(QImage(tarvoss_16)));
+  icon.addPixmap(QPixmap::fromImage(QImage(tarvoss_32)));
   setWindowIcon(icon);
 
   // The client area below the menu bar is fixed; the window cannot be resized.
@@ -90,8 +94,6 @@ TMainForm::TMainForm(QWidget* parent)
   // Enter on the focused Save button presses it, as Space does.
   ui->SaveButton->setAutoDefault(true);
   setAcceptDrops(true);
-
-  AboutForm = new TAboutForm(this);
 
   ConnectHandler(ui->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
   ConnectHandler(ui->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
@@ -336,7 +338,12 @@ void TMainForm::dropEvent(QDropEvent* event) {
   OpenFile(path);
 }
 
-void TMainForm::AboutMenuClick() { AboutForm->Present(); }
+void TMainForm::AboutMenuClick() {
+  // Made when first asked for: nobody sees it before, and start-up is the
+  // lighter for it.
+  if (!AboutForm) AboutForm = new TAboutForm(this);
+  AboutForm->Present();
+}
 
 bool TMainForm::EditNumberKeyPress(const QKeyEvent* key) const {
   // The clipboard and undo keys would bring in text the filter never sees.

@@ -36,7 +36,7 @@ class TMainForm : public QMainWindow {
   const std::vector<std::int32_t>& recordOffsets() const { return RecordOffsets; }
   const QString& defFileName() const { return DefFileName; }
   const QString& backupFileName() const { return BackupFileName; }
-  TAboutForm* aboutForm() const { return AboutForm; }
+  TAboutForm* aboutForm() const { return AboutForm; }  // null before the first About
 
   // Puts a record's values into the controls.
   void ShowRecord(const tarvoss::WeaponRecord& r);
@@ -77,7 +77,7 @@ class TMainForm : public QMainWindow {
   tarvoss::FieldChange ChangeOf(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
 
   std::unique_ptr<Ui::TMainForm> ui;
-  TAboutForm* AboutForm;
+  TAboutForm* AboutForm = nullptr;  // made at the first About
 
   std::vector<tarvoss::WeaponRecord> Records;
   std::vector<std::int32_t> RecordOffsets;

@@ -71,6 +71,36 @@ class ErrorDisplayTest : public QObject {
     QCOMPARE(seen[0].text, QString());
   }
 
+  // A box over a short text is still wide enough for its whole title.
+  void aShortMessageShowsItsWholeTitle_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("plain message") << "PlainMessage";
+    QTest::newRow("confirmation") << "Confirmation";
+    QTest::newRow("error") << "StandardError";
+  }
+
+  void aShortMessageShowsItsWholeTitle() {
+    QFETCH(QString, kind);
+    int width = 0;
+    QString title;
+    DialogDriver driver;
+    driver.run(
+        [&] {
+          if (kind == "PlainMessage") ShowPlainMessage(QStringLiteral("Saved"));
+          if (kind == "Confirmation") AskConfirmation(QStringLiteral("Go?"));
+          if (kind == "StandardError") ShowStandardError(QStringLiteral("No"));
+        },
+        {[&](QWidget* box) {
+          width = box->width();
+          title = box->windowTitle();
+          DialogDriver::pressKey(Qt::Key_Escape)(box);
+        }});
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY(!title.isEmpty());
+    QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 60, qPrintable(title));
+  }
+
   void theApplicationCatchesWhatEscapesAnEventHandler() {
     struct Throwing : QWidget {
       bool event(QEvent* e) override {

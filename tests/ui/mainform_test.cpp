@@ -395,8 +395,9 @@ class MainFormTest : public QObject {
 
   void everyTextFitsItsControl() {
     Loaded loaded;
-    TAboutForm* about = loaded.form.aboutForm();
     trigger(loaded.form, "AboutMenu");
+    TAboutForm* about = loaded.form.aboutForm();
+    QVERIFY(about);
     const QStringList fonts = {"MS Sans Serif", "Liberation Sans", "Arial"};
     QList<QLabel*> labels = loaded.form.findChildren<QLabel*>();
     labels += about->findChildren<QLabel*>();
@@ -477,8 +478,10 @@ class MainFormTest : public QObject {
   void aboutWindow() {
     TMainForm form;
     form.show();
+    QCOMPARE(form.aboutForm(), nullptr);
+    trigger(form, "AboutMenu");
     TAboutForm* about = form.aboutForm();
-    QVERIFY(!about->isVisible());
+    QVERIFY(about && about->isVisible());
     QCOMPARE(about->objectName(), QStringLiteral("AboutForm"));
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));
     QCOMPARE(about->size(), QSize(215, 73));
@@ -488,6 +491,7 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QLabel>(*about, "StaticText6")->text(), QStringLiteral("Version 0.0.0.9b"));
     QCOMPARE(child<QLabel>(*about, "StaticText6")->geometry(), QRect(67, 24, 81, 17));
 
+    // Asked for again while open, it stays where it is.
     trigger(form, "AboutMenu");
     QVERIFY(about->isVisible());
     QVERIFY(!about->isModal());
