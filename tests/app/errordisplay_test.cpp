@@ -51,8 +51,8 @@ class ErrorDisplayTest : public QObject {
     ConnectHandler(&button, &QPushButton::clicked, this, &ErrorDisplayTest::raiseUserError);
     ConnectHandler(&button, &QPushButton::clicked, this, &ErrorDisplayTest::work);
     DialogDriver driver;
-    const auto seen = driver.run([&] { QTest::mouseClick(&button, Qt::LeftButton); },
-                                 {DialogDriver::pressKey(Qt::Key_Return)});
+    button.show();
+    const auto seen = driver.run([&] { click(&button); }, {DialogDriver::pressKey(Qt::Key_Return)});
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].kind, QStringLiteral("StandardError"));
     QCOMPARE(seen[0].title, AppTitle);
@@ -66,7 +66,8 @@ class ErrorDisplayTest : public QObject {
     QPushButton button;
     ConnectHandler(&button, &QPushButton::clicked, this, &ErrorDisplayTest::raiseUnknown);
     DialogDriver driver;
-    const auto seen = driver.run([&] { button.click(); }, {DialogDriver::pressKey(Qt::Key_Escape)});
+    button.show();
+    const auto seen = driver.run([&] { click(&button); }, {DialogDriver::pressKey(Qt::Key_Escape)});
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].text, QString());
   }
