@@ -1,7 +1,9 @@
 #pragma once
 
-// Ends a start-up probe right after its main window's first paint, so that
-// the whole process, from exec to exit, is the start-up being measured.
+// Ends a start-up probe right after its main window's first paint, and
+// prints the moment that paint pass ended (steady clock, nanoseconds) on
+// standard output, so that the runner measures start-up to the first painted
+// window and not the teardown after it.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,6 +11,8 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
 
 class QuitOnFirstPaint : public QObject {
  public:
@@ -26,8 +30,17 @@ class QuitOnFirstPaint : public QObject {
       painted_ = true;
       // Queued: the quit comes after this paint pass (children and flush
       // included) has finished, and before anything else.
-      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("%lld\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }

@@ -30,29 +30,49 @@ struct Sample {
   double maxrssKiB = 0;
 };
 
-// One whole run of a program, its output discarded; false when it did not
-// exit 0 (a probe that never painted exits non-zero).
+// One whole run of a program. Its time is from just before the fork to the
+// moment the program printed, the end of its first paint pass (the steady
+// clock is the same in every process); its peak memory is that of the whole
+// run. False when it did not print that moment or did not exit 0 (a probe
+// that never painted exits non-zero).
 bool RunOnce(const char* program, Sample& sample) {
+  int output[2];
+  if (pipe(output) != 0) return false;
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
-  if (child < 0) return false;
+  if (child < 0) {
+    close(output[0]);
+    close(output[1]);
+    return false;
+  }
   if (child == 0) {
     const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-    }
+    dup2(output[1], STDOUT_FILENO);
+    if (null >= 0) dup2(null, STDERR_FILENO);
+    close(output[0]);
     char* const argv[] = {const_cast<char*>(program), nullptr};
     execv(program, argv);
     _exit(127);
   }
+  close(output[1]);
+  std::string printed;
+  char buffer[256];
+  ssize_t got = 0;
+  while ((got = read(output[0], buffer, sizeof buffer)) > 0) {
+    printed.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(output[0]);
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child) return false;
-  const auto end = std::chrono::steady_clock::now();
-  sample.seconds = std::chrono::duration<double>(end - start).count();
+  char* end = nullptr;
+  const long long painted = std::strtoll(printed.c_str(), &end, 10);
+  if (end == printed.c_str()) return false;
+  const auto started =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+  sample.seconds = static_cast<double>(painted - started) / 1e9;
   sample.maxrssKiB = static_cast<double>(usage.ru_maxrss);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && sample.seconds > 0;
 }
 
 double Median(std::vector<double> values) {
