@@ -22,7 +22,6 @@ namespace {
 using testing::At;
 using testing::Bytes;
 using testing::Lines;
-using testing::PatternBytes;
 using testing::PlainCells;
 using testing::Put;
 using testing::PutBits;
@@ -31,6 +30,7 @@ using testing::RunTool;
 using testing::TempDir;
 using testing::ToolRun;
 using testing::ToolStreams;
+using testing::WeaponFileBytes;
 using testing::WriteFile;
 
 constexpr std::size_t DamageAt = 120;
@@ -45,10 +45,7 @@ constexpr std::size_t RangeAt = 116;
 // signed zeros, infinities, subnormals and the largest float. Stale bytes
 // after one Object and 100 bytes after the weapons.
 Bytes EdgeItemFile() {
-  Bytes bytes;
-  for (std::uint32_t i = 0; i < 35; ++i) {
-    examples::WeaponValues values;
-    values.name = "Weapon " + std::to_string(i);
+  Bytes bytes = WeaponFileBytes([](std::uint32_t i, examples::WeaponValues& values) {
     switch (i) {
       case 0:
         values.name = "Caf\xE9, \"Le\"\nGun\r\n";
@@ -81,9 +78,7 @@ Bytes EdgeItemFile() {
       default:
         break;
     }
-    const WeaponRecord record = examples::MakeWeaponRecord(values, i + 1);
-    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
-  }
+  });
   const std::uint32_t floats[][2] = {
       // {Damage, Range} of records 10 to 15
       {0x7FC00001, 0xFFBADBAD}, {0x7F800001, 0x80000000}, {0x7F800000, 0xFF800000},
@@ -94,8 +89,6 @@ Bytes EdgeItemFile() {
     PutBits(bytes, At(10 + r, RangeAt), floats[r][1]);
   }
   Put(bytes, At(16, 36 + 11), {'X', 'Y', 'Z'});  // after "pistol.4ds" and its zero
-  const Bytes tail = PatternBytes(100, 7);
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
   return bytes;
 }
 

@@ -22,7 +22,6 @@
 namespace tarvoss {
 namespace {
 
-using examples::MakeWeaponRecord;
 using examples::WeaponValues;
 using testing::At;
 using testing::Bytes;
@@ -38,6 +37,7 @@ using testing::RunTool;
 using testing::TempDir;
 using testing::ToolRun;
 using testing::UnprivilegedPrefix;
+using testing::WeaponFileBytes;
 using testing::WeaponsEnd;
 using testing::WriteFile;
 
@@ -56,35 +56,28 @@ const std::string CafeObject = "caf\xC3\xA9.4ds";
 // 6 has stale bytes after its Object text, 9 a Damage of 0. Then 100 bytes
 // after the weapons.
 Bytes FixtureBytes() {
-  std::vector<WeaponRecord> records;
-  for (std::uint32_t i = 0; i < 35; ++i) {
-    WeaponValues values;
-    values.name = "Weapon " + std::to_string(i);
-    if (i == 0) {
-      values.name = "Caf\xE9, \"Le\" Gun";
-      values.object = "caf\xE9.4ds";
-    }
-    if (i == 1) {
-      values.name = "Ctl\x01 \\Gun";
-      values.damage = 0.1f;
-    }
-    if (i == 2) {
-      values.soundType = 64;
-      values.holdingType = 9;
-    }
-    if (i == 3) values.range = -std::numeric_limits<float>::infinity();
-    if (i == 5 || i == 7) values.name = "Twin";
-    if (i == 6) values.object = "obj.4ds";
-    if (i == 9) values.damage = 0.0f;
-    records.push_back(MakeWeaponRecord(values, i + 1));
-  }
-  Bytes bytes;
-  for (const auto& record : records)
-    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
+  Bytes bytes = WeaponFileBytes(
+      [](std::uint32_t i, WeaponValues& values) {
+        if (i == 0) {
+          values.name = "Caf\xE9, \"Le\" Gun";
+          values.object = "caf\xE9.4ds";
+        }
+        if (i == 1) {
+          values.name = "Ctl\x01 \\Gun";
+          values.damage = 0.1f;
+        }
+        if (i == 2) {
+          values.soundType = 64;
+          values.holdingType = 9;
+        }
+        if (i == 3) values.range = -std::numeric_limits<float>::infinity();
+        if (i == 5 || i == 7) values.name = "Twin";
+        if (i == 6) values.object = "obj.4ds";
+        if (i == 9) values.damage = 0.0f;
+      },
+      TailBytes);
   Put(bytes, At(3, 120), {0x01, 0x00, 0xC0, 0x7F});  // a NaN with a payload
   Put(bytes, At(6, 36 + 8), {'X', 'Y', 'Z'});        // stale bytes after "obj.4ds"
-  const Bytes tail = PatternBytes(TailBytes, 7);
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
   return bytes;
 }
 

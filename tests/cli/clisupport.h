@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #endif
 
 #include "itemfixture.h"
+#include "weaponbuilder.h"
 
 namespace tarvoss::testing {
 
@@ -44,6 +46,25 @@ inline void Put(Bytes& bytes, std::size_t at, std::initializer_list<std::uint8_t
 inline void PutBits(Bytes& bytes, std::size_t at, std::uint32_t bits) {
   for (int shift = 0; shift < 32; shift += 8)
     bytes.at(at++) = static_cast<std::uint8_t>(bits >> shift);
+}
+
+// An item file's bytes: 35 weapons named "Weapon i", record i built from the
+// builder's values (seed i + 1) after `adjust` changed them, then
+// `tailBytes` patterned bytes after the weapons.
+inline Bytes WeaponFileBytes(
+    const std::function<void(std::uint32_t, examples::WeaponValues&)>& adjust,
+    std::size_t tailBytes = 100) {
+  Bytes bytes;
+  for (std::uint32_t i = 0; i < 35; ++i) {
+    examples::WeaponValues values;
+    values.name = "Weapon " + std::to_string(i);
+    adjust(i, values);
+    const WeaponRecord record = examples::MakeWeaponRecord(values, i + 1);
+    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
+  }
+  const Bytes tail = PatternBytes(tailBytes, 7);
+  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  return bytes;
 }
 
 // The lines of the output, which must end with a line break.

@@ -37,20 +37,12 @@ using testing::RunTool;
 using testing::TempDir;
 using testing::ToolRun;
 using testing::ToolStreams;
+using testing::WeaponFileBytes;
 using testing::WriteFile;
 
 // 35 plain weapons (Damage 25) and 100 bytes after them.
 Bytes PlainItemFile() {
-  Bytes bytes;
-  for (std::uint32_t i = 0; i < 35; ++i) {
-    examples::WeaponValues values;
-    values.name = "Weapon " + std::to_string(i);
-    const WeaponRecord record = examples::MakeWeaponRecord(values, i + 1);
-    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
-  }
-  const Bytes tail = PatternBytes(100, 7);
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
-  return bytes;
+  return WeaponFileBytes([](std::uint32_t, examples::WeaponValues&) {});
 }
 
 constexpr std::uint32_t ThirtyPointFive = 0x41F40000;
