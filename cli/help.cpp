@@ -111,8 +111,10 @@ Changes values of one weapon record of FILE in place.
   --backup  before writing, copy FILE to its backup: the same name with
           the extension .bak, replaced if it exists. When FILE cannot be
           written, or the copy fails, nothing is written and an existing
-          backup stays as it was. A FILE that is itself the .bak is not
-          copied, and with nothing to write nothing is copied.
+          backup stays as it was. A FILE that is itself the .bak (by its
+          own name or through a link) cannot be its own backup: --backup
+          then fails and nothing is written. With nothing to write nothing
+          is copied.
 
 Every value is checked before anything is written. Only values that differ
 from the stored ones are written (floats compare by their bits), each at its

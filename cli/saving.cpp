@@ -48,11 +48,7 @@ Outcome SaveEdits(const std::string& file, const ItemFile& items, std::span<cons
     const std::string backupPath = BackupPathOf(file);
     const auto backup = saves.front().Backup(std::filesystem::path(backupPath));
     if (!backup) return SaveFailed(file, backup.error());
-    if (backup.value() == BackupResult::Copied) {
-      console.out << "backup copy " << Printable(backupPath) << '\n';
-    } else {
-      console.out << "no backup copy: " << Printable(file) << " is the backup\n";
-    }
+    console.out << "backup copy " << Printable(backupPath) << '\n';
   }
   std::vector<int> written;
   for (std::size_t i = 0; i < edits.size(); ++i) {

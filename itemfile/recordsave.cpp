@@ -43,20 +43,32 @@ RecordOnDisk CompareRecord(const os::File& file, std::int32_t offset, const Weap
   return *got == onDisk.Bytes.size() && onDisk == held ? RecordOnDisk::Same : RecordOnDisk::Differs;
 }
 
-// Whether `backupPath` is the very entry the item file is reached by: then
-// renaming a copy over it would leave the open file nameless and every
-// later write lost. A backup that merely links to the item file is another
-// entry. Nothing when it cannot be told.
-std::optional<bool> IsItemFileEntry(const std::filesystem::path& itemPath,
-                                    const std::filesystem::path& backupPath) {
+// The entry `path` names: its folder resolved, links included, but not the
+// entry itself. Nothing when it cannot be told.
+std::optional<std::filesystem::path> EntryOf(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  if (error) return std::nullopt;
+  const auto folder = std::filesystem::weakly_canonical(absolute.parent_path(), error);
+  if (error) return std::nullopt;
+  return folder / absolute.filename();
+}
+
+// Whether `backupPath` is the item file itself: the entry it was opened by
+// (whose name would then lead to the copy, not to the file saved), or the
+// entry that one leads to through links (renaming over it would leave the
+// open file nameless and every later write lost). A backup that is another
+// entry merely linking to the item file is not. Nothing when it cannot be
+// told.
+std::optional<bool> IsTheItemFile(const std::filesystem::path& itemPath,
+                                  const std::filesystem::path& backupPath) {
   std::error_code error;
   const auto item = std::filesystem::canonical(itemPath, error);
   if (error) return std::nullopt;
-  const auto backup = std::filesystem::absolute(backupPath, error);
-  if (error) return std::nullopt;
-  const auto folder = std::filesystem::weakly_canonical(backup.parent_path(), error);
-  if (error) return std::nullopt;
-  return os::SameEntryName(folder / backup.filename(), item);
+  const auto opened = EntryOf(itemPath);
+  const auto backup = EntryOf(backupPath);
+  if (!opened || !backup) return std::nullopt;
+  return os::SameEntryName(*backup, *opened) || os::SameEntryName(*backup, item);
 }
 
 // Copies every byte of `from`, from its start to its end as it is now.
@@ -140,12 +152,12 @@ Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& p
   return RecordSave(std::make_unique<Impl>(Impl{std::move(*file), path, recordOffset, held}));
 }
 
-Result<BackupResult, SaveFailure> RecordSave::Backup(const std::filesystem::path& backupPath) {
+Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::path& backupPath) {
   const SaveFailure failed{SaveError::BackupFailed, backupPath};
   if (!backupPath.has_filename()) return failed;
-  const auto isItemFile = IsItemFileEntry(impl_->path, backupPath);
-  if (!isItemFile) return failed;
-  if (*isItemFile) return BackupResult::IsTheItemFile;
+  // A file is no backup of itself.
+  const auto isItemFile = IsTheItemFile(impl_->path, backupPath);
+  if (!isItemFile || *isItemFile) return failed;
 
   for (int attempt = 0; attempt < BackupTemporaryNames; ++attempt) {
     const auto temporary = BackupTemporaryPath(backupPath, attempt);
@@ -170,7 +182,7 @@ Result<BackupResult, SaveFailure> RecordSave::Backup(const std::filesystem::path
     std::error_code error;
     const auto backup = std::filesystem::absolute(backupPath, error);
     if (error || !os::SyncFolder(backup.parent_path())) return failed;
-    return BackupResult::Copied;
+    return std::monostate{};
   }
   return failed;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 
 #include "fieldedit.h"
 #include "result.h"
@@ -27,11 +28,6 @@ std::string_view SaveErrorPhrase(SaveError error);
 struct SaveFailure {
   SaveError error;
   std::filesystem::path path;  // the item file, or the backup for BackupFailed
-};
-
-enum class BackupResult {
-  Copied,
-  IsTheItemFile,  // the backup path names the item file's own entry: nothing to copy
 };
 
 // The names Backup tries in turn for its temporary copy, beside the backup:
@@ -72,14 +68,14 @@ class RecordSave {
 
   // Copies the open file to `backupPath`: a fresh temporary file beside it,
   // created exclusively, synced, renamed over the backup, the folder synced.
-  // A backup entry that links to the item file is replaced by a real copy;
-  // only when `backupPath` is the item file's own entry is nothing copied.
-  // A backup path whose folder cannot be resolved fails rather than risk
-  // being the item file's entry. On failure the item file is untouched and
-  // BackupFailed names
+  // A backup entry that links to the item file is replaced by a real copy.
+  // Fails when `backupPath` is the item file itself: the entry it was opened
+  // by, or the one that leads to through links (folders included). A backup
+  // path whose folder cannot be resolved fails rather than risk being the
+  // item file. On failure the item file is untouched and BackupFailed names
   // `backupPath`; the old backup is as it was, except when only the final
   // folder sync failed, after the new copy had already replaced it.
-  Result<BackupResult, SaveFailure> Backup(const std::filesystem::path& backupPath);
+  Result<std::monostate, SaveFailure> Backup(const std::filesystem::path& backupPath);
 
   // Writes every change in place through the open file, in the order
   // given, then syncs it; only then are the changes stored in `held`.

@@ -676,17 +676,37 @@ TEST_F(CliTest, SetWritesNothingWhenTheBackupFails) {
   EXPECT_TRUE(std::filesystem::is_directory(backup));
 }
 
-TEST_F(CliTest, SetOnABackupFileWritesWithoutCopying) {
+// A file is no backup of itself: --backup on the .bak is refused like any
+// backup that cannot be made, with nothing written; without it, the save
+// goes ahead.
+TEST_F(CliTest, BackupOfABackupFileIsRefused) {
   WriteFile(backup, original);
+  const auto table = dir / "table.csv";
+  const std::string tableText = "Index,Damage\n4,30.5\n";
+  WriteFile(table, Bytes(tableText.begin(), tableText.end()));
+  const std::vector<std::string> commands[] = {
+      {"set", backup.string(), "4", "Damage=30.5"},
+      {"apply", backup.string(), table.string()},
+  };
   Bytes expected = original;
   Put(expected, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+  for (std::vector<std::string> args : commands) {
+    SCOPED_TRACE(args.front());
+    WriteFile(backup, original);
+    args.push_back("--backup");
+    const ToolRun refused = Run(args);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "tarvoss-weapons: unable to make backup copy " + backup.string() + "\n");
+    EXPECT_EQ(ReadFile(backup), original);
 
-  const ToolRun run = Run({"set", backup.string(), "4", "Damage=30.5", "--backup"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "no backup copy: " + backup.string() +
-                         " is the backup\nrecord 4 \"Weapon 4\"\n  Damage: 25 -> 30.5\n");
-  EXPECT_EQ(ReadFile(backup), expected);
-  EXPECT_EQ(ReadFile(item), original);
+    args.pop_back();
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "record 4 \"Weapon 4\"\n  Damage: 25 -> 30.5\n");
+    EXPECT_EQ(ReadFile(backup), expected);
+    EXPECT_EQ(ReadFile(item), original);
+  }
 }
 
 // What set changes, diff against the backup shows: those fields and nothing else.

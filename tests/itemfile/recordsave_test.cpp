@@ -346,7 +346,6 @@ TEST(RecordSaveBackup, CopiesTheFileAsReadBeforeAnyWriteAndReplacesAnOldBackup) 
 
   auto copied = save.Backup(backup);
   ASSERT_TRUE(copied.ok());
-  EXPECT_EQ(copied.value(), BackupResult::Copied);
   EXPECT_EQ(ReadFile(backup), item.bytes);
   EXPECT_EQ(ReadFile(item.path), item.bytes);
   EXPECT_EQ(EntriesIn(item.dir.path()), 2u);  // no temporary left
@@ -396,7 +395,6 @@ TEST(RecordSaveBackup, ReplacesALinkToTheItemFileWithACopy) {
     continue;
 #endif
     ASSERT_TRUE(copied.ok());
-    EXPECT_EQ(copied.value(), BackupResult::Copied);
     EXPECT_FALSE(fs::is_symlink(backup));
     EXPECT_FALSE(fs::equivalent(backup, item.path));
     EXPECT_EQ(ReadFile(backup), item.bytes);
@@ -411,9 +409,10 @@ TEST(RecordSaveBackup, ReplacesALinkToTheItemFileWithACopy) {
   }
 }
 
-// When the backup path is the entry the item file is opened by, renaming a
-// copy over it would leave the open file without a name and the writes lost.
-TEST(RecordSaveBackup, CopiesNothingOntoTheItemFilesOwnEntry) {
+// A file is no backup of itself: when the backup path is the entry the item
+// file was opened by, or the one that leads to, however reached, the backup
+// fails and nothing is made or written.
+TEST(RecordSaveBackup, RefusesTheItemFileItself) {
   struct Case {
     std::string name;
     std::function<fs::path(const Item&)> opened;  // the item path, made ready
@@ -435,6 +434,19 @@ TEST(RecordSaveBackup, CopiesNothingOntoTheItemFilesOwnEntry) {
          return i.dir / "item.def";
        },
        [](const Item& i) { return i.dir / "item.bak"; }},
+      // Opened by a link whose own backup name is that link again.
+      {"OpenedThroughALink",
+       [](const Item& i) {
+         fs::create_symlink("item.bak", i.dir / "link.bak");
+         return i.dir / "link.bak";
+       },
+       [](const Item& i) { return i.dir / "link.bak"; }},
+      {"FolderReachedThroughALink",
+       [](const Item& i) {
+         fs::create_directory_symlink(i.dir.path(), i.dir / "linked");
+         return i.dir / "linked" / "item.bak";
+       },
+       [](const Item& i) { return i.dir / "linked" / "item.bak"; }},
 #endif
   };
   for (const Case& c : cases) {
@@ -443,19 +455,16 @@ TEST(RecordSaveBackup, CopiesNothingOntoTheItemFilesOwnEntry) {
     item.path = c.opened(item);
     const fs::path backup = c.backup(item);
     const std::size_t entries = EntriesIn(item.dir.path());
-    WeaponRecord held = item.record;
+    const bool link = fs::is_symlink(item.path);
     auto save = BeginOn(item);
 
     auto result = save.Backup(backup);
-    ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.value(), BackupResult::IsTheItemFile);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().error, SaveError::BackupFailed);
+    EXPECT_EQ(result.error().path, backup);
     EXPECT_EQ(EntriesIn(item.dir.path()), entries);
-
-    // The entry still leads to the file the save writes.
-    const FieldChange change = IntChange(Field::SoundType, 73);
-    ASSERT_FALSE(save.Write({&change, 1}, held));
-    item.Reload();
-    EXPECT_EQ(item.record.Int(Field::SoundType), 73);
+    EXPECT_EQ(fs::is_symlink(item.path), link);  // not replaced by a copy
+    EXPECT_EQ(ReadFile(item.dir / "item.bak"), item.bytes);
   }
 }
 

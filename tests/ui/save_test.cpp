@@ -344,12 +344,18 @@ class SaveTest : public QObject {
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
   }
 
+  // A file is no backup of itself: Yes to the backup question stops the save
+  // with nothing written; No saves.
   void aBakFileOpenIsNeverCopiedOntoItself() {
     Editor editor({}, "items.bak");
     QCOMPARE(editor.form.backupFileName(), editor.form.defFileName());
     QVERIFY(typeInto(editor.edit("EditRange"), "500"));
     QCOMPARE(Texts(editor.save({Yes, Ok})),
-             (QStringList{Confirm("items.bak", "items.bak"), Saved}));
+             (QStringList{Confirm("items.bak", "items.bak"),
+                          "PlainMessage: unable to make backup copy " + qpath(editor.file)}));
+    QVERIFY(ReadFile(editor.file) == editor.original);
+
+    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.bak", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) == With(editor.original, 116, tarvoss::Float32Bytes(500.0f)));
     QCOMPARE(std::distance(std::filesystem::directory_iterator(editor.dir.path()),
                            std::filesystem::directory_iterator()),
