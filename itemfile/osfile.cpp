@@ -138,6 +138,17 @@ bool ReplaceEntry(const std::filesystem::path& from, const std::filesystem::path
 
 bool SyncFolder(const std::filesystem::path&) { return true; }
 
+std::optional<bool> IsReadOnlyFile(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return false;
+    return std::nullopt;
+  }
+  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) return false;
+  return (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 bool SameEntryName(const std::filesystem::path& a, const std::filesystem::path& b) {
   const std::wstring left = a.lexically_normal().native();
   const std::wstring right = b.lexically_normal().native();
@@ -242,6 +253,22 @@ bool SyncFolder(const std::filesystem::path& folder) {
   const bool synced = SyncDescriptor(descriptor) || errno == EINVAL;
   ::close(descriptor);
   return synced;
+}
+
+std::optional<bool> IsReadOnlyFile(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return false;
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) return false;
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  // As the effective user, not the real one, since that is who renames.
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) {
+    return false;
+  }
+  if (errno == EACCES || errno == EPERM || errno == EROFS) return true;
+  return errno == ENOENT ? std::optional<bool>(false) : std::nullopt;
 }
 
 bool SameEntryName(const std::filesystem::path& a, const std::filesystem::path& b) {

@@ -74,6 +74,14 @@ class File {
 // loss. Windows has no such call (its rename above writes through): true.
 [[nodiscard]] bool SyncFolder(const std::filesystem::path& folder);
 
+// Whether `path` is a file the user made read-only, which Windows' CopyFile
+// refuses to replace and so does a backup here: on Windows one with the
+// read-only attribute; on POSIX one with no write permission bit at all
+// (so the rule holds for root too) or one this process may not write. A
+// missing entry, or one that is no regular file, is not. Nothing when it
+// cannot be told.
+std::optional<bool> IsReadOnlyFile(const std::filesystem::path& path);
+
 // Whether two full paths name the same entry the way this system compares
 // names: exactly on POSIX, ignoring case on Windows.
 bool SameEntryName(const std::filesystem::path& a, const std::filesystem::path& b);

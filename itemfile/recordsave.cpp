@@ -158,6 +158,9 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
   // A file is no backup of itself.
   const auto isItemFile = IsTheItemFile(impl_->path, backupPath);
   if (!isItemFile || *isItemFile) return failed;
+  // As Windows' CopyFile would, a backup the user made read-only is kept.
+  const auto readOnly = os::IsReadOnlyFile(backupPath);
+  if (!readOnly || *readOnly) return failed;
 
   for (int attempt = 0; attempt < BackupTemporaryNames; ++attempt) {
     const auto temporary = BackupTemporaryPath(backupPath, attempt);

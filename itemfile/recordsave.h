@@ -70,7 +70,8 @@ class RecordSave {
   // created exclusively, synced, renamed over the backup, the folder synced.
   // A backup entry that links to the item file is replaced by a real copy.
   // Fails when `backupPath` is the item file itself: the entry it was opened
-  // by, or the one that leads to through links (folders included). A backup
+  // by, or the one that leads to through links (folders included), and when
+  // the existing backup is a read-only file (os::IsReadOnlyFile). A backup
   // path whose folder cannot be resolved fails rather than risk being the
   // item file. On failure the item file is untouched and BackupFailed names
   // `backupPath`; the old backup is as it was, except when only the final

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -674,6 +675,56 @@ TEST_F(CliTest, SetWritesNothingWhenTheBackupFails) {
   EXPECT_EQ(run.err, "tarvoss-weapons: unable to make backup copy " + backup.string() + "\n");
   EXPECT_EQ(ReadFile(item), original);
   EXPECT_TRUE(std::filesystem::is_directory(backup));
+}
+
+// A backup the user made read-only, or one this user may not write, is kept
+// as it is, as Windows' CopyFile would keep it; nothing is written.
+TEST_F(CliTest, SetKeepsABackupItMayNotReplace) {
+  using std::filesystem::perms;
+  struct Case {
+    std::string name;
+    bool anotherUser;  // the backup is the test's; the tool runs as another user
+  };
+  const Case cases[] = {{"read-only", false}, {"another user's", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> prefix;
+    if (c.anotherUser) {
+#ifdef _WIN32
+      continue;  // no other user to run as
+#else
+      const auto unprivileged = UnprivilegedPrefix();
+      if (!unprivileged || unprivileged->empty()) {
+        std::cout << "cannot run as another user here: the case \"" << c.name << "\" is not run\n";
+        continue;
+      }
+      prefix = *unprivileged;
+#endif
+    }
+    WriteFile(item, original);
+    std::filesystem::remove(backup);
+    const Bytes oldBackup = PatternBytes(10, 3);
+    WriteFile(backup, oldBackup);
+    if (c.anotherUser) {
+      // The folder and the item file are open to all; the backup is not.
+      std::filesystem::permissions(dir.path(), perms::all);
+      std::filesystem::permissions(item, perms::owner_read | perms::owner_write |
+                                             perms::group_read | perms::group_write |
+                                             perms::others_read | perms::others_write);
+    } else {
+      std::filesystem::permissions(backup,
+                                   perms::owner_read | perms::group_read | perms::others_read);
+    }
+
+    const ToolRun run =
+        RunTool(Set({"4", "Damage=30.5", "--backup"}), dir.path(), {"", "", prefix});
+    std::filesystem::permissions(backup, perms::owner_read | perms::owner_write);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tarvoss-weapons: unable to make backup copy " + backup.string() + "\n");
+    EXPECT_EQ(ReadFile(item), original);
+    EXPECT_EQ(ReadFile(backup), oldBackup);
+  }
 }
 
 // A file is no backup of itself: --backup on the .bak is refused like any

@@ -504,6 +504,17 @@ TEST(RecordSaveBackup, FailsWithoutTouchingTheItemFileOrTheOldBackup) {
          }
          return backup;
        }},
+      // Made read-only by the user, as Windows' CopyFile refuses to replace
+      // it; as root too.
+      {"ReadOnlyBackup",
+       [](const Item& i) {
+         const auto backup = i.dir / "item.bak";
+         WriteFile(backup, ItemFileBytes(35, 4));
+         fs::permissions(backup,
+                         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                         fs::perm_options::remove);
+         return backup;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -524,6 +535,8 @@ TEST(RecordSaveBackup, FailsWithoutTouchingTheItemFileOrTheOldBackup) {
     if (hadBackup) {
       EXPECT_EQ(ReadFile(backup), oldBackup);
     }
+    std::error_code ignored;  // so that the folder can go on Windows too
+    fs::permissions(backup, fs::perms::owner_write, fs::perm_options::add, ignored);
   }
 }
 

@@ -428,17 +428,35 @@ class SaveTest : public QObject {
              (std::vector<std::size_t>{84, 100}));
   }
 
-  // A backup that cannot be made stops the save before anything is written.
+  // A backup that cannot be made stops the save before anything is written:
+  // a folder in its place, or a backup the user made read-only.
+  void aBackupThatFailsStopsTheSave_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a folder in its place") << true;
+    QTest::newRow("read-only") << false;
+  }
+
   void aBackupThatFailsStopsTheSave() {
+    QFETCH(bool, folder);
     Editor editor;
-    std::filesystem::create_directory(editor.dir / "items.bak");  // a folder in its place
+    const auto backup = editor.dir / "items.bak";
+    const Bytes oldBackup(10, 0x55);
+    if (folder) {
+      std::filesystem::create_directory(backup);
+    } else {
+      tarvoss::testing::WriteFile(backup, oldBackup);
+      std::filesystem::permissions(backup, std::filesystem::perms::owner_read);
+    }
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
     QCOMPARE(Texts(editor.save({Yes, Ok})),
-             (QStringList{
-                 Confirm("items.def", "items.bak"),
-                 "PlainMessage: unable to make backup copy " + qpath(editor.dir / "items.bak")}));
+             (QStringList{Confirm("items.def", "items.bak"),
+                          "PlainMessage: unable to make backup copy " + qpath(backup)}));
     QVERIFY(ReadFile(editor.file) == editor.original);
-    QVERIFY(std::filesystem::is_directory(editor.dir / "items.bak"));
+    if (folder) {
+      QVERIFY(std::filesystem::is_directory(backup));
+    } else {
+      QVERIFY(ReadFile(backup) == oldBackup);
+    }
   }
 
   // A backup that is a link to the item file is no backup: it is replaced by
