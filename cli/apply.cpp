@@ -104,29 +104,30 @@ Result<RowCells, std::string> CellsOf(const TableRow& row) {
   return cells;
 }
 
-// A coded field has two columns: the code and its caption. Whichever of the
-// two was edited gives the value; both edited must agree.
+// A coded field has two columns: the code and its caption. An empty caption,
+// or an empty code beside a caption, leaves the other to give the value;
+// both given must name the same code, since taking whichever differs from
+// the file would flip between them on every apply of the same table.
 Result<std::optional<FieldValue>, std::string> CodedValue(Field field, const RowCells& cells,
                                                           const WeaponRecord& record) {
   const auto& codeText = cells.values[Slot(field)];
   const auto& captionText = cells.captions[Slot(field)];
+  const bool hasCaption = captionText && !captionText->empty();
   std::optional<FieldValue> code;
-  if (codeText) {
+  if (codeText && (!codeText->empty() || !hasCaption)) {
     auto converted = ConvertValue(field, *codeText, record);
     if (!converted) return std::string(InfoOf(field).name) + ": " + converted.error();
     code = std::move(converted).value();
   }
-  if (!captionText || captionText->empty()) return code;
+  if (!hasCaption) return code;
   auto caption = ConvertValue(field, *captionText, record);
   if (!caption) return CaptionColumnName(field) + ": " + caption.error();
-  if (!code || caption.value() == *code) return std::optional<FieldValue>(caption.value());
-  const bool codeEdited = !SameAsStored(record, field, *code);
-  const bool captionEdited = !SameAsStored(record, field, caption.value());
-  if (codeEdited && captionEdited) {
+  if (code && caption.value() != *code) {
     return std::string(InfoOf(field).name) + " " + Echo(*codeText) + " and " +
-           CaptionColumnName(field) + " " + Echo(*captionText) + " disagree";
+           CaptionColumnName(field) + " " + Echo(*captionText) +
+           " name different codes; edit one column or empty the other";
   }
-  return std::optional<FieldValue>(codeEdited ? *code : caption.value());
+  return std::optional<FieldValue>(caption.value());
 }
 
 // Converts every value of a row; the changes come in the editor's save order.

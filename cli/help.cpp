@@ -158,9 +158,10 @@ The table:
   - Values convert as set converts them, so everything list prints reads
     back to the same bytes: exact floats, Infinity, NaN(0x...) with its
     bits, codes that are in no table, Windows-1252 texts.
-  - A code and its caption: an empty (or null) caption is ignored; else
-    whichever of the two differs from the stored value is taken, and when
-    both do they must agree.
+  - A code and its caption: when both are given they must name the same
+    code, so to change one, edit it and edit the other to match, or empty
+    the other; an empty (or null) caption, or an empty code beside a
+    caption, is ignored.
 
 Every value of every row is converted and checked before anything is
 written; the first error names the row (CSV: its line; JSON: the object's

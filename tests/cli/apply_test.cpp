@@ -183,18 +183,18 @@ struct EditCase {
 TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
   const std::string record4 = "record 4 \"Weapon 4\"\n";
   const EditCase cases[] = {
-      // list's CSV: Damage, and SoundType by its code with the old caption left.
+      // list's CSV: Damage, and SoundType by its code with the caption emptied.
       {"weapons.csv",
        "",
-       {{6, "30.5"}, {10, "68"}},
+       {{6, "30.5"}, {10, "68"}, {11, ""}},
        {{At(4, DamageAt), 0x41F40000}, {At(4, 84), 68}},
        {},
        record4 + "  Damage: 25 -> 30.5\n  SoundType: 67 Colt Detective -> 68 Magnum\n"},
-      // The caption alone edited; Object; a float with more digits than a double holds,
-      // just above the midpoint of two floats: it must not be rounded twice.
+      // The caption edited and the code emptied; Object; a float with more digits than a
+      // double holds, just above the midpoint of two floats: it must not be rounded twice.
       {"weapons.csv",
        "",
-       {{2, "knife.4ds"}, {11, "70 colt 1911"}, {5, "1.0000000596046447753906251"}},
+       {{2, "knife.4ds"}, {10, ""}, {11, "70 colt 1911"}, {5, "1.0000000596046447753906251"}},
        {{At(4, RangeAt), 0x3F800001}, {At(4, 84), 70}},
        {{At(4, 36), {'k', 'n', 'i', 'f', 'e', '.', '4', 'd', 's', 0}}},
        record4 + "  Object: \"pistol.4ds\" -> \"knife.4ds\"\n  Range: 150.75 -> 1.0000001\n"
@@ -306,8 +306,18 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
        "(-2147483648 to 2147483647)"},
       {"t.csv", "Index,SoundType\n9,68\n4,64\n",
        "line 3 (record 4), SoundType: 64 is not a code of its table " + codes},
+      // A code and a caption that name different codes, whichever of them the
+      // file holds: taking the one that differs would flip on every apply.
       {"t.csv", "Index,SoundType,SoundTypeCaption\n9,68,\n4,68,70 Colt 1911\n",
-       "line 3 (record 4), SoundType '68' and SoundTypeCaption '70 Colt 1911' disagree"},
+       "line 3 (record 4), SoundType '68' and SoundTypeCaption '70 Colt 1911' name different "
+       "codes; edit one column or empty the other"},
+      {"t.csv", "Index,SoundType,SoundTypeCaption\n9,68,\n4,68,67 Colt Detective\n",
+       "line 3 (record 4), SoundType '68' and SoundTypeCaption '67 Colt Detective' name "
+       "different codes; edit one column or empty the other"},
+      {"t.json",
+       R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "HoldingType": 1, "HoldingTypeCaption": "7 Swing"}])j",
+       "object 2 (record 4), HoldingType '1' and HoldingTypeCaption '7 Swing' name different "
+       "codes; edit one column or empty the other"},
       {"t.csv", "Index,SoundTypeCaption\n9,68 Magnum\n4,Laser\n",
        "line 3 (record 4), SoundTypeCaption: 'Laser' is neither a code nor a caption of its "
        "table " +
