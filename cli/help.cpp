@@ -101,7 +101,8 @@ Changes values of one weapon record of FILE in place.
   VALUE   converted as the editor converts what is typed: "." is the
           decimal character, an integer field truncates ("12.9" stores 12),
           Range and Damage round to the nearest 32-bit float, Object takes
-          at most 16 Windows-1252 characters. Unlike the editor, an integer
+          at most 16 Windows-1252 characters, none of them NUL (a table's
+          cell could hold one). Unlike the editor, an integer
           outside -2147483648 to 2147483647 is refused, not wrapped.
           Range and Damage also take what list prints for values that are
           no number: Infinity, -Infinity and NaN(0x7FC00000) with the NaN's

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "cp1252.h"
 #include "fieldtext.h"
 #include "format.h"
 
@@ -132,18 +131,6 @@ Result<FieldValue, std::string> ConvertCode(Field field, std::string_view text,
   return FieldValue{code.value()};
 }
 
-Result<FieldValue, std::string> ConvertObject(std::string_view text) {
-  auto raw = EncodeWindows1252(text);
-  if (!raw) {
-    return Echo(text) + " cannot be stored: '" + Utf8Of(raw.error().character) +
-           "' is not a Windows-1252 character";
-  }
-  if (raw.value().size() > static_cast<std::size_t>(Layout::ObjectWidth)) {
-    return Echo(text) + " is longer than 16 characters";
-  }
-  return FieldValue{std::move(raw).value()};
-}
-
 }  // namespace
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
@@ -179,7 +166,7 @@ Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
   if (!CodeTableOf(field).empty()) return ConvertCode(field, text, stored);
   switch (InfoOf(field).kind) {
     case FieldKind::Text:
-      return ConvertObject(text);
+      return ConvertObjectText(text, Echo(text));
     case FieldKind::Float32:
       return ConvertFloat(text);
     case FieldKind::Int32:

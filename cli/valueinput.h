@@ -36,7 +36,8 @@ std::optional<int> IndexValue(std::string_view text);
 // and "NaN(0x7FC00000)" with the NaN's bits, as list prints them. A coded
 // field takes a caption of its table (any case) or a code of it; a code
 // missing from the table is taken only when it is the stored one, which
-// leaves it as it is. Object takes at most 16 Windows-1252 characters.
+// leaves it as it is. Object takes at most 16 Windows-1252 characters, none
+// of them NUL.
 Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
                                              const WeaponRecord& stored);
 

@@ -167,6 +167,23 @@ std::string ShownText(const WeaponRecord& record, Field field) {
   }
 }
 
+Result<FieldValue, std::string> ConvertObjectText(std::string_view text, std::string_view shown) {
+  // The file's text ends at its first zero byte: whatever followed one would
+  // be written past the text, where no reader sees it.
+  if (text.find('\0') != std::string_view::npos) {
+    return std::string(shown) + " holds a NUL character, which would end the text there";
+  }
+  auto raw = EncodeWindows1252(text);
+  if (!raw) {
+    return std::string(shown) + " cannot be stored: '" + Utf8Of(raw.error().character) +
+           "' is not a Windows-1252 character";
+  }
+  if (raw.value().size() > static_cast<std::size_t>(Layout::ObjectWidth)) {
+    return std::string(shown) + " is longer than 16 characters";
+  }
+  return FieldValue{std::move(raw).value()};
+}
+
 Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view text) {
   FieldValue converted;
   switch (InfoOf(field).kind) {
@@ -182,19 +199,8 @@ Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view t
       converted = *value;
       break;
     }
-    case FieldKind::Text: {
-      const std::string quoted = Quoted(text);
-      auto raw = EncodeWindows1252(text);
-      if (!raw) {
-        return quoted + " cannot be stored: '" + Utf8Of(raw.error().character) +
-               "' is not a Windows-1252 character";
-      }
-      if (raw.value().size() > static_cast<std::size_t>(Layout::ObjectWidth)) {
-        return quoted + " is longer than 16 characters";
-      }
-      converted = std::move(raw).value();
-      break;
-    }
+    case FieldKind::Text:
+      return ConvertObjectText(text, Quoted(text));
   }
   return converted;
 }

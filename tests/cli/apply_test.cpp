@@ -280,6 +280,7 @@ struct TableErrorCase {
 // with a message that names the row and the column; the valid rows before
 // it are written no more than the rest.
 TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
+  using namespace std::string_literals;
   const std::string valid = "Index,Name,Damage\n9,Weapon 9,30.5\n";  // a change before the fault
   const std::string codes = "(codes 0, 63, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 189)";
   const TableErrorCase cases[] = {
@@ -324,6 +325,13 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
            codes},
       {"t.csv", "Index,Object\n9,a\n4,abcdefghijklmnopq\n",
        "line 3 (record 4), Object: 'abcdefghijklmnopq' is longer than 16 characters"},
+      // A zero byte would end the text early and write the rest after it.
+      {"t.csv", "Index,Object\n9,a\n4,magnum.4ds\0x\n"s,
+       "line 3 (record 4), Object: 'magnum.4ds\\x00x' holds a NUL character, which would end "
+       "the text there"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Object": "magnum.4ds\u0000x"}])j",
+       "object 2 (record 4), Object: 'magnum.4ds\\x00x' holds a NUL character, which would end "
+       "the text there"},
       {"t.csv", valid + "4,Weapon 4\n", "line 3: 2 cells, but the header (line 1) has 3"},
       {"t.csv", valid + "4,\"Weapon 4,1\n", "line 3: a quoted cell is not closed"},
       {"t.csv", valid + "4,\"Weapon\" 4,1\n", "line 3: text after the closing quote of a cell"},

@@ -200,6 +200,7 @@ TEST(ConvertFieldText, GivesTheValueOfTheFieldsKind) {
 }
 
 TEST(ConvertFieldText, RefusesWithTheMessageShown) {
+  using namespace std::literals;
   struct Case {
     Field field;
     std::string_view text;
@@ -215,6 +216,9 @@ TEST(ConvertFieldText, RefusesWithTheMessageShown) {
       {Field::Object, "gun\u6F22.4ds",
        "'gun\u6F22.4ds' cannot be stored: '\u6F22' is not a Windows-1252 character"},
       {Field::Object, "seventeen_chars.4", "'seventeen_chars.4' is longer than 16 characters"},
+      // The file's text would end at the zero byte, with "x" written after it.
+      {Field::Object, "magnum.4ds\0x"sv,
+       "'magnum.4ds\0x' holds a NUL character, which would end the text there"s},
       {Field::Object,
        "\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC"
        "\u20AC\u20AC\u20AC\u20AC\u20AC",
