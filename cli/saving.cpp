@@ -34,37 +34,31 @@ void ReportEdit(const WeaponRecord& before, const RecordEdit& edit, std::ostream
 
 Outcome SaveEdits(const std::string& file, const ItemFile& items, std::span<const RecordEdit> edits,
                   const SaveOptions& options, Console& console) {
-  const std::filesystem::path path(file);
-  // Every record checked first, so that a file changed on disk since it was
-  // read stops the run before the backup or any write.
-  std::vector<RecordSave> saves;
+  std::vector<HeldRecord> held;
+  std::vector<std::vector<FieldChange>> changes;
   for (const RecordEdit& edit : edits) {
-    auto save =
-        RecordSave::Begin(path, items.RecordOffsets[At(edit.index)], items.Records[At(edit.index)]);
-    if (!save) return SaveFailed(file, save.error());
-    saves.push_back(std::move(save).value());
+    held.push_back({items.RecordOffsets[At(edit.index)], items.Records[At(edit.index)]});
+    changes.push_back(edit.changes);
   }
+  // One open, locked file for the whole run: every record checked first, so
+  // that a file changed on disk since it was read stops the run before the
+  // backup or any write.
+  auto save = RecordSave::Begin(std::filesystem::path(file), held);
+  if (!save) return SaveFailed(file, save.error());
   if (options.backup) {
     const std::string backupPath = BackupPathOf(file);
-    const auto backup = saves.front().Backup(std::filesystem::path(backupPath));
+    const auto backup = save.value().Backup(std::filesystem::path(backupPath));
     if (!backup) return SaveFailed(file, backup.error());
     console.out << "backup copy " << Printable(backupPath) << '\n';
   }
-  std::vector<int> written;
-  for (std::size_t i = 0; i < edits.size(); ++i) {
-    const RecordEdit& edit = edits[i];
-    WeaponRecord held = items.Records[At(edit.index)];
-    if (const auto failure = saves[i].Write(edit.changes, held)) {
-      Failure failed = SaveFailed(file, *failure);
-      if (!written.empty()) {
-        failed.message += " (records written before: " + Join(written, FieldText) + ")";
-      }
-      return failed;
-    }
-    console.fileChanged = true;
-    written.push_back(edit.index);
-    ReportEdit(items.Records[At(edit.index)], edit, console.out);
+  if (const auto failure = save.value().WriteRecords(changes)) {
+    Failure failed = SaveFailed(file, *failure);
+    failed.message += failure->leftChanged ? " (not every value written could be put back)"
+                                           : " (nothing was changed)";
+    return failed;
   }
+  console.fileChanged = true;
+  for (const RecordEdit& edit : edits) ReportEdit(items.Records[At(edit.index)], edit, console.out);
   return ExitSuccess;
 }
 

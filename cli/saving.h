@@ -29,12 +29,12 @@ struct SaveOptions {
   bool backup = false;  // copy the file to its .bak before the first write
 };
 
-// Saves the edits (at least one, ascending indices) through the guarded
-// save: every edited record is checked against the disk before anything is
-// asked or written, then the backup is made once, durably, then each record
-// is written in place and synced. A failure before the first write leaves
-// the file and the old backup untouched; a later one is reported with the
-// records written before it. Reports what was written.
+// Saves the edits (at least one, ascending indices) through one guarded
+// save: the file opened once and locked, every edited record checked
+// against the disk before anything is written, then the backup made once,
+// durably, then each record written in place and the file synced. All or
+// nothing: a failure while writing puts back every record written before
+// it, and says so. Reports what was written.
 Outcome SaveEdits(const std::string& file, const ItemFile& items, std::span<const RecordEdit> edits,
                   const SaveOptions& options, Console& console);
 

@@ -16,6 +16,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,9 +125,22 @@ bool File::WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) con
   return true;
 }
 
+LockResult File::TryLock() const {
+  OVERLAPPED at{};
+  if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                 MAXDWORD, &at)) {
+    return LockResult::Locked;
+  }
+  return GetLastError() == ERROR_LOCK_VIOLATION ? LockResult::Busy : LockResult::Failed;
+}
+
 bool File::Sync() const { return FlushFileBuffers(handle_) != 0; }
 
 bool File::Close() {
+  // Windows may free a lock only a while after its handle is closed, so it
+  // is let go first; a file never locked merely says so.
+  OVERLAPPED at{};
+  (void)UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &at);
   const bool closed = CloseHandle(std::exchange(handle_, Closed())) != 0;
   return closed;
 }
@@ -231,6 +245,21 @@ bool File::WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) con
     done += static_cast<std::size_t>(put);
   }
   return true;
+}
+
+LockResult File::TryLock() const {
+#ifdef F_OFD_SETLK
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;  // from the start, length 0: the whole file, however long
+  if (Retrying([&] { return ::fcntl(handle_, F_OFD_SETLK, &lock); }) == 0) {
+    return LockResult::Locked;
+  }
+  return errno == EAGAIN || errno == EACCES ? LockResult::Busy : LockResult::Failed;
+#else
+  if (Retrying([&] { return ::flock(handle_, LOCK_EX | LOCK_NB); }) == 0) return LockResult::Locked;
+  return errno == EWOULDBLOCK ? LockResult::Busy : LockResult::Failed;
+#endif
 }
 
 bool File::Sync() const { return SyncDescriptor(handle_); }

@@ -2,7 +2,8 @@
 
 // The few file operations a safe save needs that the standard library has no
 // form for: opening without ever blocking and checking the kind of file on
-// the open handle, reading and writing at an offset through one handle,
+// the open handle, locking it against other saves, reading and writing at
+// an offset through one handle,
 // syncing a file and its folder to the disk, creating a file only when its
 // name is free, and renaming over an existing entry. POSIX and Win32 only
 // here; the rest of the item-file core stays standard C++.
@@ -22,6 +23,12 @@ using NativeHandle = int;  // a file descriptor
 #endif
 
 enum class Access { Read, ReadWrite };
+
+enum class LockResult {
+  Locked,
+  Busy,  // another open file holds a lock on it
+  Failed,
+};
 
 enum class CreateResult {
   Created,
@@ -53,6 +60,13 @@ class File {
 
   // Writes all of `bytes` at `offset`; false when any could not be written.
   [[nodiscard]] bool WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) const;
+
+  // Takes an exclusive lock on the whole file without waiting, held until
+  // the file is closed. It belongs to this open file, not to the process, so
+  // another open file of the same process is refused too: an open file
+  // description lock on Linux (other POSIX systems: flock), LockFileEx on
+  // Windows, where it also keeps other handles from reading or writing.
+  [[nodiscard]] LockResult TryLock() const;
 
   // Flushes the file's contents to the disk.
   [[nodiscard]] bool Sync() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ std::string_view SaveErrorPhrase(SaveError error) {
       return "unable to make backup copy ";
     case SaveError::WriteFailed:
       return "unable to write to file ";
+    case SaveError::Busy:
+      return "file is busy, another save is writing it: ";
   }
   return "unable to write to file ";
 }
@@ -105,9 +108,10 @@ bool TooLongForItsField(const FieldChange& change) {
   return text != nullptr && text->size() > static_cast<std::size_t>(Layout::ObjectWidth);
 }
 
-// One change as it goes to the file: where, and the record's bytes with
-// this change and all before it applied.
+// One change as it goes to the file: to which record, where, and that
+// record's bytes with this change and all its earlier ones applied.
 struct Piece {
+  std::size_t record;
   FieldBytes place;
   WeaponRecord after;
 };
@@ -119,13 +123,41 @@ bool WriteFrom(const os::File& file, std::int32_t recordOffset, const FieldBytes
                       std::span(record.Bytes).subspan(first, place.count));
 }
 
+// Puts a piece's bytes back as `original` has them. A write that fails may
+// have changed nothing (the piece whose write failed, say): what counts is
+// what the file then holds.
+bool PutBack(const os::File& file, std::int32_t recordOffset, const FieldBytes& place,
+             const WeaponRecord& original) {
+  if (WriteFrom(file, recordOffset, place, original)) return true;
+  WeaponRecord onDisk;
+  const auto got = file.ReadAt(recordOffset, onDisk.Bytes);
+  const auto bytes = [&](const WeaponRecord& record) {
+    return std::span(record.Bytes).subspan(static_cast<std::size_t>(place.offset), place.count);
+  };
+  return got && *got == onDisk.Bytes.size() && std::ranges::equal(bytes(onDisk), bytes(original));
+}
+
+// Tries the lock every 20 ms until `wait` has passed: another save holds it
+// only for the few milliseconds its writes take, or while its user answers
+// the backup question.
+os::LockResult LockWithin(const os::File& file, std::chrono::milliseconds wait) {
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    const os::LockResult result = file.TryLock();
+    if (result != os::LockResult::Busy || std::chrono::steady_clock::now() >= deadline) {
+      return result;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 }  // namespace
 
 struct RecordSave::Impl {
   os::File file;
   std::filesystem::path path;
-  std::int32_t recordOffset;
-  WeaponRecord onDisk;  // the record as the file holds it now
+  std::vector<HeldRecord> onDisk;  // the records as the file holds them now
+  std::function<void(std::size_t)> beforeRecordCheck;
 };
 
 RecordSave::RecordSave(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -134,22 +166,39 @@ RecordSave& RecordSave::operator=(RecordSave&&) noexcept = default;
 RecordSave::~RecordSave() = default;
 
 Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& path,
-                                                  std::int32_t recordOffset,
-                                                  const WeaponRecord& held) {
+                                                  std::span<const HeldRecord> records) {
   if (path.empty()) return SaveFailure{SaveError::CannotOpen, path};
   auto file = os::File::OpenExisting(path, os::Access::ReadWrite);
   if (!file) return SaveFailure{SaveError::CannotOpen, path};
-  // No file holds a record before its start.
-  if (recordOffset < 0) return SaveFailure{SaveError::ChangedOnDisk, path};
-  switch (CompareRecord(*file, recordOffset, held)) {
-    case RecordOnDisk::Same:
+  switch (LockWithin(*file, LockWait)) {
+    case os::LockResult::Locked:
       break;
-    case RecordOnDisk::Differs:
-      return SaveFailure{SaveError::ChangedOnDisk, path};
-    case RecordOnDisk::Unreadable:
+    case os::LockResult::Busy:
+      return SaveFailure{SaveError::Busy, path};
+    case os::LockResult::Failed:
       return SaveFailure{SaveError::CannotOpen, path};
   }
-  return RecordSave(std::make_unique<Impl>(Impl{std::move(*file), path, recordOffset, held}));
+  for (const HeldRecord& held : records) {
+    // No file holds a record before its start.
+    if (held.offset < 0) return SaveFailure{SaveError::ChangedOnDisk, path};
+    switch (CompareRecord(*file, held.offset, held.record)) {
+      case RecordOnDisk::Same:
+        break;
+      case RecordOnDisk::Differs:
+        return SaveFailure{SaveError::ChangedOnDisk, path};
+      case RecordOnDisk::Unreadable:
+        return SaveFailure{SaveError::CannotOpen, path};
+    }
+  }
+  const std::vector<HeldRecord> onDisk(records.begin(), records.end());
+  return RecordSave(std::make_unique<Impl>(Impl{std::move(*file), path, onDisk, {}}));
+}
+
+Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& path,
+                                                  std::int32_t recordOffset,
+                                                  const WeaponRecord& held) {
+  const HeldRecord record{recordOffset, held};
+  return Begin(path, std::span(&record, 1));
 }
 
 Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::path& backupPath) {
@@ -190,51 +239,79 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
   return failed;
 }
 
-std::optional<SaveFailure> RecordSave::Write(std::span<const FieldChange> changes,
-                                             WeaponRecord& held) {
-  const SaveFailure failed{SaveError::WriteFailed, impl_->path};
-  if (std::any_of(changes.begin(), changes.end(), TooLongForItsField)) return failed;
+std::optional<SaveFailure> RecordSave::WriteRecords(
+    std::span<const std::vector<FieldChange>> changes) {
+  SaveFailure failed{SaveError::WriteFailed, impl_->path};
+  std::vector<HeldRecord>& records = impl_->onDisk;
+  if (changes.size() != records.size()) return failed;
+  for (const auto& record : changes) {
+    if (std::any_of(record.begin(), record.end(), TooLongForItsField)) return failed;
+  }
 
   // Every change becomes its bytes before the first one is written, each
   // encoded by the same StoreField that keeps the record in memory.
   std::vector<Piece> pieces;
-  WeaponRecord after = impl_->onDisk;
-  for (const FieldChange& change : changes) {
-    StoreField(after, change.field, change.value);
-    pieces.push_back({BytesWritten(change), after});
+  std::vector<WeaponRecord> after;
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    after.push_back(records[r].record);
+    for (const FieldChange& change : changes[r]) {
+      StoreField(after[r], change.field, change.value);
+      pieces.push_back({r, BytesWritten(change), after[r]});
+    }
   }
 
-  // The backup may have taken a while: check the record once more just
-  // before changing it.
-  switch (CompareRecord(impl_->file, impl_->recordOffset, impl_->onDisk)) {
-    case RecordOnDisk::Same:
-      break;
-    case RecordOnDisk::Differs:
-      return SaveFailure{SaveError::ChangedOnDisk, impl_->path};
-    case RecordOnDisk::Unreadable:
-      return failed;
-  }
-
+  std::optional<SaveFailure> failure;
   std::size_t tried = 0;
-  bool written = true;
-  while (written && tried < pieces.size()) {
-    const Piece& piece = pieces[tried++];
-    written = WriteFrom(impl_->file, impl_->recordOffset, piece.place, piece.after);
+  for (std::size_t r = 0; r < records.size() && !failure; ++r) {
+    // The backup, or the records before, may have taken a while, and a
+    // writer that takes no lock may have come meanwhile: check the record
+    // once more just before changing it.
+    if (impl_->beforeRecordCheck) impl_->beforeRecordCheck(r);
+    switch (CompareRecord(impl_->file, records[r].offset, records[r].record)) {
+      case RecordOnDisk::Same:
+        break;
+      case RecordOnDisk::Differs:
+        failure = SaveFailure{SaveError::ChangedOnDisk, impl_->path};
+        continue;
+      case RecordOnDisk::Unreadable:
+        failure = failed;
+        continue;
+    }
+    while (!failure && tried < pieces.size() && pieces[tried].record == r) {
+      const Piece& piece = pieces[tried++];
+      if (!WriteFrom(impl_->file, records[r].offset, piece.place, piece.after)) failure = failed;
+    }
   }
-  if (written && impl_->file.Sync()) {
-    for (const FieldChange& change : changes) StoreField(held, change.field, change.value);
-    impl_->onDisk = after;
+  if (!failure && impl_->file.Sync()) {
+    for (std::size_t r = 0; r < records.size(); ++r) records[r].record = after[r];
     return std::nullopt;
   }
+  if (!failure) failure = failed;
+  if (tried == 0) return failure;
 
   // Put back what was there, the failed piece included (it may be half
-  // written). This is the best left to do; the failure is reported either
-  // way.
+  // written), so that a failure leaves the file as it was; the failure is
+  // reported either way.
+  bool putBack = true;
   for (std::size_t i = tried; i-- > 0;) {
-    (void)WriteFrom(impl_->file, impl_->recordOffset, pieces[i].place, impl_->onDisk);
+    const HeldRecord& record = records[pieces[i].record];
+    putBack = PutBack(impl_->file, record.offset, pieces[i].place, record.record) && putBack;
   }
-  (void)impl_->file.Sync();
-  return failed;
+  putBack = impl_->file.Sync() && putBack;
+  failure->leftChanged = !putBack;
+  return failure;
+}
+
+std::optional<SaveFailure> RecordSave::Write(std::span<const FieldChange> changes,
+                                             WeaponRecord& held) {
+  const std::vector<FieldChange> record(changes.begin(), changes.end());
+  if (auto failure = WriteRecords(std::span(&record, 1))) return failure;
+  for (const FieldChange& change : changes) StoreField(held, change.field, change.value);
+  return std::nullopt;
+}
+
+void RecordSave::SetBeforeRecordCheck(std::function<void(std::size_t)> hook) {
+  impl_->beforeRecordCheck = std::move(hook);
 }
 
 }  // namespace tarvoss

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "fieldedit.h"
 #include "result.h"
@@ -19,6 +22,7 @@ enum class SaveError {
   ChangedOnDisk,  // the record on disk is not the one held: changed, replaced or cut short
   BackupFailed,   // the backup copy could not be made durably; the item file is untouched
   WriteFailed,    // writing or syncing the item file failed
+  Busy,           // another save held the file's lock for the whole wait; nothing written
 };
 
 // The fixed phrase a message puts before the path, e.g.
@@ -28,7 +32,19 @@ std::string_view SaveErrorPhrase(SaveError error);
 struct SaveFailure {
   SaveError error;
   std::filesystem::path path;  // the item file, or the backup for BackupFailed
+  // A write failed and not every byte already written could be put back.
+  bool leftChanged = false;
 };
+
+// A record a save may change: where it starts in the file, and its bytes as
+// they were read.
+struct HeldRecord {
+  std::int32_t offset;
+  WeaponRecord record;
+};
+
+// How long Begin waits for another save to let go of the file.
+inline constexpr std::chrono::milliseconds LockWait{1000};
 
 // The names Backup tries in turn for its temporary copy, beside the backup:
 // "<backup>.0.tmp", "<backup>.1.tmp", ... A name already taken is skipped,
@@ -36,11 +52,12 @@ struct SaveFailure {
 inline constexpr int BackupTemporaryNames = 100;
 std::filesystem::path BackupTemporaryPath(const std::filesystem::path& backupPath, int attempt);
 
-// One save of one record, the only way the window and the command line
-// change an item file. The file is opened once, the record is checked
-// against the copy held in memory before anything is asked or written, the
-// optional backup is made durably before the first byte changes, and every
-// change goes through that one open file, which is synced at the end:
+// One save of one or more records, the only way the window and the command
+// line change an item file. The file is opened once and locked against
+// other saves, every record is checked against the copy held in memory
+// before anything is asked or written, the optional backup is made durably
+// before the first byte changes, and every change goes through that one
+// open file, which is synced at the end; the lock goes with the save:
 //
 //   auto save = RecordSave::Begin(path, offset, record);  // before any question
 //   if (!save) return Report(save.error());
@@ -54,11 +71,16 @@ std::filesystem::path BackupTemporaryPath(const std::filesystem::path& backupPat
 // A moved-from save is not to be used.
 class RecordSave {
  public:
-  // Opens `path` for reading and writing without blocking and reads the
-  // record at `recordOffset` back through it. CannotOpen when the path
-  // cannot be opened so, is not a regular file (checked on the open file),
-  // or the record cannot be read; ChangedOnDisk when its bytes differ from
-  // `held`'s or the file is too short to hold them. Nothing is written.
+  // Opens `path` for reading and writing without blocking, locks it (see
+  // os::File::TryLock), trying again for up to LockWait while another save
+  // holds it, and reads each record back through it. Busy when the lock
+  // stayed taken; CannotOpen when the path cannot be opened so, is not a
+  // regular file (checked on the open file), cannot be locked, or a record
+  // cannot be read; ChangedOnDisk when a record's bytes differ from those
+  // held or the file is too short to hold them. Nothing is written.
+  static Result<RecordSave, SaveFailure> Begin(const std::filesystem::path& path,
+                                               std::span<const HeldRecord> records);
+  // The same for one record.
   static Result<RecordSave, SaveFailure> Begin(const std::filesystem::path& path,
                                                std::int32_t recordOffset, const WeaponRecord& held);
 
@@ -78,15 +100,25 @@ class RecordSave {
   // folder sync failed, after the new copy had already replaced it.
   Result<std::monostate, SaveFailure> Backup(const std::filesystem::path& backupPath);
 
-  // Writes every change in place through the open file, in the order
-  // given, then syncs it; only then are the changes stored in `held`.
-  // Nothing is written when a text is longer than its field (WriteFailed)
-  // or when the record on disk is no longer the one Begin read
-  // (ChangedOnDisk). On a failure while writing or syncing, the bytes
-  // already changed are put back as far as the system allows, `held` is left
-  // as it was, and WriteFailed is returned. After a success the save may
-  // write again, starting from the record as now written.
+  // Writes each record's changes (`changes[i]` to the i-th record Begin was
+  // given) in place through the open file, in the order given, record by
+  // record, checking each record on disk once more just before its first
+  // write, then syncs the file. All or nothing: nothing is written when a
+  // text is longer than its field (WriteFailed); when a record on disk is no
+  // longer the one held (ChangedOnDisk: a writer that takes no lock) or a
+  // write or the sync fails (WriteFailed), every byte already written in
+  // this call, of every record, is put back and synced (leftChanged tells
+  // when that failed too). After a success the save may write again,
+  // starting from the records as now written.
+  std::optional<SaveFailure> WriteRecords(std::span<const std::vector<FieldChange>> changes);
+
+  // WriteRecords for a save of one record; after a success the changes are
+  // stored in `held` too, which a failure leaves as it was.
   std::optional<SaveFailure> Write(std::span<const FieldChange> changes, WeaponRecord& held);
+
+  // For tests: called with a record's place in the list just before
+  // WriteRecords checks it on disk for the last time.
+  void SetBeforeRecordCheck(std::function<void(std::size_t)> hook);
 
  private:
   struct Impl;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,9 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "clisupport.h"
@@ -145,6 +148,64 @@ TEST_F(SaveTest, PipesNeverBlock) {
 #endif
 }
 
+// ---- one save at a time, all or nothing ----
+
+// Another program's save holds the lock (an open file description lock, as
+// this program's saves take): the tool waits a second, then gives up with
+// nothing written, not even the backup; once the lock is gone it saves.
+TEST_F(SaveTest, ASaveWhileAnotherHoldsTheFileIsBusy) {
+#ifndef F_OFD_SETLK
+  GTEST_SKIP() << "no open file description locks here";
+#else
+  const int held = ::open(item.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(held, F_OFD_SETLK, &lock), 0);
+
+  const auto start = std::chrono::steady_clock::now();
+  const ToolRun busy = SetDamage();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  ::close(held);
+  EXPECT_EQ(busy.status, 2);
+  EXPECT_EQ(busy.out, "");
+  EXPECT_EQ(busy.err,
+            "tarvoss-weapons: file is busy, another save is writing it: " + item.string() + "\n");
+  EXPECT_GE(waited, std::chrono::milliseconds(900));
+  EXPECT_EQ(ReadFile(item), original);
+  EXPECT_FALSE(std::filesystem::exists(backup));
+
+  const ToolRun run = SetDamage();
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(item), saved);
+#endif
+}
+
+// A write that fails after another record was written (here a file size
+// limit that the later record lies beyond) puts that record back: the
+// error means nothing was changed.
+TEST_F(SaveTest, AFailedWritePutsBackTheRecordsWrittenBeforeIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no file size limit to set on Windows";
+#else
+  const auto table = dir / "table.csv";
+  const std::string tableText = "Index,Damage\n4,30.5\n34,30.5\n";
+  WriteFile(table, Bytes(tableText.begin(), tableText.end()));
+  // 6 blocks, of 512 or 1024 bytes as the shell counts them: past record 4,
+  // before record 34. The signal would end the tool; ignored, the write fails.
+  const std::vector<std::string> limited = {"sh", "-c", "trap '' XFSZ; ulimit -f 6; exec \"$@\"",
+                                            "sh"};
+  const ToolRun run =
+      RunTool({"apply", item.string(), table.string()}, dir.path(), {"", "", limited});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tarvoss-weapons: unable to write to file " + item.string() +
+                         " (nothing was changed)\n");
+  EXPECT_EQ(ReadFile(item), original);
+#endif
+}
+
 // ---- the system calls of one save ----
 
 // One traced call: its name, the paths and the file descriptor it names,
@@ -224,14 +285,24 @@ std::vector<Call> ReadCalls(const std::filesystem::path& log) {
 struct TracedCase {
   std::string name;
   std::vector<std::string> args;
-  int itemOpens;  // one per record saved
+  std::size_t records;  // saved, each checked before the backup begins
 };
 
-// Durable and in order: the backup's temporary copy is synced before it is
-// renamed over the old backup, that rename (the only one) comes before the
-// first write to the item file, every record is opened (and so checked)
-// before that write, the item file is opened for writing once per record,
-// and it is synced after its last write.
+// A read of a whole record: the check that it is still the one read.
+bool IsRecordRead(const Call& call) {
+  return call.name == "pread64" && call.arguments.find(", 188, ") != std::string::npos;
+}
+
+bool IsWriteLock(const Call& call) {
+  return call.name == "fcntl" && call.arguments.find("F_OFD_SETLK") != std::string::npos &&
+         call.arguments.find("F_WRLCK") != std::string::npos && call.result == 0;
+}
+
+// Durable, in order and locked: the item file is opened for writing once
+// for the whole run, however many records, and locked against other saves
+// right after, and every record checked then; the backup's temporary copy is synced before it is
+// renamed over the old backup, that rename (the only one) comes before the first write to the item
+// file, which is synced after its last write and only then closed, letting the lock go.
 TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
   if (const auto why = WhyStraceCannotTrace()) GTEST_SKIP() << *why;
   const auto table = dir / "table.csv";
@@ -257,7 +328,7 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
                                        "-f",
                                        "-e",
                                        "trace=openat,open,creat,write,pwrite64,fsync,fdatasync,"
-                                       "rename,renameat,renameat2,close",
+                                       "rename,renameat,renameat2,close,fcntl,pread64",
                                        "-o",
                                        log.string()};
     const ToolRun run = RunTool(c.args, dir.path(), {"", "", prefix});
@@ -273,7 +344,8 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
     SCOPED_TRACE(trace.str());
 
     std::vector<long> itemFds;
-    std::vector<std::size_t> itemOpens, itemWrites, itemSyncs, tempSyncs, renames;
+    std::vector<std::size_t> itemOpens, itemLocks, itemChecks, itemWrites, itemSyncs, itemCloses,
+        tempSyncs, renames;
     std::optional<std::size_t> tempOpen;
     long tempFd = -1;
     std::string tempPath;
@@ -297,10 +369,15 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
         EXPECT_EQ(call.paths[0], tempPath) << "renamed over the backup: not the copy";
         renames.push_back(i);
       } else if (call.name == "close") {
+        if (isItemFd(call.fd)) itemCloses.push_back(i);
         // A closed descriptor's number may come back for something else
         // (a sanitizer's pipe, say).
         itemFds.erase(std::remove(itemFds.begin(), itemFds.end(), call.fd), itemFds.end());
         if (call.fd == tempFd) tempFd = -1;
+      } else if (IsRecordRead(call) && isItemFd(call.fd)) {
+        itemChecks.push_back(i);
+      } else if (IsWriteLock(call) && isItemFd(call.fd)) {
+        itemLocks.push_back(i);
       } else if (IsWrite(call) && isItemFd(call.fd)) {
         itemWrites.push_back(i);
       } else if (IsSync(call) && isItemFd(call.fd)) {
@@ -310,18 +387,24 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
       }
     }
 
-    EXPECT_EQ(itemOpens.size(), static_cast<std::size_t>(c.itemOpens));
+    ASSERT_EQ(itemOpens.size(), 1u) << "one open file for every record";
+    ASSERT_EQ(itemLocks.size(), 1u) << "the item file is not locked";
     ASSERT_TRUE(tempOpen.has_value()) << "no temporary copy";
     ASSERT_EQ(renames.size(), 1u) << "one backup for the whole run";
     EXPECT_FALSE(tempSyncs.empty()) << "the temporary copy is not synced before its rename";
     ASSERT_FALSE(itemWrites.empty());
     EXPECT_LT(renames.front(), itemWrites.front())
         << "the item file is written before the backup is in place";
-    ASSERT_FALSE(itemOpens.empty());
-    EXPECT_LT(itemOpens.back(), itemWrites.front())
-        << "a record is checked only after the first write";
+    EXPECT_LT(itemOpens.front(), itemLocks.front());
+    EXPECT_LT(itemLocks.front(), tempOpen.value()) << "locked only after the backup began";
+    ASSERT_GE(itemChecks.size(), c.records);
+    EXPECT_LT(itemLocks.front(), itemChecks.front()) << "a record checked before the lock";
+    EXPECT_LT(itemChecks[c.records - 1], tempOpen.value())
+        << "a record is checked only after the backup began";
     ASSERT_FALSE(itemSyncs.empty());
     EXPECT_GT(itemSyncs.back(), itemWrites.back()) << "no sync after the last write";
+    ASSERT_EQ(itemCloses.size(), 1u);
+    EXPECT_GT(itemCloses.front(), itemSyncs.back()) << "the lock let go before the sync";
   }
 }
 

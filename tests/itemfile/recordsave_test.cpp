@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,7 @@ namespace tarvoss {
 namespace {
 
 using testing::Bytes;
+using testing::DifferingBytes;
 using testing::EntriesIn;
 using testing::ItemFileBytes;
 using testing::ReadFile;
@@ -88,6 +92,7 @@ TEST(SaveErrorPhrase, IsTheFixedTextBeforeThePath) {
             "file changed on disk since it was read; open it again: ");
   EXPECT_EQ(SaveErrorPhrase(SaveError::BackupFailed), "unable to make backup copy ");
   EXPECT_EQ(SaveErrorPhrase(SaveError::WriteFailed), "unable to write to file ");
+  EXPECT_EQ(SaveErrorPhrase(SaveError::Busy), "file is busy, another save is writing it: ");
 }
 
 // ---- Write: exactly the bytes each value needs, nothing else ----
@@ -325,6 +330,7 @@ TEST(RecordSaveWrite, PutsBackWhatWasWrittenWhenALaterWriteFails) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->error, SaveError::WriteFailed);
   EXPECT_EQ(failure->path, item.path);
+  EXPECT_FALSE(failure->leftChanged);  // the failed write itself changed nothing
   EXPECT_EQ(ReadFile(item.path), item.bytes);
   EXPECT_EQ(held, item.record);
 
@@ -334,6 +340,77 @@ TEST(RecordSaveWrite, PutsBackWhatWasWrittenWhenALaterWriteFails) {
   EXPECT_EQ(held.Float(Field::Damage), 2.0f);
 }
 #endif
+
+// ---- Several records through one save ----
+
+// A writer that takes no lock changed a later record while the save ran:
+// the records already written are put back, so that the failure still
+// means nothing was changed.
+TEST(RecordSaveWriteRecords, PutsBackEveryRecordWrittenWhenALaterOneChangedOnDisk) {
+  Item item;
+  const auto loaded = LoadItemFile(item.path);
+  ASSERT_TRUE(loaded.ok());
+  std::vector<HeldRecord> held;
+  for (const std::size_t index : {2u, 5u, 9u}) {
+    held.push_back({loaded.value().RecordOffsets[index], loaded.value().Records[index]});
+  }
+  const std::vector<std::vector<FieldChange>> changes = {
+      {IntChange(Field::RoundsPerClip, 1), TextChange("knife.4ds")},
+      {FloatChange(Field::Damage, 2.0f)},
+      {IntChange(Field::TotalRounds, 3)},
+  };
+  auto begun = RecordSave::Begin(item.path, held);
+  ASSERT_TRUE(begun.ok());
+  RecordSave save = std::move(begun).value();
+
+  const std::size_t foreign = static_cast<std::size_t>(held[2].offset) + 150;
+  Bytes expected = item.bytes;
+  expected[foreign] ^= 0xFF;
+  std::size_t writtenBefore = 0;  // bytes of the file changed when the last record is checked
+  save.SetBeforeRecordCheck([&](std::size_t record) {
+    if (record != 2) return;
+    writtenBefore = DifferingBytes(item.bytes, ReadFile(item.path)).size();
+    PatchFile(item.path, foreign, {expected[foreign]});  // one byte of record 9
+  });
+
+  const auto failure = save.WriteRecords(changes);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->error, SaveError::ChangedOnDisk);
+  EXPECT_EQ(failure->path, item.path);
+  EXPECT_FALSE(failure->leftChanged);
+  EXPECT_GT(writtenBefore, 0u) << "the first records were not written before the last was checked";
+  EXPECT_EQ(ReadFile(item.path), expected);
+}
+
+// ---- The lock: one save at a time ----
+
+TEST(RecordSaveLock, WaitsForAnotherSaveThenGivesUpWithNothingWritten) {
+  Item item;
+  std::optional<RecordSave> other = BeginOn(item);  // its own open file, as another program's
+  const auto start = std::chrono::steady_clock::now();
+  const auto busy = RecordSave::Begin(item.path, item.offset, item.record);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  ASSERT_FALSE(busy.ok());
+  EXPECT_EQ(busy.error().error, SaveError::Busy);
+  EXPECT_EQ(busy.error().path, item.path);
+  EXPECT_GE(waited, LockWait);
+  EXPECT_LT(waited, LockWait + std::chrono::seconds(2));
+  EXPECT_EQ(ReadFile(item.path), item.bytes);
+
+  // Another save that ends within the wait lets this one through.
+  std::thread ending([&] {
+    std::this_thread::sleep_for(LockWait / 4);
+    other.reset();
+  });
+  auto save = RecordSave::Begin(item.path, item.offset, item.record);
+  ending.join();
+  ASSERT_TRUE(save.ok()) << SaveErrorPhrase(save.error().error);
+  WeaponRecord held = item.record;
+  const FieldChange change = IntChange(Field::RecoilStyle, 4);
+  ASSERT_FALSE(save.value().Write({&change, 1}, held));
+  item.Reload();
+  EXPECT_EQ(item.record.Int(Field::RecoilStyle), 4);
+}
 
 // ---- Backup ----
 
