@@ -112,16 +112,26 @@ Changes values of one weapon record of FILE in place.
   --backup  before writing, copy FILE to its backup: the same name with
           the extension .bak, replaced if it exists. When FILE cannot be
           written, or the copy fails, nothing is written and an existing
-          backup stays as it was. A FILE that is itself the .bak (by its
-          own name or through a link) cannot be its own backup: --backup
-          then fails and nothing is written. With nothing to write nothing
-          is copied.
+          backup stays as it was. A backup made read-only is not replaced,
+          and a FILE that is itself the .bak (by its own name or through a
+          link) cannot be its own backup: --backup then fails and nothing
+          is written. With nothing to write nothing is copied. The copy is
+          made before the first write; when a later write fails it stays,
+          a copy of FILE as it was, which FILE is again.
 
 Every value is checked before anything is written. Only values that differ
 from the stored ones are written (floats compare by their bits), each at its
 own bytes, after the record is checked to be still the one read; every other
 byte of the file stays as it was, and the file is synced before the command
 ends. Prints each changed field as FIELD: OLD -> NEW.
+
+One save at a time: from the check to the sync FILE is locked (a lock the
+editor's saves take too); a save that finds it locked tries for a second,
+then fails with "file is busy" and writes nothing. All or nothing: when a
+write or the sync fails, or the record is found changed on disk by a
+program that takes no lock, every value already written is put back, and
+the error says "(nothing was changed)" (or, should putting back fail too,
+that not every value could be put back).
 
 Exit status: 0 on success, also when nothing needed changing, and also when
 the file was written but the report could not be printed (that is said on
@@ -169,7 +179,13 @@ written; the first error names the row (CSV: its line; JSON: the object's
 number) and the column, and nothing is written. Only values that differ
 from the stored ones are written, each in place; every edited record is
 checked to be still the one read before anything is written. An unedited
-table changes nothing. Prints each changed record and field as set does.
+table changes nothing. Prints each changed record and field as set does,
+once all are written.
+
+All records are saved through one open file, locked and all or nothing as
+set saves one: a failure at any record puts back every record written
+before it, so an error means FILE is as it was (a .bak made with --backup
+stays, a copy of FILE as it was).
 
 Exit status: 0 on success, also when nothing needed changing; 2 on an
 error.
