@@ -2,9 +2,13 @@
 
 #include "errordisplay.h"
 #include "messages.h"
+#include "version.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { Identify(); }
+
+void TApplication::Identify() {
   setApplicationName(AppTitle);
+  setApplicationVersion(AppVersion);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

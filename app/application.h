@@ -8,5 +8,9 @@ class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);
 
+  // Gives the application its name and version, which the title, the
+  // messages and --version show; also before any application object exists.
+  static void Identify();
+
   bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -6,10 +6,12 @@
 #include "startup.h"
 
 int main(int argc, char** argv) {
+  AnswerHelpAndVersion(argc, argv);
   TApplication app(argc, argv);
   try {
+    const auto file = FileArgument(argc, argv);
     TMainForm MainForm;
-    StartEditor(MainForm, QCoreApplication::arguments());
+    StartEditor(MainForm, file);
     return app.exec();
   } catch (...) {
     ShowEscapedError(std::current_exception());

@@ -1,13 +1,80 @@
 #include "startup.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
 #include <QMetaObject>
+#include <cstdio>
+#include <cstdlib>
 
+#include "application.h"
+#include "filepath.h"
 #include "mainform.h"
 
-void StartEditor(TMainForm& form, const QStringList& arguments) {
+namespace {
+
+void Describe(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      QStringLiteral("Edits the weapon values of a Tarvoss item file (predmety.def)."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("The item file to open, as File, Open would."),
+                               QStringLiteral("[FILE]"));
+}
+
+QStringList TextsOf(int argc, char** argv) {
+#ifdef _WIN32
+  // argv is in the ANSI code page there; the application's own are UTF-16.
+  Q_UNUSED(argc);
+  Q_UNUSED(argv);
+  return QCoreApplication::arguments();
+#else
+  QStringList texts;
+  for (int i = 0; i < argc; ++i) texts << QFile::decodeName(argv[i]);
+  return texts;
+#endif
+}
+
+}  // namespace
+
+void AnswerHelpAndVersion(int argc, char** argv) {
+  QCommandLineParser parser;
+  Describe(parser);
+  if (!parser.parse(TextsOf(argc, argv))) return;
+  if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("help-all")) &&
+      !parser.isSet(QStringLiteral("version"))) {
+    return;
+  }
+  // The help names the program from an application object's arguments; this
+  // one, without a window system, needs no display.
+  TApplication::Identify();
+  QCoreApplication app(argc, argv);
+  parser.process(app);
+}
+
+std::optional<std::filesystem::path> FileArgument(int argc, char** argv) {
+  QCommandLineParser parser;
+  Describe(parser);
+  const QStringList texts = TextsOf(argc, argv);
+  parser.process(texts);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) {
+    std::fputs("Too many arguments: the editor opens one FILE.\n", stderr);
+    std::exit(EXIT_FAILURE);
+  }
+  if (files.isEmpty()) return std::nullopt;
+#ifdef _WIN32
+  return PathOfText(files.front());
+#else
+  // Every argument but a "--" is the file, so the first with its text is it.
+  return std::filesystem::path(argv[texts.indexOf(files.front(), 1)]);
+#endif
+}
+
+void StartEditor(TMainForm& form, const std::optional<std::filesystem::path>& file) {
   form.show();
-  const QString path = arguments.value(1);
-  if (path.isEmpty()) return;
+  if (!file) return;
   QMetaObject::invokeMethod(
-      &form, [&form, path] { form.OpenFile(path); }, Qt::QueuedConnection);
+      &form, [&form, path = *file] { form.OpenFile(path); }, Qt::QueuedConnection);
 }

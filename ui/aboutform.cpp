@@ -2,6 +2,7 @@
 
 #include "editorfont.h"
 #include "ui_aboutform.h"
+#include "version.h"
 
 TAboutForm::TAboutForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -11,6 +12,7 @@ TAboutForm::TAboutForm(QWidget* owner)
   // laid out again when it changes.
   setFont(EditorFont());
   ui->setupUi(this);
+  ui->StaticText6->setText(QStringLiteral("Version ") + AppVersion);
   setFixedSize(size());
 }
 

@@ -1,6 +1,5 @@
 #include "mainform.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
@@ -17,6 +16,7 @@
 #include "editorfont.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
+#include "filepath.h"
 #include "loader.h"
 #include "messages.h"
 #include "paths.h"
@@ -35,14 +35,6 @@ using tarvoss::Field;
 #include "icons/tarvoss-32.xpm"
 
 namespace {
-
-std::filesystem::path ToPath(const QString& path) {
-#ifdef _WIN32
-  return std::filesystem::path(path.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -84,6 +76,16 @@ TMainForm::TMainForm(QWidget* parent)
   for (Field field : tarvoss::SaveOrder) {
     if (tarvoss::InfoOf(field).kind != tarvoss::FieldKind::Text && !IsCodeField(field)) {
       EditOf(field)->installEventFilter(this);
+    }
+  }
+  // Every change to a control, the user's or the program's, may change
+  // whether there is something to save.
+  for (Field field : tarvoss::SaveOrder) {
+    if (QLineEdit* edit = EditOf(field)) {
+      connect(edit, &QLineEdit::textChanged, this, &TMainForm::ShowWhetherChanged);
+    } else if (QComboBox* box = TypeBoxOf(field)) {
+      connect(box, &QComboBox::editTextChanged, this, &TMainForm::ShowWhetherChanged);
+      connect(box, &QComboBox::currentIndexChanged, this, &TMainForm::ShowWhetherChanged);
     }
   }
   new TypeBoxCompletion(ui->SoundTypeBox);
@@ -156,39 +158,42 @@ void TMainForm::OpenMenuClick() {
   if (!DefFileName.isEmpty()) OpenDialog.selectFile(DefFileName);
   // Cancel leaves everything as it was: the file, its records and any edits.
   if (OpenDialog.exec() != QDialog::Accepted) return;
-  OpenFile(OpenDialog.selectedFiles().value(0));
+  OpenFile(PathOfText(OpenDialog.selectedFiles().value(0)));
 }
 
-void TMainForm::OpenFile(const QString& path) {
-  Records.clear();
-  RecordOffsets.clear();
+void TMainForm::OpenFile(const std::filesystem::path& path) {
+  // Read before anything changes: a file that cannot be read leaves the one
+  // open before as it was, with its record and the user's unsaved edits.
+  auto loaded = tarvoss::LoadItemFile(path);
+  if (!loaded) {
+    ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path));
+    return;
+  }
+  Records = std::move(loaded.value().Records);
+  RecordOffsets = std::move(loaded.value().RecordOffsets);
+  DefPath = path;
+  BackupPath = BackupFileOf(path);
+  DefFileName = TextOfPath(DefPath);
+  BackupFileName = TextOfPath(BackupPath);
+
   ui->WeaponNameBox->clear();
+  for (const tarvoss::WeaponRecord& record : Records) {
+    ui->WeaponNameBox->addItem(FromUtf8(tarvoss::DecodeWindows1252(record.Name())));
+  }
   TypeBoxCompletion::ClearKeepingText(ui->SoundTypeBox);
   TypeBoxCompletion::ClearKeepingText(ui->HoldingTypeBox);
-
-  DefFileName = path;
-  BackupFileName = FromUtf8(tarvoss::BackupPathOf(path.toStdString()));
-  if (!LoadItemFile(path)) return;
-
   TypeBoxCompletion::FillKeepingText(ui->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
   TypeBoxCompletion::FillKeepingText(ui->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
   EnableEditing();
   ui->WeaponNameBox->setCurrentIndex(0);
   ShowRecord(Records[0]);
-}
 
-bool TMainForm::LoadItemFile(const QString& path) {
-  auto loaded = tarvoss::LoadItemFile(ToPath(path));
-  if (!loaded) {
-    ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + path);
-    return false;
-  }
-  Records = std::move(loaded.value().Records);
-  RecordOffsets = std::move(loaded.value().RecordOffsets);
-  for (const tarvoss::WeaponRecord& record : Records) {
-    ui->WeaponNameBox->addItem(FromUtf8(tarvoss::DecodeWindows1252(record.Name())));
-  }
-  return true;
+  // Named as the backup question names it. A "[*]" in the name itself is
+  // doubled, which Qt shows as it is rather than as the marker.
+  QString name = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, AppTitle));
+  ShowWhetherChanged();
 }
 
 void TMainForm::EnableEditing() {
@@ -230,6 +235,8 @@ void TMainForm::WeaponNameBoxClick() {
   if (position >= 0 && position < static_cast<int>(Records.size())) {
     ShowRecord(Records[static_cast<std::size_t>(position)]);
   }
+  // Also when the record picked shows the very texts the edits held.
+  ShowWhetherChanged();
 }
 
 std::int32_t TMainForm::SelectedCode(Field field, const tarvoss::WeaponRecord& r) const {
@@ -259,6 +266,11 @@ bool TMainForm::RecordChanged(int i) const {
   return false;
 }
 
+void TMainForm::ShowWhetherChanged() {
+  const int i = ui->WeaponNameBox->currentIndex();
+  setWindowModified(i >= 0 && i < static_cast<int>(Records.size()) && RecordChanged(i));
+}
+
 void TMainForm::SaveButtonClick() {
   const int i = ui->WeaponNameBox->currentIndex();
   if (i < 0 || i >= static_cast<int>(Records.size())) {
@@ -283,7 +295,7 @@ void TMainForm::SaveRecord(int i) {
 
   // The file must open for writing and still hold the record as it was read
   // or last saved; otherwise nothing is asked and nothing written.
-  auto save = tarvoss::RecordSave::Begin(ToPath(DefFileName), o, r);
+  auto save = tarvoss::RecordSave::Begin(DefPath, o, r);
   if (!save) {
     ShowSaveFailure(save.error());
     return;
@@ -296,7 +308,7 @@ void TMainForm::SaveRecord(int i) {
                                     FromUtf8(tarvoss::FileNamePart(backupPath)));
   if (AskConfirmation(question)) {
     // A backup asked for and not made stops the save before any write.
-    auto backup = save.value().Backup(ToPath(BackupFileName));
+    auto backup = save.value().Backup(BackupPath);
     if (!backup) {
       ShowSaveFailure(backup.error());
       return;
@@ -309,6 +321,7 @@ void TMainForm::SaveRecord(int i) {
     ShowSaveFailure(*failure);
     return;
   }
+  ShowWhetherChanged();
   ShowPlainMessage(QStringLiteral("Record Saved"));
 }
 
@@ -335,7 +348,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
   const QString path = DroppedFile(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
-  OpenFile(path);
+  OpenFile(PathOfText(path));
 }
 
 void TMainForm::AboutMenuClick() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -46,8 +47,9 @@ class TMainForm : public QMainWindow {
   // The menu's and the controls' handlers.
   void OpenMenuClick();
   // What Open does once a path is chosen: also for a path given at start
-  // and for a file dropped on the window.
-  void OpenFile(const QString& path);
+  // and for a file dropped on the window. A file that cannot be read
+  // changes nothing but shows why.
+  void OpenFile(const std::filesystem::path& path);
   void ExitMenuClick();
   void AboutMenuClick();
   void WeaponNameBoxClick();
@@ -59,8 +61,10 @@ class TMainForm : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  bool LoadItemFile(const QString& path);
   void SaveRecord(int i);
+  // The title's modified marker: set exactly while Save would find a change
+  // to write in the record shown.
+  void ShowWhetherChanged();
   // The message of a save that failed, naming the file concerned.
   void ShowSaveFailure(const tarvoss::SaveFailure& failure);
   void EnableEditing();
@@ -81,6 +85,10 @@ class TMainForm : public QMainWindow {
 
   std::vector<tarvoss::WeaponRecord> Records;
   std::vector<std::int32_t> RecordOffsets;
+  // The paths as the file system names them, which the file work uses, and
+  // as texts, which messages and the Open dialog show.
+  std::filesystem::path DefPath;
+  std::filesystem::path BackupPath;
   QString DefFileName;
   QString BackupFileName;
 };

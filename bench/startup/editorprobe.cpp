@@ -1,18 +1,18 @@
 // The editor's own start-up (app/main.cpp: the same application object, main
 // window and start, with no file named), ended after the window's first paint.
 
-#include <QCoreApplication>
-
 #include "application.h"
 #include "firstpaint.h"
 #include "mainform.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
+  AnswerHelpAndVersion(argc, argv);
   TApplication app(argc, argv);
+  const auto file = FileArgument(argc, argv);
   TMainForm MainForm;
   QuitOnFirstPaint quit(MainForm);
-  StartEditor(MainForm, QCoreApplication::arguments());
+  StartEditor(MainForm, file);
   const int status = app.exec();
   return status == 0 && quit.painted() ? 0 : 1;
 }

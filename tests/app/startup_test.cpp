@@ -3,54 +3,85 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "../support/itemfixture.h"
+#include "bytes.h"
+#include "layout.h"
 #include "messages.h"
 #include "startup.h"
 #include "uitest.h"
 
 using namespace uitest;
+using tarvoss::testing::ReadFile;
 using tarvoss::testing::TempDir;
+
+namespace {
+
+// What main does with its command line once the application object exists.
+void Start(TMainForm& form, std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  StartEditor(form, FileArgument(static_cast<int>(arguments.size()), argv.data()));
+}
+
+// Starts the editor on a command line, answering any message with Enter.
+std::vector<SeenDialog> StartShown(TMainForm& form, DialogDriver& driver,
+                                   std::vector<std::string> arguments) {
+  return driver.run(
+      [&] {
+        Start(form, std::move(arguments));
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+      },
+      {DialogDriver::pressKey(Qt::Key_Return)});
+}
+
+}  // namespace
 
 class StartupTest : public QObject {
   Q_OBJECT
 
  private slots:
   void startsWithTheFileItIsGiven_data() {
-    QTest::addColumn<QString>("given");    // the argument: "good", "missing" or none
+    // After the program's name; "@" stands for the fixture's folder.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("opens");       // good.def
     QTest::addColumn<QString>("message");  // the message shown, if any
-    QTest::newRow("an item file") << "good"
-                                  << "";
-    QTest::newRow("a missing file") << "missing"
-                                    << "unable to open file for reading ";
-    QTest::newRow("no argument") << ""
-                                 << "";
+    QTest::newRow("an item file") << QStringList{"@good.def"} << true << "";
+    QTest::newRow("a file after --") << QStringList{"--", "@good.def"} << true << "";
+    QTest::newRow("a missing file")
+        << QStringList{"@missing.def"} << false << "unable to open file for reading ";
+    QTest::newRow("no argument") << QStringList{} << false << "";
   }
 
   void startsWithTheFileItIsGiven() {
-    QFETCH(QString, given);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, opens);
     QFETCH(QString, message);
     TempDir dir;
     Weapon first;
     first.name = "Given Rifle";
     WriteItemFile(dir / "good.def", {first});
-    const QString path = given.isEmpty() ? QString() : qpath(dir / (given + ".def").toStdString());
-    QStringList arguments = {QStringLiteral("tarvoss-weapon-editor")};
-    if (!path.isEmpty()) arguments << path;
+    std::vector<std::string> argv = {"tarvoss-weapon-editor"};
+    QString path;
+    for (QString argument : arguments) {
+      if (argument.startsWith(QLatin1Char('@'))) {
+        path = qpath(dir / argument.mid(1).toStdString());
+        argument = path;
+      }
+      argv.push_back(argument.toStdString());
+    }
 
     TMainForm form;
     DialogDriver driver;
-    const auto seen = driver.run(
-        [&] {
-          StartEditor(form, arguments);
-          QVERIFY(QTest::qWaitForWindowExposed(&form));
-          QCoreApplication::processEvents();
-        },
-        {DialogDriver::pressKey(Qt::Key_Return)});
+    const auto seen = StartShown(form, driver, argv);
     QVERIFY(form.isVisible());
     auto* names = child<QComboBox>(form, "WeaponNameBox");
-    if (given == "good") {
+    if (opens) {
       QVERIFY(seen.empty());
       QCOMPARE(names->count(), 35);
       QCOMPARE(names->currentText(), QStringLiteral("Given Rifle"));
@@ -58,6 +89,7 @@ class StartupTest : public QObject {
       QCOMPARE(form.defFileName(), path);
       QCOMPARE(form.backupFileName(), qpath(dir / "good.bak"));
       QVERIFY(names->isEnabled());
+      QCOMPARE(form.windowHandle()->title(), QStringLiteral("good.def - ") + AppTitle);
     } else {
       QCOMPARE(seen.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
       if (!message.isEmpty()) {
@@ -68,7 +100,43 @@ class StartupTest : public QObject {
       QCOMPARE(names->count(), 0);
       QVERIFY(!names->isEnabled());
       QVERIFY(form.records().empty());
+      QCOMPARE(form.windowHandle()->title(), AppTitle);
     }
+  }
+
+  // A file's name is bytes, which need not be UTF-8: the file opens, saves
+  // into those very bytes, and its backup lies beside it.
+  void aFileNameThatIsNotUtf8OpensAndSaves() {
+    TempDir dir;
+    const std::filesystem::path file = dir /
+                                       "bad\xff"
+                                       "name.def";
+    Weapon weapon;
+    weapon.name = "Odd Name Gun";
+    WriteItemFile(file, {weapon});
+    const auto original = ReadFile(file);
+
+    TMainForm form;
+    DialogDriver driver;
+    QVERIFY(StartShown(form, driver, {"tarvoss-weapon-editor", file.string()}).empty());
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentText(),
+             QStringLiteral("Odd Name Gun"));
+
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "9"));
+    const auto seen = driver.run(
+        [&] { click(child<QPushButton>(form, "SaveButton")); },
+        {DialogDriver::pressKey(Qt::Key_Return), DialogDriver::pressKey(Qt::Key_Return)});
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[0].text, QStringLiteral("Backup bad\uFFFDname.def to bad\uFFFDname.bak?"));
+    QCOMPARE(seen[1].text, QStringLiteral("Record Saved"));
+
+    auto expected = original;
+    const auto nine = tarvoss::Int32Bytes(9);
+    std::copy(nine.begin(), nine.end(), expected.begin() + tarvoss::Layout::RoundsPerClipOffset);
+    QVERIFY(ReadFile(file) == expected);
+    QVERIFY(ReadFile(dir / "bad\xff"
+                           "name.bak") == original);
+    QCOMPARE(tarvoss::testing::EntriesIn(dir.path()), std::size_t{2});
   }
 };
 

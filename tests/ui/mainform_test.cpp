@@ -3,6 +3,7 @@
 // the About window and Exit.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -208,6 +209,41 @@ class MainFormTest : public QObject {
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
       QCOMPARE(box->title(), QString());
     }
+  }
+
+  // What a screen reader is told: each control is related to its label and,
+  // but for the lists, named by it; the weapon list has a name of its own.
+  void controlsAreNamedByTheirLabels() {
+    TMainForm form;
+    form.show();
+    const std::pair<const char*, const char*> labelled[] = {
+        {"LabelObject", "EditObject"},
+        {"LabelRoundsPerClip", "EditRoundsPerClip"},
+        {"LabelTotalRounds", "EditTotalRounds"},
+        {"LabelRange", "EditRange"},
+        {"LabelDamage", "EditDamage"},
+        {"LabelBurstRateMS", "EditBurstRateMS"},
+        {"LabelReloadRateMS", "EditReloadRateMS"},
+        {"LabelRecoilStyle", "EditRecoilStyle"},
+        {"LabelSoundType", "SoundTypeBox"},
+        {"LabelHoldingType", "HoldingTypeBox"},
+    };
+    for (const auto& [labelName, controlName] : labelled) {
+      auto* label = child<QLabel>(form, labelName);
+      auto* control = child<QWidget>(form, controlName);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+      QVERIFY2(accessible, controlName);
+      const auto relations = accessible->relations(QAccessible::Label);
+      QVERIFY2(relations.size() == 1, controlName);
+      QCOMPARE(relations.front().first->object(), label);
+      // On Unix Qt names a list by its text and leaves the label to the
+      // relation; elsewhere it names it by the label as it does the edits.
+#ifdef Q_OS_UNIX
+      if (qobject_cast<QComboBox*>(control)) continue;
+#endif
+      QCOMPARE(accessible->text(QAccessible::Name), label->text());
+    }
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->accessibleName(), QStringLiteral("Weapon"));
   }
 
   void typeListHintsAreNeverShownAsToolTips() {

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,42 @@ QStringList EditTexts(const TMainForm& form) {
     texts << child<QLineEdit>(form, name)->text();
   }
   return texts;
+}
+
+// The title as the desktop is given it, the modified marker resolved.
+QString Title(const TMainForm& form) { return form.windowHandle()->title(); }
+
+// A window with an item file open, and its title with and without the
+// mark of unsaved edits.
+struct Opened {
+  TMainForm form;
+  DialogDriver driver;
+  QString clean;
+  QString marked;
+  explicit Opened(const std::filesystem::path& file) {
+    form.show();
+    if (openFile(form, file, driver).size() != 1) qFatal("the file did not open quietly");
+    const QString name = QString::fromStdString(file.filename().string());
+    clean = name + " - " + AppTitle;
+    marked = name + "* - " + AppTitle;
+  }
+};
+
+// Drags `urls` over the window's panel and, when the window takes them,
+// drops them there. Whether it took them, and the dialogs the drop opened.
+std::pair<bool, std::vector<SeenDialog>> Drop(TMainForm& form, DialogDriver& driver,
+                                              const QList<QUrl>& urls,
+                                              std::deque<DialogDriver::Answer> answers = {}) {
+  QMimeData data;
+  data.setUrls(urls);
+  // Dropped on the panel; the window, which takes drops, receives it.
+  QWidget* panel = child<QWidget>(form, "GroupBox1");
+  const QPoint at = panel->mapTo(&form, panel->rect().center());
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &enter);
+  if (!enter.isAccepted()) return {false, {}};
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  return {true, driver.run([&] { QApplication::sendEvent(&form, &drop); }, std::move(answers))};
 }
 
 }  // namespace
@@ -140,19 +177,25 @@ class OpenShowTest : public QObject {
   void openFailures_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("dropped");  // rather than chosen through File, Open
     QTest::newRow("missing") << "missing"
-                             << "unable to open file for reading ";
+                             << "unable to open file for reading " << false;
     QTest::newRow("pipe") << "pipe"
-                          << "unable to open file for reading ";
+                          << "unable to open file for reading " << false;
     QTest::newRow("short") << "short"
-                           << "file too short to hold 35 weapon records ";
+                           << "file too short to hold 35 weapon records " << false;
     QTest::newRow("empty") << "empty"
-                           << "file too short to hold 35 weapon records ";
+                           << "file too short to hold 35 weapon records " << false;
+    QTest::newRow("short, dropped") << "short"
+                                    << "file too short to hold 35 weapon records " << true;
   }
 
+  // A file that cannot be read changes nothing, as Cancel does: the file
+  // open before stays open, with its record, its weapon and the edits.
   void openFailures() {
     QFETCH(QString, kind);
     QFETCH(QString, phrase);
+    QFETCH(bool, dropped);
     TempDir dir;
     WriteItemFile(dir / "good.def", {});
     const auto bad = dir / "bad.def";
@@ -168,30 +211,36 @@ class OpenShowTest : public QObject {
     form.show();
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / "good.def", driver).size(), std::size_t{1});
+    pickWeapon(form, 3);
     QVERIFY(typeInto(child<QLineEdit>(form, "EditDamage"), "77"));
+    QVERIFY(typeInto(child<QComboBox>(form, "HoldingTypeBox"), "5"));
     const QStringList texts = EditTexts(form);
-    const QString soundText = child<QComboBox>(form, "SoundTypeBox")->currentText();
-    QVERIFY(!soundText.isEmpty());
+    const QString holdingText = child<QComboBox>(form, "HoldingTypeBox")->currentText();
+    const auto records = form.records();
 
-    const auto seen =
-        driver.run([&] { trigger(form, "OpenMenu"); },
-                   {DialogDriver::chooseFile(qpath(bad)), DialogDriver::pressKey(Qt::Key_Escape)});
-    QCOMPARE(seen.size(), std::size_t{2});
-    QCOMPARE(seen[1].kind, QStringLiteral("PlainMessage"));
-    QCOMPARE(seen[1].title, AppTitle);
-    QCOMPARE(seen[1].icon, QMessageBox::NoIcon);
-    QCOMPARE(seen[1].text, phrase + qpath(bad));
+    const auto answer = DialogDriver::pressKey(Qt::Key_Escape);
+    const auto seen = dropped
+                          ? Drop(form, driver, {QUrl::fromLocalFile(qpath(bad))}, {answer}).second
+                          : driver.run([&] { trigger(form, "OpenMenu"); },
+                                       {DialogDriver::chooseFile(qpath(bad)), answer});
+    QCOMPARE(seen.size(), dropped ? std::size_t{1} : std::size_t{2});
+    QCOMPARE(seen.back().kind, QStringLiteral("PlainMessage"));
+    QCOMPARE(seen.back().title, AppTitle);
+    QCOMPARE(seen.back().icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.back().text, phrase + qpath(bad));
 
-    // No file now: empty lists, nothing held; the edits keep their texts and state.
-    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->count(), 0);
-    QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 0);
-    QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->count(), 0);
-    // An emptied list's text part keeps showing its last text.
-    QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->currentText(), soundText);
-    QVERIFY(form.records().empty());
+    auto* names = child<QComboBox>(form, "WeaponNameBox");
+    QCOMPARE(names->count(), 35);
+    QCOMPARE(names->currentIndex(), 3);
+    QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 13);
+    QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentText(), holdingText);
+    QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentIndex(), 5);
     QCOMPARE(EditTexts(form), texts);
-    QVERIFY(child<QLineEdit>(form, "EditDamage")->isEnabled());
-    QCOMPARE(form.defFileName(), qpath(bad));
+    QVERIFY(form.records() == records);
+    QVERIFY(form.RecordChanged(3));
+    QCOMPARE(form.defFileName(), qpath(dir / "good.def"));
+    QCOMPARE(form.backupFileName(), qpath(dir / "good.bak"));
+    QCOMPARE(form.windowHandle()->title(), QStringLiteral("good.def* - ") + AppTitle);
   }
 
   void cancelChangesNothing() {
@@ -246,56 +295,62 @@ class OpenShowTest : public QObject {
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / "first.def", driver).size(), std::size_t{1});
 
-    QMimeData data;
     QList<QUrl> list;
     for (const QString& url : urls) {
       list << (url.contains(QLatin1Char(':'))
                    ? QUrl(url)
                    : QUrl::fromLocalFile(qpath(dir / url.toStdString())));
     }
-    data.setUrls(list);
-    // Dropped on the panel; the window, which takes drops, receives it.
-    QWidget* panel = child<QWidget>(form, "GroupBox1");
-    const QPoint at = panel->mapTo(&form, panel->rect().center());
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
-    QCOMPARE(enter.isAccepted(), opens);
-    if (opens) {
-      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-      const auto seen = driver.run([&] { QApplication::sendEvent(&form, &drop); });
-      QVERIFY(seen.empty());
-    }
+    const auto [taken, seen] = Drop(form, driver, list);
+    QCOMPARE(taken, opens);
+    QVERIFY(seen.empty());
     QCOMPARE(form.defFileName(), qpath(dir / (opens ? "dropped.def" : "first.def")));
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentText(),
              opens ? QStringLiteral("Dropped Gun") : QStringLiteral("Weapon 0"));
   }
 
-  void backupPath_data() {
+  // The backup beside the file, and the file's name in the title, with the
+  // mark of unsaved edits after it.
+  void backupPathAndTitle_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("backup");
+    QTest::addColumn<QString>("name");  // as the title shows it
     QTest::newRow("def") << "x.def"
-                         << "x.bak";
+                         << "x.bak"
+                         << "x.def";
     QTest::newRow("no extension") << "x"
-                                  << "x.bak";
+                                  << "x.bak"
+                                  << "x";
     QTest::newRow("dotted folder") << "x.v/item"
-                                   << "x.v/item.bak";
+                                   << "x.v/item.bak"
+                                   << "item";
     QTest::newRow("two dots") << "a.b.def"
-                              << "a.b.bak";
+                              << "a.b.bak"
+                              << "a.b.def";
     QTest::newRow("a bak file names itself") << "y.bak"
+                                             << "y.bak"
                                              << "y.bak";
+    QTest::newRow("a marker in the name") << "odd[*].def"
+                                          << "odd[*].bak"
+                                          << "odd[*].def";
   }
 
-  void backupPath() {
+  void backupPathAndTitle() {
     QFETCH(QString, file);
     QFETCH(QString, backup);
+    QFETCH(QString, name);
     TempDir dir;
     std::filesystem::create_directory(dir / "x.v");
     WriteItemFile(dir / file.toStdString(), {});
     TMainForm form;
     form.show();
+    QCOMPARE(Title(form), AppTitle);
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / file.toStdString(), driver).size(), std::size_t{1});
     QCOMPARE(form.backupFileName(), qpath(dir / backup.toStdString()));
+    QCOMPARE(Title(form), name + " - " + AppTitle);
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditRecoilStyle"), "5"));
+    QCOMPARE(Title(form), name + "* - " + AppTitle);
   }
 
   void truncatedDisplay_data() {
@@ -357,6 +412,115 @@ class OpenShowTest : public QObject {
     // Only the user's choices show a record: a selection by the program does not.
     child<QComboBox>(form, "WeaponNameBox")->setCurrentIndex(1);
     QCOMPARE(EditTexts(form)[0], QStringLiteral("a-long-name.4ds"));
+  }
+
+  // Each control, typed into by the user, marks the title while it differs
+  // from the record and clears the mark when typed back.
+  void everyControlMarksTheTitle_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("original");
+    QTest::newRow("Object") << "EditObject"
+                            << "rifle.4ds"
+                            << "pistol.4ds";
+    QTest::newRow("RoundsPerClip") << "EditRoundsPerClip"
+                                   << "7"
+                                   << "6";
+    QTest::newRow("TotalRounds") << "EditTotalRounds"
+                                 << "49"
+                                 << "48";
+    QTest::newRow("Range") << "EditRange"
+                           << "151"
+                           << "150";
+    QTest::newRow("Damage") << "EditDamage"
+                            << "26"
+                            << "25";
+    QTest::newRow("BurstRateMS") << "EditBurstRateMS"
+                                 << "301"
+                                 << "300";
+    QTest::newRow("ReloadRateMS") << "EditReloadRateMS"
+                                  << "1801"
+                                  << "1800";
+    QTest::newRow("RecoilStyle") << "EditRecoilStyle"
+                                 << "3"
+                                 << "2";
+    QTest::newRow("SoundType") << "SoundTypeBox"
+                               << "68"
+                               << "67";
+    QTest::newRow("HoldingType") << "HoldingTypeBox"
+                                 << "2"
+                                 << "1";
+  }
+
+  void everyControlMarksTheTitle() {
+    QFETCH(QString, control);
+    QFETCH(QString, changed);
+    QFETCH(QString, original);
+    TempDir dir;
+    WriteItemFile(dir / "items.def", {Weapon{}});
+    Opened opened(dir / "items.def");
+    QCOMPARE(Title(opened.form), opened.clean);
+
+    QWidget* widget = child<QWidget>(opened.form, qPrintable(control));
+    QVERIFY(typeInto(widget, changed));
+    QCOMPARE(Title(opened.form), opened.marked);
+    QVERIFY(typeInto(widget, original));
+    QCOMPARE(Title(opened.form), opened.clean);
+    if (qobject_cast<QComboBox*>(widget)) {
+      // Another row chosen with the arrow keys, and back.
+      pressKey(Qt::Key_Down);
+      QCOMPARE(Title(opened.form), opened.marked);
+      pressKey(Qt::Key_Up);
+      QCOMPARE(Title(opened.form), opened.clean);
+    }
+  }
+
+  // The mark follows what Save would write: it stays after a save of a text
+  // that does not show as the value saved, and goes with a save, a weapon
+  // picked or another file opened.
+  void theMarkFollowsSavesPicksAndOpens() {
+    TempDir dir;
+    Weapon a, b;
+    a.name = "A";
+    b.name = "B";
+    b.damage = 30.0f;
+    WriteItemFile(dir / "items.def", {a, b});
+    WriteItemFile(dir / "other.def", {});
+    Opened opened(dir / "items.def");
+    TMainForm& form = opened.form;
+    DialogDriver& driver = opened.driver;
+    const QString& clean = opened.clean;
+    const QString& marked = opened.marked;
+    auto* damage = child<QLineEdit>(form, "EditDamage");
+    auto save = [&] {
+      const auto seen = driver.run(
+          [&] { click(child<QWidget>(form, "SaveButton")); },
+          {DialogDriver::pressKey(Qt::Key_Escape), DialogDriver::pressKey(Qt::Key_Return)});
+      QCOMPARE(seen.size(), std::size_t{2});
+      QCOMPARE(seen[1].text, QStringLiteral("Record Saved"));
+    };
+
+    // B shows the very texts typed for A, so none of its values changes a control.
+    QVERIFY(typeInto(damage, "30"));
+    QCOMPARE(Title(form), marked);
+    pickWeapon(form, 1);
+    QCOMPARE(Title(form), clean);
+
+    QVERIFY(typeInto(damage, "12.9"));
+    save();
+    QCOMPARE(damage->text(), QStringLiteral("12.9"));
+    QCOMPARE(Title(form), marked);
+    QVERIFY(typeInto(damage, "12"));
+    QCOMPARE(Title(form), clean);
+
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "9"));
+    QCOMPARE(Title(form), marked);
+    save();
+    QCOMPARE(Title(form), clean);
+
+    QVERIFY(typeInto(damage, "5"));
+    QCOMPARE(openFile(form, dir / "other.def", driver).size(), std::size_t{1});
+    QCOMPARE(Title(form), "other.def - " + AppTitle);
   }
 
   void recordChanged_data() {

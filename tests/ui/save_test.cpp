@@ -517,16 +517,18 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.file) == With(editor.original, 2 * 188 + 96, tarvoss::Int32Bytes(2)));
   }
 
-  void saveWithNoRecordLoadedDoesNothing() {
+  // A file that does not open leaves the one open before, edits and all, to
+  // be saved; nothing is made at the path that failed.
+  void aFailedOpenLeavesTheOpenFileToSave() {
     Editor editor;
+    QVERIFY(typeInto(editor.edit("EditDamage"), "1"));
     const auto seen =
         editor.driver.run([&] { trigger(editor.form, "OpenMenu"); },
                           {DialogDriver::chooseFile(qpath(editor.dir / "none.def")), Ok});
     QCOMPARE(seen.size(), std::size_t{2});
-    QVERIFY(typeInto(editor.edit("EditDamage"), "1"));
-    QCOMPARE(Texts(editor.save({Ok})),
-             QStringList{"PlainMessage: Not Saving. No item file is open"});
-    QVERIFY(ReadFile(editor.file) == editor.original);
+    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY(ReadFile(editor.file) ==
+            With(editor.original, tarvoss::Layout::DamageOffset, tarvoss::Float32Bytes(1.0f)));
     QVERIFY(!std::filesystem::exists(editor.dir / "none.def"));
   }
 };

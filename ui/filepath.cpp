@@ -1,0 +1,30 @@
+#include "filepath.h"
+
+#include <QFile>
+
+#include "paths.h"
+
+std::filesystem::path PathOfText(const QString& text) {
+#ifdef _WIN32
+  return std::filesystem::path(text.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(text).toStdString());
+#endif
+}
+
+QString TextOfPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QString::fromStdWString(path.native());
+#else
+  return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
+std::filesystem::path BackupFileOf(const std::filesystem::path& path) {
+#ifdef _WIN32
+  // Windows names are UTF-16, which UTF-8 carries whole.
+  return PathOfText(QString::fromStdString(tarvoss::BackupPathOf(TextOfPath(path).toStdString())));
+#else
+  return std::filesystem::path(tarvoss::BackupPathOf(path.native()));
+#endif
+}
