@@ -369,7 +369,15 @@ bool TMainForm::EditNumberKeyPress(const QKeyEvent* key) const {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
-    return EditNumberKeyPress(static_cast<QKeyEvent*>(event));
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Range and Damage take a comma, the decimal mark of many keyboards, as
+    // the point the conversion reads; inserted as typed, within the limit.
+    if (key->text() == QLatin1String(",") &&
+        (watched == EditOf(Field::Range) || watched == EditOf(Field::Damage))) {
+      static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
+      return true;
+    }
+    return EditNumberKeyPress(key);
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -108,6 +108,8 @@ class SaveTest : public QObject {
                                               << "12.9" << 100 << le(12);
     QTest::newRow("Range rounded to single") << 1 << "EditRange"
                                              << "0.1" << 188 + 116 << lef(0.1f);
+    QTest::newRow("Damage with a decimal comma") << 2 << "EditDamage"
+                                                 << "12,5" << 2 * 188 + 120 << lef(12.5f);
     QTest::newRow("lone point is zero") << 0 << "EditBurstRateMS"
                                         << "." << 144 << le(0);
     QTest::newRow("ReloadRateMS") << 34 << "EditReloadRateMS"
@@ -155,10 +157,13 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.file) == expected);
     QVERIFY(!DifferingBytes(editor.original, expected).empty());
 
-    // The record in memory took the same bytes; the edit keeps what was typed.
+    // The record in memory took the same bytes; the edit keeps what was
+    // typed (a decimal comma shown as the point it was taken for).
     const auto& r = editor.form.records()[static_cast<std::size_t>(record)];
     QVERIFY(std::equal(r.Bytes.begin(), r.Bytes.end(), expected.begin() + 188 * record));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), typed);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      QCOMPARE(edit->text(), QString(typed).replace(QLatin1Char(','), QLatin1Char('.')));
+    }
   }
 
   // Keys typed into a code list, delivered where the keyboard delivers them
