@@ -251,6 +251,21 @@ tarvoss::FieldChange TMainForm::ChangeOf(Field field, const tarvoss::WeaponRecor
   return {field, std::move(converted).value()};
 }
 
+QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r) const {
+  for (Field field : {Field::SoundType, Field::HoldingType}) {
+    const QComboBox* box = TypeBoxOf(field);
+    const int row = box->currentIndex();
+    // With no row, Save keeps the record's own code: only its own text may
+    // stand for it.
+    const QString stands = row >= 0 ? box->itemText(row) : FromUtf8(tarvoss::ShownText(r, field));
+    if (box->currentText() != stands) {
+      return QStringLiteral("%1: '%2' is not in the list")
+          .arg(FromUtf8(tarvoss::InfoOf(field).name), box->currentText());
+    }
+  }
+  return QString();
+}
+
 bool TMainForm::RecordChanged(int i) const {
   const tarvoss::WeaponRecord& r = Records.at(static_cast<std::size_t>(i));
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
@@ -263,6 +278,9 @@ void TMainForm::SaveButtonClick() {
   const int i = ui->WeaponNameBox->currentIndex();
   if (i < 0 || i >= static_cast<int>(Records.size())) {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
+  } else if (const QString refusal = TypeListRefusal(Records[static_cast<std::size_t>(i)]);
+             !refusal.isEmpty()) {
+    ShowPlainMessage(refusal);
   } else if (!RecordChanged(i)) {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
   } else {
