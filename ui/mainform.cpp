@@ -312,7 +312,10 @@ void TMainForm::SaveRecord(int i) {
   const QString question = QStringLiteral("Backup %1 to %2?")
                                .arg(FromUtf8(tarvoss::FileNamePart(defPath)),
                                     FromUtf8(tarvoss::FileNamePart(backupPath)));
-  if (AskConfirmation(question)) {
+  const Confirmation answer = AskConfirmation(question);
+  // Cancel takes the Save back: nothing is written and nothing more said.
+  if (answer == Confirmation::Cancel) return;
+  if (answer == Confirmation::Yes) {
     // A backup asked for and not made stops the save before any write.
     auto backup = save.value().Backup(ToPath(BackupFileName));
     if (!backup) {

@@ -25,7 +25,7 @@ using Answer = DialogDriver::Answer;
 namespace {
 
 const Answer Yes = DialogDriver::pressKey(Qt::Key_Return);  // the default button
-const Answer No = DialogDriver::pressKey(Qt::Key_Escape);   // the confirmation's No
+const Answer No = DialogDriver::pressKey(Qt::Key_N);        // the access key of "&No"
 const Answer Ok = DialogDriver::pressKey(Qt::Key_Return);
 
 QStringList Texts(const std::vector<SeenDialog>& seen) {
@@ -379,6 +379,48 @@ class SaveTest : public QObject {
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.dir / "items.bak") == beforeSecond);
+  }
+
+  // The backup question's three answers: Enter is Yes, N is No; Escape and
+  // the close box are Cancel, which writes nothing, not even the backup,
+  // and says nothing more. The edit stays for another Save.
+  void theBackupQuestionCanBeCancelled_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Enter: Yes") << "Yes";
+    QTest::newRow("N: No") << "No";
+    QTest::newRow("Escape: Cancel") << "Escape";
+    QTest::newRow("the close box: Cancel") << "close";
+  }
+
+  void theBackupQuestionCanBeCancelled() {
+    QFETCH(QString, answer);
+    Editor editor;
+    const Bytes oldBackup(10, 0x55);
+    tarvoss::testing::WriteFile(editor.dir / "items.bak", oldBackup);
+    QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
+    const Bytes saved = With(editor.original, 120, tarvoss::Float32Bytes(30.0f));
+    // As the window manager's close box does: a close event to the dialog.
+    const Answer closeBox = [](QWidget* dialog) { dialog->close(); };
+    const Answer given = answer == "Yes"      ? Yes
+                         : answer == "No"     ? No
+                         : answer == "Escape" ? DialogDriver::pressKey(Qt::Key_Escape)
+                                              : closeBox;
+    const bool cancelled = answer == "Escape" || answer == "close";
+
+    const auto seen = editor.save({given, Ok});
+    if (cancelled) {
+      QCOMPARE(Texts(seen), QStringList{Confirm("items.def", "items.bak")});
+      QVERIFY(ReadFile(editor.file) == editor.original);
+      QVERIFY(ReadFile(editor.dir / "items.bak") == oldBackup);
+      QCOMPARE(editor.edit("EditDamage")->text(), QStringLiteral("30"));
+      QCOMPARE(Texts(editor.save({No, Ok})),
+               (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    } else {
+      QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+      QVERIFY(ReadFile(editor.dir / "items.bak") ==
+              (answer == "Yes" ? editor.original : oldBackup));
+    }
+    QVERIFY(ReadFile(editor.file) == saved);
   }
 
   void atextThatWasNotTheStoredValueIsSavedAgain() {

@@ -1,10 +1,10 @@
 // A randomized model test of editing and saving. From a random item file,
 // a long seeded sequence of edits, picks, saves (the backup question
-// answered at random) and re-opens runs against the real window. A simple
-// model of its own holds the file's expected bytes: the original with
-// exactly the saved fields replaced. After every step the controls, and
-// after every save the file, the backup and the records in memory, must
-// match it. Set TARVOSS_MODEL_SEED to replay another sequence.
+// answered Yes, No or Cancel at random) and re-opens runs against the real
+// window. A simple model of its own holds the file's expected bytes: the
+// original with exactly the saved fields replaced. After every step the
+// controls, and after every save the file, the backup and the records in
+// memory, must match it. Set TARVOSS_MODEL_SEED to replay another sequence.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -273,7 +273,7 @@ class Run {
 
   void save() {
     ++saves;
-    const bool yes = Pick(2) == 0;
+    enum { Yes, No, Cancel } const answer = static_cast<decltype(Yes)>(Pick(3));
     const std::size_t o = static_cast<std::size_t>(current_ * Size);
     Bytes after = expected_;
     QStringList expectedDialogs;
@@ -327,10 +327,13 @@ class Run {
     } else if (badText) {
       expectedDialogs << "StandardError: '" + *badText + "' is not a valid floating point value.";
       answers = {DialogDriver::pressKey(Qt::Key_Return)};
+    } else if (answer == Cancel) {
+      expectedDialogs << "Confirmation: Backup items.def to items.bak?";
+      answers = {DialogDriver::pressKey(Qt::Key_Escape)};
     } else {
       expectedDialogs << "Confirmation: Backup items.def to items.bak?"
                       << "PlainMessage: Record Saved";
-      answers = {DialogDriver::pressKey(yes ? Qt::Key_Return : Qt::Key_Escape),
+      answers = {DialogDriver::pressKey(answer == Yes ? Qt::Key_Return : Qt::Key_N),
                  DialogDriver::pressKey(Qt::Key_Return)};
     }
 
@@ -344,8 +347,8 @@ class Run {
              qPrintable(expectedDialogs.join(" | ")));
     }
 
-    const bool wrote = changed && !badText && !refusal;
-    if (wrote && yes) {
+    const bool wrote = changed && !badText && !refusal && answer != Cancel;
+    if (wrote && answer == Yes) {
       if (ReadFile(dir_ / "items.bak") != expected_) qFatal("save %d: backup differs", saves);
     } else if (std::filesystem::exists(dir_ / "items.bak")) {
       qFatal("save %d: a backup nobody asked for", saves);
