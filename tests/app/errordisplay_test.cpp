@@ -130,7 +130,10 @@ class ErrorDisplayTest : public QObject {
         const QRect room =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QString caption = QString(button->text()).remove(QLatin1Char('&'));
-        if (button->fontMetrics().horizontalAdvance(caption) > room.width()) clipped << caption;
+        int needed = button->fontMetrics().horizontalAdvance(caption);
+        // A button's icon sits before its caption, 4 pixels apart.
+        if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+        if (needed > room.width()) clipped << caption;
       }
     });
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
