@@ -28,14 +28,19 @@ void ShowPlainMessage(const QString& text) {
   box.exec();
 }
 
-bool AskConfirmation(const QString& text) {
+Confirmation AskConfirmation(const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
   box.setObjectName(QStringLiteral("Confirmation"));
   MakeRoomForTitle(box);
   QPushButton* yes = box.addButton(QMessageBox::Yes);
   QPushButton* no = box.addButton(QMessageBox::No);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(yes);
-  box.setEscapeButton(no);
+  // Escape and the close box take back the command: neither may be read as
+  // an answer to the question.
+  box.setEscapeButton(cancel);
   box.exec();
-  return box.clickedButton() == yes;
+  if (box.clickedButton() == yes) return Confirmation::Yes;
+  if (box.clickedButton() == no) return Confirmation::No;
+  return Confirmation::Cancel;
 }

@@ -16,6 +16,8 @@ void MakeRoomForTitle(QMessageBox& box);
 // A modal message with no icon and one OK button, taken by Enter and Escape.
 void ShowPlainMessage(const QString& text);
 
-// A modal Yes/No question captioned "Confirm"; Yes is the default (Enter),
-// No is taken by Escape and by the close box. True when Yes was chosen.
-bool AskConfirmation(const QString& text);
+enum class Confirmation { Yes, No, Cancel };
+
+// A modal Yes/No/Cancel question captioned "Confirm"; Yes is the default
+// (Enter), Cancel is taken by Escape and by the close box.
+Confirmation AskConfirmation(const QString& text);

@@ -258,6 +258,21 @@ tarvoss::FieldChange TMainForm::ChangeOf(Field field, const tarvoss::WeaponRecor
   return {field, std::move(converted).value()};
 }
 
+QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r) const {
+  for (Field field : {Field::SoundType, Field::HoldingType}) {
+    const QComboBox* box = TypeBoxOf(field);
+    const int row = box->currentIndex();
+    // With no row, Save keeps the record's own code: only its own text may
+    // stand for it.
+    const QString stands = row >= 0 ? box->itemText(row) : FromUtf8(tarvoss::ShownText(r, field));
+    if (box->currentText() != stands) {
+      return QStringLiteral("%1: '%2' is not in the list")
+          .arg(FromUtf8(tarvoss::InfoOf(field).name), box->currentText());
+    }
+  }
+  return QString();
+}
+
 bool TMainForm::RecordChanged(int i) const {
   const tarvoss::WeaponRecord& r = Records.at(static_cast<std::size_t>(i));
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
@@ -275,6 +290,9 @@ void TMainForm::SaveButtonClick() {
   const int i = ui->WeaponNameBox->currentIndex();
   if (i < 0 || i >= static_cast<int>(Records.size())) {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
+  } else if (const QString refusal = TypeListRefusal(Records[static_cast<std::size_t>(i)]);
+             !refusal.isEmpty()) {
+    ShowPlainMessage(refusal);
   } else if (!RecordChanged(i)) {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
   } else {
@@ -306,7 +324,10 @@ void TMainForm::SaveRecord(int i) {
   const QString question = QStringLiteral("Backup %1 to %2?")
                                .arg(FromUtf8(tarvoss::FileNamePart(defPath)),
                                     FromUtf8(tarvoss::FileNamePart(backupPath)));
-  if (AskConfirmation(question)) {
+  const Confirmation answer = AskConfirmation(question);
+  // Cancel takes the Save back: nothing is written and nothing more said.
+  if (answer == Confirmation::Cancel) return;
+  if (answer == Confirmation::Yes) {
     // A backup asked for and not made stops the save before any write.
     auto backup = save.value().Backup(BackupPath);
     if (!backup) {
@@ -382,7 +403,15 @@ bool TMainForm::EditNumberKeyPress(const QKeyEvent* key) const {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
-    return EditNumberKeyPress(static_cast<QKeyEvent*>(event));
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Range and Damage take a comma, the decimal mark of many keyboards, as
+    // the point the conversion reads; inserted as typed, within the limit.
+    if (key->text() == QLatin1String(",") &&
+        (watched == EditOf(Field::Range) || watched == EditOf(Field::Damage))) {
+      static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
+      return true;
+    }
+    return EditNumberKeyPress(key);
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -76,6 +76,10 @@ class TMainForm : public QMainWindow {
   // The code a type list stands for; with no row selected, the record's own.
   std::int32_t SelectedCode(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
   bool FieldDiffers(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
+  // The message that refuses a save while a type list shows a text other
+  // than its row's caption, or with no row, than the record's own code as
+  // shown; empty when both lists show what a save would write.
+  QString TypeListRefusal(const tarvoss::WeaponRecord& r) const;
   // The value a save writes for a changed field; a text that does not
   // convert raises the error the user sees.
   tarvoss::FieldChange ChangeOf(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;

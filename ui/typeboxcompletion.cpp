@@ -6,10 +6,22 @@
 
 TypeBoxCompletion::TypeBoxCompletion(QComboBox* box) : QObject(box), box_(box) {
   // Qt's own completer would only select a row on Enter; this one does it
-  // on every key.
+  // on every change.
   box->setCompleter(nullptr);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->installEventFilter(this);
+  // Every change the user makes (a typed key anywhere in the text, a paste,
+  // a drop, Delete, undo) is followed by textEdited and then textChanged;
+  // the program's own texts bring textChanged alone and are left as they are.
+  // The text is settled in textChanged, the last signal of the change, so
+  // that no signal with the text as it was comes after the settled one.
+  QLineEdit* edit = box->lineEdit();
+  connect(edit, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+  connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
+    if (!edited_) return;
+    edited_ = false;
+    settle(text, edit->cursorPosition());
+  });
 }
 
 void TypeBoxCompletion::ClearKeepingText(QComboBox* box) {
@@ -30,48 +42,40 @@ bool TypeBoxCompletion::eventFilter(QObject* watched, QEvent* event) {
   // receives other events, and must not be asked then.
   if (event->type() != QEvent::KeyPress || watched != box_) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_Backspace) return backspace();
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  const QString text = key->text();
-  if (text.size() != 1 || !text.front().isPrint()) return false;
-  return typeCharacter(text);
-}
-
-bool TypeBoxCompletion::typeCharacter(const QString& character) {
+  if (key->key() != Qt::Key_Backspace) return false;
+  // The selection is the completed part; the character before it is the
+  // last one typed, and Backspace takes it back with the completion.
   QLineEdit* edit = box_->lineEdit();
   const QString current = edit->text();
   const qsizetype start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
   const qsizetype end = edit->hasSelectedText() ? start + edit->selectedText().size() : start;
-  const QString typed = current.left(start) + character;
+  const qsizetype from = std::max<qsizetype>(0, start - 1);
+  settle(current.left(from) + current.mid(end), from);
+  return true;
+}
 
-  for (int row = 0; row < box_->count(); ++row) {
+void TypeBoxCompletion::settle(const QString& text, qsizetype cursor) {
+  QLineEdit* edit = box_->lineEdit();
+  // An empty text begins every caption but chooses none.
+  for (int row = 0; !text.isEmpty() && row < box_->count(); ++row) {
     const QString caption = box_->itemText(row);
-    if (caption.startsWith(typed, Qt::CaseInsensitive)) {
+    if (caption.startsWith(text, Qt::CaseInsensitive)) {
       box_->setCurrentIndex(row);
+      box_->setEditText(caption);  // also when the row was already current
       // The completed rest stays selected, so the next key replaces it.
-      edit->setSelection(static_cast<int>(caption.size()),
-                         -static_cast<int>(caption.size() - typed.size()));
-      return true;
+      if (caption.size() > text.size()) {
+        edit->setSelection(static_cast<int>(caption.size()),
+                           -static_cast<int>(caption.size() - text.size()));
+      } else {
+        edit->setCursorPosition(static_cast<int>(cursor));
+      }
+      return;
     }
   }
-  showUnselected(typed + current.mid(end), typed.size());
-  return true;
-}
-
-bool TypeBoxCompletion::backspace() {
-  QLineEdit* edit = box_->lineEdit();
-  const QString current = edit->text();
-  const qsizetype start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-  const qsizetype end = edit->hasSelectedText() ? start + edit->selectedText().size() : start;
-  // The selection is the completed part; the character before it is the
-  // last one typed.
-  const qsizetype from = std::max<qsizetype>(0, start - 1);
-  showUnselected(current.left(from) + current.mid(end), from);
-  return true;
-}
-
-void TypeBoxCompletion::showUnselected(const QString& text, qsizetype cursor) {
-  box_->setCurrentIndex(-1);
-  box_->setEditText(text);
-  box_->lineEdit()->setCursorPosition(static_cast<int>(cursor));
+  // No row stands for a text that begins no caption.
+  if (box_->currentIndex() >= 0 || edit->text() != text) {
+    box_->setCurrentIndex(-1);
+    box_->setEditText(text);
+  }
+  edit->setCursorPosition(static_cast<int>(cursor));
 }

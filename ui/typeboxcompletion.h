@@ -6,15 +6,18 @@ class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 
-// Completion for a code list with an editable text part: each typed
-// character completes the text to the first caption that begins with what
-// has been typed (ignoring case) and selects that row at once; Backspace
-// takes back a typed character and leaves no row selected.
+// Completion for a code list with an editable text part, so that its text
+// and its row always agree: after every change the user makes to the text
+// (a key typed anywhere in it, a paste, a drop, Delete), a text that begins
+// a caption (ignoring case) is completed to the first such caption and its
+// row selected at once, with the completed rest selected; any other text
+// leaves no row selected. Backspace takes back the last typed character
+// together with the completion.
 //
-// It watches the list itself, not its line edit: the list holds the
-// keyboard focus (its line edit has it as focus proxy) and hands keys on by
-// calling the line edit's event() directly, which no event filter on the
-// line edit would see.
+// Backspace is watched on the list itself, not on its line edit: the list
+// holds the keyboard focus (its line edit has it as focus proxy) and hands
+// keys on by calling the line edit's event() directly, which no event
+// filter on the line edit would see.
 class TypeBoxCompletion : public QObject {
   Q_OBJECT
 
@@ -30,9 +33,9 @@ class TypeBoxCompletion : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool typeCharacter(const QString& character);
-  bool backspace();
-  void showUnselected(const QString& text, qsizetype cursor);
+  // Shows `text` completed to its row, or with no row, the cursor at `cursor`.
+  void settle(const QString& text, qsizetype cursor);
 
   QComboBox* box_;
+  bool edited_ = false;  // textEdited came; its textChanged is still to come
 };

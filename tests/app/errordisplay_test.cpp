@@ -2,7 +2,10 @@
 // handler is shown once and the program goes on.
 
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "errordisplay.h"
@@ -80,10 +83,9 @@ class ErrorDisplayTest : public QObject {
     QTest::newRow("error") << "StandardError";
   }
 
-  void aShortMessageShowsItsWholeTitle() {
-    QFETCH(QString, kind);
-    int width = 0;
-    QString title;
+  // Shows a box of `kind` over a short text; `look` sees it open, then
+  // Escape closes it.
+  static void showShortBox(const QString& kind, const std::function<void(QMessageBox*)>& look) {
     DialogDriver driver;
     driver.run(
         [&] {
@@ -91,15 +93,57 @@ class ErrorDisplayTest : public QObject {
           if (kind == "Confirmation") AskConfirmation(QStringLiteral("Go?"));
           if (kind == "StandardError") ShowStandardError(QStringLiteral("No"));
         },
-        {[&](QWidget* box) {
-          width = box->width();
-          title = box->windowTitle();
-          DialogDriver::pressKey(Qt::Key_Escape)(box);
+        {[&](QWidget* dialog) {
+          look(qobject_cast<QMessageBox*>(dialog));
+          DialogDriver::pressKey(Qt::Key_Escape)(dialog);
         }});
+  }
+
+  void aShortMessageShowsItsWholeTitle() {
+    QFETCH(QString, kind);
+    int width = 0;
+    QString title;
+    showShortBox(kind, [&](QMessageBox* box) {
+      width = box->width();
+      title = box->windowTitle();
+    });
     QFont bold = QApplication::font();
     bold.setBold(true);
     QVERIFY(!title.isEmpty());
     QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 60, qPrintable(title));
+  }
+
+  // Every button of every box shows its whole caption; the confirmation
+  // offers Yes, No and Cancel.
+  void everyButtonShowsItsWholeCaption_data() { aShortMessageShowsItsWholeTitle_data(); }
+
+  void everyButtonShowsItsWholeCaption() {
+    QFETCH(QString, kind);
+    QList<QMessageBox::StandardButton> buttons;
+    QStringList clipped;
+    showShortBox(kind, [&](QMessageBox* box) {
+      for (QAbstractButton* button : box->buttons()) {
+        buttons << box->standardButton(button);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+        int needed = button->fontMetrics().horizontalAdvance(caption);
+        // A button's icon sits before its caption, 4 pixels apart.
+        if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+        if (needed > room.width()) clipped << caption;
+      }
+    });
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+    std::sort(buttons.begin(), buttons.end());
+    if (kind == "Confirmation") {
+      QCOMPARE(buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No,
+                                                            QMessageBox::Cancel}));
+    } else {
+      QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    }
   }
 
   void theApplicationCatchesWhatEscapesAnEventHandler() {

@@ -3,8 +3,9 @@
 # display with Openbox, keys and mouse clicks through xdotool. It opens a copy
 # of an item file through File, Open, picks a weapon with the mouse and the
 # arrow keys, types a new value into every control in tab order, saves from
-# the keyboard with a backup, leaves through File, Exit, and then compares the
-# file's bytes with the bytes the save must leave.
+# the keyboard once answering the backup question with Escape (which must
+# write nothing) and once with a backup, leaves through File, Exit, and then
+# compares the file's bytes with the bytes the save must leave.
 #
 # Usage: realinput_test.sh EDITOR MAKE_DEMO PATCHBYTES OUTPUT_DIR
 #
@@ -139,6 +140,9 @@ main_title="Tarvoss Weapon Value Editor"
 step="1 (start Xvfb, Openbox and the editor)"
 "$make_demo" "$run/original.def" || fail "could not write the fixture" fatal
 cp "$run/original.def" "$run/predmety.def"
+# An old backup, which only a save answered Yes may replace.
+printf 'an older backup\n' >"$run/old.bak"
+cp "$run/old.bak" "$run/predmety.bak"
 exec 3>"$run/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
 xvfb_pid=$!
@@ -248,19 +252,40 @@ sleep 0.3
 shot values-typed
 
 # ---------------------------------------------------------------- 6
-step="6 (Save from the keyboard: Tab to Save, Return; Enter answers both boxes)"
+step="6 (Save from the keyboard: Tab to Save, Return; Escape on the backup question)"
 key Tab Tab  # past the weapon list to Save
 sleep 0.2
 shot save-focused
-key Return
 confirm_shown() { find_titled Confirm; }
-if ! wait_until confirm_shown; then
-  fail "Return on the focused Save button asked nothing (no 'Confirm' within ${wait_s}s)"
-  key space
-  wait_until confirm_shown || fail "Space on Save asked nothing either" fatal
-fi
-confirm=$(find_titled Confirm)
-wait_until active_is "$confirm" || fail "the Confirm box did not get the focus" fatal
+# Presses the focused Save button with Return (Space if that asks nothing)
+# and waits for the backup question to have the focus.
+ask_backup() {
+  key Return
+  if ! wait_until confirm_shown; then
+    fail "Return on the focused Save button asked nothing (no 'Confirm' within ${wait_s}s)"
+    key space
+    wait_until confirm_shown || fail "Space on Save asked nothing either" fatal
+  fi
+  confirm=$(find_titled Confirm)
+  wait_until active_is "$confirm" || fail "the Confirm box did not get the focus" fatal
+}
+ask_backup
+shot confirm-to-cancel
+key Escape  # Cancel: nothing is written, and nothing more is said
+wait_until gone "$confirm" || fail "the Confirm box stayed open after Escape" fatal
+wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
+sleep 0.5
+count_is 1 || fail "a window appeared after Escape on the backup question ($(others | tr '\n' ' '))"
+shot save-cancelled
+cmp -s "$run/original.def" "$run/predmety.def" ||
+  fail "Escape on the backup question changed predmety.def"
+cmp -s "$run/old.bak" "$run/predmety.bak" ||
+  fail "Escape on the backup question changed predmety.bak"
+
+# ---------------------------------------------------------------- 7
+step="7 (Save again from the keyboard: Return; Enter answers both boxes)"
+# The focus is back on Save.
+ask_backup
 shot confirm
 key Return  # Yes: back the file up
 wait_until gone "$confirm" || fail "the Confirm box stayed open after Enter" fatal
@@ -273,8 +298,8 @@ key Return
 wait_until gone "$saved" || fail "the message stayed open after Enter" fatal
 wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
 
-# ---------------------------------------------------------------- 7
-step="7 (the file's bytes)"
+# ---------------------------------------------------------------- 8
+step="8 (the file's bytes)"
 # The original with exactly the typed values of record 6 written over it, each
 # at 188*6 + its field offset.
 cp "$run/original.def" "$run/expected.def"
@@ -331,8 +356,8 @@ if [[ -f "$run/predmety.bak" ]] && ! cmp -s "$run/original.def" "$run/predmety.b
   fail "predmety.bak differs from the original file"
 fi
 
-# ---------------------------------------------------------------- 8
-step="8 (File, Exit from the keyboard)"
+# ---------------------------------------------------------------- 9
+step="9 (File, Exit from the keyboard)"
 key alt+f
 wait_until count_over 1 || fail "Alt+F opened no menu" fatal
 key e
@@ -353,4 +378,5 @@ if ((${#failures[@]} > 0)); then
   exit 1
 fi
 passed=1
-say "passed: opened, picked, typed ten values, saved with backup, exited; bytes as expected"
+say "passed: opened, picked, typed ten values, cancelled a save, saved with backup, exited;" \
+  "bytes as expected"

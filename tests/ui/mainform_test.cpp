@@ -319,9 +319,14 @@ class MainFormTest : public QObject {
                                                              << "12";
       QTest::newRow(qPrintable(edit + " points")) << edit << "1..5"
                                                   << "1..5";
-      QTest::newRow(qPrintable(edit + " blank and comma")) << edit << " 1,2"
-                                                           << "12";
+      // Range and Damage take a comma as the decimal point; the integers drop it.
+      const bool point = edit == "EditRange" || edit == "EditDamage";
+      QTest::newRow(qPrintable(edit + " blank and comma"))
+          << edit << " 1,2" << (point ? "1.2" : "12");
     }
+    QTest::newRow("a comma within the limit") << "EditDamage"
+                                              << "1234,5"
+                                              << "1234.";
     QTest::newRow("RecoilStyle digit") << "EditRecoilStyle"
                                        << "5"
                                        << "5";

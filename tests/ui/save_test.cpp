@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +25,7 @@ using Answer = DialogDriver::Answer;
 namespace {
 
 const Answer Yes = DialogDriver::pressKey(Qt::Key_Return);  // the default button
-const Answer No = DialogDriver::pressKey(Qt::Key_Escape);   // the confirmation's No
+const Answer No = DialogDriver::pressKey(Qt::Key_N);        // the access key of "&No"
 const Answer Ok = DialogDriver::pressKey(Qt::Key_Return);
 
 QStringList Texts(const std::vector<SeenDialog>& seen) {
@@ -77,6 +78,35 @@ struct Editor {
   }
 };
 
+// The refusal of a save while a code list shows a text no row stands for.
+QString NotInList(const QString& box, const QString& text) {
+  return QStringLiteral("PlainMessage: %1: '%2' is not in the list")
+      .arg(QString(box).remove(QStringLiteral("Box")), text);
+}
+
+// Saves with the code list `box` showing `text`, and checks what the file
+// then holds: `saved` in the list's field (-1: the save is refused, with
+// nothing asked or written), and BurstRateMS 301 when `other` was typed.
+void CheckListSave(Editor& editor, const QString& box, const QString& text, int saved, bool other) {
+  const std::size_t offset = box == "SoundTypeBox" ? 84 : 92;
+  const std::int32_t before = tarvoss::Int32FromBytes(editor.original.data() + offset);
+  const Bytes burst =
+      other ? With(editor.original, 144, tarvoss::Int32Bytes(301)) : editor.original;
+  const Bytes expected =
+      saved < 0 ? editor.original : With(burst, offset, tarvoss::Int32Bytes(saved));
+  if (saved < 0) {
+    QCOMPARE(Texts(editor.save({Ok})), QStringList{NotInList(box, text)});
+  } else if (saved == before && !other) {
+    // No row chosen, or the same code: nothing to write.
+    QCOMPARE(Texts(editor.save({Ok})),
+             QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+  } else {
+    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+  }
+  QVERIFY(ReadFile(editor.file) == expected);
+  QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
+}
+
 }  // namespace
 
 class SaveTest : public QObject {
@@ -108,6 +138,8 @@ class SaveTest : public QObject {
                                               << "12.9" << 100 << le(12);
     QTest::newRow("Range rounded to single") << 1 << "EditRange"
                                              << "0.1" << 188 + 116 << lef(0.1f);
+    QTest::newRow("Damage with a decimal comma") << 2 << "EditDamage"
+                                                 << "12,5" << 2 * 188 + 120 << lef(12.5f);
     QTest::newRow("lone point is zero") << 0 << "EditBurstRateMS"
                                         << "." << 144 << le(0);
     QTest::newRow("ReloadRateMS") << 34 << "EditReloadRateMS"
@@ -155,10 +187,13 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.file) == expected);
     QVERIFY(!DifferingBytes(editor.original, expected).empty());
 
-    // The record in memory took the same bytes; the edit keeps what was typed.
+    // The record in memory took the same bytes; the edit keeps what was
+    // typed (a decimal comma shown as the point it was taken for).
     const auto& r = editor.form.records()[static_cast<std::size_t>(record)];
     QVERIFY(std::equal(r.Bytes.begin(), r.Bytes.end(), expected.begin() + 188 * record));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), typed);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      QCOMPARE(edit->text(), QString(typed).replace(QLatin1Char(','), QLatin1Char('.')));
+    }
   }
 
   // Keys typed into a code list, delivered where the keyboard delivers them
@@ -169,7 +204,7 @@ class SaveTest : public QObject {
     QTest::addColumn<QString>("keys");  // "\b" stands for Backspace
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("row");
-    QTest::addColumn<int>("saved");  // the code in the file after the save
+    QTest::addColumn<int>("saved");  // the code in the file after the save; -1: refused
 
     QTest::newRow("sound 7") << "SoundTypeBox"
                              << "7"
@@ -188,10 +223,11 @@ class SaveTest : public QObject {
                               << "189 Mosin-Nagant Rifle" << 12 << 189;
     QTest::newRow("sound 9 begins no caption") << "SoundTypeBox"
                                                << "9"
-                                               << "9" << -1 << 67;
+                                               << "9" << -1 << -1;
+    // What is left is completed again, as it was when first typed.
     QTest::newRow("sound backspace takes back a key") << "SoundTypeBox"
                                                       << "18\b"
-                                                      << "1" << -1 << 67;
+                                                      << "189 Mosin-Nagant Rifle" << 12 << 189;
     QTest::newRow("sound backspace, then a key") << "SoundTypeBox"
                                                  << "18\b\b0"
                                                  << "0 None" << 0 << 0;
@@ -203,10 +239,10 @@ class SaveTest : public QObject {
                                << "6 In Hand" << 6 << 6;
     QTest::newRow("holding 9 begins no caption") << "HoldingTypeBox"
                                                  << "9"
-                                                 << "9" << -1 << 1;
+                                                 << "9" << -1 << -1;
     QTest::newRow("holding backspace to empty") << "HoldingTypeBox"
                                                 << "3\b"
-                                                << "" << -1 << 1;
+                                                << "" << -1 << -1;
   }
 
   void typedCodesAreWhatSaveWrites() {
@@ -225,19 +261,84 @@ class SaveTest : public QObject {
     QCOMPARE(list->currentText(), text);
     QCOMPARE(list->currentIndex(), row);
     QCOMPARE(list->count(), box == "SoundTypeBox" ? 13 : 8);
+    CheckListSave(editor, box, text, saved, false);
+  }
 
-    const std::size_t offset = box == "SoundTypeBox" ? 84 : 92;
-    const std::int32_t before = tarvoss::Int32FromBytes(editor.original.data() + offset);
-    if (saved == before) {
-      // No row chosen, or the same code: nothing to write.
-      QCOMPARE(Texts(editor.save({Ok})),
-               QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
-      QVERIFY(ReadFile(editor.file) == editor.original);
-    } else {
-      QCOMPARE(Texts(editor.save({No, Ok})),
-               (QStringList{Confirm("items.def", "items.bak"), Saved}));
-      QVERIFY(ReadFile(editor.file) == With(editor.original, offset, tarvoss::Int32Bytes(saved)));
+  // Text reaches a code list by other ways than keys typed at its end:
+  // pasted, typed into the middle, deleted. Each ends with the text and the
+  // row agreeing, and Save writes the row's code or refuses the text; the
+  // refusal comes before the check for changes and before the backup
+  // question. The weapon's sound is 67 ("67 Colt Detective"), its holding
+  // type 1 ("1 Handgun").
+  void everyWayIntoAListEndsInARowOrARefusal_data() {
+    QTest::addColumn<QString>("box");
+    // Steps a person takes once the list has the focus: "all" (End,
+    // Shift+Home), "home", "right", "delete", "type X", "paste X".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("saved");   // -1: refused
+    QTest::addColumn<bool>("other");  // BurstRateMS is changed as well
+
+    QTest::newRow("a code pasted over a completed one")
+        << "SoundTypeBox" << QStringList{"all", "type 70", "all", "paste 72"} << "72 Pump shotgun"
+        << 9 << 72 << false;
+    QTest::newRow("a caption pasted in other case")
+        << "SoundTypeBox" << QStringList{"all", "paste 69 m&p"} << "69 M&P" << 6 << 69 << true;
+    QTest::newRow("a code no table has pasted")
+        << "SoundTypeBox" << QStringList{"all", "type 70", "all", "paste 64"} << "64" << -1 << -1
+        << true;
+    QTest::newRow("a code no table has typed, nothing else changed")
+        << "SoundTypeBox" << QStringList{"all", "type 64"} << "64" << -1 << -1 << false;
+    QTest::newRow("typed into the middle of a caption")
+        << "SoundTypeBox" << QStringList{"home", "right", "right", "right", "right", "type 70"}
+        << "67 C70olt Detective" << -1 << -1 << true;
+    QTest::newRow("typed before a text, completing the whole")
+        << "SoundTypeBox" << QStringList{"all", "type 3", "home", "type 7"} << "73 Saw off shotgun"
+        << 10 << 73 << false;
+    QTest::newRow("Delete in the middle of a caption")
+        << "SoundTypeBox" << QStringList{"home", "delete"} << "7 Colt Detective" << -1 << -1
+        << false;
+    QTest::newRow("a holding code pasted")
+        << "HoldingTypeBox" << QStringList{"all", "paste 5"} << "5 Over Fist" << 5 << 5 << false;
+    QTest::newRow("emptied with Delete")
+        << "HoldingTypeBox" << QStringList{"all", "delete"} << "" << -1 << -1 << true;
+  }
+
+  void everyWayIntoAListEndsInARowOrARefusal() {
+    QFETCH(QString, box);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    QFETCH(int, saved);
+    QFETCH(bool, other);
+    Editor editor;
+    if (other) QVERIFY(typeInto(editor.edit("EditBurstRateMS"), "301"));
+    QComboBox* list = editor.box(qPrintable(box));
+    QVERIFY(focusByClick(list));
+    for (const QString& step : steps) {
+      const QString argument = step.section(' ', 1);
+      if (step == "all") {
+        pressKey(Qt::Key_End);
+        pressKey(Qt::Key_Home, Qt::ShiftModifier);
+      } else if (step == "home") {
+        pressKey(Qt::Key_Home);
+      } else if (step == "right") {
+        pressKey(Qt::Key_Right);
+      } else if (step == "delete") {
+        pressKey(Qt::Key_Delete);
+      } else if (step.startsWith("type ")) {
+        QVERIFY(typeKeys(list, argument));
+      } else if (step.startsWith("paste ")) {
+        QApplication::clipboard()->setText(argument);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+      } else {
+        QFAIL(qPrintable("unknown step " + step));
+      }
     }
+    QCOMPARE(list->currentText(), text);
+    QCOMPARE(list->currentIndex(), row);
+    CheckListSave(editor, box, text, saved, other);
   }
 
   // Enter on the focused Save button presses it, as Space does; the focus
@@ -278,6 +379,48 @@ class SaveTest : public QObject {
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.dir / "items.bak") == beforeSecond);
+  }
+
+  // The backup question's three answers: Enter is Yes, N is No; Escape and
+  // the close box are Cancel, which writes nothing, not even the backup,
+  // and says nothing more. The edit stays for another Save.
+  void theBackupQuestionCanBeCancelled_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Enter: Yes") << "Yes";
+    QTest::newRow("N: No") << "No";
+    QTest::newRow("Escape: Cancel") << "Escape";
+    QTest::newRow("the close box: Cancel") << "close";
+  }
+
+  void theBackupQuestionCanBeCancelled() {
+    QFETCH(QString, answer);
+    Editor editor;
+    const Bytes oldBackup(10, 0x55);
+    tarvoss::testing::WriteFile(editor.dir / "items.bak", oldBackup);
+    QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
+    const Bytes saved = With(editor.original, 120, tarvoss::Float32Bytes(30.0f));
+    // As the window manager's close box does: a close event to the dialog.
+    const Answer closeBox = [](QWidget* dialog) { dialog->close(); };
+    const Answer given = answer == "Yes"      ? Yes
+                         : answer == "No"     ? No
+                         : answer == "Escape" ? DialogDriver::pressKey(Qt::Key_Escape)
+                                              : closeBox;
+    const bool cancelled = answer == "Escape" || answer == "close";
+
+    const auto seen = editor.save({given, Ok});
+    if (cancelled) {
+      QCOMPARE(Texts(seen), QStringList{Confirm("items.def", "items.bak")});
+      QVERIFY(ReadFile(editor.file) == editor.original);
+      QVERIFY(ReadFile(editor.dir / "items.bak") == oldBackup);
+      QCOMPARE(editor.edit("EditDamage")->text(), QStringLiteral("30"));
+      QCOMPARE(Texts(editor.save({No, Ok})),
+               (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    } else {
+      QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+      QVERIFY(ReadFile(editor.dir / "items.bak") ==
+              (answer == "Yes" ? editor.original : oldBackup));
+    }
+    QVERIFY(ReadFile(editor.file) == saved);
   }
 
   void atextThatWasNotTheStoredValueIsSavedAgain() {
@@ -485,9 +628,13 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
   }
 
+  // The record's own code, typed back bare where no table has it, stands
+  // for itself: no row, and the code kept.
   void aListWithNoRowSavesTheRecordsOwnCode() {
-    Editor editor;
-    QVERIFY(typeInto(editor.box("SoundTypeBox"), ""));  // Backspace: no row
+    Weapon missing;
+    missing.soundType = 64;
+    Editor editor({missing});
+    QVERIFY(typeInto(editor.box("SoundTypeBox"), "64"));
     QCOMPARE(editor.box("SoundTypeBox")->currentIndex(), -1);
     QVERIFY(typeInto(editor.edit("EditBurstRateMS"), "301"));
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));

@@ -1,10 +1,10 @@
 // A randomized model test of editing and saving. From a random item file,
 // a long seeded sequence of edits, picks, saves (the backup question
-// answered at random) and re-opens runs against the real window. A simple
-// model of its own holds the file's expected bytes: the original with
-// exactly the saved fields replaced. After every step the controls, and
-// after every save the file, the backup and the records in memory, must
-// match it. Set TARVOSS_MODEL_SEED to replay another sequence.
+// answered Yes, No or Cancel at random) and re-opens runs against the real
+// window. A simple model of its own holds the file's expected bytes: the
+// original with exactly the saved fields replaced. After every step the
+// controls, and after every save the file, the backup and the records in
+// memory, must match it. Set TARVOSS_MODEL_SEED to replay another sequence.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,11 +47,13 @@ const ModelField EditFields[] = {
 };
 struct ModelList {
   const char* control;
+  const char* name;  // as the refusal of a text no row stands for names it
   int offset;
   std::vector<std::pair<std::int32_t, QString>> rows;
 };
 const ModelList Lists[] = {
     {"SoundTypeBox",
+     "SoundType",
      84,
      {{0, "0 None"},
       {63, "63 Knuckleduster/Bottle"},
@@ -67,6 +69,7 @@ const ModelList Lists[] = {
       {74, "74 M1903 Springfield"},
       {189, "189 Mosin-Nagant Rifle"}}},
     {"HoldingTypeBox",
+     "HoldingType",
      92,
      {{0, "0 Item"},
       {1, "1 Handgun"},
@@ -219,10 +222,14 @@ class Run {
     for (std::size_t l = 0; l < std::size(Lists); ++l) {
       const std::int32_t code =
           GetInt(expected_, static_cast<std::size_t>(record * Size + Lists[l].offset));
-      // A code with no row shows no row.
+      // A code with no row shows no row, and itself.
       rows_[l] = -1;
+      listTexts_[l] = QString::number(code);
       for (std::size_t row = 0; row < Lists[l].rows.size(); ++row) {
-        if (Lists[l].rows[row].first == code) rows_[l] = static_cast<int>(row);
+        if (Lists[l].rows[row].first == code) {
+          rows_[l] = static_cast<int>(row);
+          listTexts_[l] = Lists[l].rows[row].second;
+        }
       }
     }
   }
@@ -254,17 +261,19 @@ class Run {
     auto* box = child<QComboBox>(form_, Lists[l].control);
     const int choice = Pick(int(Lists[l].rows.size()) + 2);
     if (choice < int(Lists[l].rows.size())) {
-      typeInto(box, Lists[l].rows[std::size_t(choice)].second);
+      listTexts_[l] = Lists[l].rows[std::size_t(choice)].second;
       rows_[l] = choice;
     } else {
-      typeInto(box, choice == int(Lists[l].rows.size()) ? "" : "z");
+      // Texts no row stands for: Save refuses them.
+      listTexts_[l] = choice == int(Lists[l].rows.size()) ? "" : "z";
       rows_[l] = -1;
     }
+    typeInto(box, listTexts_[l]);
   }
 
   void save() {
     ++saves;
-    const bool yes = Pick(2) == 0;
+    enum { Yes, No, Cancel } const answer = static_cast<decltype(Yes)>(Pick(3));
     const std::size_t o = static_cast<std::size_t>(current_ * Size);
     Bytes after = expected_;
     QStringList expectedDialogs;
@@ -296,17 +305,35 @@ class Run {
       PutInt(after, at, code);
     }
 
+    // A list's text that is neither its row's caption nor, with no row, the
+    // record's own code stops the save first.
+    std::optional<QString> refusal;
+    for (std::size_t l = 0; l < std::size(Lists) && !refusal; ++l) {
+      const QString stands =
+          rows_[l] >= 0 ? Lists[l].rows[std::size_t(rows_[l])].second
+                        : QString::number(GetInt(expected_, o + std::size_t(Lists[l].offset)));
+      if (listTexts_[l] != stands) {
+        refusal = QStringLiteral("%1: '%2' is not in the list").arg(Lists[l].name, listTexts_[l]);
+      }
+    }
+
     std::deque<DialogDriver::Answer> answers;
-    if (!changed) {
+    if (refusal) {
+      expectedDialogs << "PlainMessage: " + *refusal;
+      answers = {DialogDriver::pressKey(Qt::Key_Return)};
+    } else if (!changed) {
       expectedDialogs << "PlainMessage: Not Saving. Nothing has been Changed";
       answers = {DialogDriver::pressKey(Qt::Key_Return)};
     } else if (badText) {
       expectedDialogs << "StandardError: '" + *badText + "' is not a valid floating point value.";
       answers = {DialogDriver::pressKey(Qt::Key_Return)};
+    } else if (answer == Cancel) {
+      expectedDialogs << "Confirmation: Backup items.def to items.bak?";
+      answers = {DialogDriver::pressKey(Qt::Key_Escape)};
     } else {
       expectedDialogs << "Confirmation: Backup items.def to items.bak?"
                       << "PlainMessage: Record Saved";
-      answers = {DialogDriver::pressKey(yes ? Qt::Key_Return : Qt::Key_Escape),
+      answers = {DialogDriver::pressKey(answer == Yes ? Qt::Key_Return : Qt::Key_N),
                  DialogDriver::pressKey(Qt::Key_Return)};
     }
 
@@ -320,8 +347,8 @@ class Run {
              qPrintable(expectedDialogs.join(" | ")));
     }
 
-    const bool wrote = changed && !badText;
-    if (wrote && yes) {
+    const bool wrote = changed && !badText && !refusal && answer != Cancel;
+    if (wrote && answer == Yes) {
       if (ReadFile(dir_ / "items.bak") != expected_) qFatal("save %d: backup differs", saves);
     } else if (std::filesystem::exists(dir_ / "items.bak")) {
       qFatal("save %d: a backup nobody asked for", saves);
@@ -355,6 +382,11 @@ class Run {
       }
     }
     for (std::size_t l = 0; l < std::size(Lists); ++l) {
+      const QString actual = child<QComboBox>(form_, Lists[l].control)->currentText();
+      if (actual != listTexts_[l]) {
+        qFatal("%s shows '%s', the model '%s'", Lists[l].control, qPrintable(actual),
+               qPrintable(listTexts_[l]));
+      }
       if (child<QComboBox>(form_, Lists[l].control)->currentIndex() != rows_[l]) {
         qFatal("%s is on row %d, the model on %d", Lists[l].control,
                child<QComboBox>(form_, Lists[l].control)->currentIndex(), rows_[l]);
@@ -373,6 +405,7 @@ class Run {
   int current_ = 0;
   QString texts_[std::size(EditFields)];
   int rows_[2] = {-1, -1};
+  QString listTexts_[2];
 };
 
 }  // namespace
