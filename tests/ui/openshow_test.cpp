@@ -493,9 +493,9 @@ class OpenShowTest : public QObject {
     const QString& marked = opened.marked;
     auto* damage = child<QLineEdit>(form, "EditDamage");
     auto save = [&] {
-      const auto seen = driver.run(
-          [&] { click(child<QWidget>(form, "SaveButton")); },
-          {DialogDriver::pressKey(Qt::Key_Escape), DialogDriver::pressKey(Qt::Key_Return)});
+      const auto seen =
+          driver.run([&] { click(child<QWidget>(form, "SaveButton")); },
+                     {DialogDriver::pressKey(Qt::Key_N), DialogDriver::pressKey(Qt::Key_Return)});
       QCOMPARE(seen.size(), std::size_t{2});
       QCOMPARE(seen[1].text, QStringLiteral("Record Saved"));
     };
