@@ -123,6 +123,17 @@ find_titled() {
   return 1
 }
 
+# The first visible editor window whose title matches the pattern $1. Polled
+# through wait_until: a single search can fail outright when a window (a menu
+# closing, say) goes away while xdotool looks at it.
+window_matching() {
+  local w
+  for w in $(editor_windows); do
+    [[ "$(xdotool getwindowname "$w" 2>/dev/null)" =~ $1 ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
 # A window is gone when it is unmapped or destroyed.
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
@@ -172,9 +183,9 @@ editor_pid=$!
 
 # ---------------------------------------------------------------- 2
 step="2 (main window appears)"
-main=$(timeout "$wait_s" xdotool search --sync --all --onlyvisible --pid "$editor_pid" \
-  --name "^${main_title}\$" 2>/dev/null | head -n 1) || true
-[[ -n "$main" ]] || fail "no window titled '$main_title' within ${wait_s}s" fatal
+main_shown() { window_matching "^${main_title}\$"; }
+wait_until main_shown || fail "no window titled '$main_title' within ${wait_s}s" fatal
+main=$(main_shown)
 wait_until active_is "$main" || fail "the main window did not get the focus" fatal
 shot main-window
 
@@ -184,9 +195,9 @@ key alt+f
 wait_until count_over 1 || fail "Alt+F opened no menu" fatal
 shot file-menu
 key o
-dialog=$(timeout "$wait_s" xdotool search --sync --all --onlyvisible --pid "$editor_pid" \
-  --name '^Open Tarvoss predmety\.def File$' 2>/dev/null | head -n 1) || true
-[[ -n "$dialog" ]] || fail "no Open dialog within ${wait_s}s after O" fatal
+dialog_shown() { window_matching '^Open Tarvoss predmety\.def File$'; }
+wait_until dialog_shown || fail "no Open dialog within ${wait_s}s after O" fatal
+dialog=$(dialog_shown)
 wait_until active_is "$dialog" || fail "the Open dialog did not get the focus" fatal
 type_text "$run/predmety.def"
 shot path-typed
