@@ -251,11 +251,12 @@ bool TMainForm::FieldDiffers(Field field, const tarvoss::WeaponRecord& r) const 
   return EditOf(field)->text() != FromUtf8(tarvoss::ShownText(r, field));
 }
 
-tarvoss::FieldChange TMainForm::ChangeOf(Field field, const tarvoss::WeaponRecord& r) const {
-  if (IsCodeField(field)) return {field, SelectedCode(field, r)};
+tarvoss::Result<tarvoss::FieldChange, QString> TMainForm::ChangeOf(
+    Field field, const tarvoss::WeaponRecord& r) const {
+  if (IsCodeField(field)) return tarvoss::FieldChange{field, SelectedCode(field, r)};
   auto converted = tarvoss::ConvertFieldText(field, EditOf(field)->text().toStdString());
-  if (!converted) throw UserError(FromUtf8(converted.error()));
-  return {field, std::move(converted).value()};
+  if (!converted) return FromUtf8(converted.error());
+  return tarvoss::FieldChange{field, std::move(converted).value()};
 }
 
 QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r) const {
@@ -308,7 +309,13 @@ void TMainForm::SaveRecord(int i) {
   // a text that does not convert leaves the file as it was.
   std::vector<tarvoss::FieldChange> changes;
   for (Field field : tarvoss::SaveOrder) {
-    if (FieldDiffers(field, r)) changes.push_back(ChangeOf(field, r));
+    if (!FieldDiffers(field, r)) continue;
+    auto change = ChangeOf(field, r);
+    if (!change) {
+      ShowStandardError(change.error());
+      return;
+    }
+    changes.push_back(std::move(change).value());
   }
 
   // The file must open for writing and still hold the record as it was read

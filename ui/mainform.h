@@ -10,6 +10,7 @@
 #include "fieldedit.h"
 #include "layout.h"
 #include "recordsave.h"
+#include "result.h"
 #include "weaponrecord.h"
 
 class QComboBox;
@@ -80,9 +81,10 @@ class TMainForm : public QMainWindow {
   // than its row's caption, or with no row, than the record's own code as
   // shown; empty when both lists show what a save would write.
   QString TypeListRefusal(const tarvoss::WeaponRecord& r) const;
-  // The value a save writes for a changed field; a text that does not
-  // convert raises the error the user sees.
-  tarvoss::FieldChange ChangeOf(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
+  // The value a save writes for a changed field, or for a text that does
+  // not convert, the message the user is shown.
+  tarvoss::Result<tarvoss::FieldChange, QString> ChangeOf(tarvoss::Field field,
+                                                          const tarvoss::WeaponRecord& r) const;
 
   std::unique_ptr<Ui::TMainForm> ui;
   TAboutForm* AboutForm = nullptr;  // made at the first About

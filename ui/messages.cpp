@@ -18,15 +18,18 @@ void MakeRoomForTitle(QMessageBox& box) {
   }
 }
 
-void ShowPlainMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, AppTitle, text);
-  box.setObjectName(QStringLiteral("PlainMessage"));
+void ShowOkMessage(OkMessage kind, const QString& text) {
+  const bool error = kind == OkMessage::Error;
+  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, AppTitle, text);
+  box.setObjectName(error ? QStringLiteral("StandardError") : QStringLiteral("PlainMessage"));
   MakeRoomForTitle(box);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
 }
+
+void ShowPlainMessage(const QString& text) { ShowOkMessage(OkMessage::Plain, text); }
 
 Confirmation AskConfirmation(const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
