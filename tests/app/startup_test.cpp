@@ -28,16 +28,19 @@ void Start(TMainForm& form, std::vector<std::string> arguments) {
   StartEditor(form, FileArgument(static_cast<int>(arguments.size()), argv.data()));
 }
 
-// Starts the editor on a command line, answering any message with Enter.
+// Starts the editor on a command line, answering the message expected, if
+// any, with Enter.
 std::vector<SeenDialog> StartShown(TMainForm& form, DialogDriver& driver,
-                                   std::vector<std::string> arguments) {
+                                   std::vector<std::string> arguments, bool message = false) {
+  std::deque<DialogDriver::Answer> answers;
+  if (message) answers.push_back(DialogDriver::pressKey(Qt::Key_Return));
   return driver.run(
       [&] {
         Start(form, std::move(arguments));
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCoreApplication::processEvents();
       },
-      {DialogDriver::pressKey(Qt::Key_Return)});
+      std::move(answers));
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ class StartupTest : public QObject {
 
     TMainForm form;
     DialogDriver driver;
-    const auto seen = StartShown(form, driver, argv);
+    const auto seen = StartShown(form, driver, argv, !message.isEmpty());
     QVERIFY(form.isVisible());
     auto* names = child<QComboBox>(form, "WeaponNameBox");
     if (opens) {

@@ -407,7 +407,8 @@ class SaveTest : public QObject {
                                               : closeBox;
     const bool cancelled = answer == "Escape" || answer == "close";
 
-    const auto seen = editor.save({given, Ok});
+    // A cancelled save says nothing more: no OK to answer.
+    const auto seen = editor.save(cancelled ? std::deque<Answer>{given} : std::deque{given, Ok});
     if (cancelled) {
       QCOMPARE(Texts(seen), QStringList{Confirm("items.def", "items.bak")});
       QVERIFY(ReadFile(editor.file) == editor.original);
