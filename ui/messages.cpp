@@ -10,8 +10,8 @@ void MakeRoomForTitle(QMessageBox& box) {
   // Title bars are commonly drawn in a bold face, beside buttons and an icon.
   QFont font = box.font();
   font.setBold(true);
-  constexpr int decorations = 120;
-  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + decorations;
+  constexpr int TitleBarDecorations = 120;
+  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarDecorations;
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());

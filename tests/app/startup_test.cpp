@@ -89,8 +89,8 @@ class StartupTest : public QObject {
       QCOMPARE(names->count(), 35);
       QCOMPARE(names->currentText(), QStringLiteral("Given Rifle"));
       QCOMPARE(child<QLineEdit>(form, "EditObject")->text(), QStringLiteral("pistol.4ds"));
-      QCOMPARE(form.defFileName(), path);
-      QCOMPARE(form.backupFileName(), qpath(dir / "good.bak"));
+      QCOMPARE(form.GetDefFileName(), path);
+      QCOMPARE(form.GetBackupFileName(), qpath(dir / "good.bak"));
       QVERIFY(names->isEnabled());
       QCOMPARE(form.windowHandle()->title(), QStringLiteral("good.def - ") + AppTitle);
     } else {
@@ -102,7 +102,7 @@ class StartupTest : public QObject {
       // An empty window, as at start.
       QCOMPARE(names->count(), 0);
       QVERIFY(!names->isEnabled());
-      QVERIFY(form.records().empty());
+      QVERIFY(form.GetRecords().empty());
       QCOMPARE(form.windowHandle()->title(), AppTitle);
     }
   }
