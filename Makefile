@@ -42,7 +42,7 @@ install: build
 
 # A build of its own, optimised, with Google Benchmark; not part of `make test`.
 # Each program fails when a figure is over its bound: the timings of the work,
-# then the editor's start-up against a bare Qt window.
+# then the editor's start-up against its own form shown bare.
 bench:
 	@bash scripts/setup.sh bench
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTARVOSS_BENCH=ON

@@ -23,7 +23,7 @@ class OpenWindow {
     uitest::openFile(form_, path_, driver_);
   }
 
-  bool loaded() const { return form_.records().size() == tarvoss::RecordCount; }
+  bool loaded() const { return form_.GetRecords().size() == tarvoss::RecordCount; }
   TMainForm& form() { return form_; }
 
  private:
@@ -42,7 +42,7 @@ void BM_ShowRecord(benchmark::State& state) {
     return;
   }
   TMainForm& form = window.form();
-  const auto& records = form.records();
+  const auto& records = form.GetRecords();
   std::size_t next = 0;
   for (auto _ : state) {
     form.ShowRecord(records[next]);
@@ -65,7 +65,7 @@ void BM_RecordChanged(benchmark::State& state) {
     return;
   }
   TMainForm& form = window.form();
-  form.ShowRecord(form.records()[0]);
+  form.ShowRecord(form.GetRecords()[0]);
   bool changed = false;
   for (auto _ : state) {
     changed = form.RecordChanged(0) || changed;

@@ -7,12 +7,12 @@
 TAboutForm::TAboutForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui(std::make_unique<Ui::TAboutForm>()) {
+      ui_(std::make_unique<Ui::TAboutForm>()) {
   // Set before the controls exist, so each is made with it rather than
   // laid out again when it changes.
   setFont(EditorFont());
-  ui->setupUi(this);
-  ui->StaticText6->setText(QStringLiteral("Version ") + AppVersion);
+  ui_->setupUi(this);
+  ui_->StaticText6->setText(QStringLiteral("Version ") + AppVersion);
   setFixedSize(size());
 }
 

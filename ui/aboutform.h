@@ -23,7 +23,7 @@ class TAboutForm : public QDialog {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  std::unique_ptr<Ui::TAboutForm> ui;
+  std::unique_ptr<Ui::TAboutForm> ui_;
   bool placed_ = false;
   QPoint lastPos_;
 };

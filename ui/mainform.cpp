@@ -54,11 +54,11 @@ bool IsCodeField(Field field) { return !tarvoss::CodeTableOf(field).empty(); }
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui(std::make_unique<Ui::TMainForm>()) {
+      ui_(std::make_unique<Ui::TMainForm>()) {
   // Set before the controls exist, so each is made with it rather than
   // laid out again when it changes.
   setFont(EditorFont());
-  ui->setupUi(this);
+  ui_->setupUi(this);
 
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(QImage(tarvoss_16)));
@@ -88,20 +88,20 @@ TMainForm::TMainForm(QWidget* parent)
       connect(box, &QComboBox::currentIndexChanged, this, &TMainForm::ShowWhetherChanged);
     }
   }
-  new TypeBoxCompletion(ui->SoundTypeBox);
-  new TypeBoxCompletion(ui->HoldingTypeBox);
-  for (QComboBox* list : {ui->WeaponNameBox, ui->SoundTypeBox, ui->HoldingTypeBox}) {
+  new TypeBoxCompletion(ui_->SoundTypeBox);
+  new TypeBoxCompletion(ui_->HoldingTypeBox);
+  for (QComboBox* list : {ui_->WeaponNameBox, ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
     new WheelNeedsFocus(list);
   }
   // Enter on the focused Save button presses it, as Space does.
-  ui->SaveButton->setAutoDefault(true);
+  ui_->SaveButton->setAutoDefault(true);
   setAcceptDrops(true);
 
-  ConnectHandler(ui->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
-  ConnectHandler(ui->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
-  ConnectHandler(ui->AboutMenu, &QAction::triggered, this, &TMainForm::AboutMenuClick);
-  ConnectHandler(ui->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
-  ConnectHandler(ui->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
+  ConnectHandler(ui_->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
+  ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
+  ConnectHandler(ui_->AboutMenu, &QAction::triggered, this, &TMainForm::AboutMenuClick);
+  ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
+  ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
 
   if (const QScreen* desktop = screen()) {
     QRect placed = geometry();
@@ -115,21 +115,21 @@ TMainForm::~TMainForm() = default;
 QLineEdit* TMainForm::EditOf(Field field) const {
   switch (field) {
     case Field::Object:
-      return ui->EditObject;
+      return ui_->EditObject;
     case Field::RoundsPerClip:
-      return ui->EditRoundsPerClip;
+      return ui_->EditRoundsPerClip;
     case Field::TotalRounds:
-      return ui->EditTotalRounds;
+      return ui_->EditTotalRounds;
     case Field::Range:
-      return ui->EditRange;
+      return ui_->EditRange;
     case Field::Damage:
-      return ui->EditDamage;
+      return ui_->EditDamage;
     case Field::BurstRateMS:
-      return ui->EditBurstRateMS;
+      return ui_->EditBurstRateMS;
     case Field::ReloadRateMS:
-      return ui->EditReloadRateMS;
+      return ui_->EditReloadRateMS;
     case Field::RecoilStyle:
-      return ui->EditRecoilStyle;
+      return ui_->EditRecoilStyle;
     case Field::SoundType:
     case Field::HoldingType:
       break;
@@ -138,8 +138,8 @@ QLineEdit* TMainForm::EditOf(Field field) const {
 }
 
 QComboBox* TMainForm::TypeBoxOf(Field field) const {
-  if (field == Field::SoundType) return ui->SoundTypeBox;
-  if (field == Field::HoldingType) return ui->HoldingTypeBox;
+  if (field == Field::SoundType) return ui_->SoundTypeBox;
+  if (field == Field::HoldingType) return ui_->HoldingTypeBox;
   return nullptr;
 }
 
@@ -171,21 +171,21 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   }
   Records = std::move(loaded.value().Records);
   RecordOffsets = std::move(loaded.value().RecordOffsets);
-  DefPath = path;
-  BackupPath = BackupFileOf(path);
-  DefFileName = TextOfPath(DefPath);
-  BackupFileName = TextOfPath(BackupPath);
+  defPath_ = path;
+  backupPath_ = BackupFileOf(path);
+  DefFileName = TextOfPath(defPath_);
+  BackupFileName = TextOfPath(backupPath_);
 
-  ui->WeaponNameBox->clear();
+  ui_->WeaponNameBox->clear();
   for (const tarvoss::WeaponRecord& record : Records) {
-    ui->WeaponNameBox->addItem(FromUtf8(tarvoss::DecodeWindows1252(record.Name())));
+    ui_->WeaponNameBox->addItem(FromUtf8(tarvoss::DecodeWindows1252(record.Name())));
   }
-  TypeBoxCompletion::ClearKeepingText(ui->SoundTypeBox);
-  TypeBoxCompletion::ClearKeepingText(ui->HoldingTypeBox);
-  TypeBoxCompletion::FillKeepingText(ui->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
-  TypeBoxCompletion::FillKeepingText(ui->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
+  TypeBoxCompletion::ClearKeepingText(ui_->SoundTypeBox);
+  TypeBoxCompletion::ClearKeepingText(ui_->HoldingTypeBox);
+  TypeBoxCompletion::FillKeepingText(ui_->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
+  TypeBoxCompletion::FillKeepingText(ui_->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
   EnableEditing();
-  ui->WeaponNameBox->setCurrentIndex(0);
+  ui_->WeaponNameBox->setCurrentIndex(0);
   ShowRecord(Records[0]);
 
   // Named as the backup question names it. A "[*]" in the name itself is
@@ -197,8 +197,8 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
 }
 
 void TMainForm::EnableEditing() {
-  for (QWidget* control : std::initializer_list<QWidget*>{ui->SaveButton, ui->WeaponNameBox,
-                                                          ui->SoundTypeBox, ui->HoldingTypeBox}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
+                                                          ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
     control->setEnabled(true);
   }
   for (Field field : tarvoss::SaveOrder) {
@@ -231,7 +231,7 @@ void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
 }
 
 void TMainForm::WeaponNameBoxClick() {
-  const int position = ui->WeaponNameBox->currentIndex();
+  const int position = ui_->WeaponNameBox->currentIndex();
   if (position >= 0 && position < static_cast<int>(Records.size())) {
     ShowRecord(Records[static_cast<std::size_t>(position)]);
   }
@@ -251,11 +251,12 @@ bool TMainForm::FieldDiffers(Field field, const tarvoss::WeaponRecord& r) const 
   return EditOf(field)->text() != FromUtf8(tarvoss::ShownText(r, field));
 }
 
-tarvoss::FieldChange TMainForm::ChangeOf(Field field, const tarvoss::WeaponRecord& r) const {
-  if (IsCodeField(field)) return {field, SelectedCode(field, r)};
+tarvoss::Result<tarvoss::FieldChange, QString> TMainForm::ChangeOf(
+    Field field, const tarvoss::WeaponRecord& r) const {
+  if (IsCodeField(field)) return tarvoss::FieldChange{field, SelectedCode(field, r)};
   auto converted = tarvoss::ConvertFieldText(field, EditOf(field)->text().toStdString());
-  if (!converted) throw UserError(FromUtf8(converted.error()));
-  return {field, std::move(converted).value()};
+  if (!converted) return FromUtf8(converted.error());
+  return tarvoss::FieldChange{field, std::move(converted).value()};
 }
 
 QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r) const {
@@ -282,12 +283,12 @@ bool TMainForm::RecordChanged(int i) const {
 }
 
 void TMainForm::ShowWhetherChanged() {
-  const int i = ui->WeaponNameBox->currentIndex();
+  const int i = ui_->WeaponNameBox->currentIndex();
   setWindowModified(i >= 0 && i < static_cast<int>(Records.size()) && RecordChanged(i));
 }
 
 void TMainForm::SaveButtonClick() {
-  const int i = ui->WeaponNameBox->currentIndex();
+  const int i = ui_->WeaponNameBox->currentIndex();
   if (i < 0 || i >= static_cast<int>(Records.size())) {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
   } else if (const QString refusal = TypeListRefusal(Records[static_cast<std::size_t>(i)]);
@@ -308,28 +309,34 @@ void TMainForm::SaveRecord(int i) {
   // a text that does not convert leaves the file as it was.
   std::vector<tarvoss::FieldChange> changes;
   for (Field field : tarvoss::SaveOrder) {
-    if (FieldDiffers(field, r)) changes.push_back(ChangeOf(field, r));
+    if (!FieldDiffers(field, r)) continue;
+    auto change = ChangeOf(field, r);
+    if (!change) {
+      ShowStandardError(change.error());
+      return;
+    }
+    changes.push_back(std::move(change).value());
   }
 
   // The file must open for writing and still hold the record as it was read
   // or last saved; otherwise nothing is asked and nothing written.
-  auto save = tarvoss::RecordSave::Begin(DefPath, o, r);
+  auto save = tarvoss::RecordSave::Begin(defPath_, o, r);
   if (!save) {
     ShowSaveFailure(save.error());
     return;
   }
 
-  const std::string defPath = DefFileName.toStdString();
-  const std::string backupPath = BackupFileName.toStdString();
+  const std::string defName = DefFileName.toStdString();
+  const std::string backupName = BackupFileName.toStdString();
   const QString question = QStringLiteral("Backup %1 to %2?")
-                               .arg(FromUtf8(tarvoss::FileNamePart(defPath)),
-                                    FromUtf8(tarvoss::FileNamePart(backupPath)));
+                               .arg(FromUtf8(tarvoss::FileNamePart(defName)),
+                                    FromUtf8(tarvoss::FileNamePart(backupName)));
   const Confirmation answer = AskConfirmation(question);
   // Cancel takes the Save back: nothing is written and nothing more said.
   if (answer == Confirmation::Cancel) return;
   if (answer == Confirmation::Yes) {
     // A backup asked for and not made stops the save before any write.
-    auto backup = save.value().Backup(BackupPath);
+    auto backup = save.value().Backup(backupPath_);
     if (!backup) {
       ShowSaveFailure(backup.error());
       return;

@@ -10,6 +10,7 @@
 #include "fieldedit.h"
 #include "layout.h"
 #include "recordsave.h"
+#include "result.h"
 #include "weaponrecord.h"
 
 class QComboBox;
@@ -33,11 +34,11 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  const std::vector<tarvoss::WeaponRecord>& records() const { return Records; }
-  const std::vector<std::int32_t>& recordOffsets() const { return RecordOffsets; }
-  const QString& defFileName() const { return DefFileName; }
-  const QString& backupFileName() const { return BackupFileName; }
-  TAboutForm* aboutForm() const { return AboutForm; }  // null before the first About
+  const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return Records; }
+  const std::vector<std::int32_t>& GetRecordOffsets() const { return RecordOffsets; }
+  const QString& GetDefFileName() const { return DefFileName; }
+  const QString& GetBackupFileName() const { return BackupFileName; }
+  TAboutForm* GetAboutForm() const { return AboutForm; }  // null before the first About
 
   // Puts a record's values into the controls.
   void ShowRecord(const tarvoss::WeaponRecord& r);
@@ -80,19 +81,20 @@ class TMainForm : public QMainWindow {
   // than its row's caption, or with no row, than the record's own code as
   // shown; empty when both lists show what a save would write.
   QString TypeListRefusal(const tarvoss::WeaponRecord& r) const;
-  // The value a save writes for a changed field; a text that does not
-  // convert raises the error the user sees.
-  tarvoss::FieldChange ChangeOf(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
+  // The value a save writes for a changed field, or for a text that does
+  // not convert, the message the user is shown.
+  tarvoss::Result<tarvoss::FieldChange, QString> ChangeOf(tarvoss::Field field,
+                                                          const tarvoss::WeaponRecord& r) const;
 
-  std::unique_ptr<Ui::TMainForm> ui;
+  std::unique_ptr<Ui::TMainForm> ui_;
   TAboutForm* AboutForm = nullptr;  // made at the first About
 
   std::vector<tarvoss::WeaponRecord> Records;
   std::vector<std::int32_t> RecordOffsets;
   // The paths as the file system names them, which the file work uses, and
   // as texts, which messages and the Open dialog show.
-  std::filesystem::path DefPath;
-  std::filesystem::path BackupPath;
+  std::filesystem::path defPath_;
+  std::filesystem::path backupPath_;
   QString DefFileName;
   QString BackupFileName;
 };

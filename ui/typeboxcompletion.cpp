@@ -20,7 +20,7 @@ TypeBoxCompletion::TypeBoxCompletion(QComboBox* box) : QObject(box), box_(box) {
   connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
     if (!edited_) return;
     edited_ = false;
-    settle(text, edit->cursorPosition());
+    Settle(text, edit->cursorPosition());
   });
 }
 
@@ -50,11 +50,11 @@ bool TypeBoxCompletion::eventFilter(QObject* watched, QEvent* event) {
   const qsizetype start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
   const qsizetype end = edit->hasSelectedText() ? start + edit->selectedText().size() : start;
   const qsizetype from = std::max<qsizetype>(0, start - 1);
-  settle(current.left(from) + current.mid(end), from);
+  Settle(current.left(from) + current.mid(end), from);
   return true;
 }
 
-void TypeBoxCompletion::settle(const QString& text, qsizetype cursor) {
+void TypeBoxCompletion::Settle(const QString& text, qsizetype cursor) {
   QLineEdit* edit = box_->lineEdit();
   // An empty text begins every caption but chooses none.
   for (int row = 0; !text.isEmpty() && row < box_->count(); ++row) {

@@ -34,7 +34,7 @@ class TypeBoxCompletion : public QObject {
 
  private:
   // Shows `text` completed to its row, or with no row, the cursor at `cursor`.
-  void settle(const QString& text, qsizetype cursor);
+  void Settle(const QString& text, qsizetype cursor);
 
   QComboBox* box_;
   bool edited_ = false;  // textEdited came; its textChanged is still to come

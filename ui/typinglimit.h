@@ -15,7 +15,7 @@ class TypingLimit : public QValidator {
  public:
   TypingLimit(QLineEdit* edit, int limit);
 
-  int limit() const { return limit_; }
+  int Limit() const { return limit_; }
   State validate(QString& input, int& pos) const override;
 
   // Sets an edit's text as the program's, uncut. Edits without a

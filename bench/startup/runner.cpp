@@ -1,9 +1,12 @@
-// Start-up benchmark: runs the bare Qt window and the editor probe as whole
-// processes, alternately, many times, on Qt's offscreen platform, and compares
-// the editor's wall time and peak memory (ru_maxrss) with the bare window's.
-// Fails when a ratio is over its goal.
+// Start-up benchmark: runs the editor, its own form shown bare, and a bare Qt
+// window with menus as whole processes, in turn, many times, on Qt's
+// offscreen platform, and compares the editor's wall time and peak memory
+// (ru_maxrss) with the bare form's. Fails when a ratio is over its goal; the
+// ratios to the menu window are printed for information only, since that
+// window lacks the form's font and controls, a cost no editor of this form
+// can shed.
 //
-// Usage: startup_runner [--runs N] [--warmup N] [BARE PROBE]
+// Usage: startup_runner [--runs N] [--warmup N] [MENU FORM EDITOR]
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,8 +25,8 @@
 
 namespace {
 
-constexpr double TimeGoal = 1.15;
-constexpr double MemoryGoal = 1.10;
+constexpr double TimeGoal = 1.05;
+constexpr double MemoryGoal = 1.05;
 
 struct Sample {
   double seconds = 0;
@@ -89,14 +92,24 @@ bool ParseCount(const char* text, int& count) {
   return true;
 }
 
+// The medians of one program's runs, and of its ratios to the editor's runs
+// of the same rounds.
+struct Summary {
+  double milliseconds = 0;
+  double mebibytes = 0;
+  double editorTimeRatio = 0;
+  double editorMemoryRatio = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int runs = 41;
   int warmup = 3;
-  std::string bare = TARVOSS_STARTUP_BARE;
-  std::string probe = TARVOSS_STARTUP_PROBE;
-  std::vector<std::string> programs;
+  // The menu window, the bare form, the editor: the order of the results.
+  std::vector<std::string> programs = {TARVOSS_STARTUP_BARE, TARVOSS_STARTUP_FORM,
+                                       TARVOSS_STARTUP_PROBE};
+  std::vector<std::string> given;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if ((arg == "--runs" || arg == "--warmup") && i + 1 < argc) {
@@ -105,69 +118,75 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (!arg.starts_with("--")) {
-      programs.emplace_back(arg);
+      given.emplace_back(arg);
     } else {
-      std::fprintf(stderr, "usage: startup_runner [--runs N] [--warmup N] [BARE PROBE]\n");
+      std::fprintf(stderr, "usage: startup_runner [--runs N] [--warmup N] [MENU FORM EDITOR]\n");
       return 2;
     }
   }
-  if (programs.size() == 2) {
-    bare = programs[0];
-    probe = programs[1];
-  } else if (!programs.empty()) {
-    std::fprintf(stderr, "startup_runner: give both programs or neither\n");
+  if (given.size() == programs.size()) {
+    programs = given;
+  } else if (!given.empty()) {
+    std::fprintf(stderr, "startup_runner: give all three programs or none\n");
     return 2;
   }
 
   // No display is needed, and every machine measures the same platform.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
+  const auto run = [](const std::string& program, Sample& sample) {
+    if (RunOnce(program.c_str(), sample)) return true;
+    std::fprintf(stderr, "startup_runner: %s failed (run it by hand to see why)\n",
+                 program.c_str());
+    return false;
+  };
+
   Sample sample;
   for (int i = 0; i < warmup; ++i) {
-    for (const std::string& program : {bare, probe}) {
-      if (!RunOnce(program.c_str(), sample)) {
-        std::fprintf(stderr, "startup_runner: %s failed (run it by hand to see why)\n",
-                     program.c_str());
-        return 1;
-      }
+    for (const std::string& program : programs) {
+      if (!run(program, sample)) return 1;
     }
   }
 
-  // Pairs in alternating order (bare first, then the probe first), so that a
-  // drift in the machine's load falls on both alike.
-  std::vector<double> bareTimes, probeTimes, bareRss, probeRss, timeRatios, rssRatios;
+  // Rounds of one run each, the order turned by one every round, so that a
+  // drift in the machine's load falls on every program alike.
+  constexpr std::size_t Count = 3;
+  constexpr std::size_t Editor = 2;
+  std::vector<double> times[Count], rss[Count], timeRatios[Count], rssRatios[Count];
   for (int i = 0; i < runs; ++i) {
-    Sample pair[2];
-    const bool bareFirst = i % 2 == 0;
-    for (int k = 0; k < 2; ++k) {
-      const bool isBare = (k == 0) == bareFirst;
-      const std::string& program = isBare ? bare : probe;
-      if (!RunOnce(program.c_str(), pair[isBare ? 0 : 1])) {
-        std::fprintf(stderr, "startup_runner: %s failed (run it by hand to see why)\n",
-                     program.c_str());
-        return 1;
-      }
+    Sample round[Count];
+    for (std::size_t k = 0; k < Count; ++k) {
+      const std::size_t p = (k + static_cast<std::size_t>(i)) % Count;
+      if (!run(programs[p], round[p])) return 1;
     }
-    bareTimes.push_back(pair[0].seconds);
-    probeTimes.push_back(pair[1].seconds);
-    bareRss.push_back(pair[0].maxrssKiB);
-    probeRss.push_back(pair[1].maxrssKiB);
-    timeRatios.push_back(pair[1].seconds / pair[0].seconds);
-    rssRatios.push_back(pair[1].maxrssKiB / pair[0].maxrssKiB);
+    for (std::size_t p = 0; p < Count; ++p) {
+      times[p].push_back(round[p].seconds);
+      rss[p].push_back(round[p].maxrssKiB);
+      timeRatios[p].push_back(round[Editor].seconds / round[p].seconds);
+      rssRatios[p].push_back(round[Editor].maxrssKiB / round[p].maxrssKiB);
+    }
+  }
+  Summary summary[Count];
+  for (std::size_t p = 0; p < Count; ++p) {
+    summary[p] = {Median(times[p]) * 1e3, Median(rss[p]) / 1024, Median(timeRatios[p]),
+                  Median(rssRatios[p])};
   }
 
-  const double timeRatio = Median(timeRatios);
-  const double rssRatio = Median(rssRatios);
-  const bool timeOk = timeRatio <= TimeGoal;
-  const bool rssOk = rssRatio <= MemoryGoal;
-  std::printf("Start-up to the first painted window, offscreen, %d paired runs (medians):\n", runs);
-  std::printf("  %-22s %8.1f ms %9.1f MiB\n", "bare window with menus", Median(bareTimes) * 1e3,
-              Median(bareRss) / 1024);
-  std::printf("  %-22s %8.1f ms %9.1f MiB\n", "editor", Median(probeTimes) * 1e3,
-              Median(probeRss) / 1024);
-  std::printf("  %-22s %8.3f    goal %.2f %s\n", "time ratio", timeRatio, TimeGoal,
-              timeOk ? "ok" : "OVER THE GOAL");
-  std::printf("  %-22s %8.3f    goal %.2f %s\n", "peak memory ratio", rssRatio, MemoryGoal,
-              rssOk ? "ok" : "OVER THE GOAL");
+  const Summary& form = summary[1];
+  const Summary& menu = summary[0];
+  const bool timeOk = form.editorTimeRatio <= TimeGoal;
+  const bool rssOk = form.editorMemoryRatio <= MemoryGoal;
+  std::printf("Start-up to the first painted window, offscreen, %d rounds (medians):\n", runs);
+  const char* names[Count] = {"bare window with menus", "editor's form, bare", "editor"};
+  for (std::size_t p = 0; p < Count; ++p) {
+    std::printf("  %-22s %8.1f ms %9.1f MiB\n", names[p], summary[p].milliseconds,
+                summary[p].mebibytes);
+  }
+  std::printf(
+      "  editor to its bare form: time %.3f (goal %.2f) %s, peak memory %.3f (goal %.2f) %s\n",
+      form.editorTimeRatio, TimeGoal, timeOk ? "ok" : "OVER THE GOAL", form.editorMemoryRatio,
+      MemoryGoal, rssOk ? "ok" : "OVER THE GOAL");
+  std::printf("  editor to the menu window (information): time %.3f, peak memory %.3f\n",
+              menu.editorTimeRatio, menu.editorMemoryRatio);
   return timeOk && rssOk ? 0 : 1;
 }

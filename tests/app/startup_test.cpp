@@ -28,16 +28,19 @@ void Start(TMainForm& form, std::vector<std::string> arguments) {
   StartEditor(form, FileArgument(static_cast<int>(arguments.size()), argv.data()));
 }
 
-// Starts the editor on a command line, answering any message with Enter.
+// Starts the editor on a command line, answering the message expected, if
+// any, with Enter.
 std::vector<SeenDialog> StartShown(TMainForm& form, DialogDriver& driver,
-                                   std::vector<std::string> arguments) {
+                                   std::vector<std::string> arguments, bool message = false) {
+  std::deque<DialogDriver::Answer> answers;
+  if (message) answers.push_back(DialogDriver::pressKey(Qt::Key_Return));
   return driver.run(
       [&] {
         Start(form, std::move(arguments));
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCoreApplication::processEvents();
       },
-      {DialogDriver::pressKey(Qt::Key_Return)});
+      std::move(answers));
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ class StartupTest : public QObject {
 
     TMainForm form;
     DialogDriver driver;
-    const auto seen = StartShown(form, driver, argv);
+    const auto seen = StartShown(form, driver, argv, !message.isEmpty());
     QVERIFY(form.isVisible());
     auto* names = child<QComboBox>(form, "WeaponNameBox");
     if (opens) {
@@ -86,8 +89,8 @@ class StartupTest : public QObject {
       QCOMPARE(names->count(), 35);
       QCOMPARE(names->currentText(), QStringLiteral("Given Rifle"));
       QCOMPARE(child<QLineEdit>(form, "EditObject")->text(), QStringLiteral("pistol.4ds"));
-      QCOMPARE(form.defFileName(), path);
-      QCOMPARE(form.backupFileName(), qpath(dir / "good.bak"));
+      QCOMPARE(form.GetDefFileName(), path);
+      QCOMPARE(form.GetBackupFileName(), qpath(dir / "good.bak"));
       QVERIFY(names->isEnabled());
       QCOMPARE(form.windowHandle()->title(), QStringLiteral("good.def - ") + AppTitle);
     } else {
@@ -99,7 +102,7 @@ class StartupTest : public QObject {
       // An empty window, as at start.
       QCOMPARE(names->count(), 0);
       QVERIFY(!names->isEnabled());
-      QVERIFY(form.records().empty());
+      QVERIFY(form.GetRecords().empty());
       QCOMPARE(form.windowHandle()->title(), AppTitle);
     }
   }

@@ -284,9 +284,9 @@ class MainFormTest : public QObject {
     }
     QVERIFY(child<QAction>(form, "OpenMenu")->isEnabled());
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->count(), 0);
-    QVERIFY(form.defFileName().isEmpty());
-    QVERIFY(form.backupFileName().isEmpty());
-    QVERIFY(form.records().empty());
+    QVERIFY(form.GetDefFileName().isEmpty());
+    QVERIFY(form.GetBackupFileName().isEmpty());
+    QVERIFY(form.GetRecords().empty());
     // A click gives a disabled edit no focus, and the keys typed then reach nothing.
     auto* damage = child<QLineEdit>(form, "EditDamage");
     click(damage);
@@ -437,7 +437,7 @@ class MainFormTest : public QObject {
   void everyTextFitsItsControl() {
     Loaded loaded;
     trigger(loaded.form, "AboutMenu");
-    TAboutForm* about = loaded.form.aboutForm();
+    TAboutForm* about = loaded.form.GetAboutForm();
     QVERIFY(about);
     const QStringList fonts = {"MS Sans Serif", "Liberation Sans", "Arial"};
     QList<QLabel*> labels = loaded.form.findChildren<QLabel*>();
@@ -519,9 +519,9 @@ class MainFormTest : public QObject {
   void aboutWindow() {
     TMainForm form;
     form.show();
-    QCOMPARE(form.aboutForm(), nullptr);
+    QCOMPARE(form.GetAboutForm(), nullptr);
     trigger(form, "AboutMenu");
-    TAboutForm* about = form.aboutForm();
+    TAboutForm* about = form.GetAboutForm();
     QVERIFY(about && about->isVisible());
     QCOMPARE(about->objectName(), QStringLiteral("AboutForm"));
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));

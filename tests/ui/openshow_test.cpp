@@ -127,14 +127,14 @@ class OpenShowTest : public QObject {
     QCOMPARE(holdings->currentIndex(), 7);
 
     const QString path = qpath(dir / "items.def");
-    QCOMPARE(form.defFileName(), path);
-    QCOMPARE(form.backupFileName(), qpath(dir / "items.bak"));
-    QCOMPARE(form.records().size(), std::size_t{35});
+    QCOMPARE(form.GetDefFileName(), path);
+    QCOMPARE(form.GetBackupFileName(), qpath(dir / "items.bak"));
+    QCOMPARE(form.GetRecords().size(), std::size_t{35});
     const auto bytes = ReadFile(dir / "items.def");
     for (int i = 0; i < 35; ++i) {
-      QCOMPARE(form.recordOffsets()[static_cast<std::size_t>(i)], 188 * i);
-      QVERIFY(std::equal(form.records()[static_cast<std::size_t>(i)].Bytes.begin(),
-                         form.records()[static_cast<std::size_t>(i)].Bytes.end(),
+      QCOMPARE(form.GetRecordOffsets()[static_cast<std::size_t>(i)], 188 * i);
+      QVERIFY(std::equal(form.GetRecords()[static_cast<std::size_t>(i)].Bytes.begin(),
+                         form.GetRecords()[static_cast<std::size_t>(i)].Bytes.end(),
                          bytes.begin() + 188 * i));
     }
     QVERIFY(!form.RecordChanged(0));
@@ -216,7 +216,7 @@ class OpenShowTest : public QObject {
     QVERIFY(typeInto(child<QComboBox>(form, "HoldingTypeBox"), "5"));
     const QStringList texts = EditTexts(form);
     const QString holdingText = child<QComboBox>(form, "HoldingTypeBox")->currentText();
-    const auto records = form.records();
+    const auto records = form.GetRecords();
 
     const auto answer = DialogDriver::pressKey(Qt::Key_Escape);
     const auto seen = dropped
@@ -236,10 +236,10 @@ class OpenShowTest : public QObject {
     QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentText(), holdingText);
     QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentIndex(), 5);
     QCOMPARE(EditTexts(form), texts);
-    QVERIFY(form.records() == records);
+    QVERIFY(form.GetRecords() == records);
     QVERIFY(form.RecordChanged(3));
-    QCOMPARE(form.defFileName(), qpath(dir / "good.def"));
-    QCOMPARE(form.backupFileName(), qpath(dir / "good.bak"));
+    QCOMPARE(form.GetDefFileName(), qpath(dir / "good.def"));
+    QCOMPARE(form.GetBackupFileName(), qpath(dir / "good.bak"));
     QCOMPARE(form.windowHandle()->title(), QStringLiteral("good.def* - ") + AppTitle);
   }
 
@@ -253,22 +253,22 @@ class OpenShowTest : public QObject {
     // Cancelling the very first dialog: no message, still no file.
     auto seen = driver.run([&] { trigger(form, "OpenMenu"); }, {DialogDriver::cancel()});
     QCOMPARE(seen.size(), std::size_t{1});
-    QVERIFY(form.defFileName().isEmpty());
+    QVERIFY(form.GetDefFileName().isEmpty());
     QVERIFY(!child<QWidget>(form, "SaveButton")->isEnabled());
 
     QCOMPARE(openFile(form, dir / "items.def", driver).size(), std::size_t{1});
     pickWeapon(form, 3);
     QVERIFY(typeInto(child<QLineEdit>(form, "EditTotalRounds"), "999"));
     const QStringList texts = EditTexts(form);
-    const auto records = form.records();
+    const auto records = form.GetRecords();
 
     seen = driver.run([&] { trigger(form, "OpenMenu"); }, {DialogDriver::cancel()});
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(EditTexts(form), texts);
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentIndex(), 3);
     QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 13);
-    QVERIFY(form.records() == records);
-    QCOMPARE(form.defFileName(), qpath(dir / "items.def"));
+    QVERIFY(form.GetRecords() == records);
+    QCOMPARE(form.GetDefFileName(), qpath(dir / "items.def"));
   }
 
   // One local file dropped on the window opens as File, Open would; other
@@ -304,7 +304,7 @@ class OpenShowTest : public QObject {
     const auto [taken, seen] = Drop(form, driver, list);
     QCOMPARE(taken, opens);
     QVERIFY(seen.empty());
-    QCOMPARE(form.defFileName(), qpath(dir / (opens ? "dropped.def" : "first.def")));
+    QCOMPARE(form.GetDefFileName(), qpath(dir / (opens ? "dropped.def" : "first.def")));
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentText(),
              opens ? QStringLiteral("Dropped Gun") : QStringLiteral("Weapon 0"));
   }
@@ -347,7 +347,7 @@ class OpenShowTest : public QObject {
     QCOMPARE(Title(form), AppTitle);
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / file.toStdString(), driver).size(), std::size_t{1});
-    QCOMPARE(form.backupFileName(), qpath(dir / backup.toStdString()));
+    QCOMPARE(form.GetBackupFileName(), qpath(dir / backup.toStdString()));
     QCOMPARE(Title(form), name + " - " + AppTitle);
     QVERIFY(typeInto(child<QLineEdit>(form, "EditRecoilStyle"), "5"));
     QCOMPARE(Title(form), name + "* - " + AppTitle);

@@ -189,7 +189,7 @@ class SaveTest : public QObject {
 
     // The record in memory took the same bytes; the edit keeps what was
     // typed (a decimal comma shown as the point it was taken for).
-    const auto& r = editor.form.records()[static_cast<std::size_t>(record)];
+    const auto& r = editor.form.GetRecords()[static_cast<std::size_t>(record)];
     QVERIFY(std::equal(r.Bytes.begin(), r.Bytes.end(), expected.begin() + 188 * record));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       QCOMPARE(edit->text(), QString(typed).replace(QLatin1Char(','), QLatin1Char('.')));
@@ -407,7 +407,8 @@ class SaveTest : public QObject {
                                               : closeBox;
     const bool cancelled = answer == "Escape" || answer == "close";
 
-    const auto seen = editor.save({given, Ok});
+    // A cancelled save says nothing more: no OK to answer.
+    const auto seen = editor.save(cancelled ? std::deque<Answer>{given} : std::deque{given, Ok});
     if (cancelled) {
       QCOMPARE(Texts(seen), QStringList{Confirm("items.def", "items.bak")});
       QVERIFY(ReadFile(editor.file) == editor.original);
@@ -427,7 +428,7 @@ class SaveTest : public QObject {
     Editor editor;
     QVERIFY(typeInto(editor.edit("EditTotalRounds"), "12.9"));
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QCOMPARE(editor.form.records()[0].Int(tarvoss::Field::TotalRounds), 12);
+    QCOMPARE(editor.form.GetRecords()[0].Int(tarvoss::Field::TotalRounds), 12);
     QCOMPARE(editor.edit("EditTotalRounds")->text(), QStringLiteral("12.9"));
     const Bytes afterFirst = ReadFile(editor.file);
 
@@ -472,14 +473,14 @@ class SaveTest : public QObject {
     // An earlier field in the save's order is changed too, and still not written.
     QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "9"));
     QVERIFY(typeInto(editor.edit(qPrintable(control)), typed));
-    const auto before = editor.form.records();
+    const auto before = editor.form.GetRecords();
 
     const auto seen = editor.save({Ok});
     QCOMPARE(Texts(seen), QStringList{"StandardError: " + message});
     QCOMPARE(seen[0].icon, QMessageBox::Critical);
     QCOMPARE(seen[0].title, AppTitle);
     QVERIFY(ReadFile(editor.file) == editor.original);
-    QVERIFY(editor.form.records() == before);
+    QVERIFY(editor.form.GetRecords() == before);
     QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
 
     // The window goes on: mended, the same save works.
@@ -491,7 +492,7 @@ class SaveTest : public QObject {
   // with nothing written; No saves.
   void aBakFileOpenIsNeverCopiedOntoItself() {
     Editor editor({}, "items.bak");
-    QCOMPARE(editor.form.backupFileName(), editor.form.defFileName());
+    QCOMPARE(editor.form.GetBackupFileName(), editor.form.GetDefFileName());
     QVERIFY(typeInto(editor.edit("EditRange"), "500"));
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.bak", "items.bak"),
@@ -549,7 +550,7 @@ class SaveTest : public QObject {
     } else if (change != "removed") {
       tarvoss::testing::WriteFile(editor.file, onDisk);
     }
-    const auto held = editor.form.records();
+    const auto held = editor.form.GetRecords();
 
     if (phrase.isEmpty()) {
       QCOMPARE(Texts(editor.save({No, Ok})),
@@ -558,7 +559,7 @@ class SaveTest : public QObject {
       return;
     }
     QCOMPARE(Texts(editor.save({Ok})), QStringList{"PlainMessage: " + phrase + qpath(editor.file)});
-    QVERIFY(editor.form.records() == held);
+    QVERIFY(editor.form.GetRecords() == held);
     QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
     if (change == "removed") QVERIFY(!std::filesystem::exists(editor.file));
     if (std::filesystem::is_regular_file(editor.file)) QVERIFY(ReadFile(editor.file) == onDisk);

@@ -28,7 +28,17 @@ std::vector<SeenDialog> DialogDriver::run(const std::function<void()>& action,
   action();
   timer_.stop();
   QCoreApplication::processEvents();
-  if (!answers_.empty()) qWarning("DialogDriver: %zu answers were not used", answers_.size());
+  // An answer left over means a dialog the test waited for never came: the
+  // test is wrong about the window, or the window is wrong.
+  if (!answers_.empty()) {
+    const QString unused =
+        QStringLiteral("DialogDriver: %1 answers were not used (%2 dialogs seen)")
+            .arg(answers_.size())
+            .arg(seen_.size());
+    answers_.clear();
+    if (!QTest::currentTestFunction()) qFatal("%s", qPrintable(unused));
+    QTest::qFail(qPrintable(unused), __FILE__, __LINE__);
+  }
   if (unanswered_ > 0) qWarning("DialogDriver: %d dialogs had no answer", unanswered_);
   return seen_;
 }

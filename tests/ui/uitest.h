@@ -39,7 +39,8 @@ struct SeenDialog {
 
 // Answers the modal dialogs that appear while an action runs, one queued
 // answer each, and records what every dialog showed. A dialog with no answer
-// left is recorded and closed with Escape, so a test never hangs.
+// left is recorded and closed with Escape, so a test never hangs; an answer
+// no dialog took fails the test.
 class DialogDriver : public QObject {
  public:
   using Answer = std::function<void(QWidget*)>;

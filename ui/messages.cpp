@@ -10,23 +10,26 @@ void MakeRoomForTitle(QMessageBox& box) {
   // Title bars are commonly drawn in a bold face, beside buttons and an icon.
   QFont font = box.font();
   font.setBold(true);
-  constexpr int decorations = 120;
-  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + decorations;
+  constexpr int TitleBarDecorations = 120;
+  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarDecorations;
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
 }
 
-void ShowPlainMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, AppTitle, text);
-  box.setObjectName(QStringLiteral("PlainMessage"));
+void ShowOkMessage(OkMessage kind, const QString& text) {
+  const bool error = kind == OkMessage::Error;
+  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, AppTitle, text);
+  box.setObjectName(error ? QStringLiteral("StandardError") : QStringLiteral("PlainMessage"));
   MakeRoomForTitle(box);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
 }
+
+void ShowPlainMessage(const QString& text) { ShowOkMessage(OkMessage::Plain, text); }
 
 Confirmation AskConfirmation(const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);

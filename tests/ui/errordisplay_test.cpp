@@ -18,9 +18,7 @@ class ErrorDisplayTest : public QObject {
   Q_OBJECT
 
  public:
-  void raiseUserError() {
-    throw UserError(QStringLiteral("'1,5' is not a valid floating point value"));
-  }
+  void raiseError() { throw std::runtime_error("'1,5' is not a valid floating point value"); }
   void raiseUnknown() { throw 42; }
   void work() { ++worked; }
   int worked = 0;
@@ -51,7 +49,7 @@ class ErrorDisplayTest : public QObject {
 
   void anErrorEscapingAHandlerIsShownAndTheProgramGoesOn() {
     QPushButton button;
-    ConnectHandler(&button, &QPushButton::clicked, this, &ErrorDisplayTest::raiseUserError);
+    ConnectHandler(&button, &QPushButton::clicked, this, &ErrorDisplayTest::raiseError);
     ConnectHandler(&button, &QPushButton::clicked, this, &ErrorDisplayTest::work);
     DialogDriver driver;
     button.show();

@@ -1,8 +1,5 @@
 #include "errordisplay.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-
 #include "messages.h"
 
 QString StandardErrorText(const QString& message) {
@@ -11,13 +8,7 @@ QString StandardErrorText(const QString& message) {
 }
 
 void ShowStandardError(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, AppTitle, StandardErrorText(message));
-  box.setObjectName(QStringLiteral("StandardError"));
-  MakeRoomForTitle(box);
-  QPushButton* ok = box.addButton(QMessageBox::Ok);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(ok);
-  box.exec();
+  ShowOkMessage(OkMessage::Error, StandardErrorText(message));
 }
 
 void ShowEscapedError(std::exception_ptr error) {

@@ -13,7 +13,12 @@ class QMessageBox;
 // such as "Record Saved".
 void MakeRoomForTitle(QMessageBox& box);
 
-// A modal message with no icon and one OK button, taken by Enter and Escape.
+// A modal message with one OK button, taken by Enter and Escape: a plain
+// one has no icon, an error the stop icon (see errordisplay.h).
+enum class OkMessage { Plain, Error };
+void ShowOkMessage(OkMessage kind, const QString& text);
+
+// A plain message: what the window says of a file or a save.
 void ShowPlainMessage(const QString& text);
 
 enum class Confirmation { Yes, No, Cancel };

@@ -4,25 +4,19 @@
 #include <QString>
 #include <exception>
 #include <functional>
-#include <stdexcept>
-#include <string>
-
-// An error a handler cannot recover from by itself, for the user to see,
-// such as a text that does not convert to a number. The handler stops where
-// it is raised; the error display shows it and the program goes on.
-class UserError : public std::runtime_error {
- public:
-  explicit UserError(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
 
 // The message as the error display shows it: a full stop is added when it
 // ends in a letter or digit.
 QString StandardErrorText(const QString& message);
 
-// The one place where an error that escaped a handler is shown: a modal box
-// with a stop icon and the application's title. An error that carries no
-// message is shown with an empty one.
+// An error for the user to see, such as a text that does not convert to a
+// number: a modal box with a stop icon and the application's title. The
+// window shows its own errors with it where it finds them.
 void ShowStandardError(const QString& message);
+
+// The last net for an error that escaped a handler: shown as above, and the
+// program goes on. An error that carries no message is shown with an empty
+// one.
 void ShowEscapedError(std::exception_ptr error);
 
 // Connects `signal` to a handler of `receiver` (a member taking no
