@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "fieldtext.h"
-#include "format.h"
+#include "outputsyntax.h"
 #include "saving.h"
 #include "subcommands.h"
 #include "tableinput.h"
+#include "textsafety.h"
 #include "valueinput.h"
 
 namespace tarvoss::cli {

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "fieldtext.h"
-#include "format.h"
+#include "outputsyntax.h"
 #include "subcommands.h"
+#include "textsafety.h"
 #include "valuetext.h"
 
 namespace tarvoss::cli {

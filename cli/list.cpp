@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "fieldtext.h"
-#include "format.h"
+#include "outputsyntax.h"
 #include "subcommands.h"
+#include "textsafety.h"
+#include "texttable.h"
 #include "valuetext.h"
 
 namespace tarvoss::cli {

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "fieldtext.h"
-#include "format.h"
 #include "paths.h"
 #include "recordsave.h"
+#include "textsafety.h"
 #include "valuetext.h"
 
 namespace tarvoss::cli {

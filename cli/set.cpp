@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "fieldtext.h"
-#include "format.h"
+#include "outputsyntax.h"
 #include "saving.h"
 #include "subcommands.h"
+#include "textsafety.h"
 #include "valueinput.h"
 #include "valuetext.h"
 

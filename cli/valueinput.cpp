@@ -7,7 +7,8 @@
 #include <limits>
 
 #include "fieldtext.h"
-#include "format.h"
+#include "outputsyntax.h"
+#include "textsafety.h"
 
 namespace tarvoss::cli {
 
