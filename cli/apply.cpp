@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fieldtext.h"
+#include "fieldtexts.h"
 #include "outputsyntax.h"
 #include "saving.h"
 #include "subcommands.h"

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "fieldtext.h"
+#include "fieldtexts.h"
 #include "outputsyntax.h"
 #include "subcommands.h"
 #include "textsafety.h"
@@ -175,8 +175,8 @@ void WriteRecordTable(const RecordDiff& diff, std::ostream& out) {
     out << "  Name: " << Quoted(NameText(a)) << " -> " << Quoted(NameText(b)) << '\n';
   }
   for (const Field field : diff.fields) {
-    out << "  " << InfoOf(field).name << ": " << ReadableText(a, field) << " -> "
-        << ReadableText(b, field) << '\n';
+    out << "  " << InfoOf(field).name << ": " << Printable(ReadableText(a, field)) << " -> "
+        << Printable(ReadableText(b, field)) << '\n';
   }
   for (const StaleBytes& stale : diff.stale) {
     out << "  " << stale.field << ": bytes after the text differ at " << Ranges(stale.positions)
@@ -215,7 +215,8 @@ std::string RecordJson(const RecordDiff& diff) {
     fields.push_back(JsonChange("Name", JsonString(NameText(a)), JsonString(NameText(b))));
   }
   for (const Field field : diff.fields) {
-    fields.push_back(JsonChange(InfoOf(field).name, JsonValue(a, field), JsonValue(b, field)));
+    fields.push_back(JsonChange(InfoOf(field).name, JsonLiteral(JsonValueOf(a, field)),
+                                JsonLiteral(JsonValueOf(b, field))));
   }
   const auto number = [](auto value) { return std::to_string(value); };
   const auto stale = JsonArray(diff.stale, [&](const StaleBytes& s) {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "fieldtext.h"
+#include "fieldtexts.h"
 #include "outputsyntax.h"
 #include "subcommands.h"
 #include "textsafety.h"
@@ -30,8 +30,8 @@ std::vector<Cell> DataCells(int index, const WeaponRecord& record) {
       {"Name", name, JsonString(name)},
   };
   for (const FieldInfo& info : EditedFields) {
-    cells.push_back(
-        {std::string(info.name), ValueText(record, info.field), JsonValue(record, info.field)});
+    cells.push_back({std::string(info.name), ExactText(record, info.field),
+                     JsonLiteral(JsonValueOf(record, info.field))});
     if (CodeTableOf(info.field).empty()) continue;
     const auto caption = CaptionOf(info.field, record.Int(info.field));
     cells.push_back({std::string(info.name) + "Caption", std::string(caption.value_or("")),
@@ -80,8 +80,9 @@ void WriteTable(const ItemFile& items, std::ostream& out) {
     const WeaponRecord& record = items.Records[i];
     std::vector<std::string> row = {FieldText(static_cast<int>(i)), Printable(NameText(record))};
     for (const FieldInfo& info : EditedFields) {
-      row.push_back(info.field == Field::Object ? Printable(ValueText(record, info.field))
-                                                : ReadableText(record, info.field));
+      // The Object column holds only texts: no quotes needed to tell them.
+      row.push_back(Printable(info.field == Field::Object ? ExactText(record, info.field)
+                                                          : ReadableText(record, info.field)));
     }
     table.AddRow(std::move(row));
   }

@@ -1,12 +1,11 @@
 #include "outputsyntax.h"
 
-#include "fieldtexts.h"
 #include "textsafety.h"
 
 namespace tarvoss::cli {
 
-std::string JsonFloat(std::uint32_t bits) {
-  return IsFiniteBits(bits) ? FloatText(bits) : JsonString(FloatText(bits));
+std::string JsonLiteral(const JsonValue& value) {
+  return value.isString ? JsonString(value.text) : value.text;
 }
 
 std::string JsonString(std::string_view utf8) {

@@ -3,9 +3,10 @@
 // The syntax of the command line's data output: JSON strings, CSV fields and
 // lists. Texts are UTF-8.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "fieldtexts.h"
 
 namespace tarvoss::cli {
 
@@ -13,8 +14,9 @@ namespace tarvoss::cli {
 // are written as \u00XX.
 std::string JsonString(std::string_view utf8);
 
-// JSON has no infinities or NaNs: those become strings of FloatText.
-std::string JsonFloat(std::uint32_t bits);
+// A field's JSON value as written: a number as it is, a text as a JSON
+// string.
+std::string JsonLiteral(const JsonValue& value);
 
 // A CSV field, quoted (quotes doubled) when it holds a comma, a quote or a
 // line break.

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "fieldtext.h"
+#include "fieldtexts.h"
 #include "paths.h"
 #include "recordsave.h"
 #include "textsafety.h"
@@ -27,8 +27,9 @@ void ReportEdit(const WeaponRecord& before, const RecordEdit& edit, std::ostream
   for (const FieldChange& change : edit.changes) StoreField(after, change.field, change.value);
   out << "record " << edit.index << ' ' << Quoted(NameText(before)) << '\n';
   for (const FieldChange& change : edit.changes) {
-    out << "  " << InfoOf(change.field).name << ": " << ReadableText(before, change.field) << " -> "
-        << ReadableText(after, change.field) << '\n';
+    out << "  " << InfoOf(change.field).name << ": "
+        << Printable(ReadableText(before, change.field)) << " -> "
+        << Printable(ReadableText(after, change.field)) << '\n';
   }
 }
 

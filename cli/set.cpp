@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fieldtext.h"
+#include "fieldtexts.h"
 #include "outputsyntax.h"
 #include "saving.h"
 #include "subcommands.h"

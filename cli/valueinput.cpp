@@ -6,17 +6,13 @@
 #include <cmath>
 #include <limits>
 
-#include "fieldtext.h"
+#include "fieldtexts.h"
 #include "outputsyntax.h"
 #include "textsafety.h"
 
 namespace tarvoss::cli {
 
 namespace {
-
-constexpr std::uint32_t ExponentBits = 0x7F800000u;
-constexpr std::uint32_t FractionBits = 0x007FFFFFu;
-constexpr std::uint32_t SignBit = 0x80000000u;
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -84,7 +80,7 @@ std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view 
   const bool wellFormed = error == std::errc{} && end != digits.data() &&
                           end - digits.data() <= 8 && end + 1 == last && *end == ')';
   if (!wellFormed) return Bits(NotANumber(text));
-  if ((bits & ExponentBits) != ExponentBits || (bits & FractionBits) == 0) {
+  if (!IsNaNBits(bits)) {
     return Bits(Echo(text) + " gives bits that are no NaN's");
   }
   return Bits(bits);

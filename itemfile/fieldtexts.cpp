@@ -44,10 +44,8 @@ std::string HexDigits(std::uint32_t value, std::size_t width) {
 std::string Hex32(std::uint32_t value) { return "0x" + HexDigits(value, 8); }
 
 std::string FloatText(std::uint32_t bits) {
-  if (!IsFiniteBits(bits)) {
-    if ((bits & FractionBits) == 0) return (bits & SignBit) ? "-Infinity" : "Infinity";
-    return "NaN(" + Hex32(bits) + ")";
-  }
+  if (IsNaNBits(bits)) return "NaN(" + Hex32(bits) + ")";
+  if (!IsFiniteBits(bits)) return (bits & SignBit) ? "-Infinity" : "Infinity";
   // Only finite values become a float: loading a NaN could change its bits.
   std::array<char, 32> buffer{};
   const auto end =
@@ -68,7 +66,7 @@ std::optional<std::string_view> CaptionOf(Field field, std::int32_t code) {
 
 std::string NameText(const WeaponRecord& record) { return DecodeWindows1252(record.Name()); }
 
-std::string ValueText(const WeaponRecord& record, Field field) {
+std::string ExactText(const WeaponRecord& record, Field field) {
   switch (InfoOf(field).kind) {
     case FieldKind::Text:
       return DecodeWindows1252(record.Object());
@@ -78,6 +76,24 @@ std::string ValueText(const WeaponRecord& record, Field field) {
       break;
   }
   return FieldText(record.Int(field));
+}
+
+std::string ReadableText(const WeaponRecord& record, Field field) {
+  if (field == Field::Object) {
+    std::string quoted = "\"";
+    quoted += ExactText(record, field);
+    quoted += '"';
+    return quoted;
+  }
+  if (const auto caption = CaptionOf(field, record.Int(field))) return std::string(*caption);
+  return ExactText(record, field);
+}
+
+JsonValue JsonValueOf(const WeaponRecord& record, Field field) {
+  const bool isString =
+      InfoOf(field).kind == FieldKind::Text ||
+      (InfoOf(field).kind == FieldKind::Float32 && !IsFiniteBits(BitsOf(record, field)));
+  return {ExactText(record, field), isString};
 }
 
 }  // namespace tarvoss

@@ -1,7 +1,10 @@
 #pragma once
 
-// The texts of a stored value, for the window, the table and the tool.
-// Texts are UTF-8.
+// The texts of a stored value, one home for all of them: as the window
+// shows it (ShownText), exactly as the tool's data gives it (ExactText), as
+// the tool's report reads (ReadableText) and as JSON has it (JsonValueOf).
+// Texts are UTF-8; making them safe for a terminal or writing them in a
+// CSV or JSON document is for the one who prints them.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +24,9 @@ inline constexpr std::uint32_t SignBit = 0x80000000u;
 
 // Whether a float32's bits are a number: neither an infinity nor a NaN.
 constexpr bool IsFiniteBits(std::uint32_t bits) { return (bits & ExponentBits) != ExponentBits; }
+constexpr bool IsNaNBits(std::uint32_t bits) {
+  return !IsFiniteBits(bits) && (bits & FractionBits) != 0;
+}
 
 // Decimal text of an int32: digits, a minus sign when negative, nothing else.
 std::string FieldText(std::int32_t value);
@@ -58,6 +64,21 @@ std::string NameText(const WeaponRecord& record);
 
 // A field's value as data: Object decoded to UTF-8, numbers exactly (floats
 // by FloatText), codes as numbers.
-std::string ValueText(const WeaponRecord& record, Field field);
+std::string ExactText(const WeaponRecord& record, Field field);
+
+// A field's value for people: Object between double quotes, a code as its
+// caption, or the code alone when its table lacks it; numbers as in
+// ExactText. The Object's text is as the file holds it, not yet safe for a
+// terminal.
+std::string ReadableText(const WeaponRecord& record, Field field);
+
+// A field's value as JSON has it: the literal of a number, or, when
+// `isString`, the text of a JSON string: Object's text, and the floats that
+// are no number (JSON has none) as FloatText writes them.
+struct JsonValue {
+  std::string text;
+  bool isString = false;
+};
+JsonValue JsonValueOf(const WeaponRecord& record, Field field);
 
 }  // namespace tarvoss
