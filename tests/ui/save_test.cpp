@@ -675,7 +675,7 @@ class SaveTest : public QObject {
     QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) ==
-            With(editor.original, tarvoss::Layout::DamageOffset, tarvoss::Float32Bytes(1.0f)));
+            With(editor.original, 120 /* Damage */, tarvoss::Float32Bytes(1.0f)));
     QVERIFY(!std::filesystem::exists(editor.dir / "none.def"));
   }
 };
