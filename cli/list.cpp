@@ -6,7 +6,6 @@
 #include "subcommands.h"
 #include "textsafety.h"
 #include "texttable.h"
-#include "valuetext.h"
 
 namespace tarvoss::cli {
 

@@ -6,7 +6,6 @@
 #include "paths.h"
 #include "recordsave.h"
 #include "textsafety.h"
-#include "valuetext.h"
 
 namespace tarvoss::cli {
 
