@@ -13,7 +13,9 @@ namespace {
 
 // The path as the user gave it: the item file, or its backup.
 Failure SaveFailed(const std::string& file, const SaveFailure& failure) {
-  const std::string path = failure.error == SaveError::BackupFailed ? BackupPathOf(file) : file;
+  const std::string path = failure.error == SaveError::BackupFailed
+                               ? BackupPathOf(std::filesystem::path(file)).string()
+                               : file;
   return Failure{std::string(SaveErrorPhrase(failure.error)) + path};
 }
 
@@ -46,10 +48,10 @@ Outcome SaveEdits(const std::string& file, const ItemFile& items, std::span<cons
   auto save = RecordSave::Begin(std::filesystem::path(file), held);
   if (!save) return SaveFailed(file, save.error());
   if (options.backup) {
-    const std::string backupPath = BackupPathOf(file);
-    const auto backup = save.value().Backup(std::filesystem::path(backupPath));
+    const std::filesystem::path backupPath = BackupPathOf(std::filesystem::path(file));
+    const auto backup = save.value().Backup(backupPath);
     if (!backup) return SaveFailed(file, backup.error());
-    console.out << "backup copy " << Printable(backupPath) << '\n';
+    console.out << "backup copy " << Printable(backupPath.string()) << '\n';
   }
   if (const auto failure = save.value().WriteRecords(changes)) {
     Failure failed = SaveFailed(file, *failure);
