@@ -67,7 +67,7 @@ std::vector<int> StalePositions(const WeaponRecord& a, const WeaponRecord& b, Te
   std::vector<int> positions;
   for (int p = static_cast<int>(longer) + 1; p < span.width; ++p) {
     const auto at = static_cast<std::size_t>(span.offset + p);
-    if (a.Bytes[at] != b.Bytes[at]) positions.push_back(p);
+    if (a.bytes[at] != b.bytes[at]) positions.push_back(p);
   }
   return positions;
 }

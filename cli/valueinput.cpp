@@ -71,9 +71,9 @@ std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view 
     return Bits(ExponentBits | (negative ? SignBit : 0u));
   }
   // No sign before a NaN: its sign is one of the bits given.
-  constexpr std::string_view open = "NaN(0x";
-  if (!StartsIgnoringCase(trimmed, open)) return std::nullopt;
-  const std::string_view digits = trimmed.substr(open.size());
+  constexpr std::string_view NaNStart = "NaN(0x";
+  if (!StartsIgnoringCase(trimmed, NaNStart)) return std::nullopt;
+  const std::string_view digits = trimmed.substr(NaNStart.size());
   const char* const last = digits.data() + digits.size();
   std::uint32_t bits = 0;
   const auto [end, error] = std::from_chars(digits.data(), last, bits, 16);

@@ -43,7 +43,7 @@ Result<ItemFile, LoadError> ReadItemFile(const os::File& file) {
   for (int i = 0; i < RecordCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     const auto first = buffer.begin() + RecordSize * i;
-    std::copy(first, first + RecordSize, loaded.Records[index].Bytes.begin());
+    std::copy(first, first + RecordSize, loaded.Records[index].bytes.begin());
     loaded.RecordOffsets[index] = RecordSize * i;
   }
   return loaded;
