@@ -4,6 +4,7 @@
 #include "fieldtexts.h"
 #include "outputsyntax.h"
 #include "subcommands.h"
+#include "tablecolumns.h"
 #include "textsafety.h"
 #include "texttable.h"
 
@@ -21,20 +22,30 @@ struct Cell {
   std::string json;
 };
 
-// Index, Name, then the ten fields; a coded field is followed by its caption.
+// The cells of a record's row, one for each table column.
 std::vector<Cell> DataCells(int index, const WeaponRecord& record) {
-  const std::string name = NameText(record);
-  std::vector<Cell> cells = {
-      {"Index", FieldText(index), FieldText(index)},
-      {"Name", name, JsonString(name)},
-  };
-  for (const FieldInfo& info : EditedFields) {
-    cells.push_back({std::string(info.name), ExactText(record, info.field),
-                     JsonLiteral(JsonValueOf(record, info.field))});
-    if (CodeTableOf(info.field).empty()) continue;
-    const auto caption = CaptionOf(info.field, record.Int(info.field));
-    cells.push_back({std::string(info.name) + "Caption", std::string(caption.value_or("")),
-                     caption ? JsonString(*caption) : "null"});
+  std::vector<Cell> cells;
+  for (const Column& column : TableColumns()) {
+    switch (column.kind) {
+      case ColumnKind::Index:
+        cells.push_back({column.name, FieldText(index), FieldText(index)});
+        break;
+      case ColumnKind::Name: {
+        const std::string name = NameText(record);
+        cells.push_back({column.name, name, JsonString(name)});
+        break;
+      }
+      case ColumnKind::Value:
+        cells.push_back({column.name, ExactText(record, column.field),
+                         JsonLiteral(JsonValueOf(record, column.field))});
+        break;
+      case ColumnKind::Caption: {
+        const auto caption = CaptionOf(column.field, record.Int(column.field));
+        cells.push_back({column.name, std::string(caption.value_or("")),
+                         caption ? JsonString(*caption) : "null"});
+        break;
+      }
+    }
   }
   return cells;
 }
