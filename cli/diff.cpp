@@ -10,6 +10,7 @@
 #include "loader.h"
 #include "osfile.h"
 #include "outputsyntax.h"
+#include "report.h"
 #include "subcommands.h"
 #include "textsafety.h"
 
@@ -188,13 +189,12 @@ std::string Ranges(const std::vector<int>& positions) {
 void WriteRecordTable(const RecordDiff& diff, std::ostream& out) {
   const WeaponRecord& a = *diff.a;
   const WeaponRecord& b = *diff.b;
-  out << "record " << diff.index << ' ' << Quoted(NameText(a)) << '\n';
+  out << RecordHeading(diff.index, a) << '\n';
   if (diff.nameDiffers) {
     out << "  Name: " << Quoted(NameText(a)) << " -> " << Quoted(NameText(b)) << '\n';
   }
   for (const Field field : diff.fields) {
-    out << "  " << InfoOf(field).name << ": " << Printable(ReadableText(a, field)) << " -> "
-        << Printable(ReadableText(b, field)) << '\n';
+    out << ChangeLine(field, a, b) << '\n';
   }
   for (const StaleBytes& stale : diff.stale) {
     out << "  " << stale.field << ": bytes after the text differ at " << Ranges(stale.positions)

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "fieldtexts.h"
 #include "paths.h"
 #include "recordsave.h"
+#include "report.h"
 #include "textsafety.h"
 
 namespace tarvoss::cli {
@@ -26,11 +26,9 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 void ReportEdit(const WeaponRecord& before, const RecordEdit& edit, std::ostream& out) {
   WeaponRecord after = before;
   for (const FieldChange& change : edit.changes) StoreField(after, change.field, change.value);
-  out << "record " << edit.index << ' ' << Quoted(NameText(before)) << '\n';
+  out << RecordHeading(edit.index, before) << '\n';
   for (const FieldChange& change : edit.changes) {
-    out << "  " << InfoOf(change.field).name << ": "
-        << Printable(ReadableText(before, change.field)) << " -> "
-        << Printable(ReadableText(after, change.field)) << '\n';
+    out << ChangeLine(change.field, before, after) << '\n';
   }
 }
 
