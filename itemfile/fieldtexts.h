@@ -22,7 +22,8 @@ inline constexpr std::uint32_t ExponentBits = 0x7F800000u;
 inline constexpr std::uint32_t FractionBits = 0x007FFFFFu;
 inline constexpr std::uint32_t SignBit = 0x80000000u;
 
-// Whether a float32's bits are a number: neither an infinity nor a NaN.
+// Whether a float32's bits are a number (neither an infinity nor a NaN), and
+// whether they are a NaN.
 constexpr bool IsFiniteBits(std::uint32_t bits) { return (bits & ExponentBits) != ExponentBits; }
 constexpr bool IsNaNBits(std::uint32_t bits) {
   return !IsFiniteBits(bits) && (bits & FractionBits) != 0;
