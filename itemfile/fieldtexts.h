@@ -17,7 +17,7 @@
 
 namespace tarvoss {
 
-// The parts of a float32's bits (IEEE 754 single precision).
+// The exponent, fraction and sign bits of a float32 (IEEE 754 single precision).
 inline constexpr std::uint32_t ExponentBits = 0x7F800000u;
 inline constexpr std::uint32_t FractionBits = 0x007FFFFFu;
 inline constexpr std::uint32_t SignBit = 0x80000000u;
