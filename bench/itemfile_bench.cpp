@@ -8,11 +8,11 @@
 
 #include "benchfixture.h"
 #include "fieldedit.h"
+#include "fieldtexts.h"
 #include "itemfixture.h"
 #include "layout.h"
 #include "loader.h"
 #include "recordsave.h"
-#include "valuetext.h"
 
 namespace {
 

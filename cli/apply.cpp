@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "fieldtext.h"
-#include "format.h"
+#include "fieldtexts.h"
+#include "outputsyntax.h"
 #include "saving.h"
 #include "subcommands.h"
+#include "tablecolumns.h"
 #include "tableinput.h"
+#include "textsafety.h"
 #include "valueinput.h"
 
 namespace tarvoss::cli {
@@ -24,31 +26,9 @@ constexpr OptionSpec ApplyOptions[] = {{"--backup", false}, {"--dry-run", false}
 // and is not read into memory whole.
 constexpr std::size_t LargestTable = std::size_t{16} << 20;
 
-enum class ColumnKind { Index, Name, Value, Caption };
-
-struct Column {
-  ColumnKind kind;
-  Field field = Field::Object;  // for Value and Caption
-};
-
-std::string CaptionColumnName(Field field) { return std::string(InfoOf(field).name) + "Caption"; }
-
-// The columns list writes, in its order.
-std::vector<std::pair<std::string, Column>> KnownColumns() {
-  std::vector<std::pair<std::string, Column>> columns = {{"Index", {ColumnKind::Index}},
-                                                         {"Name", {ColumnKind::Name}}};
-  for (const FieldInfo& info : EditedFields) {
-    columns.push_back({std::string(info.name), {ColumnKind::Value, info.field}});
-    if (!CodeTableOf(info.field).empty()) {
-      columns.push_back({CaptionColumnName(info.field), {ColumnKind::Caption, info.field}});
-    }
-  }
-  return columns;
-}
-
 std::optional<Column> ColumnNamed(std::string_view name) {
-  for (const auto& [known, column] : KnownColumns()) {
-    if (EqualIgnoringCase(known, name)) return column;
+  for (const Column& column : TableColumns()) {
+    if (EqualIgnoringCase(column.name, name)) return column;
   }
   return std::nullopt;
 }
@@ -73,7 +53,7 @@ Result<RowCells, std::string> CellsOf(const TableRow& row) {
     const std::string& name = row.columns[c];
     const auto column = ColumnNamed(name);
     if (!column) {
-      const std::string known = Join(KnownColumns(), [](const auto& entry) { return entry.first; });
+      const std::string known = Join(TableColumns(), [](const Column& each) { return each.name; });
       return row.columnsPlace + ": unknown column " + Echo(name) + " (known: " + known + ")";
     }
     const bool repeated = std::any_of(seen.begin(), seen.end(), [&](const std::string& other) {

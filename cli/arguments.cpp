@@ -1,6 +1,7 @@
 #include "arguments.h"
 
-#include "format.h"
+#include "outputsyntax.h"
+#include "textsafety.h"
 
 #include <algorithm>
 #include <array>

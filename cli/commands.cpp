@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "format.h"
 #include "subcommands.h"
+#include "textsafety.h"
 
 namespace tarvoss::cli {
 

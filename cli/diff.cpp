@@ -1,16 +1,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <span>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "fieldtext.h"
-#include "format.h"
+#include "fieldtexts.h"
+#include "loader.h"
+#include "osfile.h"
+#include "outputsyntax.h"
+#include "report.h"
 #include "subcommands.h"
-#include "valuetext.h"
+#include "textsafety.h"
 
 namespace tarvoss::cli {
 
@@ -66,7 +68,7 @@ std::vector<int> StalePositions(const WeaponRecord& a, const WeaponRecord& b, Te
   std::vector<int> positions;
   for (int p = static_cast<int>(longer) + 1; p < span.width; ++p) {
     const auto at = static_cast<std::size_t>(span.offset + p);
-    if (a.Bytes[at] != b.Bytes[at]) positions.push_back(p);
+    if (a.bytes[at] != b.bytes[at]) positions.push_back(p);
   }
   return positions;
 }
@@ -103,48 +105,66 @@ RecordDiff CompareRecords(int index, const WeaponRecord& a, const WeaponRecord& 
   return diff;
 }
 
-Result<std::uintmax_t, Failure> SizeOf(const std::string& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(std::filesystem::path(path), error);
-  if (error) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + path};
-  return size;
+// An item file open for reading, its weapon records read through it, so
+// that the bytes after them come from the very file the records did.
+struct OpenedFile {
+  std::string path;  // as the user gave it
+  os::File file;
+  ItemFile items;
+};
+
+Result<OpenedFile, Failure> OpenForDiff(const std::string& path) {
+  const auto failed = [&path](LoadError error) {
+    return Failure{std::string(LoadErrorPhrase(error)) + path};
+  };
+  auto file = OpenItemFile(std::filesystem::path(path));
+  if (!file) return failed(file.error());
+  auto items = ReadItemFile(file.value());
+  if (!items) return failed(items.error());
+  return OpenedFile{path, std::move(file).value(), std::move(items).value()};
 }
 
-// Compares what follows the weapon records; nothing when it is the same.
-Result<std::optional<RestDiff>, Failure> CompareRest(const std::string& pathA,
-                                                     const std::string& pathB) {
-  const auto sizeA = SizeOf(pathA);
-  if (!sizeA) return sizeA.error();
-  const auto sizeB = SizeOf(pathB);
-  if (!sizeB) return sizeB.error();
+// Reads the piece of the file that starts at `size` and adds its length to
+// `size`; the piece is shorter than the buffer once the file has ended.
+Result<std::span<const std::uint8_t>, Failure> NextPiece(const OpenedFile& opened,
+                                                         std::uintmax_t& size,
+                                                         std::vector<std::uint8_t>& buffer) {
+  const auto got = opened.file.ReadAt(static_cast<std::int64_t>(size), buffer);
+  if (!got) return Failure{"unable to read file " + opened.path};
+  size += *got;
+  return std::span<const std::uint8_t>(buffer.data(), *got);
+}
 
-  std::ifstream a(std::filesystem::path(pathA), std::ios::binary);
-  if (!a) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + pathA};
-  std::ifstream b(std::filesystem::path(pathB), std::ios::binary);
-  if (!b) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + pathB};
-  a.seekg(WeaponBytes);
-  b.seekg(WeaponBytes);
-
-  const std::uintmax_t common = std::min(sizeA.value(), sizeB.value());
-  std::uintmax_t position = WeaponBytes;
-  std::vector<char> bufferA(1 << 16), bufferB(1 << 16);
-  while (position < common) {
-    const auto count =
-        static_cast<std::streamsize>(std::min<std::uintmax_t>(bufferA.size(), common - position));
-    a.read(bufferA.data(), count);
-    if (a.gcount() != count) return Failure{"unable to read file " + pathA};
-    b.read(bufferB.data(), count);
-    if (b.gcount() != count) return Failure{"unable to read file " + pathB};
-    const auto end = bufferA.begin() + count;
-    const auto mismatch = std::mismatch(bufferA.begin(), end, bufferB.begin()).first;
-    if (mismatch != end) {
-      const auto offset = static_cast<std::uintmax_t>(mismatch - bufferA.begin());
-      return std::optional<RestDiff>(RestDiff{position + offset, sizeA.value(), sizeB.value()});
+// Compares what follows the weapon records, reading both files to their
+// ends for their sizes; nothing when it is the same.
+Result<std::optional<RestDiff>, Failure> CompareRest(const OpenedFile& a, const OpenedFile& b) {
+  std::vector<std::uint8_t> bufferA(1 << 16), bufferB(1 << 16);
+  std::uintmax_t sizeA = WeaponBytes;
+  std::uintmax_t sizeB = WeaponBytes;
+  std::optional<std::uintmax_t> firstDifference;
+  for (bool ended = false; !ended;) {
+    // Until the first difference both are read in step; after it only the
+    // sizes are wanted.
+    const bool inStep = sizeA == sizeB;
+    const std::uintmax_t position = sizeA;
+    const auto pieceA = NextPiece(a, sizeA, bufferA);
+    if (!pieceA) return pieceA.error();
+    const auto pieceB = NextPiece(b, sizeB, bufferB);
+    if (!pieceB) return pieceB.error();
+    const std::span<const std::uint8_t> x = pieceA.value();
+    const std::span<const std::uint8_t> y = pieceB.value();
+    if (!firstDifference && inStep) {
+      const std::size_t common = std::min(x.size(), y.size());
+      const auto at = static_cast<std::size_t>(
+          std::mismatch(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(common), y.begin())
+              .first -
+          x.begin());
+      if (at < common || x.size() != y.size()) firstDifference = position + at;
     }
-    position += static_cast<std::uintmax_t>(count);
+    ended = x.size() < bufferA.size() && y.size() < bufferB.size();
   }
-  if (sizeA.value() == sizeB.value()) return std::optional<RestDiff>();
-  return std::optional<RestDiff>(RestDiff{common, sizeA.value(), sizeB.value()});
+  if (!firstDifference) return std::optional<RestDiff>();
+  return std::optional<RestDiff>(RestDiff{*firstDifference, sizeA, sizeB});
 }
 
 // "3, 5-9, 12"
@@ -169,13 +189,12 @@ std::string Ranges(const std::vector<int>& positions) {
 void WriteRecordTable(const RecordDiff& diff, std::ostream& out) {
   const WeaponRecord& a = *diff.a;
   const WeaponRecord& b = *diff.b;
-  out << "record " << diff.index << ' ' << Quoted(NameText(a)) << '\n';
+  out << RecordHeading(diff.index, a) << '\n';
   if (diff.nameDiffers) {
     out << "  Name: " << Quoted(NameText(a)) << " -> " << Quoted(NameText(b)) << '\n';
   }
   for (const Field field : diff.fields) {
-    out << "  " << InfoOf(field).name << ": " << ReadableText(a, field) << " -> "
-        << ReadableText(b, field) << '\n';
+    out << ChangeLine(field, a, b) << '\n';
   }
   for (const StaleBytes& stale : diff.stale) {
     out << "  " << stale.field << ": bytes after the text differ at " << Ranges(stale.positions)
@@ -214,7 +233,8 @@ std::string RecordJson(const RecordDiff& diff) {
     fields.push_back(JsonChange("Name", JsonString(NameText(a)), JsonString(NameText(b))));
   }
   for (const Field field : diff.fields) {
-    fields.push_back(JsonChange(InfoOf(field).name, JsonValue(a, field), JsonValue(b, field)));
+    fields.push_back(JsonChange(InfoOf(field).name, JsonLiteral(JsonValueOf(a, field)),
+                                JsonLiteral(JsonValueOf(b, field))));
   }
   const auto number = [](auto value) { return std::to_string(value); };
   const auto stale = JsonArray(diff.stale, [&](const StaleBytes& s) {
@@ -256,19 +276,18 @@ Outcome DiffCommand(std::span<const std::string> args, Console& console) {
   if (auto failure = CheckOperandCount("diff", parsed.value(), 2, 2, DiffUsage)) return *failure;
   const auto format = FormatOf("diff", parsed.value(), DiffFormats);
   if (!format) return format.error();
-  const std::string& pathA = parsed.value().operands[0];
-  const std::string& pathB = parsed.value().operands[1];
-  const auto a = LoadItems(pathA);
+  const auto a = OpenForDiff(parsed.value().operands[0]);
   if (!a) return a.error();
-  const auto b = LoadItems(pathB);
+  const auto b = OpenForDiff(parsed.value().operands[1]);
   if (!b) return b.error();
-  const auto rest = CompareRest(pathA, pathB);
+  const auto rest = CompareRest(a.value(), b.value());
   if (!rest) return rest.error();
 
   std::vector<RecordDiff> records;
   for (int i = 0; i < RecordCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    RecordDiff diff = CompareRecords(i, a.value().Records[index], b.value().Records[index]);
+    RecordDiff diff =
+        CompareRecords(i, a.value().items.Records[index], b.value().items.Records[index]);
     if (!diff.Empty()) records.push_back(std::move(diff));
   }
   if (format.value() == Format::Json) {

@@ -1,10 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "fieldtext.h"
-#include "format.h"
+#include "fieldtexts.h"
+#include "outputsyntax.h"
 #include "subcommands.h"
-#include "valuetext.h"
+#include "tablecolumns.h"
+#include "textsafety.h"
+#include "texttable.h"
 
 namespace tarvoss::cli {
 
@@ -20,20 +22,30 @@ struct Cell {
   std::string json;
 };
 
-// Index, Name, then the ten fields; a coded field is followed by its caption.
+// The cells of a record's row, one for each table column.
 std::vector<Cell> DataCells(int index, const WeaponRecord& record) {
-  const std::string name = NameText(record);
-  std::vector<Cell> cells = {
-      {"Index", FieldText(index), FieldText(index)},
-      {"Name", name, JsonString(name)},
-  };
-  for (const FieldInfo& info : EditedFields) {
-    cells.push_back(
-        {std::string(info.name), ValueText(record, info.field), JsonValue(record, info.field)});
-    if (CodeTableOf(info.field).empty()) continue;
-    const auto caption = CaptionOf(info.field, record.Int(info.field));
-    cells.push_back({std::string(info.name) + "Caption", std::string(caption.value_or("")),
-                     caption ? JsonString(*caption) : "null"});
+  std::vector<Cell> cells;
+  for (const Column& column : TableColumns()) {
+    switch (column.kind) {
+      case ColumnKind::Index:
+        cells.push_back({column.name, FieldText(index), FieldText(index)});
+        break;
+      case ColumnKind::Name: {
+        const std::string name = NameText(record);
+        cells.push_back({column.name, name, JsonString(name)});
+        break;
+      }
+      case ColumnKind::Value:
+        cells.push_back({column.name, ExactText(record, column.field),
+                         JsonLiteral(JsonValueOf(record, column.field))});
+        break;
+      case ColumnKind::Caption: {
+        const auto caption = CaptionOf(column.field, record.Int(column.field));
+        cells.push_back({column.name, std::string(caption.value_or("")),
+                         caption ? JsonString(*caption) : "null"});
+        break;
+      }
+    }
   }
   return cells;
 }
@@ -78,8 +90,9 @@ void WriteTable(const ItemFile& items, std::ostream& out) {
     const WeaponRecord& record = items.Records[i];
     std::vector<std::string> row = {FieldText(static_cast<int>(i)), Printable(NameText(record))};
     for (const FieldInfo& info : EditedFields) {
-      row.push_back(info.field == Field::Object ? Printable(ValueText(record, info.field))
-                                                : ReadableText(record, info.field));
+      // The Object column holds only texts: no quotes needed to tell them.
+      row.push_back(Printable(info.field == Field::Object ? ExactText(record, info.field)
+                                                          : ReadableText(record, info.field)));
     }
     table.AddRow(std::move(row));
   }

@@ -2,11 +2,10 @@
 
 #include <filesystem>
 
-#include "fieldtext.h"
-#include "format.h"
 #include "paths.h"
 #include "recordsave.h"
-#include "valuetext.h"
+#include "report.h"
+#include "textsafety.h"
 
 namespace tarvoss::cli {
 
@@ -14,7 +13,9 @@ namespace {
 
 // The path as the user gave it: the item file, or its backup.
 Failure SaveFailed(const std::string& file, const SaveFailure& failure) {
-  const std::string path = failure.error == SaveError::BackupFailed ? BackupPathOf(file) : file;
+  const std::string path = failure.error == SaveError::BackupFailed
+                               ? BackupPathOf(std::filesystem::path(file)).string()
+                               : file;
   return Failure{std::string(SaveErrorPhrase(failure.error)) + path};
 }
 
@@ -25,10 +26,9 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 void ReportEdit(const WeaponRecord& before, const RecordEdit& edit, std::ostream& out) {
   WeaponRecord after = before;
   for (const FieldChange& change : edit.changes) StoreField(after, change.field, change.value);
-  out << "record " << edit.index << ' ' << Quoted(NameText(before)) << '\n';
+  out << RecordHeading(edit.index, before) << '\n';
   for (const FieldChange& change : edit.changes) {
-    out << "  " << InfoOf(change.field).name << ": " << ReadableText(before, change.field) << " -> "
-        << ReadableText(after, change.field) << '\n';
+    out << ChangeLine(change.field, before, after) << '\n';
   }
 }
 
@@ -46,10 +46,10 @@ Outcome SaveEdits(const std::string& file, const ItemFile& items, std::span<cons
   auto save = RecordSave::Begin(std::filesystem::path(file), held);
   if (!save) return SaveFailed(file, save.error());
   if (options.backup) {
-    const std::string backupPath = BackupPathOf(file);
-    const auto backup = save.value().Backup(std::filesystem::path(backupPath));
+    const std::filesystem::path backupPath = BackupPathOf(std::filesystem::path(file));
+    const auto backup = save.value().Backup(backupPath);
     if (!backup) return SaveFailed(file, backup.error());
-    console.out << "backup copy " << Printable(backupPath) << '\n';
+    console.out << "backup copy " << Printable(backupPath.string()) << '\n';
   }
   if (const auto failure = save.value().WriteRecords(changes)) {
     Failure failed = SaveFailed(file, *failure);

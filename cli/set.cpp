@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "fieldtext.h"
-#include "format.h"
+#include "fieldtexts.h"
+#include "outputsyntax.h"
 #include "saving.h"
 #include "subcommands.h"
+#include "textsafety.h"
 #include "valueinput.h"
 #include "valuetext.h"
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "format.h"
+#include "textsafety.h"
 #include "valueinput.h"
 
 namespace tarvoss::cli {

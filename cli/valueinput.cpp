@@ -6,16 +6,13 @@
 #include <cmath>
 #include <limits>
 
-#include "fieldtext.h"
-#include "format.h"
+#include "fieldtexts.h"
+#include "outputsyntax.h"
+#include "textsafety.h"
 
 namespace tarvoss::cli {
 
 namespace {
-
-constexpr std::uint32_t ExponentBits = 0x7F800000u;
-constexpr std::uint32_t FractionBits = 0x007FFFFFu;
-constexpr std::uint32_t SignBit = 0x80000000u;
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -74,16 +71,16 @@ std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view 
     return Bits(ExponentBits | (negative ? SignBit : 0u));
   }
   // No sign before a NaN: its sign is one of the bits given.
-  constexpr std::string_view open = "NaN(0x";
-  if (!StartsIgnoringCase(trimmed, open)) return std::nullopt;
-  const std::string_view digits = trimmed.substr(open.size());
+  constexpr std::string_view NaNStart = "NaN(0x";
+  if (!StartsIgnoringCase(trimmed, NaNStart)) return std::nullopt;
+  const std::string_view digits = trimmed.substr(NaNStart.size());
   const char* const last = digits.data() + digits.size();
   std::uint32_t bits = 0;
   const auto [end, error] = std::from_chars(digits.data(), last, bits, 16);
   const bool wellFormed = error == std::errc{} && end != digits.data() &&
                           end - digits.data() <= 8 && end + 1 == last && *end == ')';
   if (!wellFormed) return Bits(NotANumber(text));
-  if ((bits & ExponentBits) != ExponentBits || (bits & FractionBits) == 0) {
+  if (!IsNaNBits(bits)) {
     return Bits(Echo(text) + " gives bits that are no NaN's");
   }
   return Bits(bits);

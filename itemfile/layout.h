@@ -15,9 +15,9 @@ inline constexpr int RecordSize = 188;
 inline constexpr int RecordCount = 35;
 inline constexpr int WeaponBytes = RecordSize * RecordCount;
 
-// Byte positions within one record. Everything from WordsOffset to the end
-// is a run of four-byte words, most of which we do not interpret and never
-// write.
+// Byte positions within one record: the two texts, then from WordsOffset
+// to the end a run of four-byte words, most of which we do not interpret and
+// never write. The edited fields are addressed through FieldOffsets (OffsetOf).
 namespace Layout {
 inline constexpr int NameOffset = 0;
 inline constexpr int NameWidth = 36;
@@ -26,16 +26,6 @@ inline constexpr int ObjectWidth = 16;
 inline constexpr int WordsOffset = 52;
 inline constexpr int WordCount = 34;
 inline constexpr int WordSize = 4;
-
-inline constexpr int RecoilStyleOffset = 80;
-inline constexpr int SoundTypeOffset = 84;
-inline constexpr int HoldingTypeOffset = 92;
-inline constexpr int RoundsPerClipOffset = 96;
-inline constexpr int TotalRoundsOffset = 100;
-inline constexpr int RangeOffset = 116;
-inline constexpr int DamageOffset = 120;
-inline constexpr int BurstRateMSOffset = 144;
-inline constexpr int ReloadRateMSOffset = 152;
 }  // namespace Layout
 
 constexpr int WordOffset(int word) { return Layout::WordsOffset + Layout::WordSize * word; }
@@ -54,6 +44,7 @@ inline constexpr std::array<std::int32_t, FieldOffsetCount> FieldOffsets = [] {
   return table;
 }();
 
+static_assert(FieldOffsetCount == 1 + Layout::WordCount);  // the Object, then every word
 static_assert(FieldOffsets[0] == 36 && FieldOffsets[1] == 52 && FieldOffsets[34] == 184);
 
 // The ten values the editor shows and writes.
@@ -107,16 +98,17 @@ constexpr std::int32_t OffsetOf(Field field) {
   return FieldOffsets[static_cast<std::size_t>(InfoOf(field).entry)];
 }
 
+// Where the file has each edited field.
 static_assert(OffsetOf(Field::Object) == Layout::ObjectOffset);
-static_assert(OffsetOf(Field::RoundsPerClip) == Layout::RoundsPerClipOffset);
-static_assert(OffsetOf(Field::TotalRounds) == Layout::TotalRoundsOffset);
-static_assert(OffsetOf(Field::Range) == Layout::RangeOffset);
-static_assert(OffsetOf(Field::Damage) == Layout::DamageOffset);
-static_assert(OffsetOf(Field::BurstRateMS) == Layout::BurstRateMSOffset);
-static_assert(OffsetOf(Field::ReloadRateMS) == Layout::ReloadRateMSOffset);
-static_assert(OffsetOf(Field::RecoilStyle) == Layout::RecoilStyleOffset);
-static_assert(OffsetOf(Field::SoundType) == Layout::SoundTypeOffset);
-static_assert(OffsetOf(Field::HoldingType) == Layout::HoldingTypeOffset);
+static_assert(OffsetOf(Field::RoundsPerClip) == 96);
+static_assert(OffsetOf(Field::TotalRounds) == 100);
+static_assert(OffsetOf(Field::Range) == 116);
+static_assert(OffsetOf(Field::Damage) == 120);
+static_assert(OffsetOf(Field::BurstRateMS) == 144);
+static_assert(OffsetOf(Field::ReloadRateMS) == 152);
+static_assert(OffsetOf(Field::RecoilStyle) == 80);
+static_assert(OffsetOf(Field::SoundType) == 84);
+static_assert(OffsetOf(Field::HoldingType) == 92);
 
 // One row of a code table: the code stored in the record and its caption.
 // A row's index is also its position in the list that shows the table.

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-
-#include "osfile.h"
+#include <utility>
 
 namespace tarvoss {
 
@@ -17,19 +16,22 @@ std::string_view LoadErrorPhrase(LoadError error) {
   return "unable to open file for reading ";
 }
 
-Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path) {
+Result<os::File, LoadError> OpenItemFile(const std::filesystem::path& path) {
   if (path.empty()) return LoadError::CannotOpen;
 
   // Opening a pipe or a device could wait forever for data; only a regular
   // file is an item file, and that is checked on the open file itself, so
   // nothing swapped in at the path after a check can make the open wait.
-  const auto file = os::File::OpenExisting(path, os::Access::Read);
+  auto file = os::File::OpenExisting(path, os::Access::Read);
   if (!file) return LoadError::CannotOpen;
+  return std::move(*file);
+}
 
+Result<ItemFile, LoadError> ReadItemFile(const os::File& file) {
   // Only the weapon bytes are asked for; the records after them are never
   // read.
   std::array<std::uint8_t, WeaponBytes> buffer{};
-  const auto got = file->ReadAt(0, buffer);
+  const auto got = file.ReadAt(0, buffer);
   if (!got) return LoadError::CannotOpen;
   // A record the file does not wholly hold has no defined content: refuse
   // the file rather than show invented bytes.
@@ -41,10 +43,16 @@ Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path) {
   for (int i = 0; i < RecordCount; ++i) {
     const auto index = static_cast<std::size_t>(i);
     const auto first = buffer.begin() + RecordSize * i;
-    std::copy(first, first + RecordSize, loaded.Records[index].Bytes.begin());
+    std::copy(first, first + RecordSize, loaded.Records[index].bytes.begin());
     loaded.RecordOffsets[index] = RecordSize * i;
   }
   return loaded;
+}
+
+Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path) {
+  const auto file = OpenItemFile(path);
+  if (!file) return file.error();
+  return ReadItemFile(file.value());
 }
 
 }  // namespace tarvoss

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "osfile.h"
 #include "result.h"
 #include "weaponrecord.h"
 
@@ -28,5 +29,11 @@ std::string_view LoadErrorPhrase(LoadError error);
 // Reads the first RecordCount records in binary mode. Bytes after them are
 // never read. Never blocks on a pipe or device: such paths are refused.
 Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path);
+
+// The two steps of LoadItemFile, for a caller that reads more of the file
+// through the same open file: opening it for reading (refused as
+// LoadItemFile refuses it), and reading its weapon records.
+Result<os::File, LoadError> OpenItemFile(const std::filesystem::path& path);
+Result<ItemFile, LoadError> ReadItemFile(const os::File& file);
 
 }  // namespace tarvoss

@@ -11,12 +11,18 @@ std::string_view FileNamePart(std::string_view path) {
   return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
-std::string BackupPathOf(std::string_view path) {
-  const std::string_view name = FileNamePart(path);
-  const auto dot = name.rfind('.');
+std::filesystem::path BackupPathOf(const std::filesystem::path& path) {
+  using Text = std::filesystem::path::string_type;
+  // The path's own characters are kept as they are (no separator is
+  // rewritten), so the backup lies beside the very file named.
+  const Text& whole = path.native();
+  const Text name = path.filename().native();
+  const auto dot = name.rfind(std::filesystem::path::value_type{'.'});
   const std::size_t stemLength =
-      path.size() - name.size() + (dot == std::string_view::npos ? name.size() : dot);
-  return std::string(path.substr(0, stemLength)) + ".bak";
+      whole.size() - name.size() + (dot == Text::npos ? name.size() : dot);
+  std::filesystem::path backup(whole.substr(0, stemLength));
+  backup += ".bak";
+  return backup;
 }
 
 }  // namespace tarvoss

@@ -41,9 +41,9 @@ enum class RecordOnDisk { Same, Differs, Unreadable };
 // to hold all of it no longer holds that record.
 RecordOnDisk CompareRecord(const os::File& file, std::int32_t offset, const WeaponRecord& held) {
   WeaponRecord onDisk;
-  const auto got = file.ReadAt(offset, onDisk.Bytes);
+  const auto got = file.ReadAt(offset, onDisk.bytes);
   if (!got) return RecordOnDisk::Unreadable;
-  return *got == onDisk.Bytes.size() && onDisk == held ? RecordOnDisk::Same : RecordOnDisk::Differs;
+  return *got == onDisk.bytes.size() && onDisk == held ? RecordOnDisk::Same : RecordOnDisk::Differs;
 }
 
 // The entry `path` names: its folder resolved, links included, but not the
@@ -97,8 +97,8 @@ struct FieldBytes {
 FieldBytes BytesWritten(const FieldChange& change) {
   const std::int32_t offset = OffsetOf(change.field);
   if (const auto* text = std::get_if<std::string>(&change.value)) {
-    constexpr auto width = static_cast<std::size_t>(Layout::ObjectWidth);
-    return {offset, std::min(text->size() + 1, width)};
+    constexpr auto Width = static_cast<std::size_t>(Layout::ObjectWidth);
+    return {offset, std::min(text->size() + 1, Width)};
   }
   return {offset, 4};
 }
@@ -120,7 +120,7 @@ bool WriteFrom(const os::File& file, std::int32_t recordOffset, const FieldBytes
                const WeaponRecord& record) {
   const auto first = static_cast<std::size_t>(place.offset);
   return file.WriteAt(std::int64_t{recordOffset} + place.offset,
-                      std::span(record.Bytes).subspan(first, place.count));
+                      std::span(record.bytes).subspan(first, place.count));
 }
 
 // Puts a piece's bytes back as `original` has them. A write that fails may
@@ -130,11 +130,11 @@ bool PutBack(const os::File& file, std::int32_t recordOffset, const FieldBytes& 
              const WeaponRecord& original) {
   if (WriteFrom(file, recordOffset, place, original)) return true;
   WeaponRecord onDisk;
-  const auto got = file.ReadAt(recordOffset, onDisk.Bytes);
+  const auto got = file.ReadAt(recordOffset, onDisk.bytes);
   const auto bytes = [&](const WeaponRecord& record) {
-    return std::span(record.Bytes).subspan(static_cast<std::size_t>(place.offset), place.count);
+    return std::span(record.bytes).subspan(static_cast<std::size_t>(place.offset), place.count);
   };
-  return got && *got == onDisk.Bytes.size() && std::ranges::equal(bytes(onDisk), bytes(original));
+  return got && *got == onDisk.bytes.size() && std::ranges::equal(bytes(onDisk), bytes(original));
 }
 
 // Tries the lock every 20 ms until `wait` has passed: another save holds it

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <system_error>
 
 #include "cp1252.h"
@@ -95,15 +94,6 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-std::string FieldText(std::int32_t value) { return std::to_string(value); }
-
-std::int32_t TruncateForDisplay(float value) {
-  constexpr float TwoPow63 = 9223372036854775808.0f;
-  if (!std::isfinite(value) || std::fabs(value) >= TwoPow63) return 0;
-  const auto truncated = static_cast<std::int64_t>(value);
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(truncated));
-}
-
 std::optional<std::int32_t> TextToInt32(std::string_view text) {
   auto number = ParseDecimal(text);
   if (!number) return std::nullopt;
@@ -153,18 +143,6 @@ std::optional<float> TextToFloat32(std::string_view text) {
 
 std::string ConversionErrorMessage(std::string_view text) {
   return Quoted(text) + " is not a valid floating point value";
-}
-
-std::string ShownText(const WeaponRecord& record, Field field) {
-  switch (field) {
-    case Field::Object:
-      return DecodeWindows1252(record.Object());
-    case Field::Range:
-    case Field::Damage:
-      return FieldText(TruncateForDisplay(record.Float(field)));
-    default:
-      return FieldText(record.Int(field));
-  }
 }
 
 Result<FieldValue, std::string> ConvertObjectText(std::string_view text, std::string_view shown) {

@@ -12,17 +12,6 @@
 
 namespace tarvoss {
 
-// Decimal text of an int32: digits, a minus sign when negative, nothing else.
-std::string FieldText(std::int32_t value);
-
-// How a float field is shown: truncated toward zero to 64 bits, low 32 bits
-// kept. NaN, infinities and magnitudes of 2^63 or more give 0.
-std::int32_t TruncateForDisplay(float value);
-
-// The text a field of `record` is shown as (UTF-8); the window and the
-// change test compare the controls against exactly this.
-std::string ShownText(const WeaponRecord& record, Field field);
-
 // Text-to-number conversion. Accepted: leading and trailing spaces, one sign,
 // digits with an optional "." fraction (a lone "." is 0), an optional
 // exponent whose letter alone is ignored ("1E" is 1). The decimal character

@@ -21,25 +21,25 @@ std::size_t CheckedStart(int offset, int width) {
 }  // namespace
 
 std::int32_t WeaponRecord::IntAt(int offset) const {
-  return Int32FromBytes(Bytes.data() + CheckedStart(offset, 4));
+  return Int32FromBytes(bytes.data() + CheckedStart(offset, 4));
 }
 
 void WeaponRecord::SetIntAt(int offset, std::int32_t value) {
-  const auto bytes = Int32Bytes(value);
-  std::copy(bytes.begin(), bytes.end(), Bytes.begin() + CheckedStart(offset, 4));
+  const auto encoded = Int32Bytes(value);
+  std::copy(encoded.begin(), encoded.end(), bytes.begin() + CheckedStart(offset, 4));
 }
 
 float WeaponRecord::FloatAt(int offset) const {
-  return Float32FromBytes(Bytes.data() + CheckedStart(offset, 4));
+  return Float32FromBytes(bytes.data() + CheckedStart(offset, 4));
 }
 
 void WeaponRecord::SetFloatAt(int offset, float value) {
-  const auto bytes = Float32Bytes(value);
-  std::copy(bytes.begin(), bytes.end(), Bytes.begin() + CheckedStart(offset, 4));
+  const auto encoded = Float32Bytes(value);
+  std::copy(encoded.begin(), encoded.end(), bytes.begin() + CheckedStart(offset, 4));
 }
 
 std::string WeaponRecord::TextAt(int offset, int width) const {
-  const auto first = Bytes.begin() + CheckedStart(offset, width);
+  const auto first = bytes.begin() + CheckedStart(offset, width);
   const auto last = first + width;
   // Stop at the zero byte, or at the field's end when it has none: the
   // bytes after the field belong to the next one.
@@ -47,7 +47,7 @@ std::string WeaponRecord::TextAt(int offset, int width) const {
 }
 
 void WeaponRecord::SetTextAt(int offset, int width, std::string_view raw) {
-  const auto first = Bytes.begin() + CheckedStart(offset, width);
+  const auto first = bytes.begin() + CheckedStart(offset, width);
   const std::size_t room = static_cast<std::size_t>(width);
   const std::size_t length = std::min(raw.size(), room);
   const auto end = std::transform(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(length),

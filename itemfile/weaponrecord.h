@@ -14,7 +14,7 @@ namespace tarvoss {
 // travel with the record untouched.
 class WeaponRecord {
  public:
-  std::array<std::uint8_t, RecordSize> Bytes{};
+  std::array<std::uint8_t, RecordSize> bytes{};
 
   std::int32_t IntAt(int offset) const;
   void SetIntAt(int offset, std::int32_t value);

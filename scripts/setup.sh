@@ -1,37 +1,63 @@
 #!/usr/bin/env bash
-# Installs the build and test tools that are missing, on Debian 12 or Ubuntu.
-# Silent when everything is already there, so `make` can run it every time.
+# Checks that the build and test tools are there and, where apt-get is,
+# installs the Debian packages of those that are missing. Silent when all is
+# there, so `make` can run it every time, on any system.
 set -euo pipefail
 
-# fonts-liberation2: the windows' font where "MS Sans Serif" is missing (Arial's widths,
-# so every caption fits its fixed-size control). nlohmann-json3-dev: the command line's
-# JSON tables. strace: a test watches the system calls of a save.
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format fonts-liberation2
-  nlohmann-json3-dev strace)
-# The real-input test: an X server of its own, a window manager, synthetic keys
-# and clicks, window queries (xwininfo, xprop) and screenshots.
-packages+=(xvfb openbox xdotool x11-utils imagemagick)
+# What is needed, one entry a line: the Debian package, then how to tell it
+# is there, by any one of these probes:
+#   tool NAME...     a command on the PATH (command -v)
+#   pc MODULE        a pkg-config module
+#   file PATH...     a file
+#   qtplugin NAME    a platform plugin of Qt 6 (offscreen, xcb)
+#   font FAMILY      a font family fontconfig knows
+# Another line is all a new need takes.
+needs=(
+  "cmake                tool cmake"
+  "g++                  tool g++ c++"
+  "make                 tool make"
+  "pkg-config           tool pkg-config"
+  "qt6-base-dev         pc Qt6Widgets"
+  "qt6-qpa-plugins      qtplugin offscreen"
+  "qt6-qpa-plugins      qtplugin xcb"
+  "libgtest-dev         pc gtest_main"
+  "clang-format         tool clang-format"
+  # The windows' font where "MS Sans Serif" is missing (Arial's widths, so
+  # every caption fits its fixed-size control), found through fontconfig.
+  "fontconfig           tool fc-list"
+  "fonts-liberation2    font Liberation Sans"
+  # The command line's JSON tables.
+  "nlohmann-json3-dev   pc nlohmann_json"
+  # A test watches the system calls of a save.
+  "strace               tool strace"
+  # The real-input test: an X server of its own, a window manager, synthetic
+  # keys and clicks, window queries and screenshots.
+  "xvfb                 tool Xvfb"
+  "openbox              tool openbox"
+  "xdotool              tool xdotool"
+  "x11-utils            tool xwininfo"
+  "x11-utils            tool xprop"
+  "imagemagick          tool import"
+)
 
 # Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`
 # adds what the Windows cross build and its tests need: mingw-w64 (the
 # posix-threads flavour, for std::thread and friends), wine for 64-bit
 # programs (no i386 multiarch needed) and the GoogleTest sources, which the
 # cross build compiles itself.
-by_hand="Qt 6 Widgets development files with the offscreen and xcb platform plugins,"
-by_hand+=" CMake >= 3.25, a C++20 compiler, make, GoogleTest, clang-format, the Liberation"
-by_hand+=" fonts, nlohmann-json and strace; for the real-input test Xvfb, Openbox, xdotool,"
-by_hand+=" xwininfo, xprop, ImageMagick"
 for extra in "$@"; do
   case "$extra" in
     bench)
-      packages+=(libbenchmark-dev)
-      by_hand+="; Google Benchmark"
+      needs+=("libbenchmark-dev     pc benchmark")
       ;;
     windows)
-      packages+=(g++-mingw-w64-x86-64-posix wine wine64 wine64-preloader googletest)
-      by_hand+="; mingw-w64 for x86_64 with posix threads (x86_64-w64-mingw32-g++-posix),"
-      by_hand+=" wine that runs 64-bit programs, and the GoogleTest sources (point"
-      by_hand+=" TARVOSS_GOOGLETEST_SOURCE_DIR at them)"
+      needs+=(
+        "g++-mingw-w64-x86-64-posix  tool x86_64-w64-mingw32-g++-posix"
+        "wine                        tool wine"
+        "wine64                      tool wine64 /usr/lib/wine/wine64"
+        "wine64-preloader            file /usr/lib/wine/wine64-preloader /usr/bin/wine64-preloader"
+        "googletest                  file /usr/src/googletest/CMakeLists.txt"
+      )
       ;;
     *)
       echo "scripts/setup.sh: unknown argument '$extra' (known: bench, windows)" >&2
@@ -40,34 +66,103 @@ for extra in "$@"; do
   esac
 done
 
-if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
-  echo "scripts/setup.sh: no apt-get/dpkg here; please install by hand: $by_hand." >&2
-  exit 1
-fi
-
-missing=()
-for pkg in "${packages[@]}"; do
-  # A removed package can still be known to dpkg ("config-files"); only "installed" counts.
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
-  if [[ "$status" != installed ]]; then
-    missing+=("$pkg")
+qt_platform_plugins() {
+  local plugins=""
+  if command -v qtpaths6 >/dev/null 2>&1; then
+    plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || true)
   fi
-done
+  if [[ -z "$plugins" ]] && command -v pkg-config >/dev/null 2>&1; then
+    plugins="$(pkg-config --variable=libdir Qt6Core 2>/dev/null || true)/qt6/plugins"
+  fi
+  echo "$plugins/platforms"
+}
 
-if ((${#missing[@]} > 0)); then
+# Whether a probe finds what it looks for.
+found() {
+  local kind=$1
+  shift
+  local name
+  case "$kind" in
+    tool)
+      for name in "$@"; do
+        if [[ "$name" == /* ]]; then
+          [[ -x "$name" ]] && return 0
+        else
+          command -v "$name" >/dev/null 2>&1 && return 0
+        fi
+      done
+      return 1
+      ;;
+    file)
+      for name in "$@"; do [[ -e "$name" ]] && return 0; done
+      return 1
+      ;;
+    pc) command -v pkg-config >/dev/null 2>&1 && pkg-config --exists "$1" ;;
+    qtplugin) [[ -e "$(qt_platform_plugins)/libq$1.so" ]] ;;
+    font) command -v fc-list >/dev/null 2>&1 && [[ -n "$(fc-list "$*" family)" ]] ;;
+    *)
+      echo "scripts/setup.sh: unknown probe '$kind'" >&2
+      exit 2
+      ;;
+  esac
+}
+
+# What a probe looks for, for a person to install.
+described() {
+  local kind=$1
+  shift
+  case "$kind" in
+    tool) echo "the command $1" ;;
+    pc) echo "the pkg-config module $1" ;;
+    file) echo "the file $1" ;;
+    qtplugin) echo "Qt 6's $1 platform plugin" ;;
+    font) echo "the font $*" ;;
+  esac
+}
+
+missing_packages=()
+missing_things=()
+find_missing() {
+  missing_packages=()
+  missing_things=()
+  local entry package probe
+  for entry in "${needs[@]}"; do
+    read -r package probe <<<"$entry"
+    # shellcheck disable=SC2086 # a probe's words are its arguments
+    if ! found $probe; then
+      # shellcheck disable=SC2086
+      missing_things+=("$(described $probe) (Debian: $package)")
+      [[ " ${missing_packages[*]} " == *" $package "* ]] || missing_packages+=("$package")
+    fi
+  done
+}
+
+find_missing
+if ((${#missing_packages[@]} > 0)); then
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "scripts/setup.sh: missing, and no apt-get to install it here; please install by hand:" >&2
+    printf '  %s\n' "${missing_things[@]}" >&2
+    exit 1
+  fi
   if [[ $(id -u) -eq 0 ]]; then
     as_root=()
   elif command -v sudo >/dev/null 2>&1; then
     as_root=(sudo)
   else
-    echo "scripts/setup.sh: missing packages: ${missing[*]}; run this script as root or install sudo." >&2
+    echo "scripts/setup.sh: missing packages: ${missing_packages[*]}; run this script as root or install sudo." >&2
     exit 1
   fi
-  echo "scripts/setup.sh: installing ${missing[*]}"
+  echo "scripts/setup.sh: installing ${missing_packages[*]}"
   # env rather than an exported variable: sudo drops the caller's environment.
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt-get install -y -qq --no-install-recommends "${missing_packages[@]}"
+  find_missing
+  if ((${#missing_things[@]} > 0)); then
+    echo "scripts/setup.sh: still missing after the install:" >&2
+    printf '  %s\n' "${missing_things[@]}" >&2
+    exit 1
+  fi
 fi
 
 # Older releases (Ubuntu 22.04, for one) ship a CMake that is too old for this project.

@@ -21,10 +21,5 @@ QString TextOfPath(const std::filesystem::path& path) {
 }
 
 std::filesystem::path BackupFileOf(const std::filesystem::path& path) {
-#ifdef _WIN32
-  // Windows names are UTF-16, which UTF-8 carries whole.
-  return PathOfText(QString::fromStdString(tarvoss::BackupPathOf(TextOfPath(path).toStdString())));
-#else
-  return std::filesystem::path(tarvoss::BackupPathOf(path.native()));
-#endif
+  return tarvoss::BackupPathOf(path);
 }

@@ -16,6 +16,7 @@
 #include "editorfont.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
+#include "fieldtexts.h"
 #include "filepath.h"
 #include "loader.h"
 #include "messages.h"

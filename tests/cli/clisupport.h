@@ -60,7 +60,7 @@ inline Bytes WeaponFileBytes(
     values.name = "Weapon " + std::to_string(i);
     adjust(i, values);
     const WeaponRecord record = examples::MakeWeaponRecord(values, i + 1);
-    bytes.insert(bytes.end(), record.Bytes.begin(), record.Bytes.end());
+    bytes.insert(bytes.end(), record.bytes.begin(), record.bytes.end());
   }
   const Bytes tail = PatternBytes(tailBytes, 7);
   bytes.insert(bytes.end(), tail.begin(), tail.end());

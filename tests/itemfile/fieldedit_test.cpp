@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fieldedit.h"
+#include "fieldtexts.h"
 #include "itemfixture.h"
 #include "loader.h"
 #include "recordsave.h"

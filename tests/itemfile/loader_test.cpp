@@ -35,7 +35,7 @@ void ExpectRecordsAre(const ItemFile& file, const Bytes& bytes) {
   ASSERT_EQ(file.RecordOffsets.size(), 35u);
   for (std::size_t i = 0; i < 35; ++i) {
     EXPECT_EQ(file.RecordOffsets[i], static_cast<std::int32_t>(188 * i));
-    const Bytes got(file.Records[i].Bytes.begin(), file.Records[i].Bytes.end());
+    const Bytes got(file.Records[i].bytes.begin(), file.Records[i].bytes.end());
     const Bytes want(bytes.begin() + static_cast<std::ptrdiff_t>(188 * i),
                      bytes.begin() + static_cast<std::ptrdiff_t>(188 * (i + 1)));
     EXPECT_EQ(got, want) << "record " << i;

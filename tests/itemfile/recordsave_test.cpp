@@ -126,7 +126,7 @@ TEST_P(RecordSaveWrite, ChangesOnlyTheBytesOfEachValue) {
   ASSERT_FALSE(failure) << SaveErrorPhrase(failure->error);
 
   EXPECT_EQ(ReadFile(item.path), want);
-  const Bytes heldBytes(held.Bytes.begin(), held.Bytes.end());
+  const Bytes heldBytes(held.bytes.begin(), held.bytes.end());
   const auto from = want.begin() + item.offset;
   EXPECT_EQ(heldBytes, Bytes(from, from + 188));
 }

@@ -15,17 +15,17 @@ using testing::PatternBytes;
 WeaponRecord PatternRecord(std::uint32_t seed = 7) {
   WeaponRecord record;
   const auto bytes = PatternBytes(RecordSize, seed);
-  std::copy(bytes.begin(), bytes.end(), record.Bytes.begin());
+  std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
   return record;
 }
 
 testing::Bytes BytesOf(const WeaponRecord& record) {
-  return testing::Bytes(record.Bytes.begin(), record.Bytes.end());
+  return testing::Bytes(record.bytes.begin(), record.bytes.end());
 }
 
 void PutText(WeaponRecord& record, int offset, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    record.Bytes[static_cast<std::size_t>(offset) + i] = static_cast<std::uint8_t>(text[i]);
+    record.bytes[static_cast<std::size_t>(offset) + i] = static_cast<std::uint8_t>(text[i]);
   }
 }
 
@@ -37,16 +37,16 @@ TEST(WeaponRecord, NumbersAreLittleEndianAtTheirOffset) {
 
   EXPECT_EQ(DifferingBytes(before, BytesOf(record)),
             (std::vector<std::size_t>{100, 101, 102, 103, 120, 121, 122, 123}));
-  EXPECT_EQ(record.Bytes[100], 0x04);
-  EXPECT_EQ(record.Bytes[103], 0x01);
-  EXPECT_EQ(record.Bytes[122], 0x80);
-  EXPECT_EQ(record.Bytes[123], 0x3F);
+  EXPECT_EQ(record.bytes[100], 0x04);
+  EXPECT_EQ(record.bytes[103], 0x01);
+  EXPECT_EQ(record.bytes[122], 0x80);
+  EXPECT_EQ(record.bytes[123], 0x3F);
   EXPECT_EQ(record.Int(Field::TotalRounds), 0x01020304);
   EXPECT_EQ(record.Float(Field::Damage), 1.0f);
 
   record.SetInt(Field::SoundType, -2);
-  EXPECT_EQ(record.Bytes[84], 0xFE);
-  EXPECT_EQ(record.Bytes[87], 0xFF);
+  EXPECT_EQ(record.bytes[84], 0xFE);
+  EXPECT_EQ(record.bytes[87], 0xFF);
   EXPECT_EQ(record.IntAt(84), -2);
 }
 
@@ -58,7 +58,7 @@ TEST(WeaponRecord, TextEndsAtItsZeroByteOrItsWidth) {
   EXPECT_EQ(record.Object(), "knife.4ds");
 
   // No zero byte: the whole field and not one byte of the next.
-  record.Bytes.fill('x');
+  record.bytes.fill('x');
   EXPECT_EQ(record.Name(), std::string(36, 'x'));
   EXPECT_EQ(record.Object(), std::string(16, 'x'));
 }
@@ -86,7 +86,7 @@ TEST(WeaponRecord, FullWidthObjectHasNoTerminatorAndStopsAtTheField) {
 
   record.SetObject("seventeen_chars.4ds");  // cut to the width, never past it
   EXPECT_EQ(record.Object(), "seventeen_chars.");
-  EXPECT_EQ(record.Bytes[52], before[52]);
+  EXPECT_EQ(record.bytes[52], before[52]);
 }
 
 TEST(WeaponRecord, RefusesOffsetsOutsideTheRecord) {

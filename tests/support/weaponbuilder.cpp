@@ -9,7 +9,7 @@ void FillWords(WeaponRecord& record, std::uint32_t seed) {
   for (int i = Layout::WordsOffset; i < RecordSize; ++i) {
     state = state * 1664525u + 1013904223u;
     const auto byte = static_cast<std::uint8_t>(state >> 24);
-    record.Bytes[static_cast<std::size_t>(i)] = byte == 0 ? std::uint8_t{0xA5} : byte;
+    record.bytes[static_cast<std::size_t>(i)] = byte == 0 ? std::uint8_t{0xA5} : byte;
   }
 }
 
@@ -38,8 +38,8 @@ WeaponRecord MakeWeaponRecord(const WeaponValues& weapon, std::uint32_t seed) {
 bool WriteRecords(const std::filesystem::path& path, const std::vector<WeaponRecord>& records) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (const auto& record : records) {
-    out.write(reinterpret_cast<const char*>(record.Bytes.data()),
-              static_cast<std::streamsize>(record.Bytes.size()));
+    out.write(reinterpret_cast<const char*>(record.bytes.data()),
+              static_cast<std::streamsize>(record.bytes.size()));
   }
   out.close();
   return static_cast<bool>(out);

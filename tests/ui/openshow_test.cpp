@@ -133,8 +133,8 @@ class OpenShowTest : public QObject {
     const auto bytes = ReadFile(dir / "items.def");
     for (int i = 0; i < 35; ++i) {
       QCOMPARE(form.GetRecordOffsets()[static_cast<std::size_t>(i)], 188 * i);
-      QVERIFY(std::equal(form.GetRecords()[static_cast<std::size_t>(i)].Bytes.begin(),
-                         form.GetRecords()[static_cast<std::size_t>(i)].Bytes.end(),
+      QVERIFY(std::equal(form.GetRecords()[static_cast<std::size_t>(i)].bytes.begin(),
+                         form.GetRecords()[static_cast<std::size_t>(i)].bytes.end(),
                          bytes.begin() + 188 * i));
     }
     QVERIFY(!form.RecordChanged(0));

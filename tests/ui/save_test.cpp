@@ -190,7 +190,7 @@ class SaveTest : public QObject {
     // The record in memory took the same bytes; the edit keeps what was
     // typed (a decimal comma shown as the point it was taken for).
     const auto& r = editor.form.GetRecords()[static_cast<std::size_t>(record)];
-    QVERIFY(std::equal(r.Bytes.begin(), r.Bytes.end(), expected.begin() + 188 * record));
+    QVERIFY(std::equal(r.bytes.begin(), r.bytes.end(), expected.begin() + 188 * record));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       QCOMPARE(edit->text(), QString(typed).replace(QLatin1Char(','), QLatin1Char('.')));
     }
@@ -676,7 +676,7 @@ class SaveTest : public QObject {
     QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) ==
-            With(editor.original, tarvoss::Layout::DamageOffset, tarvoss::Float32Bytes(1.0f)));
+            With(editor.original, 120 /* Damage */, tarvoss::Float32Bytes(1.0f)));
     QVERIFY(!std::filesystem::exists(editor.dir / "none.def"));
   }
 };

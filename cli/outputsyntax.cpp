@@ -1,0 +1,35 @@
+#include "outputsyntax.h"
+
+#include "textsafety.h"
+
+namespace tarvoss::cli {
+
+std::string JsonLiteral(const JsonValue& value) {
+  return value.isString ? JsonString(value.text) : value.text;
+}
+
+std::string JsonString(std::string_view utf8) {
+  std::string json = "\"";
+  SplitControls(
+      utf8,
+      [&json](std::string_view run) {
+        for (const char c : run) {
+          if (c == '"' || c == '\\') json += '\\';
+          json += c;
+        }
+      },
+      [&json](unsigned code) { json += "\\u" + HexDigits(code, 4); });
+  return json + '"';
+}
+
+std::string CsvField(std::string_view utf8) {
+  if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(utf8);
+  std::string field = "\"";
+  for (const char c : utf8) {
+    if (c == '"') field += '"';
+    field += c;
+  }
+  return field + '"';
+}
+
+}  // namespace tarvoss::cli

@@ -1,0 +1,67 @@
+#include "textsafety.h"
+
+#include "fieldtexts.h"
+
+namespace tarvoss::cli {
+
+namespace {
+
+bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+}  // namespace
+
+std::size_t SequenceLength(std::string_view text, std::size_t pos) {
+  const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byteAt(pos);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned low = 0x80;  // the range of the second byte
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (pos + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned next = byteAt(pos + i);
+    if (next < (i == 1 ? low : 0x80u) || next > (i == 1 ? high : 0xBFu)) return 0;
+  }
+  return length;
+}
+
+std::size_t DisplayWidth(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), IsLeadByte));
+}
+
+std::string Printable(std::string_view utf8) {
+  std::string text;
+  SplitControls(
+      utf8, [&text](std::string_view run) { text += run; },
+      [&text](unsigned code) { text += "\\x" + HexDigits(code, 2); });
+  return text;
+}
+
+std::string Quoted(std::string_view utf8) { return '"' + Printable(utf8) + '"'; }
+
+std::string Echo(std::string_view text) {
+  constexpr std::size_t Longest = 60;  // characters shown whole
+  constexpr std::size_t Shown = 40;    // characters shown of a longer text
+  if (DisplayWidth(text) <= Longest) return "'" + std::string(text) + "'";
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < text.size(); ++end) {
+    if (IsLeadByte(text[end]) && characters++ == Shown) break;
+  }
+  return "'" + std::string(text.substr(0, end)) + "...' (" + std::to_string(text.size()) +
+         " bytes)";
+}
+
+}  // namespace tarvoss::cli

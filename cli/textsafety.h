@@ -1,0 +1,65 @@
+#pragma once
+
+// Texts made safe for a terminal: no name in a file and no argument can
+// send it codes, and a pasted page does not flood it. Texts are UTF-8.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarvoss::cli {
+
+// The length of the well-formed UTF-8 sequence that starts at `pos`, or 0
+// when none does there (a stray continuation byte, an overlong form, a
+// surrogate, a code point past U+10FFFF, a cut-off sequence).
+std::size_t SequenceLength(std::string_view text, std::size_t pos);
+
+// Calls `control(code)` for each control character of `utf8` (C0, DEL, and
+// the C1 range U+0080 to U+009F, which UTF-8 writes as C2 80 to C2 9F) and
+// for each byte that is not part of well-formed UTF-8 (a terminal could take
+// a lone 0x9B for a C1 control), and `plain(bytes)` for the runs between them.
+template <class Plain, class Control>
+void SplitControls(std::string_view utf8, Plain plain, Control control) {
+  std::size_t start = 0;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const auto byte = static_cast<unsigned char>(utf8[pos]);
+    std::size_t length = SequenceLength(utf8, pos);
+    bool escaped = length == 0;
+    unsigned code = byte;
+    if (byte < 0x20 || byte == 0x7F) {
+      escaped = true;
+    } else if (length == 2 && byte == 0xC2 && static_cast<unsigned char>(utf8[pos + 1]) <= 0x9F) {
+      escaped = true;
+      code = static_cast<unsigned char>(utf8[pos + 1]);
+    }
+    if (!escaped) {
+      pos += length;
+      continue;
+    }
+    plain(utf8.substr(start, pos - start));
+    control(code);
+    pos += std::max<std::size_t>(length, 1);
+    start = pos;
+  }
+  plain(utf8.substr(start));
+}
+
+// Characters a terminal shows, one column each: the UTF-8 lead bytes.
+std::size_t DisplayWidth(std::string_view utf8);
+
+// The text with its control characters (C0, DEL, C1) and the bytes that are
+// not well-formed UTF-8 written as \xNN, so that no name in a file and no
+// argument can send codes to a terminal.
+std::string Printable(std::string_view utf8);
+
+// Printable text between double quotes.
+std::string Quoted(std::string_view utf8);
+
+// A text the user gave, between single quotes, for a message: whole when
+// short, else its first 40 characters, "..." and its length, so that a
+// pasted page does not flood the terminal. Not yet Printable.
+std::string Echo(std::string_view text);
+
+}  // namespace tarvoss::cli

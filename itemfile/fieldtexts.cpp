@@ -1,0 +1,99 @@
+#include "fieldtexts.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+#include "cp1252.h"
+
+namespace tarvoss {
+
+std::string FieldText(std::int32_t value) { return std::to_string(value); }
+
+std::int32_t TruncateForDisplay(float value) {
+  constexpr float TwoPow63 = 9223372036854775808.0f;
+  if (!std::isfinite(value) || std::fabs(value) >= TwoPow63) return 0;
+  const auto truncated = static_cast<std::int64_t>(value);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(truncated));
+}
+
+std::string ShownText(const WeaponRecord& record, Field field) {
+  switch (field) {
+    case Field::Object:
+      return DecodeWindows1252(record.Object());
+    case Field::Range:
+    case Field::Damage:
+      return FieldText(TruncateForDisplay(record.Float(field)));
+    default:
+      return FieldText(record.Int(field));
+  }
+}
+
+std::string HexDigits(std::uint32_t value, std::size_t width) {
+  std::array<char, 8> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, 16).ptr;
+  std::string digits(buffer.data(), end);
+  std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) {
+    return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+  });
+  return std::string(width - std::min(width, digits.size()), '0') + digits;
+}
+
+std::string Hex32(std::uint32_t value) { return "0x" + HexDigits(value, 8); }
+
+std::string FloatText(std::uint32_t bits) {
+  if (IsNaNBits(bits)) return "NaN(" + Hex32(bits) + ")";
+  if (!IsFiniteBits(bits)) return (bits & SignBit) ? "-Infinity" : "Infinity";
+  // Only finite values become a float: loading a NaN could change its bits.
+  std::array<char, 32> buffer{};
+  const auto end =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::bit_cast<float>(bits)).ptr;
+  return std::string(buffer.data(), end);
+}
+
+std::uint32_t BitsOf(const WeaponRecord& record, Field field) {
+  return static_cast<std::uint32_t>(record.IntAt(OffsetOf(field)));
+}
+
+std::optional<std::string_view> CaptionOf(Field field, std::int32_t code) {
+  const auto table = CodeTableOf(field);
+  const auto row = RowOfCode(table, code);
+  if (!row) return std::nullopt;
+  return table[static_cast<std::size_t>(*row)].Caption;
+}
+
+std::string NameText(const WeaponRecord& record) { return DecodeWindows1252(record.Name()); }
+
+std::string ExactText(const WeaponRecord& record, Field field) {
+  switch (InfoOf(field).kind) {
+    case FieldKind::Text:
+      return DecodeWindows1252(record.Object());
+    case FieldKind::Float32:
+      return FloatText(BitsOf(record, field));
+    case FieldKind::Int32:
+      break;
+  }
+  return FieldText(record.Int(field));
+}
+
+std::string ReadableText(const WeaponRecord& record, Field field) {
+  if (field == Field::Object) {
+    std::string quoted = "\"";
+    quoted += ExactText(record, field);
+    quoted += '"';
+    return quoted;
+  }
+  if (const auto caption = CaptionOf(field, record.Int(field))) return std::string(*caption);
+  return ExactText(record, field);
+}
+
+JsonValue JsonValueOf(const WeaponRecord& record, Field field) {
+  const bool isString =
+      InfoOf(field).kind == FieldKind::Text ||
+      (InfoOf(field).kind == FieldKind::Float32 && !IsFiniteBits(BitsOf(record, field)));
+  return {ExactText(record, field), isString};
+}
+
+}  // namespace tarvoss

@@ -1,0 +1,85 @@
+#pragma once
+
+// The texts of a stored value, one home for all of them: as the window
+// shows it (ShownText), exactly as the tool's data gives it (ExactText), as
+// the tool's report reads (ReadableText) and as JSON has it (JsonValueOf).
+// Texts are UTF-8; making them safe for a terminal or writing them in a
+// CSV or JSON document is for the one who prints them.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "layout.h"
+#include "weaponrecord.h"
+
+namespace tarvoss {
+
+// The exponent, fraction and sign bits of a float32 (IEEE 754 single precision).
+inline constexpr std::uint32_t ExponentBits = 0x7F800000u;
+inline constexpr std::uint32_t FractionBits = 0x007FFFFFu;
+inline constexpr std::uint32_t SignBit = 0x80000000u;
+
+// Whether a float32's bits are a number (neither an infinity nor a NaN), and
+// whether they are a NaN.
+constexpr bool IsFiniteBits(std::uint32_t bits) { return (bits & ExponentBits) != ExponentBits; }
+constexpr bool IsNaNBits(std::uint32_t bits) {
+  return !IsFiniteBits(bits) && (bits & FractionBits) != 0;
+}
+
+// Decimal text of an int32: digits, a minus sign when negative, nothing else.
+std::string FieldText(std::int32_t value);
+
+// How a float field is shown: truncated toward zero to 64 bits, low 32 bits
+// kept. NaN, infinities and magnitudes of 2^63 or more give 0.
+std::int32_t TruncateForDisplay(float value);
+
+// The text a field of `record` is shown as (UTF-8); the window and the
+// change test compare the controls against exactly this.
+std::string ShownText(const WeaponRecord& record, Field field);
+
+// Upper-case hexadecimal digits, zeros in front up to `width`.
+std::string HexDigits(std::uint32_t value, std::size_t width);
+
+// "0x" and eight upper-case hexadecimal digits.
+std::string Hex32(std::uint32_t value);
+
+// A float32 given by its bits, exactly: the shortest decimal that reads back
+// to the same value ("150.75", "0.1", "-0", "1e+10"). The values that are no
+// number read "Infinity", "-Infinity" and "NaN(0x7FC00000)" with the NaN's
+// bits, since two NaNs may differ.
+std::string FloatText(std::uint32_t bits);
+
+// The 32 bits of a numeric field as the file holds them. Floats are compared
+// and printed from their bits, never through a float load that could alter a
+// NaN.
+std::uint32_t BitsOf(const WeaponRecord& record, Field field);
+
+// The caption of a code in its field's table, if the table has the code.
+std::optional<std::string_view> CaptionOf(Field field, std::int32_t code);
+
+// The weapon's name, decoded to UTF-8.
+std::string NameText(const WeaponRecord& record);
+
+// A field's value as data: Object decoded to UTF-8, numbers exactly (floats
+// by FloatText), codes as numbers.
+std::string ExactText(const WeaponRecord& record, Field field);
+
+// A field's value for people: Object between double quotes, a code as its
+// caption, or the code alone when its table lacks it; numbers as in
+// ExactText. The Object's text is as the file holds it, not yet safe for a
+// terminal.
+std::string ReadableText(const WeaponRecord& record, Field field);
+
+// A field's value as JSON has it: the literal of a number, or, when
+// `isString`, the text of a JSON string: Object's text, and the floats that
+// are no number (JSON has none) as FloatText writes them.
+struct JsonValue {
+  std::string text;
+  bool isString = false;
+};
+JsonValue JsonValueOf(const WeaponRecord& record, Field field);
+
+}  // namespace tarvoss
