@@ -4,25 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <utility>
 
 namespace tarvoss::cli {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, Format>, 3> FormatNames = {{
-    {"table", Format::Table},
-    {"csv", Format::Csv},
-    {"json", Format::Json},
-}};
-
-std::string_view NameOf(Format format) {
-  for (const auto& [name, value] : FormatNames) {
-    if (value == format) return name;
-  }
-  return "table";
-}
 
 const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view name) {
   const auto found = std::find_if(specs.begin(), specs.end(),
@@ -105,12 +91,6 @@ Result<Format, Failure> FormatOf(std::string_view command, const ParsedArgs& arg
       Join(allowed, [](Format format) { return std::string(NameOf(format)); });
   return Failure{std::string(command) + ": unknown format " + Echo(text) + " (one of " + choices +
                  ")"};
-}
-
-Result<ItemFile, Failure> LoadItems(const std::string& path) {
-  auto loaded = LoadItemFile(std::filesystem::path(path));
-  if (!loaded) return Failure{std::string(LoadErrorPhrase(loaded.error())) + path};
-  return std::move(loaded).value();
 }
 
 }  // namespace tarvoss::cli

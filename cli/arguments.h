@@ -1,44 +1,20 @@
 #pragma once
 
-// What the commands share: exit statuses, failures, argument parsing, the
-// output formats and loading an item file.
+// Argument parsing: options, operands and the --format option.
 
 #include <functional>
-#include <istream>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "loader.h"
+#include "outcome.h"
+#include "outputformat.h"
 #include "result.h"
 
 namespace tarvoss::cli {
-
-// As diff and cmp have them.
-inline constexpr int ExitSuccess = 0;
-inline constexpr int ExitDiffer = 1;
-inline constexpr int ExitError = 2;
-
-// What went wrong: the one line shown after the program's name.
-struct Failure {
-  std::string message;
-};
-
-// A command's exit status, or the failure that ends it with ExitError.
-using Outcome = Result<int, Failure>;
-
-// Where a command reads and prints, and whether it has changed a file: once
-// it has, a report that cannot be printed (a full disk, a closed pipe) must
-// not turn the saved change into a failed command.
-struct Console {
-  std::istream& in;
-  std::ostream& out;
-  bool fileChanged = false;
-};
 
 struct OptionSpec {
   std::string_view name;  // e.g. "--format"
@@ -69,13 +45,8 @@ std::optional<Failure> CheckOperandCount(std::string_view command, const ParsedA
                                          std::size_t least, std::size_t most,
                                          std::string_view usage);
 
-enum class Format { Table, Csv, Json };
-
 // The --format option, table when absent; only `allowed` formats are taken.
 Result<Format, Failure> FormatOf(std::string_view command, const ParsedArgs& args,
                                  std::span<const Format> allowed);
-
-// Loads the weapon records; a failure names the file as given.
-Result<ItemFile, Failure> LoadItems(const std::string& path);
 
 }  // namespace tarvoss::cli

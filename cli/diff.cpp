@@ -9,6 +9,7 @@
 
 #include "fieldtext.h"
 #include "format.h"
+#include "itemload.h"
 #include "subcommands.h"
 #include "valuetext.h"
 

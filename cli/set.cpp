@@ -6,6 +6,7 @@
 
 #include "fieldtext.h"
 #include "format.h"
+#include "itemload.h"
 #include "saving.h"
 #include "subcommands.h"
 #include "valueinput.h"
