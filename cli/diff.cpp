@@ -17,9 +17,6 @@ namespace tarvoss::cli {
 
 namespace {
 
-constexpr OptionSpec DiffOptions[] = {{"--format", true}};
-constexpr Format DiffFormats[] = {Format::Table, Format::Json};
-
 // A text field of the record: its text ends at its first zero byte, and the
 // bytes after that zero are kept as they are.
 struct TextSpan {
@@ -250,15 +247,10 @@ void WriteJson(const std::vector<RecordDiff>& records, const std::optional<RestD
 
 }  // namespace
 
-Outcome DiffCommand(std::span<const std::string> args, Console& console) {
+Outcome DiffCommand(const DiffArguments& args, Console& console) {
   std::ostream& out = console.out;
-  const auto parsed = ParseArguments("diff", args, DiffOptions);
-  if (!parsed) return parsed.error();
-  if (auto failure = CheckOperandCount("diff", parsed.value(), 2, 2, DiffUsage)) return *failure;
-  const auto format = FormatOf("diff", parsed.value(), DiffFormats);
-  if (!format) return format.error();
-  const std::string& pathA = parsed.value().operands[0];
-  const std::string& pathB = parsed.value().operands[1];
+  const std::string& pathA = args.fileA;
+  const std::string& pathB = args.fileB;
   const auto a = LoadItems(pathA);
   if (!a) return a.error();
   const auto b = LoadItems(pathB);
@@ -272,7 +264,7 @@ Outcome DiffCommand(std::span<const std::string> args, Console& console) {
     RecordDiff diff = CompareRecords(i, a.value().Records[index], b.value().Records[index]);
     if (!diff.Empty()) records.push_back(std::move(diff));
   }
-  if (format.value() == Format::Json) {
+  if (args.format == Format::Json) {
     WriteJson(records, rest.value(), out);
   } else {
     WriteTable(records, rest.value(), out);

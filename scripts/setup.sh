@@ -5,9 +5,10 @@ set -euo pipefail
 
 # fonts-liberation2: the windows' font where "MS Sans Serif" is missing (Arial's widths,
 # so every caption fits its fixed-size control). nlohmann-json3-dev: the command line's
-# JSON tables. strace: a test watches the system calls of a save.
+# JSON tables; libcli11-dev: its arguments and help. strace: a test watches the system
+# calls of a save.
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev clang-format fonts-liberation2
-  nlohmann-json3-dev strace)
+  nlohmann-json3-dev libcli11-dev strace)
 # The real-input test: an X server of its own, a window manager, synthetic keys
 # and clicks, window queries (xwininfo, xprop) and screenshots.
 packages+=(xvfb openbox xdotool x11-utils imagemagick)
@@ -19,7 +20,7 @@ packages+=(xvfb openbox xdotool x11-utils imagemagick)
 # cross build compiles itself.
 by_hand="Qt 6 Widgets development files with the offscreen and xcb platform plugins,"
 by_hand+=" CMake >= 3.25, a C++20 compiler, make, GoogleTest, clang-format, the Liberation"
-by_hand+=" fonts, nlohmann-json and strace; for the real-input test Xvfb, Openbox, xdotool,"
+by_hand+=" fonts, nlohmann-json, CLI11 and strace; for the real-input test Xvfb, Openbox, xdotool,"
 by_hand+=" xwininfo, xprop, ImageMagick"
 for extra in "$@"; do
   case "$extra" in

@@ -826,14 +826,16 @@ TEST_F(CliTest, TheProgramPrintsWhatItsEntryFunctionDoes) {
 // ---- help and errors ----
 
 TEST_F(CliTest, HelpGoesToStandardOutput) {
-  const std::vector<std::string> cases[] = {
-      {"--help"}, {"list", "--help"}, {"diff", "x", "-h"}, {"set", "--help"}, {"apply", "-h"}};
+  const std::vector<std::string> cases[] = {{"--help"},          {"list", "--help"},
+                                            {"diff", "x", "-h"}, {"set", "--help"},
+                                            {"apply", "-h"},     {"--version"}};
   const std::string firstLines[] = {
       "Usage: tarvoss-weapons COMMAND ARGUMENTS...",
       "Usage: tarvoss-weapons list FILE [--format table|csv|json]",
       "Usage: tarvoss-weapons diff A B [--format table|json]",
       "Usage: tarvoss-weapons set FILE RECORD FIELD=VALUE... [--backup]",
       "Usage: tarvoss-weapons apply FILE TABLE [--backup] [--dry-run]",
+      "tarvoss-weapons 0.0.0.9b",
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(firstLines[i]);
@@ -869,6 +871,15 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
       {{"apply", item.string()},
        "apply: missing arguments; usage: apply FILE TABLE [--backup] [--dry-run]"},
       {{"apply", item.string(), missing, "--force"}, "apply: unknown option '--force'"},
+      {{"list", item.string(), missing},
+       "list: too many arguments; usage: list FILE [--format table|csv|json]"},
+      {{"set", item.string(), "4", "Damage=1", "--backup=yes"},
+       "set: option --backup takes no value"},
+      {{"--backup", "list", item.string()},
+       "unknown command '--backup' (see tarvoss-weapons --help)"},
+      // After the command, a command's name is an operand like any other.
+      {{"set", item.string(), "list", "Damage=1"},
+       "no weapon record 'list' (give an index 0-34 or an exact name)"},
       {{"apply", item.string(), missing}, cannotRead + missing},
       {{"apply", missing, item.string()}, cannotRead + missing},
   };
