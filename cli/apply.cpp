@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fieldtexts.h"
+#include "itemload.h"
 #include "outputsyntax.h"
 #include "saving.h"
 #include "subcommands.h"
@@ -19,8 +20,6 @@
 namespace tarvoss::cli {
 
 namespace {
-
-constexpr OptionSpec ApplyOptions[] = {{"--backup", false}, {"--dry-run", false}};
 
 // Far more than list writes for 35 records; a larger file is no such table,
 // and is not read into memory whole.
@@ -196,13 +195,9 @@ Result<std::string, Failure> ReadTableText(const std::string& name, std::istream
 
 }  // namespace
 
-Outcome ApplyCommand(std::span<const std::string> args, Console& console) {
-  const auto parsed = ParseArguments("apply", args, ApplyOptions);
-  if (!parsed) return parsed.error();
-  const ParsedArgs& arguments = parsed.value();
-  if (auto failure = CheckOperandCount("apply", arguments, 2, 2, ApplyUsage)) return *failure;
-  const std::string& file = arguments.operands[0];
-  const std::string& tableName = arguments.operands[1];
+Outcome ApplyCommand(const ApplyArguments& args, Console& console) {
+  const std::string& file = args.file;
+  const std::string& tableName = args.table;
 
   const auto items = LoadItems(file);
   if (!items) return items.error();
@@ -218,14 +213,14 @@ Outcome ApplyCommand(std::span<const std::string> args, Console& console) {
     console.out << "nothing to change\n";
     return ExitSuccess;
   }
-  if (arguments.Has("--dry-run")) {
+  if (args.dryRun) {
     for (const RecordEdit& edit : edits.value()) {
       ReportEdit(items.value().Records[static_cast<std::size_t>(edit.index)], edit, console.out);
     }
     console.out << "dry run: nothing written\n";
     return ExitSuccess;
   }
-  return SaveEdits(file, items.value(), edits.value(), {arguments.Has("--backup")}, console);
+  return SaveEdits(file, items.value(), edits.value(), {args.backup}, console);
 }
 
 }  // namespace tarvoss::cli

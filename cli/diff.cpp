@@ -18,9 +18,6 @@ namespace tarvoss::cli {
 
 namespace {
 
-constexpr OptionSpec DiffOptions[] = {{"--format", true}};
-constexpr Format DiffFormats[] = {Format::Table, Format::Json};
-
 // A text field of the record: its text ends at its first zero byte, and the
 // bytes after that zero are kept as they are.
 struct TextSpan {
@@ -269,16 +266,11 @@ void WriteJson(const std::vector<RecordDiff>& records, const std::optional<RestD
 
 }  // namespace
 
-Outcome DiffCommand(std::span<const std::string> args, Console& console) {
+Outcome DiffCommand(const DiffArguments& args, Console& console) {
   std::ostream& out = console.out;
-  const auto parsed = ParseArguments("diff", args, DiffOptions);
-  if (!parsed) return parsed.error();
-  if (auto failure = CheckOperandCount("diff", parsed.value(), 2, 2, DiffUsage)) return *failure;
-  const auto format = FormatOf("diff", parsed.value(), DiffFormats);
-  if (!format) return format.error();
-  const auto a = OpenForDiff(parsed.value().operands[0]);
+  const auto a = OpenForDiff(args.fileA);
   if (!a) return a.error();
-  const auto b = OpenForDiff(parsed.value().operands[1]);
+  const auto b = OpenForDiff(args.fileB);
   if (!b) return b.error();
   const auto rest = CompareRest(a.value(), b.value());
   if (!rest) return rest.error();
@@ -290,7 +282,7 @@ Outcome DiffCommand(std::span<const std::string> args, Console& console) {
         CompareRecords(i, a.value().items.Records[index], b.value().items.Records[index]);
     if (!diff.Empty()) records.push_back(std::move(diff));
   }
-  if (format.value() == Format::Json) {
+  if (args.format == Format::Json) {
     WriteJson(records, rest.value(), out);
   } else {
     WriteTable(records, rest.value(), out);

@@ -3,6 +3,7 @@
 
 #include "fieldtexts.h"
 #include "outputsyntax.h"
+#include "itemload.h"
 #include "subcommands.h"
 #include "tablecolumns.h"
 #include "textsafety.h"
@@ -11,9 +12,6 @@
 namespace tarvoss::cli {
 
 namespace {
-
-constexpr OptionSpec ListOptions[] = {{"--format", true}};
-constexpr Format ListFormats[] = {Format::Table, Format::Csv, Format::Json};
 
 // One value of a row as CSV and JSON give it.
 struct Cell {
@@ -101,17 +99,12 @@ void WriteTable(const ItemFile& items, std::ostream& out) {
 
 }  // namespace
 
-Outcome ListCommand(std::span<const std::string> args, Console& console) {
+Outcome ListCommand(const ListArguments& args, Console& console) {
   std::ostream& out = console.out;
-  const auto parsed = ParseArguments("list", args, ListOptions);
-  if (!parsed) return parsed.error();
-  if (auto failure = CheckOperandCount("list", parsed.value(), 1, 1, ListUsage)) return *failure;
-  const auto format = FormatOf("list", parsed.value(), ListFormats);
-  if (!format) return format.error();
-  const auto items = LoadItems(parsed.value().operands.front());
+  const auto items = LoadItems(args.file);
   if (!items) return items.error();
 
-  switch (format.value()) {
+  switch (args.format) {
     case Format::Table:
       WriteTable(items.value(), out);
       break;

@@ -1,5 +1,7 @@
 // tarvoss-weapons: lists, compares and changes the weapon records of an item
-// file from the command line. Standard library only, like the item-file core.
+// file from the command line. No Qt: the standard library, the item-file core
+// and two header-only libraries. All of it is in Run; this only hands it the
+// process's arguments and standard streams.
 
 #include <iostream>
 #include <string>

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
 #include "fieldedit.h"
 #include "loader.h"
+#include "outcome.h"
 
 namespace tarvoss::cli {
 

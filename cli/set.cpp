@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "fieldtexts.h"
 #include "outputsyntax.h"
+#include "itemload.h"
 #include "saving.h"
 #include "subcommands.h"
 #include "textsafety.h"
@@ -15,8 +15,6 @@
 namespace tarvoss::cli {
 
 namespace {
-
-constexpr OptionSpec SetOptions[] = {{"--backup", false}};
 
 struct Assignment {
   Field field;
@@ -85,18 +83,13 @@ Result<std::vector<FieldChange>, Failure> ChangesFor(const WeaponRecord& record,
 
 }  // namespace
 
-Outcome SetCommand(std::span<const std::string> args, Console& console) {
-  const auto parsed = ParseArguments("set", args, SetOptions);
-  if (!parsed) return parsed.error();
-  const ParsedArgs& arguments = parsed.value();
-  constexpr auto anyNumber = std::numeric_limits<std::size_t>::max();
-  if (auto failure = CheckOperandCount("set", arguments, 3, anyNumber, SetUsage)) return *failure;
-  const std::string& file = arguments.operands[0];
-  const auto assignments = ParseAssignments(std::span(arguments.operands).subspan(2));
+Outcome SetCommand(const SetArguments& args, Console& console) {
+  const std::string& file = args.file;
+  const auto assignments = ParseAssignments(args.assignments);
   if (!assignments) return assignments.error();
   const auto items = LoadItems(file);
   if (!items) return items.error();
-  const auto index = FindRecord(items.value(), arguments.operands[1]);
+  const auto index = FindRecord(items.value(), args.record);
   if (!index) return index.error();
 
   const WeaponRecord& record = items.value().Records[static_cast<std::size_t>(index.value())];
@@ -108,7 +101,7 @@ Outcome SetCommand(std::span<const std::string> args, Console& console) {
     return ExitSuccess;
   }
   const RecordEdit edit{index.value(), std::move(changes).value()};
-  return SaveEdits(file, items.value(), std::span(&edit, 1), {arguments.Has("--backup")}, console);
+  return SaveEdits(file, items.value(), std::span(&edit, 1), {args.backup}, console);
 }
 
 }  // namespace tarvoss::cli

@@ -1,32 +1,43 @@
 #pragma once
 
-// The commands, each given the arguments after its name.
+// The commands, each given its arguments as the command line declares them.
 
-#include <ostream>
-#include <span>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "arguments.h"
+#include "outcome.h"
+#include "outputformat.h"
 
 namespace tarvoss::cli {
 
-Outcome ListCommand(std::span<const std::string> args, Console& console);
-Outcome DiffCommand(std::span<const std::string> args, Console& console);
-Outcome SetCommand(std::span<const std::string> args, Console& console);
-Outcome ApplyCommand(std::span<const std::string> args, Console& console);
+struct ListArguments {
+  std::string file;
+  Format format = Format::Table;
+};
 
-// The --help texts.
-std::string_view ProgramHelp();
-std::string_view ListHelp();
-std::string_view DiffHelp();
-std::string_view SetHelp();
-std::string_view ApplyHelp();
+struct DiffArguments {
+  std::string fileA;
+  std::string fileB;
+  Format format = Format::Table;
+};
 
-// The usage lines that errors quote.
-inline constexpr std::string_view ListUsage = "list FILE [--format table|csv|json]";
-inline constexpr std::string_view DiffUsage = "diff A B [--format table|json]";
-inline constexpr std::string_view SetUsage = "set FILE RECORD FIELD=VALUE... [--backup]";
-inline constexpr std::string_view ApplyUsage = "apply FILE TABLE [--backup] [--dry-run]";
+struct SetArguments {
+  std::string file;
+  std::string record;
+  std::vector<std::string> assignments;  // FIELD=VALUE
+  bool backup = false;
+};
+
+struct ApplyArguments {
+  std::string file;
+  std::string table;  // "-": standard input
+  bool backup = false;
+  bool dryRun = false;
+};
+
+Outcome ListCommand(const ListArguments& args, Console& console);
+Outcome DiffCommand(const DiffArguments& args, Console& console);
+Outcome SetCommand(const SetArguments& args, Console& console);
+Outcome ApplyCommand(const ApplyArguments& args, Console& console);
 
 }  // namespace tarvoss::cli

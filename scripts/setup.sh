@@ -28,6 +28,8 @@ needs=(
   "fonts-liberation2    font Liberation Sans"
   # The command line's JSON tables.
   "nlohmann-json3-dev   pc nlohmann_json"
+  # Its arguments and help.
+  "libcli11-dev         file /usr/share/cmake/CLI11/CLI11Config.cmake"
   # A test watches the system calls of a save.
   "strace               tool strace"
   # The real-input test: an X server of its own, a window manager, synthetic

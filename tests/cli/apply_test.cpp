@@ -1,5 +1,5 @@
 // apply: a table as list writes it, edited or not, taken back into the item
-// file. Runs the real program on item files made here and compares every
+// file. Runs the tool on item files made here and compares every
 // byte of them afterwards.
 
 #include <gtest/gtest.h>
@@ -26,10 +26,9 @@ using testing::PlainCells;
 using testing::Put;
 using testing::PutBits;
 using testing::ReadFile;
-using testing::RunTool;
+using testing::RunInProcess;
 using testing::TempDir;
 using testing::ToolRun;
-using testing::ToolStreams;
 using testing::WeaponFileBytes;
 using testing::WriteFile;
 
@@ -96,8 +95,8 @@ class ApplyTest : public ::testing::Test {
  protected:
   void SetUp() override { WriteFile(item, original); }
 
-  ToolRun Run(const std::vector<std::string>& args, const ToolStreams& streams = {}) {
-    return RunTool(args, dir.path(), streams);
+  ToolRun Run(const std::vector<std::string>& args, const std::string& input = "") {
+    return RunInProcess(args, input);
   }
 
   // list's output in `format`, checked to have succeeded.
@@ -138,8 +137,8 @@ TEST_F(ApplyTest, UneditedTableChangesNothing) {
     SCOPED_TRACE(name);
     const auto table = Table(name, text);
     for (const std::string& given : {table.string(), std::string("-")}) {
-      const ToolStreams streams{given == "-" ? table.string() : "", "", {}};
-      const ToolRun run = Run({"apply", item.string(), given, "--backup"}, streams);
+      const ToolRun run =
+          Run({"apply", item.string(), given, "--backup"}, given == "-" ? text : "");
       EXPECT_EQ(run.status, 0) << run.err;
       EXPECT_EQ(run.out, "nothing to change\n");
       EXPECT_EQ(run.err, "");

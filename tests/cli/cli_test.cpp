@@ -1,6 +1,7 @@
-// Runs the built tarvoss-weapons on item files made here and checks what a
-// user sees: standard output, standard error, exit status, and every byte of
-// the files afterwards.
+// Runs tarvoss-weapons on item files made here and checks what a user sees:
+// standard output, standard error, exit status, and every byte of the files
+// afterwards. Most runs call its entry function in this process; those that
+// need the real program's streams, or another user, run the built program.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ using testing::Put;
 using testing::PutBits;
 using testing::ReadFile;
 using testing::RecordBytes;
+using testing::RunInProcess;
 using testing::RunTool;
 using testing::TempDir;
 using testing::ToolRun;
@@ -86,7 +88,7 @@ class CliTest : public ::testing::Test {
  protected:
   void SetUp() override { WriteFile(item, original); }
 
-  ToolRun Run(const std::vector<std::string>& args) { return RunTool(args, dir.path()); }
+  ToolRun Run(const std::vector<std::string>& args) { return RunInProcess(args); }
 
   std::vector<std::string> Set(std::vector<std::string> args) {
     args.insert(args.begin(), {"set", item.string()});
@@ -779,17 +781,61 @@ TEST_F(CliTest, SetThenDiffAgainstTheBackupShowsTheSetFields) {
   EXPECT_EQ(diff.err, "");
 }
 
+// ---- the program itself ----
+
+struct ProgramCase {
+  std::vector<std::string> args;
+  std::string input;  // standard input
+  int status;
+};
+
+// The built program is its entry function and no more: the same status and
+// the same bytes on standard output and error, its table read from its own
+// standard input, with no line end translated on the way, and it saves the
+// same bytes.
+TEST_F(CliTest, TheProgramPrintsWhatItsEntryFunctionDoes) {
+  Bytes changed = original;
+  Put(changed, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+  WriteFile(backup, changed);
+  const ProgramCase cases[] = {
+      {{"list", item.string(), "--format", "csv"}, "", 0},
+      {{"diff", item.string(), backup.string()}, "", 1},
+      {{"apply", item.string(), "-", "--backup"}, "Index,Name,Damage\r\n4,Weapon 4,30.5\r\n", 0},
+      {{"list", (dir / "missing.def").string()}, "", 2},
+      {{"--help"}, "", 0},
+  };
+  const auto input = dir / "input.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    WriteFile(input, Bytes(c.input.begin(), c.input.end()));
+    WriteFile(item, original);
+    const ToolRun inProcess = RunInProcess(c.args, c.input);
+    const Bytes saved = ReadFile(item);
+    WriteFile(item, original);
+    WriteFile(backup, changed);
+    const ToolRun program = RunTool(c.args, dir.path(), {input.string(), "", {}});
+    EXPECT_EQ(program.status, c.status) << program.err;
+    EXPECT_EQ(program.status, inProcess.status);
+    EXPECT_EQ(program.out, inProcess.out);
+    EXPECT_EQ(program.err, inProcess.err);
+    EXPECT_NE(program.out + program.err, "");
+    EXPECT_EQ(ReadFile(item), saved);  // apply's save included
+  }
+}
+
 // ---- help and errors ----
 
 TEST_F(CliTest, HelpGoesToStandardOutput) {
-  const std::vector<std::string> cases[] = {
-      {"--help"}, {"list", "--help"}, {"diff", "x", "-h"}, {"set", "--help"}, {"apply", "-h"}};
+  const std::vector<std::string> cases[] = {{"--help"},          {"list", "--help"},
+                                            {"diff", "x", "-h"}, {"set", "--help"},
+                                            {"apply", "-h"},     {"--version"}};
   const std::string firstLines[] = {
       "Usage: tarvoss-weapons COMMAND ARGUMENTS...",
       "Usage: tarvoss-weapons list FILE [--format table|csv|json]",
       "Usage: tarvoss-weapons diff A B [--format table|json]",
       "Usage: tarvoss-weapons set FILE RECORD FIELD=VALUE... [--backup]",
       "Usage: tarvoss-weapons apply FILE TABLE [--backup] [--dry-run]",
+      "tarvoss-weapons 0.0.0.9b",
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(firstLines[i]);
@@ -825,6 +871,15 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
       {{"apply", item.string()},
        "apply: missing arguments; usage: apply FILE TABLE [--backup] [--dry-run]"},
       {{"apply", item.string(), missing, "--force"}, "apply: unknown option '--force'"},
+      {{"list", item.string(), missing},
+       "list: too many arguments; usage: list FILE [--format table|csv|json]"},
+      {{"set", item.string(), "4", "Damage=1", "--backup=yes"},
+       "set: option --backup takes no value"},
+      {{"--backup", "list", item.string()},
+       "unknown command '--backup' (see tarvoss-weapons --help)"},
+      // After the command, a command's name is an operand like any other.
+      {{"set", item.string(), "list", "Damage=1"},
+       "no weapon record 'list' (give an index 0-34 or an exact name)"},
       {{"apply", item.string(), missing}, cannotRead + missing},
       {{"apply", missing, item.string()}, cannotRead + missing},
   };

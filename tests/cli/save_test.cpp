@@ -36,6 +36,7 @@ using testing::Bytes;
 using testing::PatternBytes;
 using testing::PutBits;
 using testing::ReadFile;
+using testing::RunInProcess;
 using testing::RunTool;
 using testing::TempDir;
 using testing::ToolRun;
@@ -58,9 +59,10 @@ class SaveTest : public ::testing::Test {
     PutBits(saved, At(4, 120), ThirtyPointFive);
   }
 
-  ToolRun SetDamage(const ToolStreams& streams = {}) {
-    return RunTool({"set", item.string(), "4", "Damage=30.5", "--backup"}, dir.path(), streams);
+  std::vector<std::string> SetDamageArgs() const {
+    return {"set", item.string(), "4", "Damage=30.5", "--backup"};
   }
+  ToolRun SetDamage() { return RunInProcess(SetDamageArgs()); }
 
   TempDir dir;
   const std::filesystem::path item = dir / "item.def";
@@ -131,7 +133,7 @@ TEST_F(SaveTest, PipesNeverBlock) {
 #else
   const ToolStreams bounded{"", "", {"timeout", "20"}};
   ASSERT_EQ(mkfifo(backup.c_str(), 0600), 0);
-  const ToolRun run = SetDamage(bounded);
+  const ToolRun run = RunTool(SetDamageArgs(), dir.path(), bounded);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadFile(item), saved);
   EXPECT_TRUE(std::filesystem::is_regular_file(backup));
@@ -150,8 +152,9 @@ TEST_F(SaveTest, PipesNeverBlock) {
 
 // ---- one save at a time, all or nothing ----
 
-// Another program's save holds the lock (an open file description lock, as
-// this program's saves take): the tool waits a second, then gives up with
+// Another save holds the lock (an open file description lock, as this
+// program's saves take, so one held here stops a save in this process too):
+// the tool waits a second, then gives up with
 // nothing written, not even the backup; once the lock is gone it saves.
 TEST_F(SaveTest, ASaveWhileAnotherHoldsTheFileIsBusy) {
 #ifndef F_OFD_SETLK

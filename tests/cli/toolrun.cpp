@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
+
+#include "commands.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -41,6 +44,17 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  ToolRun run;
+  run.status = cli::Run(args, in, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
 
 ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir,
                 const ToolStreams& streams) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// Runs the real tarvoss-weapons program, as a user's shell would.
+// Runs tarvoss-weapons: in this process through its entry function, or the
+// real program, as a user's shell would.
 
 #include <filesystem>
 #include <string>
@@ -20,6 +21,10 @@ struct ToolStreams {
   std::string output;               // a file to write instead of `dir`'s (e.g. /dev/full)
   std::vector<std::string> prefix;  // a program that starts it, e.g. setpriv and its options
 };
+
+// Runs the tool's entry function in this process with `args`, `input` as
+// its standard input.
+ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& input = "");
 
 // Runs the program that the environment variable TARVOSS_WEAPONS names with
 // `args`, its standard output and error going to files in `dir`; throws when

@@ -1,0 +1,14 @@
+#include "itemload.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace tarvoss::cli {
+
+Result<ItemFile, Failure> LoadItems(const std::string& path) {
+  auto loaded = LoadItemFile(std::filesystem::path(path));
+  if (!loaded) return Failure{std::string(LoadErrorPhrase(loaded.error())) + path};
+  return std::move(loaded).value();
+}
+
+}  // namespace tarvoss::cli

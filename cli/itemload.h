@@ -1,0 +1,15 @@
+#pragma once
+
+// Reading the item file a command is given.
+
+#include <string>
+
+#include "loader.h"
+#include "outcome.h"
+
+namespace tarvoss::cli {
+
+// Loads the weapon records; a failure names the file as given.
+Result<ItemFile, Failure> LoadItems(const std::string& path);
+
+}  // namespace tarvoss::cli

@@ -1,0 +1,36 @@
+#pragma once
+
+// How a command ends: its exit status, or the failure that ends it, and the
+// streams it reads and prints on.
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "result.h"
+
+namespace tarvoss::cli {
+
+// As diff and cmp have them.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitDiffer = 1;
+inline constexpr int ExitError = 2;
+
+// What went wrong: the one line shown after the program's name.
+struct Failure {
+  std::string message;
+};
+
+// A command's exit status, or the failure that ends it with ExitError.
+using Outcome = Result<int, Failure>;
+
+// Where a command reads and prints, and whether it has changed a file: once
+// it has, a report that cannot be printed (a full disk, a closed pipe) must
+// not turn the saved change into a failed command.
+struct Console {
+  std::istream& in;
+  std::ostream& out;
+  bool fileChanged = false;
+};
+
+}  // namespace tarvoss::cli
