@@ -170,8 +170,6 @@ std::string Ranges(const std::vector<int>& positions) {
   for (std::size_t i = 0; i < positions.size();) {
     std::size_t last = i;
     while (last + 1 < positions.size() && positions[last + 1] == positions[last] + 1) ++last;
-    // Appended piece by piece: GCC 12 gives a false -Wrestrict for
-    // "literal" + std::string at -O3.
     if (!text.empty()) text += ", ";
     text += FieldText(positions[i]);
     if (last > i) {

@@ -22,8 +22,7 @@ std::string JsonLiteral(const JsonValue& value);
 // line break.
 std::string CsvField(std::string_view utf8);
 
-// The rendered items separated by ", ". Appended piece by piece: GCC 12
-// gives a false -Wrestrict for "literal" + std::string at -O3.
+// The rendered items separated by ", ".
 template <class Items, class Render>
 std::string Join(const Items& items, Render render) {
   std::string text;

@@ -81,8 +81,6 @@ std::optional<std::int64_t> Normalize(DecimalText& number) {
   return number.point;
 }
 
-// Built by appending: GCC 12 gives a false -Wrestrict for "'" + std::string
-// at -O2.
 std::string Quoted(std::string_view text) {
   std::string quoted;
   quoted.reserve(text.size() + 2);
