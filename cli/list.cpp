@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "fieldtexts.h"
-#include "outputsyntax.h"
 #include "itemload.h"
+#include "outputsyntax.h"
 #include "subcommands.h"
 #include "tablecolumns.h"
 #include "textsafety.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fieldtexts.h"
-#include "outputsyntax.h"
 #include "itemload.h"
+#include "outputsyntax.h"
 #include "saving.h"
 #include "subcommands.h"
 #include "textsafety.h"
