@@ -27,18 +27,23 @@ item file (predmety.def, or its .bak copy).
 constexpr const char* ProgramFooter =
     R"help(Exit status: 0 on success (diff: the files are byte-identical), 1 when diff
 finds differences, 2 on an error. Each error is one line on standard error.
-Output is UTF-8 with "\n" line ends and no terminal codes.
+Output is UTF-8 with "\n" line ends. On a terminal it holds no terminal codes:
+control characters and bytes that are not UTF-8 in texts show as \xNN. To a
+file or a pipe, list --format csv writes the texts' exact bytes, for apply.
 )help";
 
 constexpr const char* ListFormatHelp = R"help(table: aligned columns (the default). SoundType and
 HoldingType show their caption ("67 Colt Detective"), or the
 code alone when its table lacks it. Control characters in
 texts show as \xNN.
-csv: a header row, then one row per record; fields holding a
-comma, a quote or a line break are quoted, with quotes
+csv: a header row, then one row per record; texts (Name,
+Object, the captions) are always quoted, other fields when
+they hold a comma, a quote or a line break; quotes are
 doubled; lines end with "\n". SoundType and HoldingType are
 codes, each followed by a column SoundTypeCaption or
 HoldingTypeCaption (empty when the table lacks the code).
+Texts are written byte for byte, except on a terminal,
+where control characters show as \xNN.
 json: an array of objects, one per record and line, with the
 CSV header's names as keys; a missing caption is null.
 Control characters are written as \u00XX.)help";
@@ -412,8 +417,9 @@ int Finish(int status, const Console& console, std::ostream& err) {
 
 }  // namespace
 
-int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
-  Console console{in, out};
+int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
+        OutputTarget target) {
+  Console console{in, out, target};
   CommandLine commandLine;
   const int status = commandLine.Run(args, console, err);
   return Finish(status, console, err);

@@ -18,6 +18,7 @@ struct Cell {
   std::string key;
   std::string text;  // UTF-8, for CSV
   std::string json;
+  bool isText = false;  // a name, an object or a caption: CSV quotes it
 };
 
 // The cells of a record's row, one for each table column.
@@ -30,17 +31,19 @@ std::vector<Cell> DataCells(int index, const WeaponRecord& record) {
         break;
       case ColumnKind::Name: {
         const std::string name = NameText(record);
-        cells.push_back({column.name, name, JsonString(name)});
+        cells.push_back({column.name, name, JsonString(name), true});
         break;
       }
       case ColumnKind::Value:
         cells.push_back({column.name, ExactText(record, column.field),
-                         JsonLiteral(JsonValueOf(record, column.field))});
+                         JsonLiteral(JsonValueOf(record, column.field)),
+                         column.field == Field::Object});
         break;
       case ColumnKind::Caption: {
+        // A code its table lacks has no caption: an empty cell, no text.
         const auto caption = CaptionOf(column.field, record.Int(column.field));
         cells.push_back({column.name, std::string(caption.value_or("")),
-                         caption ? JsonString(*caption) : "null"});
+                         caption ? JsonString(*caption) : "null", caption.has_value()});
         break;
       }
     }
@@ -48,16 +51,22 @@ std::vector<Cell> DataCells(int index, const WeaponRecord& record) {
   return cells;
 }
 
-void WriteCsv(const ItemFile& items, std::ostream& out) {
-  const auto joined = [](const std::vector<Cell>& cells, auto part) {
+// On a terminal the texts' control characters are escaped, so that a name
+// cannot send it codes; a file or a pipe gets their exact bytes, for apply.
+void WriteCsv(const ItemFile& items, OutputTarget target, std::ostream& out) {
+  const auto joined = [](const std::vector<Cell>& cells, auto field) {
     std::string line;
-    for (const Cell& cell : cells) line += (line.empty() ? "" : ",") + CsvField(part(cell));
+    for (const Cell& cell : cells) line += (line.empty() ? "" : ",") + field(cell);
     return line;
   };
-  out << joined(DataCells(0, items.Records.front()), [](const Cell& c) { return c.key; }) << '\n';
+  const auto header = [](const Cell& cell) { return CsvField(cell.key); };
+  const auto value = [target](const Cell& cell) {
+    const std::string text = target == OutputTarget::Terminal ? Printable(cell.text) : cell.text;
+    return cell.isText ? CsvText(text) : CsvField(text);
+  };
+  out << joined(DataCells(0, items.Records.front()), header) << '\n';
   for (std::size_t i = 0; i < items.Records.size(); ++i) {
-    const auto cells = DataCells(static_cast<int>(i), items.Records[i]);
-    out << joined(cells, [](const Cell& c) { return c.text; }) << '\n';
+    out << joined(DataCells(static_cast<int>(i), items.Records[i]), value) << '\n';
   }
 }
 
@@ -109,7 +118,7 @@ Outcome ListCommand(const ListArguments& args, Console& console) {
       WriteTable(items.value(), out);
       break;
     case Format::Csv:
-      WriteCsv(items.value(), out);
+      WriteCsv(items.value(), console.target, out);
       break;
     case Format::Json:
       WriteJson(items.value(), out);

@@ -9,12 +9,28 @@
 
 #include "commands.h"
 
+#include <cstdio>
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-
-#include <cstdio>
+#else
+#include <unistd.h>
 #endif
+
+namespace {
+
+// A terminal gets no raw control bytes from the records' texts.
+tarvoss::cli::OutputTarget StandardOutputTarget() {
+#ifdef _WIN32
+  const bool terminal = _isatty(_fileno(stdout)) != 0;
+#else
+  const bool terminal = isatty(fileno(stdout)) != 0;
+#endif
+  return terminal ? tarvoss::cli::OutputTarget::Terminal : tarvoss::cli::OutputTarget::FileOrPipe;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
@@ -28,5 +44,5 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
   // Run flushes standard output and judges a failure to write it.
-  return tarvoss::cli::Run(args, std::cin, std::cout, std::cerr);
+  return tarvoss::cli::Run(args, std::cin, std::cout, std::cerr, StandardOutputTarget());
 }

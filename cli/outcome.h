@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "commands.h"
 #include "result.h"
 
 namespace tarvoss::cli {
@@ -24,12 +25,13 @@ struct Failure {
 // A command's exit status, or the failure that ends it with ExitError.
 using Outcome = Result<int, Failure>;
 
-// Where a command reads and prints, and whether it has changed a file: once
-// it has, a report that cannot be printed (a full disk, a closed pipe) must
-// not turn the saved change into a failed command.
+// Where a command reads and prints, where its output goes, and whether it
+// has changed a file: once it has, a report that cannot be printed (a full
+// disk, a closed pipe) must not turn the saved change into a failed command.
 struct Console {
   std::istream& in;
   std::ostream& out;
+  OutputTarget target;
   bool fileChanged = false;
 };
 

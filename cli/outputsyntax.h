@@ -22,6 +22,11 @@ std::string JsonLiteral(const JsonValue& value);
 // line break.
 std::string CsvField(std::string_view utf8);
 
+// A CSV field that holds a text, always quoted (quotes doubled): a
+// spreadsheet told to keep quoted fields as text then keeps "0012", "3/4" or
+// "1E5" as written instead of reading a number or a date into it.
+std::string CsvText(std::string_view utf8);
+
 // The rendered items separated by ", ".
 template <class Items, class Render>
 std::string Join(const Items& items, Render render) {

@@ -148,13 +148,13 @@ TEST_F(ApplyTest, UneditedTableChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(backup));
 }
 
-// list's CSV with the cells of record 4 replaced as given (record 4 has no
-// quoted cell; others have line breaks in theirs).
+// list's CSV with the cells of record 4 replaced as given (no cell of record
+// 4 holds a comma; others have line breaks in theirs).
 std::string WithCells(const std::string& csv,
                       std::vector<std::pair<std::size_t, std::string>> cells) {
   std::vector<std::string> lines = Lines(csv);
   const auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& text) {
-    return text.rfind("4,Weapon 4,", 0) == 0;
+    return text.rfind("4,\"Weapon 4\",", 0) == 0;
   });
   EXPECT_NE(line, lines.end());
   if (line == lines.end()) return csv;

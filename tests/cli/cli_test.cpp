@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -131,12 +132,13 @@ TEST_F(CliTest, ListPrintsEachFormat) {
       {"csv",
        {"Index,Name,Object,RoundsPerClip,TotalRounds,Range,Damage,BurstRateMS,ReloadRateMS,"
         "RecoilStyle,SoundType,SoundTypeCaption,HoldingType,HoldingTypeCaption",
-        "0,\"Caf\xC3\xA9, \"\"Le\"\" Gun\"," + CafeObject +
-            ",6,48,150.75,25,300,1800,2,67,67 Colt Detective,1,1 Handgun",
-        "1,Ctl\x01 \\Gun,pistol.4ds,6,48,150.75,0.1,300,1800,2,67,67 Colt Detective,1,1 Handgun",
-        "2,Weapon 2,pistol.4ds,6,48,150.75,25,300,1800,2,64,,9,",
-        "3,Weapon 3,pistol.4ds,6,48,-Infinity,NaN(0x7FC00001),300,1800,2,67,67 Colt Detective,1,"
-        "1 Handgun"},
+        "0,\"Caf\xC3\xA9, \"\"Le\"\" Gun\",\"" + CafeObject +
+            "\",6,48,150.75,25,300,1800,2,67,\"67 Colt Detective\",1,\"1 Handgun\"",
+        "1,\"Ctl\x01 \\Gun\",\"pistol.4ds\",6,48,150.75,0.1,300,1800,2,67,\"67 Colt Detective\",1,"
+        "\"1 Handgun\"",
+        "2,\"Weapon 2\",\"pistol.4ds\",6,48,150.75,25,300,1800,2,64,,9,",
+        "3,\"Weapon 3\",\"pistol.4ds\",6,48,-Infinity,NaN(0x7FC00001),300,1800,2,67,"
+        "\"67 Colt Detective\",1,\"1 Handgun\""},
        36},
       {"json",
        {"[",
@@ -178,6 +180,123 @@ TEST_F(CliTest, ListPrintsEachFormat) {
   }
   EXPECT_EQ(ReadFile(item), original);
 }
+
+// Texts that a spreadsheet reads as a number, a date or a time unless they
+// are quoted: list quotes every text cell, numbers and missing captions not,
+// and apply takes the table back unchanged.
+TEST_F(CliTest, ListCsvQuotesEveryText) {
+  struct TextCase {
+    std::string name;
+    std::string object;
+  };
+  const TextCase texts[] = {
+      {"0012", "3/4"}, {"-0", "10:30"}, {"1E5", "$5"}, {"+5", "1.10"}, {"", "TRUE"},
+  };
+  const Bytes bytes = WeaponFileBytes([&texts](std::uint32_t i, WeaponValues& values) {
+    if (i < std::size(texts)) {
+      values.name = texts[i].name;
+      values.object = texts[i].object;
+    }
+    if (i == 5) values.soundType = 64;  // no caption
+  });
+  WriteFile(item, bytes);
+  const ToolRun list = Run({"list", item.string(), "--format", "csv"});
+  ASSERT_EQ(list.status, 0) << list.err;
+  const auto lines = Lines(list.out);
+  ASSERT_EQ(lines.size(), 36u);
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    EXPECT_EQ(lines[i + 1], std::to_string(i) + ",\"" + texts[i].name + "\",\"" + texts[i].object +
+                                "\",6,48,150.75,25,300,1800,2,67,\"67 Colt Detective\",1,"
+                                "\"1 Handgun\"");
+  }
+  EXPECT_EQ(lines[6],
+            "5,\"Weapon 5\",\"pistol.4ds\",6,48,150.75,25,300,1800,2,64,,1,\"1 Handgun\"");
+
+  const auto table = dir / "table.csv";
+  WriteFile(table, Bytes(list.out.begin(), list.out.end()));
+  const ToolRun apply = Run({"apply", item.string(), table.string()});
+  EXPECT_EQ(apply.status, 0) << apply.err;
+  EXPECT_EQ(apply.out, "nothing to change\n");
+  EXPECT_EQ(ReadFile(item), bytes);
+}
+
+// The position of the first control character of UTF-8 `text` (C0 but the
+// line break, DEL, C1), or npos.
+std::size_t FirstControl(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7F) return i;
+    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      return i;
+    }
+  }
+  return std::string::npos;
+}
+
+// An escape sequence in a name and a C1 character in an object: a file or a
+// pipe gets their bytes, for apply; a terminal gets them escaped, in every
+// format.
+TEST_F(CliTest, ListEscapesControlsOnlyOnATerminal) {
+  const Bytes bytes = WeaponFileBytes([](std::uint32_t i, WeaponValues& values) {
+    if (i == 0) {
+      values.name = "\x1B[31mRed\x1B]0;title\x07";
+      values.object = "\x81obj.4ds";
+    }
+  });
+  WriteFile(item, bytes);
+  struct TargetCase {
+    std::string format;
+    cli::OutputTarget target;
+    std::string row;  // record 0's line
+  };
+  const std::string numbers = ",6,48,150.75,25,300,1800,2,67,\"67 Colt Detective\",1,\"1 Handgun\"";
+  const TargetCase cases[] = {
+      {"csv", cli::OutputTarget::FileOrPipe,
+       "0,\"\x1B[31mRed\x1B]0;title\x07\",\"\xC2\x81obj.4ds\"" + numbers},
+      {"csv", cli::OutputTarget::Terminal,
+       "0,\"\\x1B[31mRed\\x1B]0;title\\x07\",\"\\x81obj.4ds\"" + numbers},
+      {"table", cli::OutputTarget::Terminal, ""},
+      {"json", cli::OutputTarget::Terminal, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format + (c.target == cli::OutputTarget::Terminal ? " on a terminal" : ""));
+    const ToolRun run = RunInProcess({"list", item.string(), "--format", c.format}, "", c.target);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), c.format == "json" ? 37u : 36u);
+    if (!c.row.empty()) {
+      EXPECT_EQ(lines[1], c.row);
+    }
+    if (c.target == cli::OutputTarget::Terminal) {
+      EXPECT_EQ(FirstControl(run.out), std::string::npos) << run.out;
+    }
+  }
+}
+
+#ifndef _WIN32
+// The real program decides by its own standard output: under a
+// pseudo-terminal (util-linux's script) its CSV holds no control byte.
+TEST_F(CliTest, ListOnARealTerminalEscapesControls) {
+  const char* tool = std::getenv("TARVOSS_WEAPONS");
+  ASSERT_NE(tool, nullptr);
+  if (std::system("script -qec true /dev/null </dev/null >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "no script(1) to run the program under a pseudo-terminal";
+  }
+  const Bytes bytes = WeaponFileBytes([](std::uint32_t i, WeaponValues& values) {
+    if (i == 0) values.name = "\x1B[31mRed";
+  });
+  WriteFile(item, bytes);
+  const auto out = dir / "terminal.txt";
+  // The item file's path holds no quote: TempDir names are made here.
+  const std::string command = "script -qec \"'" + std::string(tool) + "' list '" + item.string() +
+                              "' --format csv\" /dev/null </dev/null >'" + out.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const Bytes shown = ReadFile(out);
+  const std::string text(shown.begin(), shown.end());
+  EXPECT_NE(text.find("0,\"\\x1B[31mRed\","), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x1B'), std::string::npos) << text;
+}
+#endif
 
 // ---- diff ----
 

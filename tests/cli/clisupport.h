@@ -78,7 +78,8 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The cells of one line of list's CSV that has no quoted cell.
+// The cells of one line of list's CSV that has no comma in a cell, the
+// quotes of its quoted cells kept.
 inline std::vector<std::string> PlainCells(const std::string& line) {
   std::vector<std::string> cells(1);
   for (const char c : line) {

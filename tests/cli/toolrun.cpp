@@ -45,12 +45,13 @@ std::string ReadText(const std::filesystem::path& path) {
 
 }  // namespace
 
-ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& input) {
+ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& input,
+                     cli::OutputTarget target) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   ToolRun run;
-  run.status = cli::Run(args, in, out, err);
+  run.status = cli::Run(args, in, out, err, target);
   run.out = out.str();
   run.err = err.str();
   return run;

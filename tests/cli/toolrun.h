@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
+
 namespace tarvoss::testing {
 
 struct ToolRun {
@@ -23,8 +25,9 @@ struct ToolStreams {
 };
 
 // Runs the tool's entry function in this process with `args`, `input` as
-// its standard input.
-ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& input = "");
+// its standard input, its standard output going to `target`.
+ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& input = "",
+                     cli::OutputTarget target = cli::OutputTarget::FileOrPipe);
 
 // Runs the program that the environment variable TARVOSS_WEAPONS names with
 // `args`, its standard output and error going to files in `dir`; throws when
