@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clisupport.h"
@@ -168,6 +169,33 @@ std::string WithCells(const std::string& csv,
   return text;
 }
 
+// UTF-8 -> UTF-16 with its byte order mark, as Excel's "Unicode Text" and
+// other Windows programs write it.
+std::string Utf16(std::string_view utf8, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  const auto unit = [&](std::uint32_t u) {
+    const char high = static_cast<char>(u >> 8);
+    const char low = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    }
+    i += length;
+    if (code >= 0x10000) {
+      unit(0xD800 + ((code - 0x10000) >> 10));
+      unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+    } else {
+      unit(code);
+    }
+  }
+  return bytes;
+}
+
 struct EditCase {
   std::string name;  // the table's file name
   std::string text;  // empty: list's CSV edited by `cells`
@@ -181,6 +209,7 @@ struct EditCase {
 // the file stays as it was.
 TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
   const std::string record4 = "record 4 \"Weapon 4\"\n";
+  const std::string damage190 = record4 + "  Damage: 25 -> 190.25\n";
   const EditCase cases[] = {
       // list's CSV: Damage, and SoundType by its code with the caption emptied.
       {"weapons.csv",
@@ -228,6 +257,62 @@ TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
        {{At(13, RangeAt), 0x7FBADBAD}},
        {},
        "record 13 \"Weapon 13\"\n  Range: -1.1754942e-38 -> NaN(0x7FBADBAD)\n"},
+      // As spreadsheets save tables: Excel in German (";", decimal comma,
+      // Windows-1252 with a quoted accented name that must match the file's).
+      {"de.csv",
+       "Index;Name;Damage\r\n0;\"Caf\xE9, \"\"Le\"\"\nGun\r\n\";25\r\n4;Weapon 4;190,25\r\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      // pandas with sep=';': "." decimals, and a UTF-8 byte order mark.
+      {"pandas.csv",
+       "\xEF\xBB\xBFIndex;Damage\n4;190.25\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      // Excel's "Unicode Text": tabs, UTF-16 LE, a name holding ";" and a tab.
+      {"unicode.txt",
+       Utf16(
+           "Index\tName\tDamage\r\n1\t\"Semi;colon\tTab \"\"\"\"\"\t25\r\n4\tWeapon 4\t190,25\r\n",
+           false),
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      {"be.txt",
+       Utf16("Index\tObject\n4\t\xE2\x82\xACuro\n", true),
+       {},
+       {},
+       {{At(4, 36), {0x80, 'u', 'r', 'o', 0}}},
+       record4 + "  Object: \"pistol.4ds\" -> \"\xE2\x82\xACuro\"\n"},
+      // Empty columns at the end, and rows of bare separators.
+      {"blank.csv",
+       "Index;Damage;;\r\n;;;\r\n4;190,25;;\r\n;;;\r\n;;\r\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      {"blank2.csv",
+       "Index,Damage,,\n,,,\n4,190.25,,\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      // JSON Lines, and a stream of objects as jq '.[]' prints them.
+      {"t.jsonl",
+       "{\"Index\": 4, \"Damage\": 190.25}\n{\"Index\": 5, \"Damage\": 25}\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      {"jq-stream",
+       "{\n  \"Index\": 5,\n  \"Damage\": 25\n}\n{\n  \"Index\": 4,\n  \"Damage\": \"190.25\"\n}\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
   };
   const std::string csv = Listed("csv");
   for (const auto& c : cases) {
@@ -257,7 +342,8 @@ TEST_F(ApplyTest, DryRunReportsTheSaveAndWritesNothing) {
 
   const ToolRun dry = Run({"apply", item.string(), table.string(), "--dry-run", "--backup"});
   EXPECT_EQ(dry.status, 0) << dry.err;
-  EXPECT_EQ(dry.out, report + "dry run: nothing written\n");
+  EXPECT_EQ(dry.out, "read " + table.string() + " as UTF-8, separator ',', decimal mark '.'\n" +
+                         report + "dry run: nothing written\n");
   EXPECT_EQ(ReadFile(item), original);
   EXPECT_FALSE(std::filesystem::exists(backup));
 
