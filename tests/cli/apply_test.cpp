@@ -447,6 +447,58 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
        "another file?)"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5, "Index": 4}])j",
        "object 1: column 'Index' given twice"},
+      // What spreadsheets do to numbers and names: a thousands separator is
+      // never guessed, and "," cannot be a decimal mark where it separates cells.
+      {"t.csv", "Index;Damage\n9;30,5\n4;1.125,5\n",
+       "line 3 (record 4), Damage: '1.125,5' has more than one decimal or grouping mark, so a "
+       "thousands separator (turn off the thousands separator in the cell format / export "
+       "options)"},
+      {"t.csv", "Index\tRange\n9\t1\n4\t1.000.000\n",
+       "line 3 (record 4), Range: '1.000.000' has more than one decimal or grouping mark, so a "
+       "thousands separator (turn off the thousands separator in the cell format / export "
+       "options)"},
+      {"t.csv", valid + "4,Weapon 4,\"1,000.5\"\n",
+       "line 3 (record 4), Damage: '1,000.5' has more than one decimal or grouping mark, so a "
+       "thousands separator (turn off the thousands separator in the cell format / export "
+       "options)"},
+      {"t.csv", valid + "4,Weapon 4,\"190,25\"\n",
+       "line 3 (record 4), Damage: '190,25' has a decimal comma, but ',' separates this table's "
+       "cells: save it with '.' as the decimal mark (the language of the numbers: English) or "
+       "with ';' between cells"},
+      {"t.csv", "Index,TotalRounds\n9,1\n4,\"1,000\"\n",
+       "line 3 (record 4), TotalRounds: '1,000' has a thousands separator: turn off the "
+       "thousands separator in the cell format / export options"},
+      {"t.json", R"j({"Index": 4, "Damage": "190,25"})j",
+       "object 1 (record 4), Damage: '190,25' has a decimal comma, but ',' separates this "
+       "table's cells: save it with '.' as the decimal mark (the language of the numbers: "
+       "English) or with ';' between cells"},
+      {"t.csv", valid + "4,12,1\n",
+       "line 3 (record 4), Name: '12' is not the name of record 4, \"Weapon 4\" (a spreadsheet "
+       "read the name as a number: import the Name and Object columns as text)"},
+      {"t.csv", "Index;Name\n0;Caf\xC3\x83\xC2\xA9\n",
+       "line 2 (record 0), Name: 'Caf\xC3\x83\xC2\xA9' is not the name of record 0, "
+       "\"Caf\xC3\xA9, \"Le\"\\x0AGun\\x0D\\x0A\" (a table of another file, or saved in another "
+       "encoding than UTF-8: save it as UTF-8)"},
+      // A header split by none of the separators, and cells a header lacks.
+      {"t.csv", "Index;Name,Damage\n4;Weapon 4,1\n",
+       "line 1: unknown column 'Name,Damage' (known: Index, Name, Object, RoundsPerClip, "
+       "TotalRounds, Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, "
+       "SoundTypeCaption, HoldingType, HoldingTypeCaption); a separator in the name: save the "
+       "table with ',', ';' or tab between cells, the same one throughout"},
+      {"t.csv", "Index,,Damage\n4,,1\n", "line 1: column 2 has no name, but a column after it has"},
+      {"t.csv", "Index,Damage,\n9,1,\n4,1,x\n",
+       "line 3: cell 3, 'x', is beyond the 2 columns of the header (line 1)"},
+      {"t.csv", ",,\n,,\n", "the table is empty: not even a header row"},
+      {"t.csv", "\xFF\xFEI\0n\0d\0", "UTF-16 text with an odd number of bytes"},
+      {"t.csv", "\xFF\xFEI\0\0\xDC"s, "not valid UTF-16: a lone surrogate at byte 2"},
+      {"t.jsonl", "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4, \"Speed\": 1}\n",
+       "object 2: unknown column 'Speed' (known: Index, Name, Object, RoundsPerClip, "
+       "TotalRounds, Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, "
+       "SoundTypeCaption, HoldingType, HoldingTypeCaption)"},
+      {"t.json", "[{\"Index\": 9, \"Damage\": 30.5}]\n{\"Index\": 4}",
+       "text after the table's array"},
+      {"t.jsonl", "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4,\n \"Damage\": tru}",
+       "not valid JSON at line 3, column 15"},
       // The content tells the format when the name does not.
       {"t.txt", R"j( [{"Index": 35}])j", "object 1, Index: '35' is not a record index 0-34"},
   };
