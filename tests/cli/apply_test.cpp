@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clisupport.h"
+#include "cp1252.h"
 #include "itemfixture.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
@@ -353,6 +354,88 @@ TEST_F(ApplyTest, DryRunReportsTheSaveAndWritesNothing) {
   EXPECT_EQ(ReadFile(backup), original);
   const ToolRun diff = Run({"diff", backup.string(), item.string()});
   EXPECT_EQ(diff.out, report);
+}
+
+// The rows of a CSV text as list writes it: "," between cells, quoted cells
+// with doubled quotes.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t i = 0; i < csv.size(); ++i) {
+    const char c = csv[i];
+    if (quoted && c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
+      rows.back().back() += c;
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && c == ',') {
+      rows.back().emplace_back();
+    } else if (!quoted && c == '\n') {
+      if (i + 1 < csv.size()) rows.emplace_back(1);
+    } else {
+      rows.back().back() += c;
+    }
+  }
+  return rows;
+}
+
+// The rows written as a spreadsheet program saves them: `separator` between
+// cells, CRLF after rows, cells quoted where they must be, and the cells of
+// the float columns with `decimalMark`.
+std::string SpreadsheetText(const std::vector<std::vector<std::string>>& rows, char separator,
+                            char decimalMark) {
+  const std::vector<std::string>& header = rows.front();
+  std::string text;
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      std::string cell = row[c];
+      const bool isFloat = header[c] == "Range" || header[c] == "Damage";
+      if (&row != &rows.front() && isFloat)
+        std::replace(cell.begin(), cell.end(), '.', decimalMark);
+      if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string::npos) {
+        std::string quoted = "\"";
+        for (const char ch : cell) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        cell = quoted + "\"";
+      }
+      text += (c == 0 ? "" : std::string(1, separator)) + cell;
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+// list's table, saved again as Excel in German saves it (";", decimal
+// comma, Windows-1252), as Excel's "Unicode Text" (tabs, UTF-16 LE) and as
+// pandas with sep=';' ("." decimals), is taken back without a change.
+TEST_F(ApplyTest, TablesSavedBySpreadsheetsChangeNothing) {
+  const auto rows = CsvRows(Listed("csv"));
+  ASSERT_EQ(rows.size(), 36u);
+  const auto cp1252 = EncodeWindows1252(SpreadsheetText(rows, ';', ','));
+  ASSERT_TRUE(cp1252);
+  const std::string excelGerman = cp1252.value();
+  const std::string unicodeText = Utf16(SpreadsheetText(rows, '\t', '.'), false);
+  const std::string pandas = SpreadsheetText(rows, ';', '.');
+  // The fixture's hard cells are there as each program writes them.
+  EXPECT_NE(excelGerman.find(";-1,1754942e-38;"), std::string::npos);
+  EXPECT_NE(excelGerman.find("\"Caf\xE9, \"\"Le\"\"\nGun\r\n\""), std::string::npos);
+  EXPECT_NE(pandas.find(";-1.1754942e-38;"), std::string::npos);
+  const std::pair<std::string, std::string> reads[] = {
+      {excelGerman, "Windows-1252, separator ';', decimal mark ','"},
+      {unicodeText, "UTF-16LE, separator tab, decimal mark '.'"},
+      {pandas, "UTF-8, separator ';', decimal mark '.'"},
+  };
+  for (const auto& [text, read] : reads) {
+    SCOPED_TRACE(read);
+    const auto table = Table("weapons.csv", text);
+    const ToolRun dry = Run({"apply", item.string(), table.string(), "--dry-run"});
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(dry.out, "read " + table.string() + " as " + read + "\nnothing to change\n");
+    const ToolRun run = Run({"apply", item.string(), table.string(), "--backup"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "nothing to change\n");
+    EXPECT_EQ(ReadFile(item), original);
+  }
+  EXPECT_FALSE(std::filesystem::exists(backup));
 }
 
 struct TableErrorCase {
