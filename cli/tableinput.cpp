@@ -160,6 +160,8 @@ class CsvReader {
     return TableShape{separator_};
   }
 
+  std::string HeaderPlace() const { return LinePlace(headerLine_); }
+
   // Moves to the first line that is not blank, where the header is.
   void SkipBlankLines() {
     while (At("\n") || At("\r\n")) {
@@ -246,10 +248,10 @@ Result<TableShape, std::string> ReadCsv(std::string_view text, const RowHandler&
   auto header = reader.ReadHeader();
   if (header.problem) return *header.problem;
   if (header.names.empty()) {
-    if (text.find_first_not_of(" \t\r\n,;") == std::string_view::npos) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
       return std::string("the table is empty: not even a header row");
     }
-    return std::string("the header row names no columns");
+    return reader.HeaderPlace() + ": the header row names no columns, its cells are empty";
   }
   return reader.Rows(header.names, handle);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -438,6 +439,33 @@ TEST_F(ApplyTest, TablesSavedBySpreadsheetsChangeNothing) {
   EXPECT_FALSE(std::filesystem::exists(backup));
 }
 
+// A wide table is refused by its header, before its rows are read, in
+// about the time it takes to read it once: whatever its size, apply reads
+// no more than 16 MiB and holds one row at a time.
+TEST_F(ApplyTest, WideTableIsRefusedByItsHeaderAtOnce) {
+  const std::string emptyRow = std::string(3999, ',') + "\n";
+  std::string named = "Index";
+  for (int c = 1; c < 4000; ++c) named += ",c" + std::to_string(c);
+  const std::pair<std::string, std::string> cases[] = {
+      {named + "\n", "line 1: unknown column 'c1' (known: "},
+      {emptyRow, "line 1: the header row names no columns, its cells are empty"},
+  };
+  for (const auto& [header, err] : cases) {
+    std::string text = header;
+    for (int r = 0; r < 4188; ++r) text += emptyRow;
+    ASSERT_LT(text.size(), std::size_t{16} << 20);
+    const auto table = Table("wide.csv", text);
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun run = Run({"apply", item.string(), table.string(), "--backup"});
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("tarvoss-weapons: " + table.string() + ": " + err, 0), 0u) << run.err;
+    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_EQ(ReadFile(item), original);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+  }
+}
+
 struct TableErrorCase {
   std::string name;  // the table's file name
   std::string text;
@@ -571,7 +599,7 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.csv", "Index,,Damage\n4,,1\n", "line 1: column 2 has no name, but a column after it has"},
       {"t.csv", "Index,Damage,\n9,1,\n4,1,x\n",
        "line 3: cell 3, 'x', is beyond the 2 columns of the header (line 1)"},
-      {"t.csv", ",,\n,,\n", "the table is empty: not even a header row"},
+      {"t.csv", "\r\n,,\n,,\n", "line 2: the header row names no columns, its cells are empty"},
       {"t.csv", "\xFF\xFEI\0n\0d\0", "UTF-16 text with an odd number of bytes"},
       {"t.csv", "\xFF\xFEI\0\0\xDC"s, "not valid UTF-16: a lone surrogate at byte 2"},
       {"t.jsonl", "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4, \"Speed\": 1}\n",
