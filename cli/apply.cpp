@@ -39,28 +39,30 @@ struct RowCells {
 std::size_t Slot(Field field) { return static_cast<std::size_t>(field); }
 
 // The reader has checked the names: each is a known column, none twice.
-Result<RowCells, std::string> CellsOf(const TableRow& row) {
+// The cells are moved out of the row, which is not kept: a long cell is
+// held once.
+Result<RowCells, std::string> CellsOf(TableRow& row) {
   RowCells cells;
   for (std::size_t c = 0; c < row.columns.size(); ++c) {
     const std::string& name = row.columns[c];
     const auto column = ColumnNamed(name);
     if (!column) continue;
-    const std::optional<std::string>& value = row.values[c];
+    std::optional<std::string>& value = row.values[c];
     switch (column->kind) {
       case ColumnKind::Index:
         cells.hasIndex = true;
-        cells.index = value;
+        cells.index = std::move(value);
         break;
       case ColumnKind::Name:
         cells.hasName = true;
-        cells.name = value;
+        cells.name = std::move(value);
         break;
       case ColumnKind::Value:
         if (!value) return row.place + ", " + name + ": null is no value";
-        cells.values[Slot(column->field)] = value;
+        cells.values[Slot(column->field)] = std::move(value);
         break;
       case ColumnKind::Caption:
-        cells.captions[Slot(column->field)] = value;  // null or empty: no caption
+        cells.captions[Slot(column->field)] = std::move(value);  // null or empty: no caption
         break;
     }
   }
@@ -80,7 +82,7 @@ constexpr std::string_view NoGrouping =
 // cells, either mark is a decimal mark (Excel in German writes "190,25",
 // pandas with sep=';' "190.25"). A thousands separator is never guessed:
 // "1.125" is 1.125, never 1125, and a cell with two marks is refused.
-// Why the cell is refused, if it is.
+// Why the cell is refused, if it is; a decimal comma becomes a point.
 std::optional<std::string> ToDecimalPoint(std::string& text, char separator, DecimalMarks& marks) {
   const auto points = std::count(text.begin(), text.end(), '.');
   const auto commas = std::count(text.begin(), text.end(), ',');
@@ -132,9 +134,8 @@ Result<std::optional<FieldValue>, std::string> CodedValue(Field field, const Row
 }
 
 // Converts every value of a row; the changes come in the editor's save order.
-Result<std::vector<FieldChange>, std::string> ChangesOf(const RowCells& cells,
-                                                        const WeaponRecord& record, char separator,
-                                                        DecimalMarks& marks) {
+Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const WeaponRecord& record,
+                                                        char separator, DecimalMarks& marks) {
   std::vector<FieldChange> changes;
   for (const Field field : SaveOrder) {
     std::optional<FieldValue> value;
@@ -142,13 +143,12 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(const RowCells& cells,
       auto coded = CodedValue(field, cells, record);
       if (!coded) return coded.error();
       value = std::move(coded).value();
-    } else if (const auto& text = cells.values[Slot(field)]) {
+    } else if (auto& text = cells.values[Slot(field)]) {
       const std::string name(InfoOf(field).name);
-      std::string number = *text;
       if (InfoOf(field).kind != FieldKind::Text) {
-        if (auto refused = ToDecimalPoint(number, separator, marks)) return name + ": " + *refused;
+        if (auto refused = ToDecimalPoint(*text, separator, marks)) return name + ": " + *refused;
       }
-      auto converted = ConvertValue(field, number, record);
+      auto converted = ConvertValue(field, *text, record);
       if (!converted) return std::string(InfoOf(field).name) + ": " + converted.error();
       value = std::move(converted).value();
     }
@@ -164,8 +164,8 @@ class TableEdits {
   TableEdits(const ItemFile& items, std::string encoding)
       : items_(items), encoding_(std::move(encoding)) {}
 
-  std::optional<std::string> Take(const TableRow& row) {
-    const auto cells = CellsOf(row);
+  std::optional<std::string> Take(TableRow& row) {
+    auto cells = CellsOf(row);
     if (!cells) return cells.error();
     if (!cells.value().hasIndex) return row.columnsPlace + ": no column Index";
     const auto& indexText = cells.value().index;
@@ -273,7 +273,7 @@ Outcome ApplyCommand(const ApplyArguments& args, Console& console) {
   const TableFormat format = text.value().format;
   TableEdits taken(items.value(), text.value().encoding);
   const auto shape =
-      ReadTable(format, text.value().text, [&](const TableRow& row) { return taken.Take(row); });
+      ReadTable(format, text.value().text, [&](TableRow& row) { return taken.Take(row); });
   if (!shape) return Failure{shownName + ": " + shape.error()};
   const std::vector<RecordEdit> edits = taken.Edits();
 

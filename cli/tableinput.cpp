@@ -129,9 +129,12 @@ class CsvReader {
 
   Result<TableShape, std::string> Rows(const std::vector<std::string>& header,
                                        const RowHandler& handle) {
+    // One row, filled again for each line: a table of blank lines costs no
+    // allocation per line.
+    TableRow row{{}, LinePlace(headerLine_), header, {}, separator_};
     while (pos_ < text_.size()) {
       const int line = line_;
-      TableRow row{LinePlace(line), LinePlace(headerLine_), header, {}, separator_};
+      row.values.clear();
       std::size_t cells = 0;
       bool empty = true;
       std::optional<std::string> problem;
@@ -155,6 +158,7 @@ class CsvReader {
         return LinePlace(line) + ": " + std::to_string(cells) + " cells, but the header (" +
                LinePlace(headerLine_) + ") has " + std::to_string(header.size());
       }
+      row.place = LinePlace(line);
       if (auto refused = handle(row)) return *refused;
     }
     return TableShape{separator_};
@@ -191,19 +195,28 @@ class CsvReader {
           if (pos_ == text_.size()) {
             return LinePlace(first) + ": a quoted cell is not closed";
           }
-          const char c = text_[pos_++];
-          if (c == '"') {
-            if (!At("\"")) break;
-            ++pos_;
-          }
-          if (c == '\n') ++line_;
-          cell += c;
+          // Up to the next quote at once: a long cell is no slower than its bytes.
+          const std::size_t quote = std::min(text_.find('"', pos_), text_.size());
+          const std::string_view run = text_.substr(pos_, quote - pos_);
+          line_ += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+          cell += run;
+          pos_ = quote;
+          if (pos_ == text_.size()) continue;
+          ++pos_;
+          if (!At("\"")) break;
+          cell += '"';
+          ++pos_;
         }
         if (!AtRowEnd() && !AtSeparator()) {
           return LinePlace(line_) + ": text after the closing quote of a cell";
         }
       } else {
-        while (!AtRowEnd() && !AtSeparator()) cell += text_[pos_++];
+        const char ends[] = {separator_, '\n', '\r', '\0'};
+        while (!AtRowEnd() && !AtSeparator()) {
+          const std::size_t end = std::min(text_.find_first_of(ends, pos_ + 1), text_.size());
+          cell += text_.substr(pos_, end - pos_);
+          pos_ = end;
+        }
       }
       if (!take(cell)) return std::nullopt;
       if (AtSeparator()) {

@@ -52,12 +52,11 @@ struct TableShape {
 };
 
 // Hands each row of a (decoded) table to `row` as it is read, so that memory
-// stays that of one row; stops at the first failure, the reader's or the
-// one `row` returns. A failure says where the text is not a table, without
-// the table's name. Rows whose cells are all empty (a spreadsheet's blank
-// rows) are skipped, and so are empty header cells at the end of the header
-// with the cells under them.
-using RowHandler = std::function<std::optional<std::string>(const TableRow&)>;
+// stays that of one row (which `row` may take apart); stops at the first failure, the reader's or
+// the one `row` returns. A failure says where the text is not a table, without the table's name.
+// Rows whose cells are all empty (a spreadsheet's blank rows) are skipped, and so are empty header
+// cells at the end of the header with the cells under them.
+using RowHandler = std::function<std::optional<std::string>(TableRow&)>;
 Result<TableShape, std::string> ReadTable(TableFormat format, std::string_view text,
                                           const RowHandler& row);
 
