@@ -82,7 +82,8 @@ constexpr std::string_view NoGrouping =
 // cells, either mark is a decimal mark (Excel in German writes "190,25",
 // pandas with sep=';' "190.25"). A thousands separator is never guessed:
 // "1.125" is 1.125, never 1125, and a cell with two marks is refused.
-// Why the cell is refused, if it is; a decimal comma becomes a point.
+// Why the cell is refused, if it is; a decimal comma becomes a point. JSON
+// has no separator ('\0') and "." decimals.
 std::optional<std::string> ToDecimalPoint(std::string& text, char separator, DecimalMarks& marks) {
   const auto points = std::count(text.begin(), text.end(), '.');
   const auto commas = std::count(text.begin(), text.end(), ',');
@@ -92,6 +93,9 @@ std::optional<std::string> ToDecimalPoint(std::string& text, char separator, Dec
   }
   if (commas == 1) {
     const auto after = text.size() - text.find(',') - 1;
+    if (separator == '\0') {
+      return Echo(text) + " has a decimal comma: JSON numbers take '.' as the decimal mark";
+    }
     if (separator == ',') {
       if (after == 3) {
         return Echo(text) + " has a thousands separator: " + std::string(NoGrouping);

@@ -300,7 +300,7 @@ class JsonRows : public nlohmann::json_sax<Json> {
       ++depth_;
       ++objects_;
       const std::string place = "object " + std::to_string(objects_);
-      row_ = {place, place, {}, {}, ','};
+      row_ = {place, place, {}, {}, '\0'};
       return true;
     }
     return Fail(KeyPlace() + ": an object is neither a number nor a text");

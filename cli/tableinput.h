@@ -22,7 +22,7 @@ struct TableRow {
   std::vector<std::string> columns;  // known column names, none twice
   // A JSON null has no text; every CSV cell has one, maybe empty.
   std::vector<std::optional<std::string>> values;
-  char separator = ',';  // its table's: where it is ',', a ',' is no decimal mark
+  char separator = ',';  // its table's ('\0' in JSON): where it is ',', a ',' is no decimal mark
 };
 
 enum class TableFormat { Csv, Json };

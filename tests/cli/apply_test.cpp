@@ -580,9 +580,8 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
        "line 3 (record 4), TotalRounds: '1,000' has a thousands separator: turn off the "
        "thousands separator in the cell format / export options"},
       {"t.json", R"j({"Index": 4, "Damage": "190,25"})j",
-       "object 1 (record 4), Damage: '190,25' has a decimal comma, but ',' separates this "
-       "table's cells: save it with '.' as the decimal mark (the language of the numbers: "
-       "English) or with ';' between cells"},
+       "object 1 (record 4), Damage: '190,25' has a decimal comma: JSON numbers take '.' as the "
+       "decimal mark"},
       {"t.csv", valid + "4,12,1\n",
        "line 3 (record 4), Name: '12' is not the name of record 4, \"Weapon 4\" (a spreadsheet "
        "read the name as a number: import the Name and Object columns as text)"},
