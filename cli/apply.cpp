@@ -192,7 +192,8 @@ class TableEdits {
       if (!name || *name != NameText(record)) {
         return place + "Name: " + (name ? Echo(*name) : std::string("null")) +
                " is not the name of record " + std::to_string(*index) + ", " +
-               Quoted(NameText(record)) + NameCause(name ? *name : std::string(), NameText(record));
+               Quoted(NameText(record)) +
+               NameCause(name ? std::string_view(*name) : std::string_view(), NameText(record));
       }
     }
     auto changes = ChangesOf(cells.value(), record, row.separator, marks);
@@ -212,9 +213,9 @@ class TableEdits {
  private:
   // A name that reads as a number was most likely turned into one; a name
   // beyond ASCII may have been saved in another encoding than it is read in.
-  std::string NameCause(const std::string& name, const std::string& stored) const {
+  std::string NameCause(std::string_view name, const std::string& stored) const {
     const bool number =
-        !name.empty() && name.find_first_not_of("0123456789.,+-eE ") == std::string::npos;
+        !name.empty() && name.find_first_not_of("0123456789.,+-eE ") == std::string_view::npos;
     if (number) {
       return " (a spreadsheet read the name as a number: import the Name and Object columns as "
              "text)";

@@ -47,7 +47,7 @@ std::optional<std::string> DecodeUtf16(std::string_view bytes, bool bigEndian, s
     const auto second = static_cast<unsigned char>(bytes[at + 1]);
     return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
   };
-  text.reserve(bytes.size());
+  text.reserve(bytes.size() / 2 * 3);  // the longest decoding: three bytes a unit
   for (std::size_t at = 0; at < bytes.size(); at += 2) {
     char32_t code = unit(at);
     if (code >= 0xD800 && code <= 0xDBFF && at + 3 < bytes.size()) {
@@ -450,7 +450,14 @@ Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string
     if (view.starts_with(ByteOrderMark)) bytes.erase(0, ByteOrderMark.size());
     return DecodedTable{std::move(bytes), format, "UTF-8"};
   }
-  std::string text = DecodeWindows1252(view);
+  // Room for the longest decoding (three bytes each) is only address space
+  // until written; decoding in pieces into it never copies the text again.
+  std::string text;
+  text.reserve(view.size() * 3);
+  constexpr std::size_t Piece = std::size_t{1} << 16;
+  for (std::size_t at = 0; at < view.size(); at += Piece) {
+    text += DecodeWindows1252(view.substr(at, Piece));
+  }
   bytes = {};  // not held twice longer than it must be
   return DecodedTable{std::move(text), format, "Windows-1252"};
 }
