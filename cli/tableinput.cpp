@@ -85,6 +85,8 @@ std::optional<std::string> ColumnProblem(std::string_view name,
   return std::nullopt;
 }
 
+constexpr std::size_t LongestCell = std::size_t{64} << 10;
+
 constexpr std::array<char, 3> Separators = {',', ';', '\t'};
 
 // CSV as list writes it, and as spreadsheets save it: cells separated by
@@ -187,8 +189,17 @@ class CsvReader {
   std::optional<std::string> EachCell(Take take) {
     const int first = line_;
     std::string cell;
+    std::size_t cells = 0;
+    bool tooLong = false;
+    // A cell is held only up to a length no value comes near, so that a
+    // table of one huge cell is not held twice.
+    const auto append = [&](std::string_view run) {
+      tooLong = tooLong || cell.size() + run.size() > LongestCell;
+      if (!tooLong) cell += run;
+    };
     while (true) {
       cell.clear();
+      ++cells;
       if (At("\"")) {
         ++pos_;
         while (true) {
@@ -199,12 +210,12 @@ class CsvReader {
           const std::size_t quote = std::min(text_.find('"', pos_), text_.size());
           const std::string_view run = text_.substr(pos_, quote - pos_);
           line_ += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
-          cell += run;
+          append(run);
           pos_ = quote;
           if (pos_ == text_.size()) continue;
           ++pos_;
           if (!At("\"")) break;
-          cell += '"';
+          append("\"");
           ++pos_;
         }
         if (!AtRowEnd() && !AtSeparator()) {
@@ -214,9 +225,13 @@ class CsvReader {
         const char ends[] = {separator_, '\n', '\r', '\0'};
         while (!AtRowEnd() && !AtSeparator()) {
           const std::size_t end = std::min(text_.find_first_of(ends, pos_ + 1), text_.size());
-          cell += text_.substr(pos_, end - pos_);
+          append(text_.substr(pos_, end - pos_));
           pos_ = end;
         }
+      }
+      if (tooLong) {
+        return LinePlace(first) + ", cell " + std::to_string(cells) +
+               ": longer than 64 KiB, which no value of a weapon record is";
       }
       if (!take(cell)) return std::nullopt;
       if (AtSeparator()) {
