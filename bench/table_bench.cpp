@@ -19,9 +19,9 @@ namespace {
 constexpr std::size_t LargestTable = std::size_t{16} << 20;
 
 // The two worst cases for a table just under 16 MiB: Windows-1252 bytes
-// that each decode to three UTF-8 bytes, in one cell (refused, as no
-// record has that name); and rows of bare separators, each one read and
-// skipped (nothing to change).
+// that each decode to three UTF-8 bytes, in one cell (decoded whole, then
+// refused as longer than any value); and rows of bare separators, each one
+// read and skipped (nothing to change).
 struct LargeTable {
   std::string text;
   int status;
