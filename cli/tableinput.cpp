@@ -382,27 +382,44 @@ class JsonRows : public nlohmann::json_sax<Json> {
 };
 
 // Where the JSON value that starts at `start` ends, by its brackets and
-// strings; the text's end when it does not.
-std::size_t ValueEnd(std::string_view text, std::size_t start) {
+// strings (the text's end when it does not), and where its first string
+// longer than any value starts, if one does.
+struct ValueSpan {
+  std::size_t end;
+  std::optional<std::size_t> longText;
+};
+
+ValueSpan ValueEnd(std::string_view text, std::size_t start) {
   int depth = 0;
-  bool inString = false;
+  std::optional<std::size_t> stringStart;
+  std::optional<std::size_t> longText;
   for (std::size_t pos = start; pos < text.size(); ++pos) {
     const char c = text[pos];
-    if (inString) {
+    if (stringStart) {
       if (c == '\\') {
         ++pos;
       } else if (c == '"') {
-        inString = false;
+        if (!longText && pos - *stringStart > LongestCell) longText = stringStart;
+        stringStart.reset();
       }
     } else if (c == '"') {
-      inString = true;
+      stringStart = pos;
     } else if (c == '{' || c == '[') {
       ++depth;
     } else if ((c == '}' || c == ']') && --depth == 0) {
-      return pos + 1;
+      return {pos + 1, longText};
     }
   }
-  return text.size();
+  return {text.size(), longText};
+}
+
+// "line 3, column 7" of the byte before `pos`, as an editor counts them.
+std::string LineAndColumn(std::string_view text, std::size_t pos) {
+  const std::string_view before = text.substr(0, pos > 0 ? pos - 1 : 0);
+  const auto lineStart = before.rfind('\n');
+  const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+  const auto column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 constexpr std::string_view JsonBlanks = " \t\r\n";
@@ -414,19 +431,18 @@ Result<TableShape, std::string> ReadJson(std::string_view text, const RowHandler
   std::size_t start = text.find_first_not_of(JsonBlanks);
   if (start == std::string_view::npos) start = text.size();
   do {
-    const std::size_t end = ValueEnd(text, start);
-    const std::string_view value = text.substr(start, end - start);
+    const auto [end, longText] = ValueEnd(text, start);
+    // A text longer than any value is refused before the parser holds it,
+    // after the rows before it are read.
+    const std::string_view value = text.substr(start, longText.value_or(end) - start);
     if (!Json::sax_parse(value.begin(), value.end(), &rows)) {
       if (!rows.failure.empty()) return rows.failure;
-      // The line and column of the last byte read, as an editor counts them.
+      if (longText) {
+        return LineAndColumn(text, *longText + 2) +
+               ": a text longer than 64 KiB, which no value of a weapon record is";
+      }
       const std::size_t read = start + std::min(rows.errorPosition.value_or(0), value.size());
-      const std::string_view before = text.substr(0, read > 0 ? read - 1 : 0);
-      const auto lineStart = before.rfind('\n');
-      const auto line = std::count(before.begin(), before.end(), '\n') + 1;
-      const auto column =
-          before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-      return "not valid JSON at line " + std::to_string(line) + ", column " +
-             std::to_string(column);
+      return "not valid JSON at " + LineAndColumn(text, read);
     }
     start = std::min(text.find_first_not_of(JsonBlanks, end), text.size());
     if (start < text.size() && rows.InArray()) {

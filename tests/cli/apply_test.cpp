@@ -602,6 +602,10 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.csv",
        "Index;Name\n9;Weapon 9\n4;\"" + std::string(std::size_t{64} << 10, '\x80') + "\"\n",
        "line 3, cell 2: longer than 64 KiB, which no value of a weapon record is"},
+      {"t.jsonl",
+       "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4, \"Name\": \"" +
+           std::string(std::size_t{64} << 10, 'a') + "a\"}\n",
+       "line 2, column 23: a text longer than 64 KiB, which no value of a weapon record is"},
       {"t.csv", "\xFF\xFEI\0n\0d\0", "UTF-16 text with an odd number of bytes"},
       {"t.csv", "\xFF\xFEI\0\0\xDC"s, "not valid UTF-16: a lone surrogate at byte 2"},
       {"t.jsonl", "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4, \"Speed\": 1}\n",
