@@ -383,7 +383,8 @@ class JsonRows : public nlohmann::json_sax<Json> {
 
 // Where the JSON value that starts at `start` ends, by its brackets and
 // strings (the text's end when it does not), and where its first string
-// longer than any value starts, if one does.
+// or number longer than any value starts (less one: a string's quote), if
+// one does.
 struct ValueSpan {
   std::size_t end;
   std::optional<std::size_t> longText;
@@ -392,6 +393,7 @@ struct ValueSpan {
 ValueSpan ValueEnd(std::string_view text, std::size_t start) {
   int depth = 0;
   std::optional<std::size_t> stringStart;
+  std::size_t runStart = std::string_view::npos;  // of a number being read
   std::optional<std::size_t> longText;
   for (std::size_t pos = start; pos < text.size(); ++pos) {
     const char c = text[pos];
@@ -399,9 +401,14 @@ ValueSpan ValueEnd(std::string_view text, std::size_t start) {
       if (c == '\\') {
         ++pos;
       } else if (c == '"') {
-        if (!longText && pos - *stringStart > LongestCell) longText = stringStart;
+        if (!longText && pos - *stringStart - 1 > LongestCell) longText = stringStart;
         stringStart.reset();
       }
+    } else if (std::string_view("{}[],:\" \t\r\n").find(c) == std::string_view::npos) {
+      // A number (or a bare word): as long a run is as costly to parse.
+      if (runStart == std::string_view::npos) runStart = pos;
+      if (!longText && pos - runStart + 1 > LongestCell) longText = runStart - 1;
+      continue;
     } else if (c == '"') {
       stringStart = pos;
     } else if (c == '{' || c == '[') {
@@ -409,6 +416,7 @@ ValueSpan ValueEnd(std::string_view text, std::size_t start) {
     } else if ((c == '}' || c == ']') && --depth == 0) {
       return {pos + 1, longText};
     }
+    runStart = std::string_view::npos;
   }
   return {text.size(), longText};
 }
@@ -439,7 +447,7 @@ Result<TableShape, std::string> ReadJson(std::string_view text, const RowHandler
       if (!rows.failure.empty()) return rows.failure;
       if (longText) {
         return LineAndColumn(text, *longText + 2) +
-               ": a text longer than 64 KiB, which no value of a weapon record is";
+               ": a text or number longer than 64 KiB, which no value of a weapon record is";
       }
       const std::size_t read = start + std::min(rows.errorPosition.value_or(0), value.size());
       return "not valid JSON at " + LineAndColumn(text, read);

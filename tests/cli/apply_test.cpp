@@ -605,7 +605,13 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.jsonl",
        "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4, \"Name\": \"" +
            std::string(std::size_t{64} << 10, 'a') + "a\"}\n",
-       "line 2, column 23: a text longer than 64 KiB, which no value of a weapon record is"},
+       "line 2, column 23: a text or number longer than 64 KiB, which no value of a weapon "
+       "record is"},
+      {"t.json",
+       "[{\"Index\": 9, \"Damage\": 30.5},\n {\"Index\": 4, \"Damage\": " +
+           std::string(std::size_t{64} << 10, '9') + "9}]",
+       "line 2, column 25: a text or number longer than 64 KiB, which no value of a weapon "
+       "record is"},
       {"t.csv", "\xFF\xFEI\0n\0d\0", "UTF-16 text with an odd number of bytes"},
       {"t.csv", "\xFF\xFEI\0\0\xDC"s, "not valid UTF-16: a lone surrogate at byte 2"},
       {"t.jsonl", "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4, \"Speed\": 1}\n",
