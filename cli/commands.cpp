@@ -144,16 +144,25 @@ standard error); 2 on an error, including a failed write.
 )help";
 
 constexpr const char* ApplyTableHelp = R"help(a CSV or JSON file, or "-" for standard input. The
-format follows the extension (.csv, .json), else the
+format follows the extension (.csv, .json, .jsonl), else the
 content: JSON when its first non-blank character is "["
 or "{".)help";
 
 constexpr const char* ApplyFooter =
     R"help(The table:
   - CSV: a header row of column names, then a row per record; cells that
-    hold a comma, a quote or a line break are in double quotes, with quotes
-    doubled; "\r\n" or "\n" line ends; blank lines are skipped.
-  - JSON: an array of objects (or one object), the column names as keys.
+    hold the separator, a quote or a line break are in double quotes, with
+    quotes doubled; "\r\n" or "\n" line ends. The separator is the one of
+    ",", ";" and tab that splits the header into column names, as
+    spreadsheets save in any language. Empty header cells at the end, and
+    rows whose cells are all empty, are skipped.
+  - Encoding: UTF-8 (with or without a byte order mark), UTF-16 LE or BE
+    with a byte order mark (Excel's "Unicode Text"), else Windows-1252.
+  - Numbers: in a ";" or tab table "," or "." is the decimal mark
+    ("190,25" or "190.25"); in a "," table only ".". A thousands separator
+    is never guessed: a number with two marks ("1.125,5") is refused.
+  - JSON: an array of objects (or one object, or objects one after
+    another as JSON Lines), the column names as keys.
   - Columns (any case, any order): Index, which every row needs; Name,
     which, when present, must be the record's name exactly (a table made
     from another file is refused); any of the ten fields; SoundTypeCaption
@@ -171,11 +180,12 @@ constexpr const char* ApplyFooter =
 
 Every value of every row is converted and checked before anything is
 written; the first error names the row (CSV: its line; JSON: the object's
-number) and the column, and nothing is written. Only values that differ
+number) and the column, and the likely cause, and nothing is written. Only values that differ
 from the stored ones are written, each in place; every edited record is
 checked to be still the one read before anything is written. An unedited
 table changes nothing. Prints each changed record and field as set does,
-once all are written.
+once all are written; --dry-run also says how the table was read (its
+encoding, separator and decimal mark).
 
 All records are saved through one open file, locked and all or nothing as
 set saves one: a failure at any record puts back every record written

@@ -1,5 +1,7 @@
 #include "tablecolumns.h"
 
+#include "valueinput.h"
+
 namespace tarvoss::cli {
 
 std::string CaptionColumnName(Field field) { return std::string(InfoOf(field).name) + "Caption"; }
@@ -16,6 +18,13 @@ const std::vector<Column>& TableColumns() {
     return made;
   }();
   return columns;
+}
+
+std::optional<Column> ColumnNamed(std::string_view name) {
+  for (const Column& column : TableColumns()) {
+    if (EqualIgnoringCase(column.name, name)) return column;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tarvoss::cli

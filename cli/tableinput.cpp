@@ -3,9 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 
+#include "cp1252.h"
+#include "outputsyntax.h"
+#include "tablecolumns.h"
 #include "textsafety.h"
 #include "valueinput.h"
 
@@ -26,38 +30,151 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 
 std::string LinePlace(int line) { return "line " + std::to_string(line); }
 
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = SequenceLength(text, pos);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
+// UTF-16 -> UTF-8 into `text`, or why the bytes are not UTF-16.
+std::optional<std::string> DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& text) {
+  if (bytes.size() % 2 != 0) return std::string("UTF-16 text with an odd number of bytes");
+  const auto unit = [&](std::size_t at) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+  };
+  text.reserve(bytes.size() / 2 * 3);  // the longest decoding: three bytes a unit
+  for (std::size_t at = 0; at < bytes.size(); at += 2) {
+    char32_t code = unit(at);
+    if (code >= 0xD800 && code <= 0xDBFF && at + 3 < bytes.size()) {
+      const char32_t low = unit(at + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        at += 2;
+      }
+    }
+    if (code >= 0xD800 && code <= 0xDFFF) {
+      return "not valid UTF-16: a lone surrogate at byte " + std::to_string(at);
+    }
+    text += Utf8Of(code);
+  }
+  return std::nullopt;
+}
+
+// A column name of a header: known, and not given before (in any case).
+std::optional<std::string> ColumnProblem(std::string_view name,
+                                         const std::vector<std::string>& before) {
+  if (!ColumnNamed(name)) {
+    const std::string known = Join(TableColumns(), [](const Column& each) { return each.name; });
+    std::string cause;
+    if (name.find_first_of(",;\t") != std::string_view::npos) {
+      cause =
+          "; a separator in the name: save the table with ',', ';' or tab between cells, "
+          "the same one throughout";
+    }
+    return "unknown column " + Echo(name) + " (known: " + known + ")" + cause;
+  }
+  const bool repeated = std::any_of(before.begin(), before.end(), [&](const std::string& other) {
+    return EqualIgnoringCase(other, name);
+  });
+  if (repeated) return "column " + Echo(name) + " given twice";
+  return std::nullopt;
+}
+
+constexpr std::size_t LongestCell = std::size_t{64} << 10;
+
+constexpr std::array<char, 3> Separators = {',', ';', '\t'};
+
 // CSV as list writes it, and as spreadsheets save it: cells separated by
-// commas, a cell that holds a comma, a quote or a line break in double
+// one separator, a cell that holds it, a quote or a line break in double
 // quotes with its quotes doubled, rows ended by "\n" or "\r\n".
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text) : text_(text) {}
+  CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
-  Result<std::vector<TableRow>, std::string> Rows() {
-    std::vector<std::pair<int, std::vector<std::string>>> rows;
-    while (pos_ < text_.size()) {
-      const int first = line_;
-      auto cells = Row();
-      if (!cells) return cells.error();
-      // Blank lines (a last line break, say) hold no row.
-      if (cells.value().size() == 1 && cells.value().front().empty()) continue;
-      rows.emplace_back(first, std::move(cells).value());
-    }
-    if (rows.empty()) return std::string("the table is empty: not even a header row");
-
-    const auto& [headerLine, header] = rows.front();
-    std::vector<TableRow> table;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-      auto& [line, cells] = rows[r];
-      if (cells.size() != header.size()) {
-        return LinePlace(line) + ": " + std::to_string(cells.size()) + " cells, but the header (" +
-               LinePlace(headerLine) + ") has " + std::to_string(header.size());
+  // The header's names, and why they are no header if they are not. Empty
+  // cells at its end are dropped; reading stops at the first bad name, so
+  // that a huge header costs no more than its first bad cell.
+  struct Header {
+    std::vector<std::string> names;
+    std::optional<std::string> problem;
+  };
+  Header ReadHeader() {
+    Header header;
+    std::size_t emptyCells = 0;
+    const auto failure = EachCell([&](std::string& cell) {
+      if (cell.empty()) {
+        ++emptyCells;
+        return true;
       }
-      TableRow row{LinePlace(line), LinePlace(headerLine), header, {}};
-      for (std::string& cell : cells) row.values.emplace_back(std::move(cell));
-      table.push_back(std::move(row));
+      if (emptyCells > 0) {
+        header.problem = "column " + std::to_string(header.names.size() + 1) +
+                         " has no name, but a column after it has";
+        return false;
+      }
+      header.problem = ColumnProblem(cell, header.names);
+      if (header.problem) return false;
+      header.names.push_back(std::move(cell));
+      return true;
+    });
+    if (failure) {
+      header.problem = *failure;
+    } else if (header.problem) {
+      header.problem = LinePlace(headerLine_) + ": " + *header.problem;
     }
-    return table;
+    return header;
+  }
+
+  Result<TableShape, std::string> Rows(const std::vector<std::string>& header,
+                                       const RowHandler& handle) {
+    // One row, filled again for each line: a table of blank lines costs no
+    // allocation per line.
+    TableRow row{{}, LinePlace(headerLine_), header, {}, separator_};
+    while (pos_ < text_.size()) {
+      const int line = line_;
+      row.values.clear();
+      std::size_t cells = 0;
+      bool empty = true;
+      std::optional<std::string> problem;
+      const auto failure = EachCell([&](std::string& cell) {
+        ++cells;
+        empty = empty && cell.empty();
+        if (cells <= header.size()) {
+          row.values.emplace_back(std::move(cell));
+        } else if (!cell.empty()) {
+          problem = LinePlace(line) + ": cell " + std::to_string(cells) + ", " + Echo(cell) +
+                    ", is beyond the " + std::to_string(header.size()) +
+                    " columns of the header (" + LinePlace(headerLine_) + ")";
+          return false;
+        }
+        return true;
+      });
+      if (failure) return *failure;
+      if (problem) return *problem;
+      if (empty) continue;  // a blank line, or a row of bare separators
+      if (cells < header.size()) {
+        return LinePlace(line) + ": " + std::to_string(cells) + " cells, but the header (" +
+               LinePlace(headerLine_) + ") has " + std::to_string(header.size());
+      }
+      row.place = LinePlace(line);
+      if (auto refused = handle(row)) return *refused;
+    }
+    return TableShape{separator_};
+  }
+
+  std::string HeaderPlace() const { return LinePlace(headerLine_); }
+
+  // Moves to the first line that is not blank, where the header is.
+  void SkipBlankLines() {
+    while (At("\n") || At("\r\n")) {
+      pos_ += At("\n") ? 1u : 2u;
+      ++line_;
+    }
+    headerLine_ = line_;
   }
 
  private:
@@ -65,56 +182,119 @@ class CsvReader {
 
   bool AtRowEnd() const { return pos_ == text_.size() || At("\n") || At("\r\n"); }
 
-  Result<std::vector<std::string>, std::string> Row() {
+  bool AtSeparator() const { return pos_ < text_.size() && text_[pos_] == separator_; }
+
+  // Reads one row, giving each cell to `take`, which returns false to stop.
+  template <class Take>
+  std::optional<std::string> EachCell(Take take) {
     const int first = line_;
-    std::vector<std::string> cells;
+    std::string cell;
+    std::size_t cells = 0;
+    bool tooLong = false;
+    // A cell is held only up to a length no value comes near, so that a
+    // table of one huge cell is not held twice.
+    const auto append = [&](std::string_view run) {
+      tooLong = tooLong || cell.size() + run.size() > LongestCell;
+      if (!tooLong) cell += run;
+    };
     while (true) {
-      std::string cell;
+      cell.clear();
+      ++cells;
       if (At("\"")) {
         ++pos_;
         while (true) {
           if (pos_ == text_.size()) {
             return LinePlace(first) + ": a quoted cell is not closed";
           }
-          const char c = text_[pos_++];
-          if (c == '"') {
-            if (!At("\"")) break;
-            ++pos_;
-          }
-          if (c == '\n') ++line_;
-          cell += c;
+          // Up to the next quote at once: a long cell is no slower than its bytes.
+          const std::size_t quote = std::min(text_.find('"', pos_), text_.size());
+          const std::string_view run = text_.substr(pos_, quote - pos_);
+          line_ += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+          append(run);
+          pos_ = quote;
+          if (pos_ == text_.size()) continue;
+          ++pos_;
+          if (!At("\"")) break;
+          append("\"");
+          ++pos_;
         }
-        if (!AtRowEnd() && !At(",")) {
+        if (!AtRowEnd() && !AtSeparator()) {
           return LinePlace(line_) + ": text after the closing quote of a cell";
         }
       } else {
-        while (!AtRowEnd() && !At(",")) cell += text_[pos_++];
+        const char ends[] = {separator_, '\n', '\r', '\0'};
+        while (!AtRowEnd() && !AtSeparator()) {
+          const std::size_t end = std::min(text_.find_first_of(ends, pos_ + 1), text_.size());
+          append(text_.substr(pos_, end - pos_));
+          pos_ = end;
+        }
       }
-      cells.push_back(std::move(cell));
-      if (At(",")) {
+      if (tooLong) {
+        return LinePlace(first) + ", cell " + std::to_string(cells) +
+               ": longer than 64 KiB, which no value of a weapon record is";
+      }
+      if (!take(cell)) return std::nullopt;
+      if (AtSeparator()) {
         ++pos_;
         continue;
       }
       pos_ += At("\r\n") ? 2u : At("\n") ? 1u : 0u;
       ++line_;
-      return cells;
+      return std::nullopt;
     }
   }
 
   std::string_view text_;
+  char separator_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int headerLine_ = 1;
 };
+
+// The separator that splits the header into known names; else the one that
+// finds most of them before a bad one, so that its message names that one.
+char SeparatorOf(std::string_view text) {
+  char best = ',';
+  std::size_t bestKnown = 0;
+  for (const char separator : Separators) {
+    CsvReader reader(text, separator);
+    reader.SkipBlankLines();
+    const auto header = reader.ReadHeader();
+    if (!header.problem) return separator;
+    if (header.names.size() > bestKnown) {
+      best = separator;
+      bestKnown = header.names.size();
+    }
+  }
+  return best;
+}
+
+Result<TableShape, std::string> ReadCsv(std::string_view text, const RowHandler& handle) {
+  const char separator = SeparatorOf(text);
+  CsvReader reader(text, separator);
+  reader.SkipBlankLines();
+  auto header = reader.ReadHeader();
+  if (header.problem) return *header.problem;
+  if (header.names.empty()) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+      return std::string("the table is empty: not even a header row");
+    }
+    return reader.HeaderPlace() + ": the header row names no columns, its cells are empty";
+  }
+  return reader.Rows(header.names, handle);
+}
 
 using Json = nlohmann::json;
 
-// Collects the objects of the array (or the one object) as rows, each value
-// as the text it was written with: a float's own digits, so that nothing is
-// rounded through a double on the way to a 32-bit float.
+// Hands each object of the array (or the stream of objects) on as a row
+// when it ends, each value as the text it was written with: a float's own
+// digits, so that nothing is rounded through a double on the way to a
+// 32-bit float.
 class JsonRows : public nlohmann::json_sax<Json> {
  public:
-  std::vector<TableRow> rows;
-  std::string failure;  // set when the JSON is no table
+  explicit JsonRows(const RowHandler& handle) : handle_(handle) {}
+
+  std::string failure;  // set when the JSON is no table, or a row is refused
 
   bool null() override { return Value(std::nullopt); }
   bool boolean(bool value) override {
@@ -135,26 +315,28 @@ class JsonRows : public nlohmann::json_sax<Json> {
       ++depth_;
       ++objects_;
       const std::string place = "object " + std::to_string(objects_);
-      rows.push_back({place, place, {}, {}});
+      row_ = {place, place, {}, {}, '\0'};
       return true;
     }
     return Fail(KeyPlace() + ": an object is neither a number nor a text");
   }
   bool key(string_t& name) override {
-    rows.back().columns.push_back(std::move(name));
+    if (auto problem = ColumnProblem(name, row_.columns)) return Fail(row_.place + ": " + *problem);
+    row_.columns.push_back(std::move(name));
     return true;
   }
   bool end_object() override {
     --depth_;
+    if (auto refused = handle_(row_)) return Fail(std::move(*refused));
     return true;
   }
   bool start_array(std::size_t) override {
-    if (depth_ == 0) {
+    if (depth_ == 0 && objects_ == 0) {
       inArray_ = true;
       ++depth_;
       return true;
     }
-    if (depth_ == 1) return Fail("item " + std::to_string(objects_ + 1) + ": not an object");
+    if (depth_ <= 1) return Fail("item " + std::to_string(objects_ + 1) + ": not an object");
     return Fail(KeyPlace() + ": an array is neither a number nor a text");
   }
   bool end_array() override {
@@ -168,6 +350,7 @@ class JsonRows : public nlohmann::json_sax<Json> {
   }
 
   std::optional<std::size_t> errorPosition;  // bytes read when the text stopped being JSON
+  bool InArray() const { return inArray_; }
 
  private:
   bool Fail(std::string message) {
@@ -176,14 +359,13 @@ class JsonRows : public nlohmann::json_sax<Json> {
   }
 
   std::string KeyPlace() const {
-    if (rows.empty() || depth_ < (inArray_ ? 2 : 1)) return "the table";
-    const TableRow& row = rows.back();
-    return row.place + ", " + Echo(row.columns.empty() ? "" : row.columns.back());
+    if (depth_ < (inArray_ ? 2 : 1)) return "the table";
+    return row_.place + ", " + Echo(row_.columns.empty() ? "" : row_.columns.back());
   }
 
   bool Value(std::optional<std::string> value) {
-    if (depth_ == (inArray_ ? 2 : 1) && !rows.empty()) {
-      rows.back().values.push_back(std::move(value));
+    if (depth_ == (inArray_ ? 2 : 1)) {
+      row_.values.push_back(std::move(value));
       return true;
     }
     if (depth_ == 1 && inArray_) {
@@ -192,33 +374,99 @@ class JsonRows : public nlohmann::json_sax<Json> {
     return Fail("the table is neither an array of objects nor an object");
   }
 
+  const RowHandler& handle_;
+  TableRow row_;
   int depth_ = 0;
   bool inArray_ = false;
   int objects_ = 0;
 };
 
-Result<std::vector<TableRow>, std::string> ReadJson(std::string_view text) {
-  JsonRows rows;
-  const bool parsed = Json::sax_parse(text.begin(), text.end(), &rows);
-  if (!parsed) {
-    if (!rows.failure.empty()) return rows.failure;
-    // The line and column of the last byte read, as an editor counts them.
-    const std::size_t read = std::min(rows.errorPosition.value_or(0), text.size());
-    const std::string_view before = text.substr(0, read > 0 ? read - 1 : 0);
-    const auto lineStart = before.rfind('\n');
-    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
-    const auto column =
-        before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    return "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column);
+// Where the JSON value that starts at `start` ends, by its brackets and
+// strings (the text's end when it does not), and where its first string
+// or number longer than any value starts (less one: a string's quote), if
+// one does.
+struct ValueSpan {
+  std::size_t end;
+  std::optional<std::size_t> longText;
+};
+
+ValueSpan ValueEnd(std::string_view text, std::size_t start) {
+  int depth = 0;
+  std::optional<std::size_t> stringStart;
+  std::size_t runStart = std::string_view::npos;  // of a number being read
+  std::optional<std::size_t> longText;
+  for (std::size_t pos = start; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (stringStart) {
+      if (c == '\\') {
+        ++pos;
+      } else if (c == '"') {
+        if (!longText && pos - *stringStart - 1 > LongestCell) longText = stringStart;
+        stringStart.reset();
+      }
+    } else if (std::string_view("{}[],:\" \t\r\n").find(c) == std::string_view::npos) {
+      // A number (or a bare word): as long a run is as costly to parse.
+      if (runStart == std::string_view::npos) runStart = pos;
+      if (!longText && pos - runStart + 1 > LongestCell) longText = runStart - 1;
+      continue;
+    } else if (c == '"') {
+      stringStart = pos;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if ((c == '}' || c == ']') && --depth == 0) {
+      return {pos + 1, longText};
+    }
+    runStart = std::string_view::npos;
   }
-  return std::move(rows.rows);
+  return {text.size(), longText};
+}
+
+// "line 3, column 7" of the byte before `pos`, as an editor counts them.
+std::string LineAndColumn(std::string_view text, std::size_t pos) {
+  const std::string_view before = text.substr(0, pos > 0 ? pos - 1 : 0);
+  const auto lineStart = before.rfind('\n');
+  const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+  const auto column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+constexpr std::string_view JsonBlanks = " \t\r\n";
+
+// An array of objects, one object, or objects one after another (JSON
+// Lines, or what jq '.[]' writes), each parsed in turn.
+Result<TableShape, std::string> ReadJson(std::string_view text, const RowHandler& handle) {
+  JsonRows rows(handle);
+  std::size_t start = text.find_first_not_of(JsonBlanks);
+  if (start == std::string_view::npos) start = text.size();
+  do {
+    const auto [end, longText] = ValueEnd(text, start);
+    // A text longer than any value is refused before the parser holds it,
+    // after the rows before it are read.
+    const std::string_view value = text.substr(start, longText.value_or(end) - start);
+    if (!Json::sax_parse(value.begin(), value.end(), &rows)) {
+      if (!rows.failure.empty()) return rows.failure;
+      if (longText) {
+        return LineAndColumn(text, *longText + 2) +
+               ": a text or number longer than 64 KiB, which no value of a weapon record is";
+      }
+      const std::size_t read = start + std::min(rows.errorPosition.value_or(0), value.size());
+      return "not valid JSON at " + LineAndColumn(text, read);
+    }
+    start = std::min(text.find_first_not_of(JsonBlanks, end), text.size());
+    if (start < text.size() && rows.InArray()) {
+      return std::string("text after the table's array");
+    }
+  } while (start < text.size());
+  return TableShape{','};
 }
 
 }  // namespace
 
 TableFormat FormatOfTable(std::string_view name, std::string_view text) {
   if (EndsWithIgnoringCase(name, ".csv")) return TableFormat::Csv;
-  if (EndsWithIgnoringCase(name, ".json")) return TableFormat::Json;
+  if (EndsWithIgnoringCase(name, ".json") || EndsWithIgnoringCase(name, ".jsonl")) {
+    return TableFormat::Json;
+  }
   text = WithoutByteOrderMark(text);
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && (text[first] == '[' || text[first] == '{')) {
@@ -227,10 +475,37 @@ TableFormat FormatOfTable(std::string_view name, std::string_view text) {
   return TableFormat::Csv;
 }
 
-Result<std::vector<TableRow>, std::string> ReadTable(TableFormat format, std::string_view text) {
+Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string bytes) {
+  const std::string_view view = bytes;
+  if (view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF")) {
+    const bool bigEndian = view[0] == '\xFE';
+    DecodedTable decoded{{}, TableFormat::Csv, bigEndian ? "UTF-16BE" : "UTF-16LE"};
+    if (auto problem = DecodeUtf16(view.substr(2), bigEndian, decoded.text)) return *problem;
+    decoded.format = FormatOfTable(name, decoded.text);
+    return decoded;
+  }
+  const TableFormat format = FormatOfTable(name, view);
+  if (format == TableFormat::Json || IsUtf8(view)) {
+    if (view.starts_with(ByteOrderMark)) bytes.erase(0, ByteOrderMark.size());
+    return DecodedTable{std::move(bytes), format, "UTF-8"};
+  }
+  // Room for the longest decoding (three bytes each) is only address space
+  // until written; decoding in pieces into it never copies the text again.
+  std::string text;
+  text.reserve(view.size() * 3);
+  constexpr std::size_t Piece = std::size_t{1} << 16;
+  for (std::size_t at = 0; at < view.size(); at += Piece) {
+    text += DecodeWindows1252(view.substr(at, Piece));
+  }
+  bytes = {};  // not held twice longer than it must be
+  return DecodedTable{std::move(text), format, "Windows-1252"};
+}
+
+Result<TableShape, std::string> ReadTable(TableFormat format, std::string_view text,
+                                          const RowHandler& row) {
   text = WithoutByteOrderMark(text);
-  if (format == TableFormat::Json) return ReadJson(text);
-  return CsvReader(text).Rows();
+  if (format == TableFormat::Json) return ReadJson(text, row);
+  return ReadCsv(text, row);
 }
 
 }  // namespace tarvoss::cli

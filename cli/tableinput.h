@@ -1,9 +1,12 @@
 #pragma once
 
-// Reads back the tables that list writes: CSV (a header row, then a row per
-// record) and JSON (an array of objects, or one object). Only the shape is
-// read here; what the columns mean is for the command that applies them.
+// Reads back the tables that list writes, and the ones spreadsheets save
+// from them: CSV (a header row, then a row per record) and JSON (an array of
+// objects, one object, or a stream of objects as JSON Lines). Only the shape
+// is read here, and the column names checked; what the columns mean is for
+// the command that applies them.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +17,12 @@
 namespace tarvoss::cli {
 
 struct TableRow {
-  std::string place;         // where the row is, for messages: "line 5", "object 3"
-  std::string columnsPlace;  // where its column names are: "line 1" in CSV
-  std::vector<std::string> columns;
+  std::string place;                 // where the row is, for messages: "line 5", "object 3"
+  std::string columnsPlace;          // where its column names are: "line 1" in CSV
+  std::vector<std::string> columns;  // known column names, none twice
   // A JSON null has no text; every CSV cell has one, maybe empty.
   std::vector<std::optional<std::string>> values;
+  char separator = ',';  // its table's ('\0' in JSON): where it is ',', a ',' is no decimal mark
 };
 
 enum class TableFormat { Csv, Json };
@@ -27,9 +31,33 @@ enum class TableFormat { Csv, Json };
 // text shows: JSON when its first non-blank character is '[' or '{'.
 TableFormat FormatOfTable(std::string_view name, std::string_view text);
 
-// The rows of a table in either format; a failure says where the text is
-// not a table, without the table's name. A UTF-8 byte order mark at the
-// start is skipped, as spreadsheets write one.
-Result<std::vector<TableRow>, std::string> ReadTable(TableFormat format, std::string_view text);
+// A table's text as UTF-8, its format (as FormatOfTable tells it) and the
+// encoding its bytes were in: UTF-8 (a byte order mark skipped), UTF-16 LE
+// or BE after their byte order mark, or else, for CSV, Windows-1252 when the
+// bytes are not well-formed UTF-8, as Excel saves "CSV" in a Western code
+// page. JSON is UTF-8 by definition; its parser refuses other bytes.
+struct DecodedTable {
+  std::string text;
+  TableFormat format = TableFormat::Csv;
+  std::string encoding;  // "UTF-8", "UTF-16LE", "UTF-16BE", "Windows-1252"
+};
+Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string bytes);
+
+// How a CSV table separates its cells: ',' as list writes it, ';' as
+// spreadsheets in most European languages save it, or a tab (Excel's
+// "Unicode Text"). The one that splits the header row into known column
+// names; ',' for JSON.
+struct TableShape {
+  char separator = ',';
+};
+
+// Hands each row of a (decoded) table to `row` as it is read, so that memory
+// stays that of one row (which `row` may take apart); stops at the first failure, the reader's or
+// the one `row` returns. A failure says where the text is not a table, without the table's name.
+// Rows whose cells are all empty (a spreadsheet's blank rows) are skipped, and so are empty header
+// cells at the end of the header with the cells under them.
+using RowHandler = std::function<std::optional<std::string>(TableRow&)>;
+Result<TableShape, std::string> ReadTable(TableFormat format, std::string_view text,
+                                          const RowHandler& row);
 
 }  // namespace tarvoss::cli

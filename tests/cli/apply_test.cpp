@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clisupport.h"
+#include "cp1252.h"
 #include "itemfixture.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
@@ -168,6 +171,33 @@ std::string WithCells(const std::string& csv,
   return text;
 }
 
+// UTF-8 -> UTF-16 with its byte order mark, as Excel's "Unicode Text" and
+// other Windows programs write it.
+std::string Utf16(std::string_view utf8, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  const auto unit = [&](std::uint32_t u) {
+    const char high = static_cast<char>(u >> 8);
+    const char low = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    }
+    i += length;
+    if (code >= 0x10000) {
+      unit(0xD800 + ((code - 0x10000) >> 10));
+      unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+    } else {
+      unit(code);
+    }
+  }
+  return bytes;
+}
+
 struct EditCase {
   std::string name;  // the table's file name
   std::string text;  // empty: list's CSV edited by `cells`
@@ -181,6 +211,7 @@ struct EditCase {
 // the file stays as it was.
 TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
   const std::string record4 = "record 4 \"Weapon 4\"\n";
+  const std::string damage190 = record4 + "  Damage: 25 -> 190.25\n";
   const EditCase cases[] = {
       // list's CSV: Damage, and SoundType by its code with the caption emptied.
       {"weapons.csv",
@@ -228,6 +259,62 @@ TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
        {{At(13, RangeAt), 0x7FBADBAD}},
        {},
        "record 13 \"Weapon 13\"\n  Range: -1.1754942e-38 -> NaN(0x7FBADBAD)\n"},
+      // As spreadsheets save tables: Excel in German (";", decimal comma,
+      // Windows-1252 with a quoted accented name that must match the file's).
+      {"de.csv",
+       "Index;Name;Damage\r\n0;\"Caf\xE9, \"\"Le\"\"\nGun\r\n\";25\r\n4;Weapon 4;190,25\r\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      // pandas with sep=';': "." decimals, and a UTF-8 byte order mark.
+      {"pandas.csv",
+       "\xEF\xBB\xBFIndex;Damage\n4;190.25\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      // Excel's "Unicode Text": tabs, UTF-16 LE, a name holding ";" and a tab.
+      {"unicode.txt",
+       Utf16(
+           "Index\tName\tDamage\r\n1\t\"Semi;colon\tTab \"\"\"\"\"\t25\r\n4\tWeapon 4\t190,25\r\n",
+           false),
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      {"be.txt",
+       Utf16("Index\tObject\n4\t\xE2\x82\xACuro\n", true),
+       {},
+       {},
+       {{At(4, 36), {0x80, 'u', 'r', 'o', 0}}},
+       record4 + "  Object: \"pistol.4ds\" -> \"\xE2\x82\xACuro\"\n"},
+      // Empty columns at the end, and rows of bare separators.
+      {"blank.csv",
+       "Index;Damage;;\r\n;;;\r\n4;190,25;;\r\n;;;\r\n;;\r\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      {"blank2.csv",
+       "Index,Damage,,\n,,,\n4,190.25,,\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      // JSON Lines, and a stream of objects as jq '.[]' prints them.
+      {"t.jsonl",
+       "{\"Index\": 4, \"Damage\": 190.25}\n{\"Index\": 5, \"Damage\": 25}\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
+      {"jq-stream",
+       "{\n  \"Index\": 5,\n  \"Damage\": 25\n}\n{\n  \"Index\": 4,\n  \"Damage\": \"190.25\"\n}\n",
+       {},
+       {{At(4, DamageAt), 0x433E4000}},
+       {},
+       damage190},
   };
   const std::string csv = Listed("csv");
   for (const auto& c : cases) {
@@ -257,7 +344,8 @@ TEST_F(ApplyTest, DryRunReportsTheSaveAndWritesNothing) {
 
   const ToolRun dry = Run({"apply", item.string(), table.string(), "--dry-run", "--backup"});
   EXPECT_EQ(dry.status, 0) << dry.err;
-  EXPECT_EQ(dry.out, report + "dry run: nothing written\n");
+  EXPECT_EQ(dry.out, "read " + table.string() + " as UTF-8, separator ',', decimal mark '.'\n" +
+                         report + "dry run: nothing written\n");
   EXPECT_EQ(ReadFile(item), original);
   EXPECT_FALSE(std::filesystem::exists(backup));
 
@@ -267,6 +355,115 @@ TEST_F(ApplyTest, DryRunReportsTheSaveAndWritesNothing) {
   EXPECT_EQ(ReadFile(backup), original);
   const ToolRun diff = Run({"diff", backup.string(), item.string()});
   EXPECT_EQ(diff.out, report);
+}
+
+// The rows of a CSV text as list writes it: "," between cells, quoted cells
+// with doubled quotes.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t i = 0; i < csv.size(); ++i) {
+    const char c = csv[i];
+    if (quoted && c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
+      rows.back().back() += c;
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && c == ',') {
+      rows.back().emplace_back();
+    } else if (!quoted && c == '\n') {
+      if (i + 1 < csv.size()) rows.emplace_back(1);
+    } else {
+      rows.back().back() += c;
+    }
+  }
+  return rows;
+}
+
+// The rows written as a spreadsheet program saves them: `separator` between
+// cells, CRLF after rows, cells quoted where they must be, and the cells of
+// the float columns with `decimalMark`.
+std::string SpreadsheetText(const std::vector<std::vector<std::string>>& rows, char separator,
+                            char decimalMark) {
+  const std::vector<std::string>& header = rows.front();
+  std::string text;
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      std::string cell = row[c];
+      const bool isFloat = header[c] == "Range" || header[c] == "Damage";
+      if (&row != &rows.front() && isFloat)
+        std::replace(cell.begin(), cell.end(), '.', decimalMark);
+      if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string::npos) {
+        std::string quoted = "\"";
+        for (const char ch : cell) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+        cell = quoted + "\"";
+      }
+      text += (c == 0 ? "" : std::string(1, separator)) + cell;
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+// list's table, saved again as Excel in German saves it (";", decimal
+// comma, Windows-1252), as Excel's "Unicode Text" (tabs, UTF-16 LE) and as
+// pandas with sep=';' ("." decimals), is taken back without a change.
+TEST_F(ApplyTest, TablesSavedBySpreadsheetsChangeNothing) {
+  const auto rows = CsvRows(Listed("csv"));
+  ASSERT_EQ(rows.size(), 36u);
+  const auto cp1252 = EncodeWindows1252(SpreadsheetText(rows, ';', ','));
+  ASSERT_TRUE(cp1252);
+  const std::string excelGerman = cp1252.value();
+  const std::string unicodeText = Utf16(SpreadsheetText(rows, '\t', '.'), false);
+  const std::string pandas = SpreadsheetText(rows, ';', '.');
+  // The fixture's hard cells are there as each program writes them.
+  EXPECT_NE(excelGerman.find(";-1,1754942e-38;"), std::string::npos);
+  EXPECT_NE(excelGerman.find("\"Caf\xE9, \"\"Le\"\"\nGun\r\n\""), std::string::npos);
+  EXPECT_NE(pandas.find(";-1.1754942e-38;"), std::string::npos);
+  const std::pair<std::string, std::string> reads[] = {
+      {excelGerman, "Windows-1252, separator ';', decimal mark ','"},
+      {unicodeText, "UTF-16LE, separator tab, decimal mark '.'"},
+      {pandas, "UTF-8, separator ';', decimal mark '.'"},
+  };
+  for (const auto& [text, read] : reads) {
+    SCOPED_TRACE(read);
+    const auto table = Table("weapons.csv", text);
+    const ToolRun dry = Run({"apply", item.string(), table.string(), "--dry-run"});
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(dry.out, "read " + table.string() + " as " + read + "\nnothing to change\n");
+    const ToolRun run = Run({"apply", item.string(), table.string(), "--backup"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "nothing to change\n");
+    EXPECT_EQ(ReadFile(item), original);
+  }
+  EXPECT_FALSE(std::filesystem::exists(backup));
+}
+
+// A wide table is refused by its header, before its rows are read, in
+// about the time it takes to read it once: whatever its size, apply reads
+// no more than 16 MiB and holds one row at a time.
+TEST_F(ApplyTest, WideTableIsRefusedByItsHeaderAtOnce) {
+  const std::string emptyRow = std::string(3999, ',') + "\n";
+  std::string named = "Index";
+  for (int c = 1; c < 4000; ++c) named += ",c" + std::to_string(c);
+  const std::pair<std::string, std::string> cases[] = {
+      {named + "\n", "line 1: unknown column 'c1' (known: "},
+      {emptyRow, "line 1: the header row names no columns, its cells are empty"},
+  };
+  for (const auto& [header, err] : cases) {
+    std::string text = header;
+    for (int r = 0; r < 4188; ++r) text += emptyRow;
+    ASSERT_LT(text.size(), std::size_t{16} << 20);
+    const auto table = Table("wide.csv", text);
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun run = Run({"apply", item.string(), table.string(), "--backup"});
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("tarvoss-weapons: " + table.string() + ": " + err, 0), 0u) << run.err;
+    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_EQ(ReadFile(item), original);
+    EXPECT_FALSE(std::filesystem::exists(backup));
+  }
 }
 
 struct TableErrorCase {
@@ -361,6 +558,70 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
        "another file?)"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5, "Index": 4}])j",
        "object 1: column 'Index' given twice"},
+      // What spreadsheets do to numbers and names: a thousands separator is
+      // never guessed, and "," cannot be a decimal mark where it separates cells.
+      {"t.csv", "Index;Damage\n9;30,5\n4;1.125,5\n",
+       "line 3 (record 4), Damage: '1.125,5' has more than one decimal or grouping mark, so a "
+       "thousands separator (turn off the thousands separator in the cell format / export "
+       "options)"},
+      {"t.csv", "Index\tRange\n9\t1\n4\t1.000.000\n",
+       "line 3 (record 4), Range: '1.000.000' has more than one decimal or grouping mark, so a "
+       "thousands separator (turn off the thousands separator in the cell format / export "
+       "options)"},
+      {"t.csv", valid + "4,Weapon 4,\"1,000.5\"\n",
+       "line 3 (record 4), Damage: '1,000.5' has more than one decimal or grouping mark, so a "
+       "thousands separator (turn off the thousands separator in the cell format / export "
+       "options)"},
+      {"t.csv", valid + "4,Weapon 4,\"190,25\"\n",
+       "line 3 (record 4), Damage: '190,25' has a decimal comma, but ',' separates this table's "
+       "cells: save it with '.' as the decimal mark (the language of the numbers: English) or "
+       "with ';' between cells"},
+      {"t.csv", "Index,TotalRounds\n9,1\n4,\"1,000\"\n",
+       "line 3 (record 4), TotalRounds: '1,000' has a thousands separator: turn off the "
+       "thousands separator in the cell format / export options"},
+      {"t.json", R"j({"Index": 4, "Damage": "190,25"})j",
+       "object 1 (record 4), Damage: '190,25' has a decimal comma: JSON numbers take '.' as the "
+       "decimal mark"},
+      {"t.csv", valid + "4,12,1\n",
+       "line 3 (record 4), Name: '12' is not the name of record 4, \"Weapon 4\" (a spreadsheet "
+       "read the name as a number: import the Name and Object columns as text)"},
+      {"t.csv", "Index;Name\n0;Caf\xC3\x83\xC2\xA9\n",
+       "line 2 (record 0), Name: 'Caf\xC3\x83\xC2\xA9' is not the name of record 0, "
+       "\"Caf\xC3\xA9, \"Le\"\\x0AGun\\x0D\\x0A\" (a table of another file, or saved in another "
+       "encoding than UTF-8: save it as UTF-8)"},
+      // A header split by none of the separators, and cells a header lacks.
+      {"t.csv", "Index;Name,Damage\n4;Weapon 4,1\n",
+       "line 1: unknown column 'Name,Damage' (known: Index, Name, Object, RoundsPerClip, "
+       "TotalRounds, Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, "
+       "SoundTypeCaption, HoldingType, HoldingTypeCaption); a separator in the name: save the "
+       "table with ',', ';' or tab between cells, the same one throughout"},
+      {"t.csv", "Index,,Damage\n4,,1\n", "line 1: column 2 has no name, but a column after it has"},
+      {"t.csv", "Index,Damage,\n9,1,\n4,1,x\n",
+       "line 3: cell 3, 'x', is beyond the 2 columns of the header (line 1)"},
+      {"t.csv", "\r\n,,\n,,\n", "line 2: the header row names no columns, its cells are empty"},
+      {"t.csv",
+       "Index;Name\n9;Weapon 9\n4;\"" + std::string(std::size_t{64} << 10, '\x80') + "\"\n",
+       "line 3, cell 2: longer than 64 KiB, which no value of a weapon record is"},
+      {"t.jsonl",
+       "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4, \"Name\": \"" +
+           std::string(std::size_t{64} << 10, 'a') + "a\"}\n",
+       "line 2, column 23: a text or number longer than 64 KiB, which no value of a weapon "
+       "record is"},
+      {"t.json",
+       "[{\"Index\": 9, \"Damage\": 30.5},\n {\"Index\": 4, \"Damage\": " +
+           std::string(std::size_t{64} << 10, '9') + "9}]",
+       "line 2, column 25: a text or number longer than 64 KiB, which no value of a weapon "
+       "record is"},
+      {"t.csv", "\xFF\xFEI\0n\0d\0", "UTF-16 text with an odd number of bytes"},
+      {"t.csv", "\xFF\xFEI\0\0\xDC"s, "not valid UTF-16: a lone surrogate at byte 2"},
+      {"t.jsonl", "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4, \"Speed\": 1}\n",
+       "object 2: unknown column 'Speed' (known: Index, Name, Object, RoundsPerClip, "
+       "TotalRounds, Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, "
+       "SoundTypeCaption, HoldingType, HoldingTypeCaption)"},
+      {"t.json", "[{\"Index\": 9, \"Damage\": 30.5}]\n{\"Index\": 4}",
+       "text after the table's array"},
+      {"t.jsonl", "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4,\n \"Damage\": tru}",
+       "not valid JSON at line 3, column 15"},
       // The content tells the format when the name does not.
       {"t.txt", R"j( [{"Index": 35}])j", "object 1, Index: '35' is not a record index 0-34"},
   };
