@@ -460,7 +460,9 @@ TEST_F(ApplyTest, WideTableIsRefusedByItsHeaderAtOnce) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("tarvoss-weapons: " + table.string() + ": " + err, 0), 0u) << run.err;
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    // Reading every row first took 8 s here; the 1 s bound itself is the benchmark's, which
+    // runs optimised, while this test also runs under the sanitizers and under wine.
+    EXPECT_LT(elapsed, std::chrono::seconds(3));
     EXPECT_EQ(ReadFile(item), original);
     EXPECT_FALSE(std::filesystem::exists(backup));
   }
