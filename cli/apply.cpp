@@ -277,8 +277,7 @@ Outcome ApplyCommand(const ApplyArguments& args, Console& console) {
   if (!text) return Failure{shownName + ": " + text.error()};
   const TableFormat format = text.value().format;
   TableEdits taken(items.value(), text.value().encoding);
-  const auto shape =
-      ReadTable(format, text.value().text, [&](TableRow& row) { return taken.Take(row); });
+  const auto shape = ReadTable(text.value(), [&](TableRow& row) { return taken.Take(row); });
   if (!shape) return Failure{shownName + ": " + shape.error()};
   const std::vector<RecordEdit> edits = taken.Edits();
 

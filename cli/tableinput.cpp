@@ -94,7 +94,11 @@ constexpr std::array<char, 3> Separators = {',', ';', '\t'};
 // quotes with its quotes doubled, rows ended by "\n" or "\r\n".
 class CsvReader {
  public:
-  CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+  // A Windows-1252 text is read as it is, its cells decoded one by one: its
+  // separators, quotes and line ends are the ASCII bytes, and the table is
+  // never held decoded whole beside its bytes.
+  CsvReader(std::string_view text, char separator, bool windows1252)
+      : text_(text), separator_(separator), windows1252_(windows1252) {}
 
   // The header's names, and why they are no header if they are not. Empty
   // cells at its end are dropped; reading stops at the first bad name, so
@@ -229,6 +233,10 @@ class CsvReader {
           pos_ = end;
         }
       }
+      if (windows1252_ && !tooLong) {
+        cell = DecodeWindows1252(cell);
+        tooLong = cell.size() > LongestCell;
+      }
       if (tooLong) {
         return LinePlace(first) + ", cell " + std::to_string(cells) +
                ": longer than 64 KiB, which no value of a weapon record is";
@@ -246,6 +254,7 @@ class CsvReader {
 
   std::string_view text_;
   char separator_;
+  bool windows1252_;
   std::size_t pos_ = 0;
   int line_ = 1;
   int headerLine_ = 1;
@@ -253,11 +262,11 @@ class CsvReader {
 
 // The separator that splits the header into known names; else the one that
 // finds most of them before a bad one, so that its message names that one.
-char SeparatorOf(std::string_view text) {
+char SeparatorOf(std::string_view text, bool windows1252) {
   char best = ',';
   std::size_t bestKnown = 0;
   for (const char separator : Separators) {
-    CsvReader reader(text, separator);
+    CsvReader reader(text, separator, windows1252);
     reader.SkipBlankLines();
     const auto header = reader.ReadHeader();
     if (!header.problem) return separator;
@@ -269,9 +278,10 @@ char SeparatorOf(std::string_view text) {
   return best;
 }
 
-Result<TableShape, std::string> ReadCsv(std::string_view text, const RowHandler& handle) {
-  const char separator = SeparatorOf(text);
-  CsvReader reader(text, separator);
+Result<TableShape, std::string> ReadCsv(std::string_view text, bool windows1252,
+                                        const RowHandler& handle) {
+  const char separator = SeparatorOf(text, windows1252);
+  CsvReader reader(text, separator, windows1252);
   reader.SkipBlankLines();
   auto header = reader.ReadHeader();
   if (header.problem) return *header.problem;
@@ -489,23 +499,14 @@ Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string
     if (view.starts_with(ByteOrderMark)) bytes.erase(0, ByteOrderMark.size());
     return DecodedTable{std::move(bytes), format, "UTF-8"};
   }
-  // Room for the longest decoding (three bytes each) is only address space
-  // until written; decoding in pieces into it never copies the text again.
-  std::string text;
-  text.reserve(view.size() * 3);
-  constexpr std::size_t Piece = std::size_t{1} << 16;
-  for (std::size_t at = 0; at < view.size(); at += Piece) {
-    text += DecodeWindows1252(view.substr(at, Piece));
-  }
-  bytes = {};  // not held twice longer than it must be
-  return DecodedTable{std::move(text), format, "Windows-1252"};
+  // Decoded cell by cell as it is read (ReadTable).
+  return DecodedTable{std::move(bytes), format, std::string(Windows1252)};
 }
 
-Result<TableShape, std::string> ReadTable(TableFormat format, std::string_view text,
-                                          const RowHandler& row) {
-  text = WithoutByteOrderMark(text);
-  if (format == TableFormat::Json) return ReadJson(text, row);
-  return ReadCsv(text, row);
+Result<TableShape, std::string> ReadTable(const DecodedTable& table, const RowHandler& row) {
+  const std::string_view text = WithoutByteOrderMark(table.text);
+  if (table.format == TableFormat::Json) return ReadJson(text, row);
+  return ReadCsv(text, table.encoding == Windows1252, row);
 }
 
 }  // namespace tarvoss::cli

@@ -31,11 +31,14 @@ enum class TableFormat { Csv, Json };
 // text shows: JSON when its first non-blank character is '[' or '{'.
 TableFormat FormatOfTable(std::string_view name, std::string_view text);
 
-// A table's text as UTF-8, its format (as FormatOfTable tells it) and the
-// encoding its bytes were in: UTF-8 (a byte order mark skipped), UTF-16 LE
-// or BE after their byte order mark, or else, for CSV, Windows-1252 when the
-// bytes are not well-formed UTF-8, as Excel saves "CSV" in a Western code
-// page. JSON is UTF-8 by definition; its parser refuses other bytes.
+// A table's text, its format (as FormatOfTable tells it) and the encoding
+// its bytes were in: UTF-8 (a byte order mark skipped), UTF-16 LE or BE
+// after their byte order mark (the text is then UTF-8), or else, for CSV,
+// Windows-1252 when the bytes are not well-formed UTF-8, as Excel saves
+// "CSV" in a Western code page: that text stays in its bytes, and ReadTable
+// decodes each cell. JSON is UTF-8 by definition; its parser refuses other
+// bytes.
+inline constexpr std::string_view Windows1252 = "Windows-1252";
 struct DecodedTable {
   std::string text;
   TableFormat format = TableFormat::Csv;
@@ -57,7 +60,6 @@ struct TableShape {
 // Rows whose cells are all empty (a spreadsheet's blank rows) are skipped, and so are empty header
 // cells at the end of the header with the cells under them.
 using RowHandler = std::function<std::optional<std::string>(TableRow&)>;
-Result<TableShape, std::string> ReadTable(TableFormat format, std::string_view text,
-                                          const RowHandler& row);
+Result<TableShape, std::string> ReadTable(const DecodedTable& table, const RowHandler& row);
 
 }  // namespace tarvoss::cli
