@@ -50,7 +50,8 @@ void ApplyLargestTable(benchmark::State& state, std::int64_t which) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    if (tarvoss::cli::Run(args, in, out, err) != table.status) {
+    if (tarvoss::cli::Run(args, in, out, err, tarvoss::cli::OutputTarget::FileOrPipe) !=
+        table.status) {
       bench::Fail(state, "apply did not end as it should on the table");
       break;
     }
