@@ -177,6 +177,13 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   DefFileName = TextOfPath(defPath_);
   BackupFileName = TextOfPath(backupPath_);
 
+  // Named as the backup question names it, before the controls change, so
+  // that every change finds the marker's place. A "[*]" in the name itself
+  // is doubled, which Qt shows as it is rather than as the marker.
+  QString name = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, AppTitle));
+
   ui_->WeaponNameBox->clear();
   for (const tarvoss::WeaponRecord& record : Records) {
     ui_->WeaponNameBox->addItem(FromUtf8(tarvoss::DecodeWindows1252(record.Name())));
@@ -189,11 +196,6 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   ui_->WeaponNameBox->setCurrentIndex(0);
   ShowRecord(Records[0]);
 
-  // Named as the backup question names it. A "[*]" in the name itself is
-  // doubled, which Qt shows as it is rather than as the marker.
-  QString name = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
-  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, AppTitle));
   ShowWhetherChanged();
 }
 

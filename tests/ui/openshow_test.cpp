@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
@@ -345,6 +346,8 @@ class OpenShowTest : public QObject {
     TMainForm form;
     form.show();
     QCOMPARE(Title(form), AppTitle);
+    // The marker's place is in the title before the Open fills the controls.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("setWindowModified")));
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / file.toStdString(), driver).size(), std::size_t{1});
     QCOMPARE(form.GetBackupFileName(), qpath(dir / backup.toStdString()));
