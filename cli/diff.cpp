@@ -10,6 +10,7 @@
 #include "loader.h"
 #include "osfile.h"
 #include "outputsyntax.h"
+#include "recorddiff.h"
 #include "report.h"
 #include "subcommands.h"
 #include "textsafety.h"
@@ -18,89 +19,12 @@ namespace tarvoss::cli {
 
 namespace {
 
-// A text field of the record: its text ends at its first zero byte, and the
-// bytes after that zero are kept as they are.
-struct TextSpan {
-  std::string_view name;
-  int offset;
-  int width;
-};
-constexpr TextSpan NameSpan{"Name", Layout::NameOffset, Layout::NameWidth};
-constexpr TextSpan ObjectSpan{"Object", Layout::ObjectOffset, Layout::ObjectWidth};
-
-struct StaleBytes {
-  std::string_view field;
-  std::vector<int> positions;  // within the field
-};
-
-// Everything in which two records differ; together these cover every byte.
-struct RecordDiff {
-  int index = 0;
-  const WeaponRecord* a = nullptr;
-  const WeaponRecord* b = nullptr;
-  bool nameDiffers = false;
-  std::vector<Field> fields;
-  std::vector<StaleBytes> stale;
-  std::vector<int> words;  // the words no field names
-
-  bool Empty() const { return !nameDiffers && fields.empty() && stale.empty() && words.empty(); }
-};
-
 // The bytes after the 35 records: where they first differ, length included.
 struct RestDiff {
   std::uintmax_t firstDifference = 0;
   std::uintmax_t sizeA = 0;
   std::uintmax_t sizeB = 0;
 };
-
-bool TextDiffers(const WeaponRecord& a, const WeaponRecord& b, TextSpan span) {
-  return a.TextAt(span.offset, span.width) != b.TextAt(span.offset, span.width);
-}
-
-// Positions past both texts and their zero bytes: writing either text leaves
-// them alone, so a difference there is one of stale bytes.
-std::vector<int> StalePositions(const WeaponRecord& a, const WeaponRecord& b, TextSpan span) {
-  const std::size_t longer =
-      std::max(a.TextAt(span.offset, span.width).size(), b.TextAt(span.offset, span.width).size());
-  std::vector<int> positions;
-  for (int p = static_cast<int>(longer) + 1; p < span.width; ++p) {
-    const auto at = static_cast<std::size_t>(span.offset + p);
-    if (a.bytes[at] != b.bytes[at]) positions.push_back(p);
-  }
-  return positions;
-}
-
-bool IsFieldWord(int word) {
-  return std::any_of(EditedFields.begin(), EditedFields.end(), [word](const FieldInfo& info) {
-    return info.kind != FieldKind::Text && OffsetOf(info.field) == WordOffset(word);
-  });
-}
-
-std::uint32_t WordAt(const WeaponRecord& record, int word) {
-  return static_cast<std::uint32_t>(record.IntAt(WordOffset(word)));
-}
-
-RecordDiff CompareRecords(int index, const WeaponRecord& a, const WeaponRecord& b) {
-  RecordDiff diff;
-  diff.index = index;
-  diff.a = &a;
-  diff.b = &b;
-  diff.nameDiffers = TextDiffers(a, b, NameSpan);
-  for (const FieldInfo& info : EditedFields) {
-    const bool differs = info.kind == FieldKind::Text
-                             ? TextDiffers(a, b, ObjectSpan)
-                             : BitsOf(a, info.field) != BitsOf(b, info.field);
-    if (differs) diff.fields.push_back(info.field);
-  }
-  for (const TextSpan& span : {NameSpan, ObjectSpan}) {
-    auto positions = StalePositions(a, b, span);
-    if (!positions.empty()) diff.stale.push_back({span.name, std::move(positions)});
-  }
-  for (int word = 0; word < Layout::WordCount; ++word) {
-    if (!IsFieldWord(word) && WordAt(a, word) != WordAt(b, word)) diff.words.push_back(word);
-  }
-  return diff;
-}
 
 // An item file open for reading, its weapon records read through it, so
 // that the bytes after them come from the very file the records did.
@@ -181,9 +105,20 @@ std::string Ranges(const std::vector<int>& positions) {
   return text;
 }
 
-void WriteRecordTable(const RecordDiff& diff, std::ostream& out) {
-  const WeaponRecord& a = *diff.a;
-  const WeaponRecord& b = *diff.b;
+// The records a diff compared: Records[diff.index] of each file.
+struct Compared {
+  const ItemFile& a;
+  const ItemFile& b;
+  const WeaponRecord& A(const RecordDiff& diff) const { return At(a, diff); }
+  const WeaponRecord& B(const RecordDiff& diff) const { return At(b, diff); }
+  static const WeaponRecord& At(const ItemFile& items, const RecordDiff& diff) {
+    return items.Records.at(static_cast<std::size_t>(diff.index));
+  }
+};
+
+void WriteRecordTable(const RecordDiff& diff, const Compared& compared, std::ostream& out) {
+  const WeaponRecord& a = compared.A(diff);
+  const WeaponRecord& b = compared.B(diff);
   out << RecordHeading(diff.index, a) << '\n';
   if (diff.nameDiffers) {
     out << "  Name: " << Quoted(NameText(a)) << " -> " << Quoted(NameText(b)) << '\n';
@@ -201,9 +136,9 @@ void WriteRecordTable(const RecordDiff& diff, std::ostream& out) {
   }
 }
 
-void WriteTable(const std::vector<RecordDiff>& records, const std::optional<RestDiff>& rest,
-                std::ostream& out) {
-  for (const RecordDiff& diff : records) WriteRecordTable(diff, out);
+void WriteTable(const std::vector<RecordDiff>& records, const Compared& compared,
+                const std::optional<RestDiff>& rest, std::ostream& out) {
+  for (const RecordDiff& diff : records) WriteRecordTable(diff, compared, out);
   if (rest) {
     out << "after the weapon records: first difference at byte " << rest->firstDifference
         << " (sizes " << rest->sizeA << " and " << rest->sizeB << ")\n";
@@ -220,9 +155,9 @@ std::string JsonChange(std::string_view field, const std::string& a, const std::
   return "{\"field\": " + JsonString(field) + ", \"a\": " + a + ", \"b\": " + b + '}';
 }
 
-std::string RecordJson(const RecordDiff& diff) {
-  const WeaponRecord& a = *diff.a;
-  const WeaponRecord& b = *diff.b;
+std::string RecordJson(const RecordDiff& diff, const Compared& compared) {
+  const WeaponRecord& a = compared.A(diff);
+  const WeaponRecord& b = compared.B(diff);
   std::vector<std::string> fields;
   if (diff.nameDiffers) {
     fields.push_back(JsonChange("Name", JsonString(NameText(a)), JsonString(NameText(b))));
@@ -245,12 +180,12 @@ std::string RecordJson(const RecordDiff& diff) {
          ", \"staleBytes\": " + stale + ", \"words\": " + words + '}';
 }
 
-void WriteJson(const std::vector<RecordDiff>& records, const std::optional<RestDiff>& rest,
-               std::ostream& out) {
+void WriteJson(const std::vector<RecordDiff>& records, const Compared& compared,
+               const std::optional<RestDiff>& rest, std::ostream& out) {
   const bool equal = records.empty() && !rest;
   out << "{\n  \"equal\": " << (equal ? "true" : "false") << ",\n  \"records\": [";
   for (std::size_t i = 0; i < records.size(); ++i) {
-    out << (i == 0 ? "\n" : ",\n") << "    " << RecordJson(records[i]);
+    out << (i == 0 ? "\n" : ",\n") << "    " << RecordJson(records[i], compared);
   }
   out << (records.empty() ? "" : "\n  ") << "],\n  \"rest\": ";
   if (rest) {
@@ -273,17 +208,13 @@ Outcome DiffCommand(const DiffArguments& args, Console& console) {
   const auto rest = CompareRest(a.value(), b.value());
   if (!rest) return rest.error();
 
-  std::vector<RecordDiff> records;
-  for (int i = 0; i < RecordCount; ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    RecordDiff diff =
-        CompareRecords(i, a.value().items.Records[index], b.value().items.Records[index]);
-    if (!diff.Empty()) records.push_back(std::move(diff));
-  }
+  const std::vector<RecordDiff> records =
+      DifferingRecords(a.value().items.Records, b.value().items.Records);
+  const Compared compared{a.value().items, b.value().items};
   if (args.format == Format::Json) {
-    WriteJson(records, rest.value(), out);
+    WriteJson(records, compared, rest.value(), out);
   } else {
-    WriteTable(records, rest.value(), out);
+    WriteTable(records, compared, rest.value(), out);
   }
   return records.empty() && !rest.value() ? ExitSuccess : ExitDiffer;
 }

@@ -8,74 +8,36 @@
 #include "tablecolumns.h"
 #include "textsafety.h"
 #include "texttable.h"
+#include "weaponcsv.h"
 
 namespace tarvoss::cli {
 
 namespace {
 
-// One value of a row as CSV and JSON give it.
-struct Cell {
-  std::string key;
-  std::string text;  // UTF-8, for CSV
-  std::string json;
-  bool isText = false;  // a name, an object or a caption: CSV quotes it
-};
-
-// The cells of a record's row, one for each table column.
-std::vector<Cell> DataCells(int index, const WeaponRecord& record) {
-  std::vector<Cell> cells;
-  for (const Column& column : TableColumns()) {
-    switch (column.kind) {
-      case ColumnKind::Index:
-        cells.push_back({column.name, FieldText(index), FieldText(index)});
-        break;
-      case ColumnKind::Name: {
-        const std::string name = NameText(record);
-        cells.push_back({column.name, name, JsonString(name), true});
-        break;
-      }
-      case ColumnKind::Value:
-        cells.push_back({column.name, ExactText(record, column.field),
-                         JsonLiteral(JsonValueOf(record, column.field)),
-                         column.field == Field::Object});
-        break;
-      case ColumnKind::Caption: {
-        // A code its table lacks has no caption: an empty cell, no text.
-        const auto caption = CaptionOf(column.field, record.Int(column.field));
-        cells.push_back({column.name, std::string(caption.value_or("")),
-                         caption ? JsonString(*caption) : "null", caption.has_value()});
-        break;
-      }
-    }
-  }
-  return cells;
-}
-
 // On a terminal the texts' control characters are escaped, so that a name
 // cannot send it codes; a file or a pipe gets their exact bytes, for apply.
 void WriteCsv(const ItemFile& items, OutputTarget target, std::ostream& out) {
-  const auto joined = [](const std::vector<Cell>& cells, auto field) {
-    std::string line;
-    for (const Cell& cell : cells) line += (line.empty() ? "" : ",") + field(cell);
-    return line;
-  };
-  const auto header = [](const Cell& cell) { return CsvField(cell.key); };
-  const auto value = [target](const Cell& cell) {
-    const std::string text = target == OutputTarget::Terminal ? Printable(cell.text) : cell.text;
-    return cell.isText ? CsvText(text) : CsvField(text);
-  };
-  out << joined(DataCells(0, items.Records.front()), header) << '\n';
-  for (std::size_t i = 0; i < items.Records.size(); ++i) {
-    out << joined(DataCells(static_cast<int>(i), items.Records[i]), value) << '\n';
-  }
+  std::vector<int> all(items.Records.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+  out << WeaponCsv(items.Records, all, target == OutputTarget::Terminal ? &Printable : nullptr);
+}
+
+// The CSV's columns and cells, with numbers as JSON numbers and texts as
+// JSON strings; a missing caption is null.
+std::string JsonCell(const Column& column, int index, const WeaponRecord& record) {
+  if (column.kind == ColumnKind::Value) return JsonLiteral(JsonValueOf(record, column.field));
+  const CellText cell = CellOf(column, index, record);
+  if (cell.isText) return JsonString(cell.text);
+  return cell.text.empty() ? "null" : cell.text;
 }
 
 void WriteJson(const ItemFile& items, std::ostream& out) {
   out << "[\n";
   for (std::size_t i = 0; i < items.Records.size(); ++i) {
-    const std::string object =
-        Join(DataCells(static_cast<int>(i), items.Records[i]),
-             [](const Cell& cell) { return JsonString(cell.key) + ": " + cell.json; });
+    const std::string object = Join(TableColumns(), [&](const Column& column) {
+      return JsonString(column.name) + ": " +
+             JsonCell(column, static_cast<int>(i), items.Records[i]);
+    });
     out << "  {" << object << '}' << (i + 1 < items.Records.size() ? "," : "") << '\n';
   }
   out << "]\n";

@@ -22,18 +22,4 @@ std::string JsonString(std::string_view utf8) {
   return json + '"';
 }
 
-std::string CsvField(std::string_view utf8) {
-  if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(utf8);
-  return CsvText(utf8);
-}
-
-std::string CsvText(std::string_view utf8) {
-  std::string field = "\"";
-  for (const char c : utf8) {
-    if (c == '"') field += '"';
-    field += c;
-  }
-  return field + '"';
-}
-
 }  // namespace tarvoss::cli
