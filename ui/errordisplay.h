@@ -19,16 +19,16 @@ void ShowStandardError(const QString& message);
 // one.
 void ShowEscapedError(std::exception_ptr error);
 
-// Connects `signal` to a handler of `receiver` (a member taking no
-// arguments). An error escaping the handler goes to the error display
+// Connects `signal` to a handler of `receiver` (a member taking the
+// signal's arguments, or none). An error escaping the handler goes to the error display
 // before it could unwind into Qt's own code, which does not carry
 // exceptions.
-template <class Sender, class Signal, class Receiver>
+template <class Sender, class Signal, class Receiver, class... Args>
 QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, Receiver* receiver,
-                                       void (Receiver::*handler)()) {
-  return QObject::connect(sender, signal, receiver, [receiver, handler] {
+                                       void (Receiver::*handler)(Args...)) {
+  return QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
     try {
-      std::invoke(handler, receiver);
+      std::invoke(handler, receiver, args...);
     } catch (...) {
       ShowEscapedError(std::current_exception());
     }

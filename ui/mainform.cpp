@@ -26,6 +26,7 @@
 #include "typinglimit.h"
 #include "ui_mainform.h"
 #include "valuetext.h"
+#include "weapontableform.h"
 #include "wheelneedsfocus.h"
 
 using tarvoss::Field;
@@ -100,6 +101,7 @@ TMainForm::TMainForm(QWidget* parent)
 
   ConnectHandler(ui_->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
   ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
+  ConnectHandler(ui_->AllWeaponsMenu, &QAction::triggered, this, &TMainForm::AllWeaponsMenuClick);
   ConnectHandler(ui_->AboutMenu, &QAction::triggered, this, &TMainForm::AboutMenuClick);
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
   ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
@@ -134,6 +136,32 @@ QLineEdit* TMainForm::EditOf(Field field) const {
     case Field::SoundType:
     case Field::HoldingType:
       break;
+  }
+  return nullptr;
+}
+
+QLabel* TMainForm::LabelOf(Field field) const {
+  switch (field) {
+    case Field::Object:
+      return ui_->LabelObject;
+    case Field::RoundsPerClip:
+      return ui_->LabelRoundsPerClip;
+    case Field::TotalRounds:
+      return ui_->LabelTotalRounds;
+    case Field::Range:
+      return ui_->LabelRange;
+    case Field::Damage:
+      return ui_->LabelDamage;
+    case Field::BurstRateMS:
+      return ui_->LabelBurstRateMS;
+    case Field::ReloadRateMS:
+      return ui_->LabelReloadRateMS;
+    case Field::RecoilStyle:
+      return ui_->LabelRecoilStyle;
+    case Field::SoundType:
+      return ui_->LabelSoundType;
+    case Field::HoldingType:
+      return ui_->LabelHoldingType;
   }
   return nullptr;
 }
@@ -197,9 +225,11 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   ShowRecord(Records[0]);
 
   ShowWhetherChanged();
+  RefreshWeaponTable();
 }
 
 void TMainForm::EnableEditing() {
+  ui_->AllWeaponsMenu->setEnabled(true);
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
                                                           ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
     control->setEnabled(true);
@@ -348,7 +378,10 @@ void TMainForm::SaveRecord(int i) {
 
   // All or nothing: a failed write is put back and the record in memory
   // keeps its old values, so the next Save sees the changes still.
-  if (auto failure = save.value().Write(changes, r)) {
+  const auto failure = save.value().Write(changes, r);
+  // Also after a failed write: a backup may have been made.
+  RefreshWeaponTable();
+  if (failure) {
     ShowSaveFailure(*failure);
     return;
   }
@@ -387,6 +420,37 @@ void TMainForm::AboutMenuClick() {
   // lighter for it.
   if (!AboutForm) AboutForm = new TAboutForm(this);
   AboutForm->Present();
+}
+
+void TMainForm::AllWeaponsMenuClick() {
+  // Made when first asked for, like About: start-up does not pay for it.
+  if (!WeaponTableForm) {
+    std::vector<WeaponTableModel::Heading> headings;
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+      const QLabel* label = LabelOf(info.field);
+      headings.push_back({label->text(), label->toolTip()});
+    }
+    WeaponTableForm = new TWeaponTableForm(std::move(headings), this);
+    ConnectHandler(WeaponTableForm, &TWeaponTableForm::WeaponChosen, this,
+                   &TMainForm::WeaponTableFormWeaponChosen);
+    RefreshWeaponTable();
+  }
+  WeaponTableForm->Present();
+}
+
+void TMainForm::RefreshWeaponTable() {
+  if (!WeaponTableForm || Records.empty()) return;
+  const QString name = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+  const QString backupName = FromUtf8(tarvoss::FileNamePart(BackupFileName.toStdString()));
+  WeaponTableForm->ShowRecords(Records, name, backupPath_, backupName);
+}
+
+void TMainForm::WeaponTableFormWeaponChosen(int index) {
+  if (index < 0 || index >= ui_->WeaponNameBox->count()) return;
+  ui_->WeaponNameBox->setCurrentIndex(index);
+  WeaponNameBoxClick();
+  raise();
+  activateWindow();
 }
 
 bool TMainForm::EditNumberKeyPress(const QKeyEvent* key) const {

@@ -18,7 +18,9 @@ class QDragEnterEvent;
 class QDropEvent;
 class QKeyEvent;
 class QLineEdit;
+class QLabel;
 class TAboutForm;
+class TWeaponTableForm;
 
 namespace Ui {
 class TMainForm;
@@ -39,6 +41,8 @@ class TMainForm : public QMainWindow {
   const QString& GetDefFileName() const { return DefFileName; }
   const QString& GetBackupFileName() const { return BackupFileName; }
   TAboutForm* GetAboutForm() const { return AboutForm; }  // null before the first About
+  // Null before the first View, All Weapons.
+  TWeaponTableForm* GetWeaponTableForm() const { return WeaponTableForm; }
 
   // Puts a record's values into the controls.
   void ShowRecord(const tarvoss::WeaponRecord& r);
@@ -53,6 +57,10 @@ class TMainForm : public QMainWindow {
   void OpenFile(const std::filesystem::path& path);
   void ExitMenuClick();
   void AboutMenuClick();
+  void AllWeaponsMenuClick();
+  // A weapon chosen in the All Weapons window: shown as if picked in the
+  // weapon list.
+  void WeaponTableFormWeaponChosen(int index);
   void WeaponNameBoxClick();
   void SaveButtonClick();
 
@@ -69,10 +77,13 @@ class TMainForm : public QMainWindow {
   // The message of a save that failed, naming the file concerned.
   void ShowSaveFailure(const tarvoss::SaveFailure& failure);
   void EnableEditing();
+  // The All Weapons window, once made, shows the records as they now are.
+  void RefreshWeaponTable();
   // True when the numeric edits should discard the key.
   bool EditNumberKeyPress(const QKeyEvent* key) const;
 
   QLineEdit* EditOf(tarvoss::Field field) const;
+  QLabel* LabelOf(tarvoss::Field field) const;
   QComboBox* TypeBoxOf(tarvoss::Field field) const;
   // The code a type list stands for; with no row selected, the record's own.
   std::int32_t SelectedCode(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
@@ -87,7 +98,8 @@ class TMainForm : public QMainWindow {
                                                           const tarvoss::WeaponRecord& r) const;
 
   std::unique_ptr<Ui::TMainForm> ui_;
-  TAboutForm* AboutForm = nullptr;  // made at the first About
+  TAboutForm* AboutForm = nullptr;              // made at the first About
+  TWeaponTableForm* WeaponTableForm = nullptr;  // made at the first View, All Weapons
 
   std::vector<tarvoss::WeaponRecord> Records;
   std::vector<std::int32_t> RecordOffsets;

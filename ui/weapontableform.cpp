@@ -1,0 +1,183 @@
+#include "weapontableform.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <algorithm>
+
+#include "databardelegate.h"
+#include "editorfont.h"
+#include "loader.h"
+#include "ui_weapontableform.h"
+#include "weaponcsv.h"
+
+TWeaponTableForm::TWeaponTableForm(std::vector<WeaponTableModel::Heading> headings, QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      ui_(std::make_unique<Ui::TWeaponTableForm>()),
+      model_(new WeaponTableModel(std::move(headings), this)),
+      sorted_(new QSortFilterProxyModel(this)) {
+  setFont(EditorFont());
+  ui_->setupUi(this);
+
+  sorted_->setSourceModel(model_);
+  sorted_->setSortRole(WeaponTableModel::SortRole);
+  sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
+  sorted_->setSortLocaleAware(true);
+  QTableView* table = ui_->WeaponTable;
+  table->setModel(sorted_);
+  table->setItemDelegate(new DataBarDelegate(WeaponTableModel::BarRole, table));
+  // File order to begin with; a click on a heading sorts by it.
+  table->sortByColumn(WeaponTableModel::IndexColumn, Qt::AscendingOrder);
+  // Rows as close as the small font allows, as in the main window.
+  ensurePolished();
+  table->verticalHeader()->setMinimumSectionSize(1);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+  table->horizontalHeader()->setSectionsMovable(false);
+  table->installEventFilter(this);
+  connect(table, &QTableView::activated, this, &TWeaponTableForm::WeaponTableActivated);
+}
+
+TWeaponTableForm::~TWeaponTableForm() = default;
+
+void TWeaponTableForm::ShowRecords(std::vector<tarvoss::WeaponRecord> records,
+                                   const QString& fileName, const std::filesystem::path& backupPath,
+                                   const QString& backupName) {
+  WeaponTableModel::Backup backup;
+  backup.name = backupName;
+  std::error_code error;
+  if (!std::filesystem::exists(backupPath, error)) {
+    backup.problem = QStringLiteral("No backup %1 to compare with").arg(backupName);
+  } else if (auto loaded = tarvoss::LoadItemFile(backupPath)) {
+    backup.records = std::move(loaded.value().Records);
+  } else {
+    const std::string_view phrase = tarvoss::LoadErrorPhrase(loaded.error());
+    backup.problem =
+        QStringLiteral("Not compared with the backup: %1%2")
+            .arg(QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size())),
+                 backupName);
+  }
+
+  // The weapon the user is on stays current across the refresh.
+  const QModelIndex current = ui_->WeaponTable->currentIndex();
+  const int currentRecord = current.isValid() ? sorted_->mapToSource(current).row() : -1;
+  const int currentColumn = current.isValid() ? current.column() : 0;
+
+  model_->SetRecords(std::move(records), std::move(backup));
+  ui_->DiffSummary->setText(model_->Summary());
+  setWindowTitle(QStringLiteral("%1 - All Weapons").arg(fileName));
+  ui_->WeaponTable->resizeColumnsToContents();
+
+  if (currentRecord >= 0 && currentRecord < model_->rowCount()) {
+    const QModelIndex again = sorted_->mapFromSource(model_->index(currentRecord, currentColumn));
+    ui_->WeaponTable->selectionModel()->setCurrentIndex(
+        again, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+}
+
+void TWeaponTableForm::Present() {
+  if (isVisible()) {
+    // Asked for again while open: brought to the front where it is.
+  } else if (placed_) {
+    restoreGeometry(lastGeometry_);
+  } else {
+    PlaceFirstTime();
+    placed_ = true;
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void TWeaponTableForm::PlaceFirstTime() {
+  // Wide enough for every column and tall enough for a good part of the
+  // rows, within the screen.
+  const QTableView* table = ui_->WeaponTable;
+  const int width = table->horizontalHeader()->length() +
+                    table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth() + 8;
+  const int height = table->horizontalHeader()->height() +
+                     16 * table->verticalHeader()->defaultSectionSize() +
+                     ui_->DiffSummary->sizeHint().height() + 16;
+  const QWidget* owner = parentWidget();
+  // The frame the window manager adds, as it has added it to the owner.
+  const QMargins frame =
+      owner ? QMargins(owner->geometry().left() - owner->frameGeometry().left(),
+                       owner->geometry().top() - owner->frameGeometry().top(),
+                       owner->frameGeometry().right() - owner->geometry().right(),
+                       owner->frameGeometry().bottom() - owner->geometry().bottom())
+            : QMargins();
+  QRect placed(0, 0, width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
+  if (owner) {
+    // Just below the main window, centred on it.
+    placed.moveTop(owner->frameGeometry().bottom() + 1);
+    placed.moveLeft(owner->frameGeometry().center().x() - placed.width() / 2);
+  }
+  if (const QScreen* desktop = owner ? owner->screen() : screen()) {
+    const QRect area = desktop->availableGeometry();
+    placed.setWidth(std::min(placed.width(), area.width()));
+    placed.setHeight(std::min(placed.height(), area.height()));
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+  }
+  resize(placed.size().shrunkBy(frame));
+  move(placed.topLeft());
+}
+
+void TWeaponTableForm::hideEvent(QHideEvent* event) {
+  lastGeometry_ = saveGeometry();
+  QWidget::hideEvent(event);
+}
+
+void TWeaponTableForm::keyPressEvent(QKeyEvent* event) {
+  // A window of its own that only shows: Escape puts it away.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool TWeaponTableForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->WeaponTable) {
+    // Taken before the view, which would copy the one cell's text.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress) CopyRows();
+        event->accept();
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TWeaponTableForm::WeaponTableActivated(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  emit WeaponChosen(sorted_->mapToSource(index).row());
+}
+
+void TWeaponTableForm::CopyRows() {
+  QModelIndexList rows = ui_->WeaponTable->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  std::vector<int> indexes;
+  for (const QModelIndex& row : rows) indexes.push_back(sorted_->mapToSource(row).row());
+  if (indexes.empty()) {
+    for (int row = 0; row < sorted_->rowCount(); ++row) {
+      indexes.push_back(sorted_->mapToSource(sorted_->index(row, 0)).row());
+    }
+  }
+  const std::string csv = tarvoss::WeaponCsv(model_->Records(), indexes);
+  const QString text = QString::fromUtf8(csv.data(), static_cast<qsizetype>(csv.size()));
+  // Plain text for editors, and CSV for the programs that ask for it.
+  auto* copied = new QMimeData;
+  copied->setText(text);
+  copied->setData(QStringLiteral("text/csv"),
+                  QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  QGuiApplication::clipboard()->setMimeData(copied);
+}

@@ -1,0 +1,238 @@
+#include "weapontablemodel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <algorithm>
+#include <cmath>
+
+#include "fieldtexts.h"
+
+using tarvoss::Field;
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsCodeField(Field field) { return !tarvoss::CodeTableOf(field).empty(); }
+
+// Numbers a bar can show: neither a text nor a code, which is a category.
+bool HasBar(Field field) {
+  return tarvoss::InfoOf(field).kind != tarvoss::FieldKind::Text && !IsCodeField(field);
+}
+
+// A numeric field's value, exactly as stored: floats by their value, which
+// the shown text truncates.
+double NumberOf(const tarvoss::WeaponRecord& record, Field field) {
+  if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32) return record.Float(field);
+  return record.Int(field);
+}
+
+// As the main window's type lists show a code: its caption, or the code
+// alone when its table lacks it.
+QString CodeText(const tarvoss::WeaponRecord& record, Field field) {
+  const std::int32_t code = record.Int(field);
+  if (const auto caption = tarvoss::CaptionOf(field, code)) return FromUtf8(*caption);
+  return FromUtf8(tarvoss::FieldText(code));
+}
+
+QString ValueText(const tarvoss::WeaponRecord& record, Field field) {
+  if (IsCodeField(field)) return CodeText(record, field);
+  return FromUtf8(tarvoss::ShownText(record, field));
+}
+
+// A warm tint that lets the text show through in light and dark palettes
+// alike; the bold face marks the cell without it.
+const QColor DifferenceTint(255, 160, 0, 110);
+
+}  // namespace
+
+int WeaponTableModel::ColumnOf(Field field) { return FirstValueColumn + static_cast<int>(field); }
+
+WeaponTableModel::WeaponTableModel(std::vector<Heading> headings, QObject* parent)
+    : QAbstractTableModel(parent), headings_(std::move(headings)) {
+  headings_.resize(tarvoss::EditedFields.size());
+}
+
+std::optional<Field> WeaponTableModel::FieldOf(int column) const {
+  const int value = column - FirstValueColumn;
+  if (value < 0 || value >= static_cast<int>(tarvoss::EditedFields.size())) return std::nullopt;
+  return tarvoss::EditedFields[static_cast<std::size_t>(value)].field;
+}
+
+void WeaponTableModel::SetRecords(std::vector<tarvoss::WeaponRecord> records, Backup backup) {
+  beginResetModel();
+  records_ = std::move(records);
+  backup_ = std::move(backup);
+  diffs_.clear();
+  if (backup_.problem.isEmpty()) {
+    diffs_.resize(records_.size());
+    for (tarvoss::RecordDiff& diff : tarvoss::DifferingRecords(records_, backup_.records)) {
+      diffs_[static_cast<std::size_t>(diff.index)] = std::move(diff);
+    }
+  }
+  ranges_.assign(static_cast<std::size_t>(columnCount()), std::nullopt);
+  for (int column = 0; column < columnCount(); ++column) {
+    const auto field = FieldOf(column);
+    if (!field || !HasBar(*field)) continue;
+    std::optional<Range>& range = ranges_[static_cast<std::size_t>(column)];
+    for (const tarvoss::WeaponRecord& record : records_) {
+      const double value = NumberOf(record, *field);
+      // Infinities and NaNs have no place on a bar.
+      if (!std::isfinite(value)) continue;
+      if (!range) range = Range{value, value};
+      range->low = std::min(range->low, value);
+      range->high = std::max(range->high, value);
+    }
+  }
+  summary_ = MakeSummary();
+  endResetModel();
+}
+
+int WeaponTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(records_.size());
+}
+
+int WeaponTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : FirstValueColumn + static_cast<int>(tarvoss::EditedFields.size());
+}
+
+Qt::ItemFlags WeaponTableModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+QString WeaponTableModel::DisplayText(int row, int column) const {
+  const tarvoss::WeaponRecord& record = records_[static_cast<std::size_t>(row)];
+  if (column == IndexColumn) return QString::number(row);
+  if (column == NameColumn) return FromUtf8(tarvoss::NameText(record));
+  return ValueText(record, *FieldOf(column));
+}
+
+QVariant WeaponTableModel::SortKey(int row, int column) const {
+  const tarvoss::WeaponRecord& record = records_[static_cast<std::size_t>(row)];
+  if (column == IndexColumn) return static_cast<double>(row);
+  if (column == NameColumn) return DisplayText(row, column);
+  const Field field = *FieldOf(column);
+  if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Text) return DisplayText(row, column);
+  const double value = NumberOf(record, field);
+  // A NaN compares with nothing; it sorts after every number instead.
+  return std::isnan(value) ? HUGE_VAL : value;
+}
+
+QVariant WeaponTableModel::Bar(int row, int column) const {
+  const auto& range = ranges_[static_cast<std::size_t>(column)];
+  if (!range) return {};
+  const double value = NumberOf(records_[static_cast<std::size_t>(row)], *FieldOf(column));
+  if (!std::isfinite(value)) return {};
+  // A column of one value has no outliers: no bars at all.
+  if (range->high == range->low) return 0.0;
+  return (value - range->low) / (range->high - range->low);
+}
+
+bool WeaponTableModel::Differs(int row, int column) const {
+  if (diffs_.empty()) return false;
+  const tarvoss::RecordDiff& diff = diffs_[static_cast<std::size_t>(row)];
+  if (column == NameColumn) return diff.nameDiffers;
+  const auto field = FieldOf(column);
+  return field && diff.Differs(*field);
+}
+
+QString WeaponTableModel::BackupText(int row, int column) const {
+  const tarvoss::WeaponRecord& was = backup_.records[static_cast<std::size_t>(row)];
+  const tarvoss::WeaponRecord& is = records_[static_cast<std::size_t>(row)];
+  if (column == NameColumn) {
+    return QStringLiteral("%1 has \"%2\"").arg(backup_.name, FromUtf8(tarvoss::NameText(was)));
+  }
+  const Field field = *FieldOf(column);
+  // Exact values: the shown texts of two floats may be the same.
+  const QString before = FromUtf8(tarvoss::ReadableText(was, field));
+  const QString now = FromUtf8(tarvoss::ReadableText(is, field));
+  return QStringLiteral("%1 has %2 (now %3)").arg(backup_.name, before, now);
+}
+
+QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const int row = index.row();
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+      return DisplayText(row, column);
+    case SortRole:
+      return SortKey(row, column);
+    case BarRole:
+      return Bar(row, column);
+    case Qt::TextAlignmentRole: {
+      const auto field = FieldOf(column);
+      const bool number = column == IndexColumn || (field && HasBar(*field));
+      return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    case Qt::BackgroundRole:
+      if (Differs(row, column)) return QBrush(DifferenceTint);
+      return {};
+    case Qt::FontRole:
+      if (Differs(row, column)) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
+      return {};
+    case Qt::ToolTipRole:
+      if (Differs(row, column)) return BackupText(row, column);
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant WeaponTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  const auto field = FieldOf(section);
+  switch (role) {
+    case Qt::DisplayRole:
+      if (section == IndexColumn) return QStringLiteral("Index");
+      if (section == NameColumn) return QStringLiteral("Name");
+      if (field) return headings_[static_cast<std::size_t>(*field)].caption;
+      return {};
+    case Qt::ToolTipRole:
+      if (field) return headings_[static_cast<std::size_t>(*field)].hint;
+      return {};
+    case Qt::InitialSortOrderRole:
+      // The first click on a heading sorts up, whatever the last one did.
+      return QVariant::fromValue(Qt::AscendingOrder);
+    default:
+      return {};
+  }
+}
+
+QString WeaponTableModel::MakeSummary() const {
+  if (!backup_.problem.isEmpty()) return backup_.problem;
+  int values = 0;
+  int weapons = 0;
+  int hidden = 0;  // weapons that differ in bytes no column shows
+  for (const tarvoss::RecordDiff& diff : diffs_) {
+    const int here = static_cast<int>(diff.fields.size()) + (diff.nameDiffers ? 1 : 0);
+    values += here;
+    if (here > 0) ++weapons;
+    if (!diff.stale.empty() || !diff.words.empty()) ++hidden;
+  }
+  QString summary =
+      values == 0 ? QStringLiteral("No value differs from %1").arg(backup_.name)
+                  : QStringLiteral("%1 %2 in %3 %4 %5 from %6")
+                        .arg(values)
+                        .arg(values == 1 ? QStringLiteral("value") : QStringLiteral("values"))
+                        .arg(weapons)
+                        .arg(weapons == 1 ? QStringLiteral("weapon") : QStringLiteral("weapons"))
+                        .arg(values == 1 ? QStringLiteral("differs") : QStringLiteral("differ"))
+                        .arg(backup_.name);
+  if (hidden > 0) {
+    summary += QStringLiteral("; %1 %2 in bytes the table does not show")
+                   .arg(hidden)
+                   .arg(hidden == 1 ? QStringLiteral("weapon also differs")
+                                    : QStringLiteral("weapons also differ"));
+  }
+  return summary;
+}
