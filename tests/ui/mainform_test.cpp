@@ -63,17 +63,24 @@ class MainFormTest : public QObject {
     TMainForm form;
     auto* bar = child<QMenuBar>(form, "MainMenu");
     auto* file = child<QMenu>(form, "FileMenu");
+    auto* view = child<QMenu>(form, "ViewMenu");
     auto* help = child<QMenu>(form, "HelpMenu");
-    QCOMPARE(bar->actions(), (QList<QAction*>{file->menuAction(), help->menuAction()}));
+    QCOMPARE(bar->actions(),
+             (QList<QAction*>{file->menuAction(), view->menuAction(), help->menuAction()}));
     QCOMPARE(file->title(), QStringLiteral("&File"));
+    QCOMPARE(view->title(), QStringLiteral("&View"));
     QCOMPARE(help->title(), QStringLiteral("&Help"));
+    QCOMPARE(view->actions(), QList<QAction*>{child<QAction>(form, "AllWeaponsMenu")});
+    QCOMPARE(child<QAction>(form, "AllWeaponsMenu")->text(), QStringLiteral("&All Weapons"));
+    // Nothing to show before a file is open.
+    QVERIFY(!child<QAction>(form, "AllWeaponsMenu")->isEnabled());
     QCOMPARE(file->actions(),
              (QList<QAction*>{child<QAction>(form, "OpenMenu"), child<QAction>(form, "ExitMenu")}));
     QCOMPARE(help->actions(), QList<QAction*>{child<QAction>(form, "AboutMenu")});
     QCOMPARE(child<QAction>(form, "OpenMenu")->text(), QStringLiteral("&Open"));
     QCOMPARE(child<QAction>(form, "ExitMenu")->text(), QStringLiteral("&Exit"));
     QCOMPARE(child<QAction>(form, "AboutMenu")->text(), QStringLiteral("&About"));
-    for (const char* name : {"OpenMenu", "ExitMenu", "AboutMenu"}) {
+    for (const char* name : {"OpenMenu", "ExitMenu", "AllWeaponsMenu", "AboutMenu"}) {
       QVERIFY(child<QAction>(form, name)->shortcut().isEmpty());
     }
   }
