@@ -127,11 +127,18 @@ void activate(QWidget* window) {
     qWarning("window %s did not become active", qPrintable(window->objectName()));
 }
 
-void click(QWidget* widget, std::optional<QPoint> at) {
+void click(QWidget* widget, std::optional<QPoint> at, Qt::KeyboardModifiers modifiers) {
   QWidget* window = widget->window();
   activate(window);
   const QPoint point = widget->mapTo(window, at.value_or(widget->rect().center()));
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, point);
+}
+
+void doubleClick(QWidget* widget, std::optional<QPoint> at) {
+  QWidget* window = widget->window();
+  activate(window);
+  const QPoint point = widget->mapTo(window, at.value_or(widget->rect().center()));
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
 bool focusByClick(QWidget* control) {

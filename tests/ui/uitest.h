@@ -75,8 +75,11 @@ void trigger(TMainForm& form, const char* actionName);
 void activate(QWidget* window);
 
 // Clicks at the centre of `widget` (or at `at`, in its coordinates) through
-// its window, activating that window first.
-void click(QWidget* widget, std::optional<QPoint> at = std::nullopt);
+// its window, activating that window first; with keys such as Ctrl held.
+void click(QWidget* widget, std::optional<QPoint> at = std::nullopt,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The same with a double-click.
+void doubleClick(QWidget* widget, std::optional<QPoint> at = std::nullopt);
 
 // Gives `control` the focus with a click; fails the test if it does not
 // take it.
