@@ -22,9 +22,8 @@ struct Bound {
 };
 
 constexpr Bound Bounds[] = {
-    {"BM_LoadItemFile", 200e-6, "200 us"},
-    {"BM_SaveTenFields", 5e-3, "5 ms"},
-    {"BM_ApplyLargestWindows1252Table", 1.0, "1 s"},
+    {"BM_LoadItemFile", 200e-6, "200 us"},         {"BM_SaveTenFields", 5e-3, "5 ms"},
+    {"BM_ShowWeaponTable", 20e-3, "20 ms"},        {"BM_ApplyLargestWindows1252Table", 1.0, "1 s"},
     {"BM_ApplyLargestBlankRowsTable", 1.0, "1 s"},
 };
 

@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "mainform.h"
 #include "uitest.h"
+#include "weapontableform.h"
 
 namespace {
 
@@ -74,5 +75,38 @@ void BM_RecordChanged(benchmark::State& state) {
   if (changed) bench::Fail(state, "an unchanged record was taken for changed");
 }
 BENCHMARK(BM_RecordChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// View, All Weapons as the first time: the window made, the 35 records
+// and their backup's put in, shown and painted once.
+void BM_ShowWeaponTable(benchmark::State& state) {
+  OpenWindow window;
+  if (!window.loaded()) {
+    bench::Fail(state, "the window did not open the fixture");
+    return;
+  }
+  tarvoss::testing::TempDir dir;
+  const std::filesystem::path backup = dir / "predmety.bak";
+  uitest::WriteItemFile(backup, {bench::SecondWeapon(), bench::FirstWeapon()});
+  std::vector<WeaponTableModel::Heading> headings;
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    headings.push_back(
+        {QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())), QString()});
+  }
+  QString summary;
+  for (auto _ : state) {
+    auto* table = new TWeaponTableForm(headings, &window.form());
+    table->ShowRecords(window.form().GetRecords(), QStringLiteral("predmety.def"), backup,
+                       QStringLiteral("predmety.bak"));
+    table->Present();
+    table->repaint();
+    summary = table->Model().Summary();
+    delete table;
+  }
+  // The first two weapons swapped: each differs in its name and all ten values.
+  if (summary != QStringLiteral("22 values in 2 weapons differ from predmety.bak")) {
+    bench::Fail(state, "the table did not compare the records with their backup");
+  }
+}
+BENCHMARK(BM_ShowWeaponTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
