@@ -2,7 +2,8 @@
 # Drives the real editor as a person would, with real X input: its own Xvfb
 # display with Openbox, keys and mouse clicks through xdotool. It opens a copy
 # of an item file through File, Open, picks a weapon with the mouse and the
-# arrow keys, types a new value into every control in tab order, saves from
+# arrow keys, then another in the All Weapons table (View, All Weapons, Down
+# and Enter), types a new value into every control in tab order, saves from
 # the keyboard once answering the backup question with Escape (which must
 # write nothing) and once with a backup, leaves through File, Exit, and then
 # compares the file's bytes with the bytes the save must leave.
@@ -134,6 +135,15 @@ window_matching() {
   return 1
 }
 
+# Waits for the window that the command $2 finds, then for it to have the
+# focus, and keeps its id in the variable named $1; $3 names it in failures.
+await_window() {
+  local -n found_window=$1
+  wait_until "$2" || fail "no $3 within ${wait_s}s" fatal
+  found_window=$("$2")
+  wait_until active_is "$found_window" || fail "the $3 did not get the focus" fatal
+}
+
 # A window is gone when it is unmapped or destroyed.
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
@@ -184,9 +194,7 @@ editor_pid=$!
 # ---------------------------------------------------------------- 2
 step="2 (main window appears)"
 main_shown() { window_matching "^${main_title}\$"; }
-wait_until main_shown || fail "no window titled '$main_title' within ${wait_s}s" fatal
-main=$(main_shown)
-wait_until active_is "$main" || fail "the main window did not get the focus" fatal
+await_window main main_shown "main window titled '$main_title'"
 shot main-window
 
 # ---------------------------------------------------------------- 3
@@ -196,9 +204,7 @@ wait_until count_over 1 || fail "Alt+F opened no menu" fatal
 shot file-menu
 key o
 dialog_shown() { window_matching '^Open Tarvoss predmety\.def File$'; }
-wait_until dialog_shown || fail "no Open dialog within ${wait_s}s after O" fatal
-dialog=$(dialog_shown)
-wait_until active_is "$dialog" || fail "the Open dialog did not get the focus" fatal
+await_window dialog dialog_shown "Open dialog"
 type_text "$run/predmety.def"
 shot path-typed
 key Return
@@ -239,7 +245,38 @@ wait_until active_is "$main" || fail "the main window lost the focus" fatal
 shot weapon-picked
 
 # ---------------------------------------------------------------- 5
-step="5 (tab through the controls, typing a value into each)"
+step="5 (View, All Weapons from the keyboard; a weapon taken with Down and Enter)"
+key alt+v
+wait_until count_over 1 || fail "Alt+V opened no menu" fatal
+shot view-menu
+key a
+table_title="predmety.def - All Weapons"
+table_shown() { find_titled "$table_title"; }
+await_window table table_shown "window titled '$table_title'"
+shot table-open
+# The table takes the focus with the first row (record 0) current, so each Down
+# goes one record further: to record 8, "Service Revolver", none of whose values
+# is one of those typed below. The edits and the save that follow must land in
+# it, not in record 6 shown before.
+picked=8
+key --repeat "$picked" Down
+sleep 0.2
+shot table-row
+key Return
+wait_until active_is "$main" ||
+  fail "Enter on a weapon of the table did not bring back the main window" fatal
+# The table stays open behind the main window, one more of the editor's windows
+# from here on.
+resting=2
+sleep 0.3
+if ! count_is "$resting"; then
+  fail "the All Weapons window did not stay open after Enter (windows: $(others | tr '\n' ' '))"
+  resting=$(window_count)
+fi
+shot table-weapon-picked
+
+# ---------------------------------------------------------------- 6
+step="6 (tab through the controls, typing a value into each)"
 # Tab order after the weapon list: Save, then the edits and lists below. Each
 # text is selected first, as a person would, and replaced by typing.
 typed=(
@@ -262,8 +299,8 @@ done
 sleep 0.3
 shot values-typed
 
-# ---------------------------------------------------------------- 6
-step="6 (Save from the keyboard: Tab to Save, Return; Escape on the backup question)"
+# ---------------------------------------------------------------- 7
+step="7 (Save from the keyboard: Tab to Save, Return; Escape on the backup question)"
 key Tab Tab  # past the weapon list to Save
 sleep 0.2
 shot save-focused
@@ -286,35 +323,34 @@ key Escape  # Cancel: nothing is written, and nothing more is said
 wait_until gone "$confirm" || fail "the Confirm box stayed open after Escape" fatal
 wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
 sleep 0.5
-count_is 1 || fail "a window appeared after Escape on the backup question ($(others | tr '\n' ' '))"
+count_is "$resting" ||
+  fail "a window appeared after Escape on the backup question ($(others | tr '\n' ' '))"
 shot save-cancelled
 cmp -s "$run/original.def" "$run/predmety.def" ||
   fail "Escape on the backup question changed predmety.def"
 cmp -s "$run/old.bak" "$run/predmety.bak" ||
   fail "Escape on the backup question changed predmety.bak"
 
-# ---------------------------------------------------------------- 7
-step="7 (Save again from the keyboard: Return; Enter answers both boxes)"
+# ---------------------------------------------------------------- 8
+step="8 (Save again from the keyboard: Return; Enter answers both boxes)"
 # The focus is back on Save.
 ask_backup
 shot confirm
 key Return  # Yes: back the file up
 wait_until gone "$confirm" || fail "the Confirm box stayed open after Enter" fatal
 saved_shown() { find_titled "$main_title"; }
-wait_until saved_shown || fail "no message after the save within ${wait_s}s" fatal
-saved=$(find_titled "$main_title")
-wait_until active_is "$saved" || fail "the message did not get the focus" fatal
+await_window saved saved_shown "message after the save"
 shot record-saved
 key Return
 wait_until gone "$saved" || fail "the message stayed open after Enter" fatal
 wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
 
-# ---------------------------------------------------------------- 8
-step="8 (the file's bytes)"
-# The original with exactly the typed values of record 6 written over it, each
-# at 188*6 + its field offset.
+# ---------------------------------------------------------------- 9
+step="9 (the file's bytes)"
+# The original with exactly the typed values of the record picked in the table
+# written over it, each at 188*record + its field offset.
 cp "$run/original.def" "$run/expected.def"
-record=$((188 * 6))
+record=$((188 * picked))
 expect=(
   "36 text colt.4ds"
   "80 int32 5"
@@ -358,7 +394,7 @@ if ! cmp -s "$run/expected.def" "$run/predmety.def"; then
   size_want=$(stat -c %s "$run/expected.def") size_have=$(stat -c %s "$run/predmety.def")
   message="the saved file differs from the expected bytes:"
   for line in "${report[@]}"; do message+=$'\n    '"$line"; done
-  ((elsewhere == 0)) || message+=$'\n    '"$elsewhere byte(s) outside record 6 differ"
+  ((elsewhere == 0)) || message+=$'\n    '"$elsewhere byte(s) outside record $picked differ"
   ((size_want == size_have)) || message+=$'\n    '"size $size_have, want $size_want"
   fail "$message"
 fi
@@ -367,10 +403,10 @@ if [[ -f "$run/predmety.bak" ]] && ! cmp -s "$run/original.def" "$run/predmety.b
   fail "predmety.bak differs from the original file"
 fi
 
-# ---------------------------------------------------------------- 9
-step="9 (File, Exit from the keyboard)"
+# ---------------------------------------------------------------- 10
+step="10 (File, Exit from the keyboard)"
 key alt+f
-wait_until count_over 1 || fail "Alt+F opened no menu" fatal
+wait_until count_over "$resting" || fail "Alt+F opened no menu" fatal
 key e
 # Its own loop: wait_until treats the editor's end as a failure.
 deadline=$((SECONDS + wait_s))
@@ -389,5 +425,5 @@ if ((${#failures[@]} > 0)); then
   exit 1
 fi
 passed=1
-say "passed: opened, picked, typed ten values, cancelled a save, saved with backup, exited;" \
-  "bytes as expected"
+say "passed: opened, picked, picked from the table, typed ten values, cancelled a save," \
+  "saved with backup, exited; bytes as expected"
