@@ -1,5 +1,5 @@
 # Thin wrapper around CMake: `make run` starts the editor, `make test` runs the tests,
-# `make install` installs it, `make bench` times it.
+# `make install` installs it, `make package` packs it, `make bench` times it.
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -13,7 +13,7 @@ SHELL       := bash
 .SHELLFLAGS := -eu -o pipefail -c
 
 .DEFAULT_GOAL := build
-.PHONY: setup configure build test run install bench clean format format-check
+.PHONY: setup configure build test run install package bench clean format format-check
 
 setup:
 	@bash scripts/setup.sh
@@ -39,6 +39,12 @@ run:
 # reads it from the environment.
 install: build
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD_DIR) --prefix '$(PREFIX)'
+
+# The Debian package of both programs, build/tarvoss-weapon-editor_<version>_<arch>.deb
+# (CPack's DEB generator; dpkg-shlibdeps computes the libraries it depends on).
+package: build
+	@bash scripts/setup.sh package
+	QT_QPA_PLATFORM=offscreen cmake --build $(BUILD_DIR) --target package
 
 # A build of its own, optimised, with Google Benchmark; not part of `make test`.
 # Each program fails when a figure is over its bound: the timings of the work,
