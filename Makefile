@@ -1,9 +1,11 @@
 # Thin wrapper around CMake: `make run` starts the editor, `make test` runs the tests,
-# `make install` installs it, `make bench` times it.
+# `make install` installs it, `make package` and `make windows-zip` pack it,
+# `make bench` times it.
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 BENCH_DIR  ?= build-bench
+WINDOWS_DIR ?= build-windows
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
 EDITOR_BIN := $(BUILD_DIR)/app/tarvoss-weapon-editor
@@ -13,7 +15,7 @@ SHELL       := bash
 .SHELLFLAGS := -eu -o pipefail -c
 
 .DEFAULT_GOAL := build
-.PHONY: setup configure build test run install bench clean format format-check
+.PHONY: setup configure build test run install package windows-zip bench clean format format-check
 
 setup:
 	@bash scripts/setup.sh
@@ -39,6 +41,21 @@ run:
 # reads it from the environment.
 install: build
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD_DIR) --prefix '$(PREFIX)'
+
+# The Debian package of both programs, build/tarvoss-weapon-editor_<version>_<arch>.deb
+# (CPack's DEB generator; dpkg-shlibdeps computes the libraries it depends on).
+package: build
+	@bash scripts/setup.sh package
+	QT_QPA_PLATFORM=offscreen cmake --build $(BUILD_DIR) --target package
+
+# The zip of the command line tool for 64-bit Windows, cross-built with mingw-w64 in a
+# tree of its own (the one CI tests under wine):
+# build-windows/tarvoss-weapons-<version>-windows-x64.zip.
+windows-zip:
+	@bash scripts/setup.sh windows
+	cmake -S . -B $(WINDOWS_DIR) -DTARVOSS_GUI=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+	cmake --build $(WINDOWS_DIR) --parallel $(JOBS) --target windows_zip
 
 # A build of its own, optimised, with Google Benchmark; not part of `make test`.
 # Each program fails when a figure is over its bound: the timings of the work,

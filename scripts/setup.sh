@@ -46,7 +46,9 @@ needs=(
 # adds what the Windows cross build and its tests need: mingw-w64 (the
 # posix-threads flavour, for std::thread and friends), wine for 64-bit
 # programs (no i386 multiarch needed) and the GoogleTest sources, which the
-# cross build compiles itself.
+# cross build compiles itself; `package` adds what `make package` and the
+# package's checks need: dpkg-shlibdeps, lintian and the validators of the
+# desktop entry and the AppStream metadata.
 for extra in "$@"; do
   case "$extra" in
     bench)
@@ -61,8 +63,16 @@ for extra in "$@"; do
         "googletest                  file /usr/src/googletest/CMakeLists.txt"
       )
       ;;
+    package)
+      needs+=(
+        "dpkg-dev           tool dpkg-shlibdeps"
+        "lintian            tool lintian"
+        "desktop-file-utils tool desktop-file-validate"
+        "appstream          tool appstreamcli"
+      )
+      ;;
     *)
-      echo "scripts/setup.sh: unknown argument '$extra' (known: bench, windows)" >&2
+      echo "scripts/setup.sh: unknown argument '$extra' (known: bench, windows, package)" >&2
       exit 2
       ;;
   esac

@@ -26,16 +26,9 @@ editor=$1 make_demo=$2 patchbytes=$3 output=$4
 wait_s=${REALINPUT_WAIT:-30}
 keep_going=${REALINPUT_CONTINUE:-0}
 
-missing=()
-for tool in Xvfb openbox xdotool xwininfo xprop import cmp od timeout; do
-  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-done
-if ((${#missing[@]} > 0)); then
-  echo "realinput_test: missing ${missing[*]}: run 'bash scripts/setup.sh'" >&2
-  # CI installs them: a missing tool there is a failure, not a skip.
-  [[ "${CI:-}" == true ]] && exit 1
-  exit 77
-fi
+# shellcheck source=../support/needtools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/needtools.sh"
+need_tools realinput_test "" Xvfb openbox xdotool xwininfo xprop import cmp od timeout
 
 mkdir -p "$output"
 run=$(mktemp -d "$output/run.XXXXXX")

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The Windows zip as a user gets it: unpacked, its text in Windows' line ends,
+# and the tool run from it under wine, its output to a file and to a console
+# (wine's, on a terminal of its own): a name from the item file must show as
+# its characters, and a line end stay "\n".
+#
+# Usage: windows_zip_test.sh ZIP ITEM_FILE RELEASE EMULATOR...
+set -euo pipefail
+
+if (($# < 4)); then
+  echo "usage: windows_zip_test.sh ZIP ITEM_FILE RELEASE EMULATOR..." >&2
+  exit 2
+fi
+zip=$1 item=$2 release=$3
+shift 3
+emulator=("$@")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "windows_zip_test: $*" >&2
+  exit 1
+}
+
+(cd "$work" && mkdir unpacked && cd unpacked && cmake -E tar xf "$zip")
+contents=$(cd "$work/unpacked" && find . -type f | sort | tr '\n' ' ')
+[[ "$contents" == "./README.txt ./tarvoss-weapons.exe " ]] || fail "the zip holds $contents"
+readme="$work/unpacked/README.txt"
+grep -q "tarvoss-weapons $release for Windows" "$readme" || fail "README.txt names another version"
+# Every line ends in CR LF, the last one too.
+lines=$(tr -cd '\n' <"$readme" | wc -c)
+crlf=$(grep -c $'\r$' "$readme" || true)
+[[ "$lines" -gt 0 && "$crlf" == "$lines" && "$(tail -c 2 "$readme" | od -An -c | tr -d ' ')" == '\r\n' ]] ||
+  fail "README.txt has $crlf CR LF line ends in $lines lines"
+
+tool=("${emulator[@]}" "$work/unpacked/tarvoss-weapons.exe")
+"${tool[@]}" --version >"$work/version.txt" </dev/null
+[[ "$(od -An -c "$work/version.txt" | tr -s ' ')" == "$(printf 'tarvoss-weapons %s\n' "$release" | od -An -c | tr -s ' ')" ]] ||
+  fail "--version wrote '$(cat "$work/version.txt")'"
+
+# The first weapon renamed "Café € Knuckles", in the file's Windows-1252. The
+# tool is given the file by a relative name: a Windows program reads a leading
+# "/" as an option's.
+cd "$work"
+cp "$item" "$work/items.def"
+printf 'Caf\xe9 \x80 Knuckles\0' | dd of="$work/items.def" bs=1 seek=0 conv=notrunc status=none
+name=$'Caf\xc3\xa9 \xe2\x82\xac Knuckles'
+
+# To a file: UTF-8, and "\n" alone as the line end.
+"${tool[@]}" list items.def --format csv >"$work/list.csv" </dev/null
+grep -qF "\"$name\"" "$work/list.csv" || fail "the CSV lacks \"$name\": $(head -c 300 "$work/list.csv")"
+! grep -q $'\r' "$work/list.csv" || fail "the CSV has CR line ends"
+
+# To a console: wine's console draws on a terminal (script gives it one),
+# with cursor moves between the characters; those are taken out again.
+command=$(printf '%q ' "${tool[@]}" list items.def)
+script -qec "$command" /dev/null >"$work/console.raw" 2>&1 </dev/null ||
+  fail "the run on a console failed: $(cat "$work/console.raw")"
+perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[?0-9;]*[A-Za-z]//g; s/\e\][^\a]*\a//g' \
+  "$work/console.raw" >"$work/console.txt"
+grep -qF "  $name  " "$work/console.txt" ||
+  fail "the console does not show \"$name\": $(grep -a Knuckles "$work/console.txt" | head -n 1 | od -c | head -n 5)"
+echo "windows_zip_test: README.txt, --version, the CSV and the console as expected"
