@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "mainform.h"
 #include "uitest.h"
+#include "utf8text.h"
 #include "weapontableform.h"
 
 namespace {
@@ -89,8 +90,7 @@ void BM_ShowWeaponTable(benchmark::State& state) {
   uitest::WriteItemFile(backup, {bench::SecondWeapon(), bench::FirstWeapon()});
   std::vector<WeaponTableModel::Heading> headings;
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    headings.push_back(
-        {QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())), QString()});
+    headings.push_back({FromUtf8(info.name), QString()});
   }
   QString summary;
   for (auto _ : state) {

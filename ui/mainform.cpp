@@ -25,6 +25,7 @@
 #include "typeboxcompletion.h"
 #include "typinglimit.h"
 #include "ui_mainform.h"
+#include "utf8text.h"
 #include "valuetext.h"
 #include "weapontableform.h"
 #include "wheelneedsfocus.h"
@@ -37,10 +38,6 @@ using tarvoss::Field;
 #include "icons/tarvoss-32.xpm"
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <std::size_t N>
 QStringList CaptionsOf(const std::array<tarvoss::TypeEntry, N>& table) {

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "release.h"
+#include "utf8text.h"
 
 // The editor's version, as the About window and --version show it.
-inline const QString AppVersion = QString::fromUtf8(
-    tarvoss::ReleaseVersion.data(), static_cast<qsizetype>(tarvoss::ReleaseVersion.size()));
+inline const QString AppVersion = FromUtf8(tarvoss::ReleaseVersion);

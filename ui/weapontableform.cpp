@@ -14,6 +14,7 @@
 #include "editorfont.h"
 #include "loader.h"
 #include "ui_weapontableform.h"
+#include "utf8text.h"
 #include "weaponcsv.h"
 
 TWeaponTableForm::TWeaponTableForm(std::vector<WeaponTableModel::Heading> headings, QWidget* owner)
@@ -57,9 +58,7 @@ void TWeaponTableForm::ShowRecords(std::vector<tarvoss::WeaponRecord> records,
   } else {
     const std::string_view phrase = tarvoss::LoadErrorPhrase(loaded.error());
     backup.problem =
-        QStringLiteral("Not compared with the backup: %1%2")
-            .arg(QString::fromUtf8(phrase.data(), static_cast<qsizetype>(phrase.size())),
-                 backupName);
+        QStringLiteral("Not compared with the backup: %1%2").arg(FromUtf8(phrase), backupName);
   }
 
   // The weapon the user is on stays current across the refresh.
@@ -173,7 +172,7 @@ void TWeaponTableForm::CopyRows() {
     }
   }
   const std::string csv = tarvoss::WeaponCsv(model_->Records(), indexes);
-  const QString text = QString::fromUtf8(csv.data(), static_cast<qsizetype>(csv.size()));
+  const QString text = FromUtf8(csv);
   // Plain text for editors, and CSV for the programs that ask for it.
   auto* copied = new QMimeData;
   copied->setText(text);

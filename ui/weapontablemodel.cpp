@@ -7,14 +7,11 @@
 #include <cmath>
 
 #include "fieldtexts.h"
+#include "utf8text.h"
 
 using tarvoss::Field;
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool IsCodeField(Field field) { return !tarvoss::CodeTableOf(field).empty(); }
 

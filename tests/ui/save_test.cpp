@@ -19,7 +19,6 @@ using namespace uitest;
 using tarvoss::testing::Bytes;
 using tarvoss::testing::DifferingBytes;
 using tarvoss::testing::ReadFile;
-using tarvoss::testing::TempDir;
 using Answer = DialogDriver::Answer;
 
 namespace {
@@ -54,28 +53,14 @@ Bytes With(Bytes bytes, std::size_t offset, const std::array<std::uint8_t, 4>& v
 }
 
 // Fixture: a window with an item file of known weapons open.
-struct Editor {
-  TempDir dir;
-  std::filesystem::path file;
-  TMainForm form;
-  DialogDriver driver;
-  Bytes original;
+struct Editor : EditorWithFile {
+  Bytes original = ReadFile(file);  // opening reads the file, it writes nothing
 
-  explicit Editor(std::vector<Weapon> weapons = {}, const char* name = "items.def") {
-    file = dir / name;
-    WriteItemFile(file, std::move(weapons));
-    original = ReadFile(file);
-    form.show();
-    const auto seen = openFile(form, file, driver);
-    if (seen.size() != 1) qFatal("the file did not open quietly");
-  }
+  explicit Editor(std::vector<Weapon> weapons = {}, const char* name = "items.def")
+      : EditorWithFile(std::move(weapons), name) {}
 
   QLineEdit* edit(const char* name) { return child<QLineEdit>(form, name); }
   QComboBox* box(const char* name) { return child<QComboBox>(form, name); }
-
-  std::vector<SeenDialog> save(std::deque<Answer> answers) {
-    return driver.run([&] { click(child<QPushButton>(form, "SaveButton")); }, std::move(answers));
-  }
 };
 
 // The refusal of a save while a code list shows a text no row stands for.

@@ -224,6 +224,17 @@ void pickWeapon(TMainForm& form, int position) {
   if (view->isVisible()) qFatal("the weapon list stayed open");
 }
 
+EditorWithFile::EditorWithFile(std::vector<Weapon> weapons, const char* name) {
+  file = dir / name;
+  WriteItemFile(file, std::move(weapons));
+  form.show();
+  if (openFile(form, file, driver).size() != 1) qFatal("the file did not open quietly");
+}
+
+std::vector<SeenDialog> EditorWithFile::save(std::deque<DialogDriver::Answer> answers) {
+  return driver.run([&] { click(child<QPushButton>(form, "SaveButton")); }, std::move(answers));
+}
+
 void WriteItemFile(const std::filesystem::path& path, std::vector<Weapon> weapons,
                    int tailRecords) {
   for (auto i = weapons.size(); i < static_cast<std::size_t>(tarvoss::RecordCount); ++i) {

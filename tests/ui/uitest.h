@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "../support/itemfixture.h"
 #include "application.h"
 #include "layout.h"
 #include "mainform.h"
@@ -127,6 +128,19 @@ QString qpath(const std::filesystem::path& path);
 // Opens `path` through File, Open and returns the dialogs seen.
 std::vector<SeenDialog> openFile(TMainForm& form, const std::filesystem::path& path,
                                  DialogDriver& driver);
+
+// A window with an item file of `weapons` (as WriteItemFile writes them)
+// in a fresh folder, opened through File, Open.
+struct EditorWithFile {
+  tarvoss::testing::TempDir dir;
+  std::filesystem::path file;
+  TMainForm form;
+  DialogDriver driver;
+
+  explicit EditorWithFile(std::vector<Weapon> weapons = {}, const char* name = "items.def");
+  // A click on Save, its dialogs answered with `answers`.
+  std::vector<SeenDialog> save(std::deque<DialogDriver::Answer> answers);
+};
 
 // Runs a QtTest object inside the editor's own application object.
 int runTests(int argc, char** argv, QObject& test);

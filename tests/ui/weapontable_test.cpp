@@ -25,7 +25,6 @@
 
 using namespace uitest;
 using tarvoss::testing::ReadFile;
-using tarvoss::testing::TempDir;
 using Answer = DialogDriver::Answer;
 
 namespace {
@@ -34,10 +33,9 @@ const Answer Yes = DialogDriver::pressKey(Qt::Key_Return);
 const Answer No = DialogDriver::pressKey(Qt::Key_N);
 const Answer Ok = DialogDriver::pressKey(Qt::Key_Return);
 
-constexpr int IndexColumn = 0;
-constexpr int NameColumn = 1;
-// The value columns follow in the main window's order.
-constexpr int ColumnOf(tarvoss::Field field) { return 2 + static_cast<int>(field); }
+constexpr int IndexColumn = WeaponTableModel::IndexColumn;
+constexpr int NameColumn = WeaponTableModel::NameColumn;
+int ColumnOf(tarvoss::Field field) { return WeaponTableModel::ColumnOf(field); }
 
 // The main window's control of each value, in the table's column order.
 const char* const ValueControls[] = {
@@ -71,19 +69,12 @@ std::vector<Weapon> TryingWeapons() {
 }
 
 // A window with an item file open and its All Weapons window shown.
-struct Tabled {
-  TempDir dir;
-  std::filesystem::path file;
-  TMainForm form;
-  DialogDriver driver;
+struct Tabled : EditorWithFile {
   TWeaponTableForm* tableForm = nullptr;
   QTableView* table = nullptr;
 
-  explicit Tabled(std::vector<Weapon> weapons = TryingWeapons()) {
-    file = dir / "items.def";
-    WriteItemFile(file, std::move(weapons));
-    form.show();
-    if (openFile(form, file, driver).size() != 1) qFatal("the file did not open quietly");
+  explicit Tabled(std::vector<Weapon> weapons = TryingWeapons())
+      : EditorWithFile(std::move(weapons)) {
     // Alt+V, A.
     trigger(form, "AllWeaponsMenu");
     tableForm = form.GetWeaponTableForm();
@@ -113,9 +104,6 @@ struct Tabled {
     const QModelIndex index = table->model()->index(row, NameColumn);
     table->scrollTo(index);
     return table->visualRect(index).center();
-  }
-  std::vector<SeenDialog> save(std::deque<Answer> answers) {
-    return driver.run([&] { click(child<QPushButton>(form, "SaveButton")); }, std::move(answers));
   }
 };
 
@@ -172,8 +160,13 @@ class WeaponTableTest : public QObject {
     QCOMPARE(model->headerData(NameColumn, Qt::Horizontal).toString(), QStringLiteral("Name"));
     for (int value = 0; value < 10; ++value) {
       const auto* label = child<QLabel>(t.form, ValueLabels[value]);
-      QCOMPARE(model->headerData(2 + value, Qt::Horizontal).toString(), label->text());
-      QCOMPARE(model->headerData(2 + value, Qt::Horizontal, Qt::ToolTipRole).toString(),
+      QCOMPARE(
+          model->headerData(WeaponTableModel::FirstValueColumn + value, Qt::Horizontal).toString(),
+          label->text());
+      QCOMPARE(model
+                   ->headerData(WeaponTableModel::FirstValueColumn + value, Qt::Horizontal,
+                                Qt::ToolTipRole)
+                   .toString(),
                label->toolTip());
     }
     // Nothing in it can be edited.
@@ -189,10 +182,12 @@ class WeaponTableTest : public QObject {
         const auto* edit = qobject_cast<const QLineEdit*>(control);
         const QString shown =
             edit ? edit->text() : qobject_cast<const QComboBox*>(control)->currentText();
-        QVERIFY2(t.cell(row, 2 + value) == shown,
-                 qPrintable(QStringLiteral("row %1, %2: table '%3', window '%4'")
-                                .arg(row)
-                                .arg(ValueControls[value], t.cell(row, 2 + value), shown)));
+        QVERIFY2(
+            t.cell(row, WeaponTableModel::FirstValueColumn + value) == shown,
+            qPrintable(QStringLiteral("row %1, %2: table '%3', window '%4'")
+                           .arg(row)
+                           .arg(ValueControls[value],
+                                t.cell(row, WeaponTableModel::FirstValueColumn + value), shown)));
       }
     }
     QCOMPARE(t.cell(2, NameColumn), QStringLiteral("Caf\u00E9 Pistol"));
