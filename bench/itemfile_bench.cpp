@@ -93,7 +93,7 @@ void BM_SaveTenFields(benchmark::State& state) {
     return;
   }
   for (Field field : tarvoss::SaveOrder) {
-    if (tarvoss::ShownText(record, field) != tarvoss::ShownText(last, field)) {
+    if (tarvoss::ExactText(record, field) != tarvoss::ExactText(last, field)) {
       bench::Fail(state, "a saved value is not the one written last");
       return;
     }

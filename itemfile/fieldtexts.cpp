@@ -12,25 +12,6 @@ namespace tarvoss {
 
 std::string FieldText(std::int32_t value) { return std::to_string(value); }
 
-std::int32_t TruncateForDisplay(float value) {
-  constexpr float TwoPow63 = 9223372036854775808.0f;
-  if (!std::isfinite(value) || std::fabs(value) >= TwoPow63) return 0;
-  const auto truncated = static_cast<std::int64_t>(value);
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(truncated));
-}
-
-std::string ShownText(const WeaponRecord& record, Field field) {
-  switch (field) {
-    case Field::Object:
-      return DecodeWindows1252(record.Object());
-    case Field::Range:
-    case Field::Damage:
-      return FieldText(TruncateForDisplay(record.Float(field)));
-    default:
-      return FieldText(record.Int(field));
-  }
-}
-
 std::string HexDigits(std::uint32_t value, std::size_t width) {
   std::array<char, 8> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, 16).ptr;
@@ -47,10 +28,43 @@ std::string FloatText(std::uint32_t bits) {
   if (IsNaNBits(bits)) return "NaN(" + Hex32(bits) + ")";
   if (!IsFiniteBits(bits)) return (bits & SignBit) ? "-Infinity" : "Infinity";
   // Only finite values become a float: loading a NaN could change its bits.
+  const float value = std::bit_cast<float>(bits);
+  // The shortest digits that read back exactly, as "d.ddde+XX".
   std::array<char, 32> buffer{};
-  const auto end =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::bit_cast<float>(bits)).ptr;
-  return std::string(buffer.data(), end);
+  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                        std::chars_format::scientific)
+                              .ptr;
+  const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  const std::size_t e = scientific.find('e');
+  int exponent = 0;
+  std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), end, exponent);
+  // Plain digits for every magnitude a person types or reads as a number (as
+  // JavaScript prints numbers); an exponent only far beyond them, where the
+  // plain form would run to dozens of zeros.
+  if (value != 0.0f && (exponent < -6 || exponent >= 21)) return std::string(scientific);
+
+  const bool negative = scientific.front() == '-';
+  std::string digits;
+  for (const char c : scientific.substr(0, e)) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  std::string text = negative ? "-" : "";
+  if (exponent < 0) {
+    text += "0.";
+    text.append(static_cast<std::size_t>(-exponent - 1), '0');
+    text += digits;
+  } else {
+    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits) {
+      text += digits;
+      text.append(integerDigits - digits.size(), '0');
+    } else {
+      text += digits.substr(0, integerDigits);
+      text += '.';
+      text += digits.substr(integerDigits);
+    }
+  }
+  return text;
 }
 
 std::uint32_t BitsOf(const WeaponRecord& record, Field field) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The texts of a stored value, one home for all of them: as the window
-// shows it (ShownText), exactly as the tool's data gives it (ExactText), as
+// shows it and the tool's data gives it (ExactText), as
 // the tool's report reads (ReadableText) and as JSON has it (JsonValueOf).
 // Texts are UTF-8; making them safe for a terminal or writing them in a
 // CSV or JSON document is for the one who prints them.
@@ -32,14 +32,6 @@ constexpr bool IsNaNBits(std::uint32_t bits) {
 // Decimal text of an int32: digits, a minus sign when negative, nothing else.
 std::string FieldText(std::int32_t value);
 
-// How a float field is shown: truncated toward zero to 64 bits, low 32 bits
-// kept. NaN, infinities and magnitudes of 2^63 or more give 0.
-std::int32_t TruncateForDisplay(float value);
-
-// The text a field of `record` is shown as (UTF-8); the window and the
-// change test compare the controls against exactly this.
-std::string ShownText(const WeaponRecord& record, Field field);
-
 // Upper-case hexadecimal digits, zeros in front up to `width`.
 std::string HexDigits(std::uint32_t value, std::size_t width);
 
@@ -47,7 +39,8 @@ std::string HexDigits(std::uint32_t value, std::size_t width);
 std::string Hex32(std::uint32_t value);
 
 // A float32 given by its bits, exactly: the shortest decimal that reads back
-// to the same value ("150.75", "0.1", "-0", "1e+10"). The values that are no
+// to the same value ("150.75", "0.1", "-0", "3000000000"), with an exponent
+// only below 1e-6 or from 1e21 on ("1e-07", "3.4028235e+38"). The values that are no
 // number read "Infinity", "-Infinity" and "NaN(0x7FC00000)" with the NaN's
 // bits, since two NaNs may differ.
 std::string FloatText(std::uint32_t bits);
@@ -63,8 +56,9 @@ std::optional<std::string_view> CaptionOf(Field field, std::int32_t code);
 // The weapon's name, decoded to UTF-8.
 std::string NameText(const WeaponRecord& record);
 
-// A field's value as data: Object decoded to UTF-8, numbers exactly (floats
-// by FloatText), codes as numbers.
+// A field's value as data, and as the window shows it: Object decoded to
+// UTF-8, numbers exactly (floats by FloatText), codes as numbers. The window
+// and its change test compare the controls against exactly this.
 std::string ExactText(const WeaponRecord& record, Field field);
 
 // A field's value for people: Object between double quotes, a code as its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <system_error>
 
 #include "cp1252.h"
@@ -139,6 +140,67 @@ std::optional<float> TextToFloat32(std::string_view text) {
   return number->negative ? -magnitude : magnitude;
 }
 
+Result<std::int32_t, WholeNumberProblem> TextToWholeInt32(std::string_view text, char mark) {
+  const auto first = text.find_first_not_of(' ');
+  const std::string_view trimmed = first == std::string_view::npos
+                                       ? std::string_view()
+                                       : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::size_t pos = 0;
+  const bool negative = !trimmed.empty() && trimmed.front() == '-';
+  if (!trimmed.empty() && (trimmed.front() == '-' || trimmed.front() == '+')) ++pos;
+  const auto digitRun = [&] {
+    const std::size_t start = pos;
+    while (pos < trimmed.size() && IsDigit(trimmed[pos])) ++pos;
+    return trimmed.substr(start, pos - start);
+  };
+  const std::string_view whole = digitRun();
+
+  // One to three digits, then groups of a mark and three digits: grouping,
+  // whatever the mark means elsewhere, and never guessed at.
+  const auto looksGrouped = [&] {
+    if (whole.empty() || whole.size() > 3 || pos == trimmed.size()) return false;
+    for (std::size_t at = pos; at < trimmed.size(); at += 4) {
+      if (trimmed.size() - at < 4 || trimmed[at] != mark) return false;
+      for (std::size_t k = at + 1; k < at + 4; ++k) {
+        if (!IsDigit(trimmed[k])) return false;
+      }
+    }
+    return true;
+  };
+  if (looksGrouped()) return WholeNumberProblem::Grouping;
+
+  bool isWhole = !whole.empty();
+  if (isWhole && pos < trimmed.size()) {
+    // Only a mark followed by zeros, "25.0", keeps the number whole.
+    isWhole = trimmed[pos] == mark;
+    ++pos;
+    const std::string_view zeros = digitRun();
+    isWhole = isWhole && !zeros.empty() && pos == trimmed.size() &&
+              zeros.find_first_not_of('0') == std::string_view::npos;
+  }
+  if (!isWhole) {
+    // A number all the same ("7.9", "4E+01") is told apart from no number.
+    if (mark != '.' && text.find('.') != std::string_view::npos) {
+      return WholeNumberProblem::NotANumber;
+    }
+    std::string asRead(text);
+    std::replace(asRead.begin(), asRead.end(), mark, '.');
+    return ParseDecimal(asRead) ? WholeNumberProblem::NotWhole : WholeNumberProblem::NotANumber;
+  }
+
+  const std::string_view significant =
+      whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
+  if (significant.size() > 10) return WholeNumberProblem::OutOfRange;
+  std::int64_t magnitude = 0;
+  for (const char c : significant) magnitude = magnitude * 10 + (c - '0');
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    return WholeNumberProblem::OutOfRange;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
 std::string ConversionErrorMessage(std::string_view text) {
   return Quoted(text) + " is not a valid floating point value";
 }
@@ -164,14 +226,26 @@ Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view t
   FieldValue converted;
   switch (InfoOf(field).kind) {
     case FieldKind::Int32: {
-      const auto value = TextToInt32(text);
-      if (!value) return ConversionErrorMessage(text);
-      converted = *value;
-      break;
+      const auto value = TextToWholeInt32(text);
+      if (value) {
+        converted = value.value();
+        break;
+      }
+      const std::string name(InfoOf(field).name);
+      switch (value.error()) {
+        case WholeNumberProblem::NotWhole:
+        case WholeNumberProblem::Grouping:
+          return name + " takes whole numbers: " + std::string(text);
+        case WholeNumberProblem::OutOfRange:
+          return name + " takes whole numbers from -2147483648 to 2147483647: " + std::string(text);
+        case WholeNumberProblem::NotANumber:
+          break;
+      }
+      return name + ": " + ConversionErrorMessage(text);
     }
     case FieldKind::Float32: {
       const auto value = TextToFloat32(text);
-      if (!value) return ConversionErrorMessage(text);
+      if (!value) return std::string(InfoOf(field).name) + ": " + ConversionErrorMessage(text);
       converted = *value;
       break;
     }

@@ -19,14 +19,25 @@ namespace tarvoss {
 std::optional<std::int32_t> TextToInt32(std::string_view text);  // truncates, keeps low 32 bits
 std::optional<float> TextToFloat32(std::string_view text);       // rounds to nearest
 
+// An integer field's text, taken only when it is a whole number exactly:
+// blanks around, one sign, digits, and at most a `mark` followed by zeros
+// ("25.0", as tables write an integer column). Refused: a fraction or an
+// exponent (NotWhole: "7.9", "4E+01"), a mark followed by exactly three
+// digits, which reads as a thousands separator ("2.600", "1.000"), values
+// outside the int32 range, and text that is no number at all.
+enum class WholeNumberProblem { NotANumber, NotWhole, Grouping, OutOfRange };
+Result<std::int32_t, WholeNumberProblem> TextToWholeInt32(std::string_view text, char mark = '.');
+
 // "'%s' is not a valid floating point value"
 std::string ConversionErrorMessage(std::string_view text);
 
 // A value ready to be written: an int32, a float32, or raw single-byte text.
 using FieldValue = std::variant<std::int32_t, float, std::string>;
 
-// Converts the UTF-8 text of a field's control to the value a save writes.
-// On failure returns the message the user is shown.
+// Converts the UTF-8 text of a field's control to the value a save writes:
+// an integer field takes a whole number only (TextToWholeInt32), a float
+// field any number of the accepted form. On failure returns the message the
+// user is shown, which names the field.
 Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view text);
 
 // The Windows-1252 bytes the Object field stores for the UTF-8 `text`, or

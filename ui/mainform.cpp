@@ -239,7 +239,7 @@ void TMainForm::EnableEditing() {
 void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     if (QLineEdit* edit = EditOf(info.field)) {
-      TypingLimit::SetProgramText(edit, FromUtf8(tarvoss::ShownText(r, info.field)));
+      TypingLimit::SetProgramText(edit, FromUtf8(tarvoss::ExactText(r, info.field)));
       // A value wider than its edit shows its first characters, not its last.
       edit->setCursorPosition(0);
     }
@@ -278,7 +278,7 @@ std::int32_t TMainForm::SelectedCode(Field field, const tarvoss::WeaponRecord& r
 
 bool TMainForm::FieldDiffers(Field field, const tarvoss::WeaponRecord& r) const {
   if (IsCodeField(field)) return SelectedCode(field, r) != r.Int(field);
-  return EditOf(field)->text() != FromUtf8(tarvoss::ShownText(r, field));
+  return EditOf(field)->text() != FromUtf8(tarvoss::ExactText(r, field));
 }
 
 tarvoss::Result<tarvoss::FieldChange, QString> TMainForm::ChangeOf(
@@ -295,7 +295,7 @@ QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r) const {
     const int row = box->currentIndex();
     // With no row, Save keeps the record's own code: only its own text may
     // stand for it.
-    const QString stands = row >= 0 ? box->itemText(row) : FromUtf8(tarvoss::ShownText(r, field));
+    const QString stands = row >= 0 ? box->itemText(row) : FromUtf8(tarvoss::ExactText(r, field));
     if (box->currentText() != stands) {
       return QStringLiteral("%1: '%2' is not in the list")
           .arg(FromUtf8(tarvoss::InfoOf(field).name), box->currentText());

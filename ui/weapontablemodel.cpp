@@ -37,7 +37,7 @@ QString CodeText(const tarvoss::WeaponRecord& record, Field field) {
 
 QString ValueText(const tarvoss::WeaponRecord& record, Field field) {
   if (IsCodeField(field)) return CodeText(record, field);
-  return FromUtf8(tarvoss::ShownText(record, field));
+  return FromUtf8(tarvoss::ExactText(record, field));
 }
 
 // A warm tint that lets the text show through in light and dark palettes

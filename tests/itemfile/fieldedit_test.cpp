@@ -28,9 +28,9 @@ TEST(FieldEdit, ASavedValueLandsInTheFileAndTheRecordAlike) {
     std::size_t width;
   };
   const Case cases[] = {
-      {Field::Object, "bat02.4ds", 10}, {Field::RoundsPerClip, "12.9", 4},
+      {Field::Object, "bat02.4ds", 10}, {Field::RoundsPerClip, "12", 4},
       {Field::TotalRounds, "-40", 4},   {Field::Range, "150.75", 4},
-      {Field::Damage, "-0.5", 4},       {Field::BurstRateMS, "4294967297", 4},
+      {Field::Damage, "-0.5", 4},       {Field::BurstRateMS, "-2147483648", 4},
       {Field::ReloadRateMS, "2500", 4}, {Field::RecoilStyle, "5", 4},
       {Field::SoundType, "64", 4},      {Field::HoldingType, "7", 4},
   };
@@ -63,8 +63,8 @@ TEST(FieldEdit, ASavedValueLandsInTheFileAndTheRecordAlike) {
     auto reloaded = LoadItemFile(path);
     ASSERT_TRUE(reloaded.ok());
     EXPECT_EQ(reloaded.value().Records[recordIndex], record);
-    EXPECT_EQ(ShownText(record, c.field),
-              ShownText(reloaded.value().Records[recordIndex], c.field));
+    EXPECT_EQ(ExactText(record, c.field),
+              ExactText(reloaded.value().Records[recordIndex], c.field));
   }
 }
 

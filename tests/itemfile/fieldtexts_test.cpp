@@ -1,43 +1,56 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "fieldtexts.h"
 
 namespace tarvoss {
 namespace {
 
-TEST(TruncateForDisplay, TruncatesTowardZeroAndWraps) {
-  const float inf = std::numeric_limits<float>::infinity();
+// What the window, the table and the tool show: the shortest text that reads
+// back to the stored float, without an exponent for anything a person types.
+TEST(FloatText, IsTheShortestExactTextInPlainDigits) {
   struct Case {
     float value;
-    std::int32_t shown;
+    std::string_view text;
   };
+  const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {150.75f, 150},
-      {-3.7f, -3},
-      {0.4f, 0},
-      {-0.9f, 0},
-      {12.9f, 12},
-      {2147483520.0f, 2147483520},
-      {2147483648.0f, std::numeric_limits<std::int32_t>::min()},
-      {3e9f, -1294967296},
-      {-3e9f, 1294967296},
-      {4294967296.0f, 0},
-      {1e10f, 1410065408},                                // 10000000000 mod 2^32
-      {std::nextafter(9223372036854775808.0f, 0.0f), 0},  // 2^63 - 2^39: low 32 bits are zero
-      {9223372036854775808.0f, 0},                        // 2^63
-      {-9223372036854775808.0f, 0},                       // -2^63
-      {1e20f, 0},
-      {std::nanf(""), 0},
-      {inf, 0},
-      {-inf, 0},
+      {150.75f, "150.75"},
+      {1.5f, "1.5"},
+      {-3.7f, "-3.7"},
+      {0.4f, "0.4"},
+      {25.0f, "25"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {12.25f, "12.25"},
+      {16777218.0f, "16777218"},
+      {3e9f, "3000000000"},
+      {1e20f, "100000000000000000000"},
+      {0.000001f, "0.000001"},
+      // Beyond what anyone types, digits would run on; an exponent is shorter.
+      {1e21f, "1e+21"},
+      {1e-7f, "1e-07"},
+      {std::numeric_limits<float>::max(), "3.4028235e+38"},
+      {std::numeric_limits<float>::denorm_min(), "1e-45"},
+      {inf, "Infinity"},
+      {-inf, "-Infinity"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TruncateForDisplay(c.value), c.shown) << "value " << c.value;
+    const std::string text = FloatText(std::bit_cast<std::uint32_t>(c.value));
+    EXPECT_EQ(text, c.text) << "value " << c.value;
+    float back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    if (std::isfinite(c.value)) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(c.value)) << text;
+    }
   }
+  EXPECT_EQ(FloatText(0x7FC00001u), "NaN(0x7FC00001)");
 }
 
 TEST(FieldText, IsPlainDecimal) {
@@ -48,7 +61,7 @@ TEST(FieldText, IsPlainDecimal) {
   EXPECT_EQ(FieldText(2000000), "2000000");
 }
 
-TEST(ShownText, ShowsEachFieldAsTheWindowCompares) {
+TEST(ExactText, ShowsEachFieldAsTheWindowCompares) {
   WeaponRecord record;
   record.SetObject("\x80uro\xE9.4ds");
   record.SetFloat(Field::Range, 150.75f);
@@ -57,13 +70,13 @@ TEST(ShownText, ShowsEachFieldAsTheWindowCompares) {
   record.SetInt(Field::TotalRounds, -5);
   record.SetInt(Field::HoldingType, 3);
 
-  EXPECT_EQ(ShownText(record, Field::Object), "\u20ACuro\u00E9.4ds");
-  EXPECT_EQ(ShownText(record, Field::Range), "150");
-  EXPECT_EQ(ShownText(record, Field::Damage), "-3");
-  EXPECT_EQ(ShownText(record, Field::SoundType), "64");
-  EXPECT_EQ(ShownText(record, Field::TotalRounds), "-5");
-  EXPECT_EQ(ShownText(record, Field::HoldingType), "3");
-  EXPECT_EQ(ShownText(record, Field::RoundsPerClip), "0");
+  EXPECT_EQ(ExactText(record, Field::Object), "\u20ACuro\u00E9.4ds");
+  EXPECT_EQ(ExactText(record, Field::Range), "150.75");
+  EXPECT_EQ(ExactText(record, Field::Damage), "-3.7");
+  EXPECT_EQ(ExactText(record, Field::SoundType), "64");
+  EXPECT_EQ(ExactText(record, Field::TotalRounds), "-5");
+  EXPECT_EQ(ExactText(record, Field::HoldingType), "3");
+  EXPECT_EQ(ExactText(record, Field::RoundsPerClip), "0");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "valuetext.h"
 
@@ -123,8 +124,70 @@ TEST(TextConversion, FollowsTheAcceptedFormExactly) {
   }
 }
 
+// An integer field takes a whole number and nothing it would have to round,
+// cut or guess: a fraction, an exponent, a thousands separator.
+TEST(TextToWholeInt32, TakesOnlyAWholeNumberExactly) {
+  using P = WholeNumberProblem;
+  struct Case {
+    std::string_view text;
+    char mark;
+    std::variant<std::int32_t, P> result;
+  };
+  const Case cases[] = {
+      {"7", '.', 7},
+      {"-7", '.', -7},
+      {"+7", '.', 7},
+      {"007", '.', 7},
+      {" 12 ", '.', 12},
+      {"-0", '.', 0},
+      {"25.0", '.', 25},
+      {"25,0", ',', 25},
+      {"25.00", '.', 25},
+      {"2147483647", '.', 2147483647},
+      {"-2147483648", '.', std::numeric_limits<std::int32_t>::min()},
+      {"000000000002147483647", '.', 2147483647},
+      {"2147483648", '.', P::OutOfRange},
+      {"-2147483649", '.', P::OutOfRange},
+      {"99999999999999999999", '.', P::OutOfRange},
+      {"7.9", '.', P::NotWhole},
+      {"-0.5", '.', P::NotWhole},
+      {".5", '.', P::NotWhole},
+      {".", '.', P::NotWhole},
+      {"7.", '.', P::NotWhole},
+      {"4E+01", '.', P::NotWhole},
+      {"1e3", '.', P::NotWhole},
+      {"7,9", ',', P::NotWhole},
+      // A mark and three digits is how a spreadsheet groups thousands.
+      {"2.600", '.', P::Grouping},
+      {"2,600", ',', P::Grouping},
+      {"1.000", '.', P::Grouping},
+      {"-1.234.567", '.', P::Grouping},
+      {"1.2345", '.', P::NotWhole},
+      // A mark that is not this text's, and what is no number at all.
+      {"2,600", '.', P::NotANumber},
+      {"7.5", ',', P::NotANumber},
+      {"", '.', P::NotANumber},
+      {" ", '.', P::NotANumber},
+      {"-", '.', P::NotANumber},
+      {"abc", '.', P::NotANumber},
+      {"1.2.3", '.', P::NotANumber},
+      {"1 000", '.', P::NotANumber},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("text '" + std::string(c.text) + "' mark " + c.mark);
+    const auto got = TextToWholeInt32(c.text, c.mark);
+    if (const auto* value = std::get_if<std::int32_t>(&c.result)) {
+      ASSERT_TRUE(got.ok()) << static_cast<int>(got.error());
+      EXPECT_EQ(got.value(), *value);
+    } else {
+      ASSERT_FALSE(got.ok()) << got.value();
+      EXPECT_EQ(got.error(), std::get<P>(c.result));
+    }
+  }
+}
+
 TEST(ConvertFieldText, GivesTheValueOfTheFieldsKind) {
-  auto count = ConvertFieldText(Field::TotalRounds, "12.9");
+  auto count = ConvertFieldText(Field::TotalRounds, "12");
   ASSERT_TRUE(count.ok());
   EXPECT_EQ(std::get<std::int32_t>(count.value()), 12);
 
@@ -150,12 +213,16 @@ TEST(ConvertFieldText, RefusesWithTheMessageShown) {
     std::string message;
   };
   const Case cases[] = {
-      {Field::RoundsPerClip, "abc", "'abc' is not a valid floating point value"},
-      {Field::Damage, "", "'' is not a valid floating point value"},
-      {Field::Range, "1,5", "'1,5' is not a valid floating point value"},
-      {Field::Range, "3.5e38", "'3.5e38' is not a valid floating point value"},
+      {Field::RoundsPerClip, "abc", "RoundsPerClip: 'abc' is not a valid floating point value"},
+      {Field::Damage, "", "Damage: '' is not a valid floating point value"},
+      {Field::Range, "1,5", "Range: '1,5' is not a valid floating point value"},
+      {Field::Range, "3.5e38", "Range: '3.5e38' is not a valid floating point value"},
+      // Nothing typed into an integer field is cut or wrapped.
+      {Field::RoundsPerClip, "7.9", "RoundsPerClip takes whole numbers: 7.9"},
+      {Field::TotalRounds, "12.9", "TotalRounds takes whole numbers: 12.9"},
+      {Field::ReloadRateMS, "2.600", "ReloadRateMS takes whole numbers: 2.600"},
       {Field::HoldingType, "9223372036854775808",
-       "'9223372036854775808' is not a valid floating point value"},
+       "HoldingType takes whole numbers from -2147483648 to 2147483647: 9223372036854775808"},
       {Field::Object, "gun\u6F22.4ds",
        "'gun\u6F22.4ds' cannot be stored: '\u6F22' is not a Windows-1252 character"},
       {Field::Object, "seventeen_chars.4", "'seventeen_chars.4' is longer than 16 characters"},
