@@ -46,6 +46,7 @@ Result<ItemFile, LoadError> ReadItemFile(const os::File& file) {
     std::copy(first, first + RecordSize, loaded.Records[index].bytes.begin());
     loaded.RecordOffsets[index] = RecordSize * i;
   }
+  loaded.Identity = file.Identity();
   return loaded;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace tarvoss {
 struct ItemFile {
   std::vector<WeaponRecord> Records;        // RecordCount records, file order
   std::vector<std::int32_t> RecordOffsets;  // RecordOffsets[i] == RecordSize * i
+  // Which file was read, so that one put in its place later is noticed.
+  std::optional<os::FileIdentity> Identity;
 };
 
 enum class LoadError {

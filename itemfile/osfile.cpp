@@ -81,6 +81,14 @@ std::optional<File> File::OpenExisting(const std::filesystem::path& path, Access
   return file;
 }
 
+std::optional<FileIdentity> File::Identity() const {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(handle_, &information)) return std::nullopt;
+  return FileIdentity{
+      information.dwVolumeSerialNumber,
+      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
 CreateResult File::CreateNew(const std::filesystem::path& path, std::optional<File>& created) {
   const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -209,6 +217,13 @@ std::optional<File> File::OpenExisting(const std::filesystem::path& path, Access
   File file(descriptor);
   if (!IsRegular(descriptor)) return std::nullopt;
   return file;
+}
+
+std::optional<FileIdentity> File::Identity() const {
+  struct stat status {};
+  if (fstat(handle_, &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
 }
 
 CreateResult File::CreateNew(const std::filesystem::path& path, std::optional<File>& created) {

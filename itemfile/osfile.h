@@ -36,6 +36,15 @@ enum class CreateResult {
   Failed,
 };
 
+// What tells one file from another whatever names it: its volume and its
+// number there (st_dev and st_ino; on Windows the volume serial number and
+// the file index). A file put in another's place by a rename has another.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t number = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 // One open file, closed when the object goes.
 class File {
  public:
@@ -68,6 +77,8 @@ class File {
   // Windows, where it also keeps other handles from reading or writing.
   [[nodiscard]] LockResult TryLock() const;
 
+  // The identity of the open file; nothing when the system cannot tell it.
+  std::optional<FileIdentity> Identity() const;
   // Flushes the file's contents to the disk.
   [[nodiscard]] bool Sync() const;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "fieldtexts.h"
+#include "loader.h"
+#include "osfile.h"
 
 namespace tarvoss {
 
@@ -78,6 +80,56 @@ std::vector<RecordDiff> DifferingRecords(const std::vector<WeaponRecord>& a,
     if (!diff.Empty()) records.push_back(std::move(diff));
   }
   return records;
+}
+
+namespace {
+
+// Whether two open files hold the same bytes, read a piece at a time so
+// that a large file is never held whole.
+std::optional<bool> SameBytes(const os::File& a, const os::File& b) {
+  constexpr std::size_t Piece = 64 * 1024;
+  std::vector<std::uint8_t> left(Piece);
+  std::vector<std::uint8_t> right(Piece);
+  for (std::int64_t offset = 0;; offset += static_cast<std::int64_t>(Piece)) {
+    const auto gotLeft = a.ReadAt(offset, left);
+    const auto gotRight = b.ReadAt(offset, right);
+    if (!gotLeft || !gotRight) return std::nullopt;
+    if (*gotLeft != *gotRight ||
+        !std::equal(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(*gotLeft),
+                    right.begin())) {
+      return false;
+    }
+    if (*gotLeft < Piece) return true;
+  }
+}
+
+}  // namespace
+
+BackupComparison CompareBackup(const std::filesystem::path& file,
+                               const std::filesystem::path& backup) {
+  using State = BackupComparison::State;
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(backup, error))) {
+    return {State::Missing};
+  }
+  const auto backupFile = OpenItemFile(backup);
+  const auto itemFile = OpenItemFile(file);
+  if (!backupFile || !itemFile) return {State::Unreadable};
+  const auto same = SameBytes(itemFile.value(), backupFile.value());
+  if (!same) return {State::Unreadable};
+  if (*same) return {State::Same};
+
+  const auto backupRecords = ReadItemFile(backupFile.value());
+  const auto itemRecords = ReadItemFile(itemFile.value());
+  if (!backupRecords || !itemRecords) return {State::Unreadable};
+  BackupComparison comparison{State::Differs};
+  for (const RecordDiff& diff :
+       DifferingRecords(itemRecords.value().Records, backupRecords.value().Records)) {
+    if (diff.fields.empty()) continue;
+    comparison.values += static_cast<int>(diff.fields.size());
+    ++comparison.weapons;
+  }
+  return comparison;
 }
 
 }  // namespace tarvoss

@@ -4,6 +4,7 @@
 // the tool's diff and the window's marks of what changed since a backup.
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,23 @@ RecordDiff CompareRecords(int index, const WeaponRecord& a, const WeaponRecord& 
 // shorter of the two are not compared.
 std::vector<RecordDiff> DifferingRecords(const std::vector<WeaponRecord>& a,
                                          const std::vector<WeaponRecord>& b);
+
+// What an existing backup would lose if a copy of the item file replaced it.
+struct BackupComparison {
+  enum class State {
+    Missing,     // no backup yet: nothing is lost
+    Same,        // byte for byte the item file
+    Differs,     // see values and weapons
+    Unreadable,  // there, but not readable as an item file
+  };
+  State state = State::Missing;
+  int values = 0;   // the edited values that differ, over all weapons
+  int weapons = 0;  // the weapons with at least one of them
+};
+// Compares the files as they are on disk now. A backup that differs from
+// the item file in bytes outside the edited values only counts no values.
+BackupComparison CompareBackup(const std::filesystem::path& file,
+                               const std::filesystem::path& backup);
 
 // A record's word (0 to Layout::WordCount - 1) as the file holds it.
 std::uint32_t WordAt(const WeaponRecord& record, int word);

@@ -166,7 +166,8 @@ RecordSave& RecordSave::operator=(RecordSave&&) noexcept = default;
 RecordSave::~RecordSave() = default;
 
 Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& path,
-                                                  std::span<const HeldRecord> records) {
+                                                  std::span<const HeldRecord> records,
+                                                  const std::optional<os::FileIdentity>& identity) {
   if (path.empty()) return SaveFailure{SaveError::CannotOpen, path};
   auto file = os::File::OpenExisting(path, os::Access::ReadWrite);
   if (!file) return SaveFailure{SaveError::CannotOpen, path};
@@ -178,6 +179,7 @@ Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& p
     case os::LockResult::Failed:
       return SaveFailure{SaveError::CannotOpen, path};
   }
+  if (identity && file->Identity() != identity) return SaveFailure{SaveError::ChangedOnDisk, path};
   for (const HeldRecord& held : records) {
     // No file holds a record before its start.
     if (held.offset < 0) return SaveFailure{SaveError::ChangedOnDisk, path};
@@ -196,9 +198,10 @@ Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& p
 
 Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& path,
                                                   std::int32_t recordOffset,
-                                                  const WeaponRecord& held) {
+                                                  const WeaponRecord& held,
+                                                  const std::optional<os::FileIdentity>& identity) {
   const HeldRecord record{recordOffset, held};
-  return Begin(path, std::span(&record, 1));
+  return Begin(path, std::span(&record, 1), identity);
 }
 
 Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::path& backupPath) {

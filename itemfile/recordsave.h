@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fieldedit.h"
+#include "osfile.h"
 #include "result.h"
 #include "weaponrecord.h"
 
@@ -77,12 +78,16 @@ class RecordSave {
   // stayed taken; CannotOpen when the path cannot be opened so, is not a
   // regular file (checked on the open file), cannot be locked, or a record
   // cannot be read; ChangedOnDisk when a record's bytes differ from those
-  // held or the file is too short to hold them. Nothing is written.
-  static Result<RecordSave, SaveFailure> Begin(const std::filesystem::path& path,
-                                               std::span<const HeldRecord> records);
+  // held or the file is too short to hold them, and when `identity` is given
+  // and the open file is another (one renamed into the path since it was
+  // read, even with the same bytes). Nothing is written.
+  static Result<RecordSave, SaveFailure> Begin(
+      const std::filesystem::path& path, std::span<const HeldRecord> records,
+      const std::optional<os::FileIdentity>& identity = std::nullopt);
   // The same for one record.
-  static Result<RecordSave, SaveFailure> Begin(const std::filesystem::path& path,
-                                               std::int32_t recordOffset, const WeaponRecord& held);
+  static Result<RecordSave, SaveFailure> Begin(
+      const std::filesystem::path& path, std::int32_t recordOffset, const WeaponRecord& held,
+      const std::optional<os::FileIdentity>& identity = std::nullopt);
 
   RecordSave(RecordSave&&) noexcept;
   RecordSave& operator=(RecordSave&&) noexcept;

@@ -49,6 +49,7 @@ struct Item {
     if (!loaded) throw std::runtime_error("fixture does not load");
     record = loaded.value().Records[static_cast<std::size_t>(index)];
     offset = loaded.value().RecordOffsets[static_cast<std::size_t>(index)];
+    identity = loaded.value().Identity;
   }
 
   std::size_t At(std::size_t inRecord) const { return static_cast<std::size_t>(offset) + inRecord; }
@@ -59,6 +60,7 @@ struct Item {
   std::int32_t index;
   WeaponRecord record;
   std::int32_t offset = 0;
+  std::optional<os::FileIdentity> identity;
 };
 
 // Changes bytes in place, neither truncating nor replacing the file.
@@ -227,6 +229,25 @@ const DiskChange DiskChanges[] = {
 
 INSTANTIATE_TEST_SUITE_P(DiskChanges, RecordSaveBegin, ::testing::ValuesIn(DiskChanges),
                          [](const auto& test) { return test.param.name; });
+
+// A file renamed into the path is another file, however alike its bytes;
+// given the identity it was read with, the save tells them apart, and one
+// written in place is still the file read.
+TEST(RecordSaveBegin, TellsAFileRenamedIntoThePathByItsIdentity) {
+  Item item;
+  ASSERT_TRUE(item.identity.has_value());
+  WriteFile(item.path, item.bytes);
+  EXPECT_TRUE(RecordSave::Begin(item.path, item.offset, item.record, item.identity).ok());
+
+  ReplaceWith(item, item.bytes);
+  auto save = RecordSave::Begin(item.path, item.offset, item.record, item.identity);
+  ASSERT_FALSE(save.ok());
+  EXPECT_EQ(save.error().error, SaveError::ChangedOnDisk);
+  EXPECT_EQ(ReadFile(item.path), item.bytes);
+
+  item.Reload();
+  EXPECT_TRUE(RecordSave::Begin(item.path, item.offset, item.record, item.identity).ok());
+}
 
 struct UnopenableCase {
   std::string name;
