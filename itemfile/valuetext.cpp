@@ -244,7 +244,14 @@ Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view t
       return name + ": " + ConversionErrorMessage(text);
     }
     case FieldKind::Float32: {
-      const auto value = TextToFloat32(text);
+      // A comma is the decimal mark of many keyboards: taken as the point
+      // when it is the only mark.
+      std::string asRead(text);
+      if (asRead.find('.') == std::string::npos &&
+          std::count(asRead.begin(), asRead.end(), ',') == 1) {
+        std::replace(asRead.begin(), asRead.end(), ',', '.');
+      }
+      const auto value = TextToFloat32(asRead);
       if (!value) return std::string(InfoOf(field).name) + ": " + ConversionErrorMessage(text);
       converted = *value;
       break;

@@ -1,11 +1,14 @@
 #include "mainform.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QUrl>
 #include <filesystem>
@@ -20,7 +23,9 @@
 #include "filepath.h"
 #include "loader.h"
 #include "messages.h"
+#include "osfile.h"
 #include "paths.h"
+#include "recorddiff.h"
 #include "recordsave.h"
 #include "typeboxcompletion.h"
 #include "typinglimit.h"
@@ -68,14 +73,28 @@ TMainForm::TMainForm(QWidget* parent)
   centralWidget()->setFixedSize(475, 173);
   setFixedSize(475, menuBar()->sizeHint().height() + 173);
 
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-    const QVariant limit = edit->property("typingLimit");
-    if (limit.isValid()) new TypingLimit(edit, limit.toInt());
-  }
-  for (Field field : tarvoss::SaveOrder) {
-    if (tarvoss::InfoOf(field).kind != tarvoss::FieldKind::Text && !IsCodeField(field)) {
-      EditOf(field)->installEventFilter(this);
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    QLineEdit* edit = EditOf(info.field);
+    if (!edit) continue;
+    const int limit = edit->property("typingLimit").toInt();
+    const QString name = FromUtf8(info.name);
+    if (info.kind == tarvoss::FieldKind::Text) {
+      new TypingLimit(edit, limit, {},
+                      QStringLiteral("%1 holds at most %2 characters").arg(name).arg(limit));
+      continue;
     }
+    // A plain decimal number and nothing else, however it arrives: a sign,
+    // digits and one mark; Range and Damage take a comma for the mark too.
+    // A mark stays typeable in the integer fields, so that a fraction there
+    // is refused by name at Save rather than read as other digits.
+    const bool isFloat = info.kind == tarvoss::FieldKind::Float32;
+    const QString pattern =
+        isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?") : QStringLiteral("-?[0-9]*([.][0-9]*)?");
+    const QString refusal =
+        isFloat ? QStringLiteral("%1 takes a number: digits, a leading - and one decimal mark")
+                : QStringLiteral("%1 takes a whole number: digits and a leading -");
+    new TypingLimit(edit, limit, QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
+                    refusal.arg(name) + QStringLiteral(", at most %1 characters").arg(limit));
   }
   // Every change to a control, the user's or the program's, may change
   // whether there is something to save.
@@ -195,8 +214,19 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
     ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path));
     return;
   }
+  const bool asked = HasPendingEdits();
+  if (!MaybeSave()) return;
+  // A save just made may have written the very file being opened.
+  if (asked) {
+    loaded = tarvoss::LoadItemFile(path);
+    if (!loaded) {
+      ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path));
+      return;
+    }
+  }
   Records = std::move(loaded.value().Records);
   RecordOffsets = std::move(loaded.value().RecordOffsets);
+  identity_ = loaded.value().Identity;
   defPath_ = path;
   backupPath_ = BackupFileOf(path);
   DefFileName = TextOfPath(defPath_);
@@ -211,14 +241,15 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
 
   ui_->WeaponNameBox->clear();
   for (const tarvoss::WeaponRecord& record : Records) {
-    ui_->WeaponNameBox->addItem(FromUtf8(tarvoss::DecodeWindows1252(record.Name())));
+    ui_->WeaponNameBox->addItem(FromUtf8(tarvoss::NameText(record)));
   }
   TypeBoxCompletion::ClearKeepingText(ui_->SoundTypeBox);
   TypeBoxCompletion::ClearKeepingText(ui_->HoldingTypeBox);
   TypeBoxCompletion::FillKeepingText(ui_->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
   TypeBoxCompletion::FillKeepingText(ui_->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
   EnableEditing();
-  ui_->WeaponNameBox->setCurrentIndex(0);
+  shown_ = 0;
+  ui_->WeaponNameBox->setCurrentIndex(shown_);
   ShowRecord(Records[0]);
 
   ShowWhetherChanged();
@@ -236,36 +267,51 @@ void TMainForm::EnableEditing() {
   }
 }
 
-void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
-  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (QLineEdit* edit = EditOf(info.field)) {
-      TypingLimit::SetProgramText(edit, FromUtf8(tarvoss::ExactText(r, info.field)));
-      // A value wider than its edit shows its first characters, not its last.
-      edit->setCursorPosition(0);
-    }
+void TMainForm::ShowField(const tarvoss::WeaponRecord& r, Field field) {
+  if (QLineEdit* edit = EditOf(field)) {
+    TypingLimit::SetProgramText(edit, FromUtf8(tarvoss::ExactText(r, field)));
+    // A value wider than its edit shows its first characters, not its last.
+    edit->setCursorPosition(0);
+    return;
   }
-  for (Field field : {Field::SoundType, Field::HoldingType}) {
-    QComboBox* box = TypeBoxOf(field);
-    const std::int32_t code = r.Int(field);
-    if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), code)) {
-      box->setCurrentIndex(*row);
-    } else {
-      // A code its table lacks shows as itself, with no row: a row left from
-      // the record shown before would be saved over a code nobody chose.
-      box->setCurrentIndex(-1);
-      box->setEditText(FromUtf8(tarvoss::FieldText(code)));
-    }
-    // A caption wider than the list shows from its start.
-    box->lineEdit()->setCursorPosition(0);
+  QComboBox* box = TypeBoxOf(field);
+  const std::int32_t code = r.Int(field);
+  if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), code)) {
+    box->setCurrentIndex(*row);
+  } else {
+    // A code its table lacks shows as itself, with no row: a row left from
+    // the record shown before would be saved over a code nobody chose.
+    box->setCurrentIndex(-1);
+    box->setEditText(FromUtf8(tarvoss::FieldText(code)));
   }
+  // A caption wider than the list shows from its start.
+  box->lineEdit()->setCursorPosition(0);
 }
 
-void TMainForm::WeaponNameBoxClick() {
-  const int position = ui_->WeaponNameBox->currentIndex();
-  if (position >= 0 && position < static_cast<int>(Records.size())) {
-    ShowRecord(Records[static_cast<std::size_t>(position)]);
+void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) ShowField(r, info.field);
+}
+
+void TMainForm::ShowRecordKeepingEdits(const tarvoss::WeaponRecord& r,
+                                       const tarvoss::WeaponRecord& kept) {
+  std::vector<Field> unedited;
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    if (!FieldDiffers(info.field, kept)) unedited.push_back(info.field);
   }
-  // Also when the record picked shows the very texts the edits held.
+  for (Field field : unedited) ShowField(r, field);
+}
+
+void TMainForm::WeaponNameBoxClick() { ShowWeapon(ui_->WeaponNameBox->currentIndex()); }
+
+void TMainForm::ShowWeapon(int index) {
+  if (index < 0 || index >= static_cast<int>(Records.size())) return;
+  // Until the person has answered, the list names the weapon whose values
+  // are shown, the one a Save would write.
+  ui_->WeaponNameBox->setCurrentIndex(shown_);
+  if (!MaybeSave()) return;
+  shown_ = index;
+  ui_->WeaponNameBox->setCurrentIndex(shown_);
+  ShowRecord(Records[static_cast<std::size_t>(shown_)]);
   ShowWhetherChanged();
 }
 
@@ -312,13 +358,38 @@ bool TMainForm::RecordChanged(int i) const {
   return false;
 }
 
-void TMainForm::ShowWhetherChanged() {
-  const int i = ui_->WeaponNameBox->currentIndex();
-  setWindowModified(i >= 0 && i < static_cast<int>(Records.size()) && RecordChanged(i));
+bool TMainForm::HasPendingEdits() const {
+  return shown_ >= 0 && shown_ < static_cast<int>(Records.size()) && RecordChanged(shown_);
 }
 
-void TMainForm::SaveButtonClick() {
-  const int i = ui_->WeaponNameBox->currentIndex();
+void TMainForm::ShowWhetherChanged() { setWindowModified(HasPendingEdits()); }
+
+bool TMainForm::MaybeSave() {
+  if (!HasPendingEdits()) return true;
+  const QString question = QStringLiteral("Save the changes to %1 in %2?")
+                               .arg(ui_->WeaponNameBox->itemText(shown_),
+                                    FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString())));
+  bool goOn = false;
+  {
+    const QScopedValueRollback holding(busy_, true);
+    switch (AskSaveChanges(question)) {
+      case SaveChoice::Save:
+        goOn = SaveShown();
+        break;
+      case SaveChoice::Discard:
+        goOn = true;
+        break;
+      case SaveChoice::Cancel:
+        break;
+    }
+  }
+  return goOn;
+}
+
+void TMainForm::SaveButtonClick() { SaveShown(); }
+
+bool TMainForm::SaveShown() {
+  const int i = shown_;
   if (i < 0 || i >= static_cast<int>(Records.size())) {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
   } else if (const QString refusal = TypeListRefusal(Records[static_cast<std::size_t>(i)]);
@@ -327,11 +398,48 @@ void TMainForm::SaveButtonClick() {
   } else if (!RecordChanged(i)) {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
   } else {
-    SaveRecord(i);
+    return SaveRecord(i);
   }
+  return false;
 }
 
-void TMainForm::SaveRecord(int i) {
+namespace {
+
+// What the backup question adds when Yes would replace a backup that holds
+// something the item file does not: the only copy of it, perhaps.
+QString BackupReplacedText(const std::filesystem::path& def, const std::filesystem::path& backup,
+                           const QString& defName, const QString& backupName) {
+  const tarvoss::BackupComparison comparison = tarvoss::CompareBackup(def, backup);
+  using State = tarvoss::BackupComparison::State;
+  switch (comparison.state) {
+    case State::Missing:
+    case State::Same:
+      return QString();
+    case State::Unreadable:
+      return QStringLiteral("%1 already exists; Yes replaces it.").arg(backupName);
+    case State::Differs:
+      break;
+  }
+  if (comparison.values == 0) {
+    return QStringLiteral(
+               "%1 already exists and differs from %2 outside the weapon values; "
+               "Yes replaces it.")
+        .arg(backupName, defName);
+  }
+  const QString values = comparison.values == 1
+                             ? QStringLiteral("1 value")
+                             : QStringLiteral("%1 values").arg(comparison.values);
+  const QString weapons = comparison.weapons == 1
+                              ? QStringLiteral("1 weapon")
+                              : QStringLiteral("%1 weapons").arg(comparison.weapons);
+  return QStringLiteral("%1 already exists and differs from %2 in %3 of %4; Yes replaces it.")
+      .arg(backupName, defName, values, weapons);
+}
+
+}  // namespace
+
+bool TMainForm::SaveRecord(int i) {
+  const QScopedValueRollback holding(busy_, true);
   tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
   const std::int32_t o = RecordOffsets[static_cast<std::size_t>(i)];
 
@@ -342,54 +450,126 @@ void TMainForm::SaveRecord(int i) {
     if (!FieldDiffers(field, r)) continue;
     auto change = ChangeOf(field, r);
     if (!change) {
-      ShowStandardError(change.error());
-      return;
+      // The message names the field and ends with the text as typed: a full
+      // stop after it would read as part of the number.
+      ShowOkMessage(OkMessage::Error, change.error());
+      return false;
     }
     changes.push_back(std::move(change).value());
   }
 
-  // The file must open for writing and still hold the record as it was read
-  // or last saved; otherwise nothing is asked and nothing written.
-  auto save = tarvoss::RecordSave::Begin(defPath_, o, r);
+  bool written = false;
+  // Whatever happens, the file is read again at the end: what another
+  // program changed shows, and a save refused for it can be made again.
+  const auto takeIn = qScopeGuard([this] {
+    busy_ = false;
+    TakeInFileChanges();
+  });
+
+  // The file must open for writing, be the file read, and still hold the
+  // record as it was read or last saved; otherwise nothing is asked and
+  // nothing written.
+  auto save = tarvoss::RecordSave::Begin(defPath_, o, r, identity_);
   if (!save) {
     ShowSaveFailure(save.error());
-    return;
+    return written;
   }
 
-  const std::string defName = DefFileName.toStdString();
-  const std::string backupName = BackupFileName.toStdString();
-  const QString question = QStringLiteral("Backup %1 to %2?")
-                               .arg(FromUtf8(tarvoss::FileNamePart(defName)),
-                                    FromUtf8(tarvoss::FileNamePart(backupName)));
-  const Confirmation answer = AskConfirmation(question);
+  const QString defName = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+  const QString backupName = FromUtf8(tarvoss::FileNamePart(BackupFileName.toStdString()));
+  const QString question = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
+  const QString replaced = tarvoss::os::SameEntryName(defPath_, backupPath_)
+                               ? QString()
+                               : BackupReplacedText(defPath_, backupPath_, defName, backupName);
+  const Confirmation answer = AskConfirmation(question, replaced);
   // Cancel takes the Save back: nothing is written and nothing more said.
-  if (answer == Confirmation::Cancel) return;
+  if (answer == Confirmation::Cancel) return written;
   if (answer == Confirmation::Yes) {
     // A backup asked for and not made stops the save before any write.
     auto backup = save.value().Backup(backupPath_);
     if (!backup) {
       ShowSaveFailure(backup.error());
-      return;
+      return written;
     }
   }
 
   // All or nothing: a failed write is put back and the record in memory
   // keeps its old values, so the next Save sees the changes still.
   const auto failure = save.value().Write(changes, r);
-  // Also after a failed write: a backup may have been made.
-  RefreshWeaponTable();
+  // The lock goes before any message waits for the person.
+  tarvoss::RecordSave(std::move(save.value()));
   if (failure) {
+    RefreshWeaponTable();  // a backup may have been made
     ShowSaveFailure(*failure);
-    return;
+    return written;
   }
+  written = true;
+  // The controls show the values as saved, in the texts they read back as.
+  ShowRecord(r);
   ShowWhetherChanged();
+  RefreshWeaponTable();
   ShowPlainMessage(QStringLiteral("Record Saved"));
+  return written;
 }
 
 void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
   const QString& path =
       failure.error == tarvoss::SaveError::BackupFailed ? BackupFileName : DefFileName;
   ShowPlainMessage(FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path);
+}
+
+void TMainForm::TakeInFileChanges() {
+  if (busy_ || Records.empty()) return;
+  const QScopedValueRollback holding(busy_, true);
+  // A file that cannot be read now is said so by the save that needs it.
+  auto loaded = tarvoss::LoadItemFile(defPath_);
+  if (!loaded) return;
+  tarvoss::ItemFile& fresh = loaded.value();
+  const bool replaced = fresh.Identity != identity_;
+  identity_ = fresh.Identity;
+
+  bool changed = false;
+  bool shownChangedUnderEdits = false;
+  for (std::size_t i = 0; i < Records.size(); ++i) {
+    if (fresh.Records[i] == Records[i]) continue;
+    changed = true;
+    const tarvoss::WeaponRecord before = Records[i];
+    Records[i] = fresh.Records[i];
+    if (tarvoss::NameText(before) != tarvoss::NameText(Records[i])) {
+      ui_->WeaponNameBox->setItemText(static_cast<int>(i), FromUtf8(tarvoss::NameText(Records[i])));
+    }
+    if (static_cast<int>(i) != shown_) continue;
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+      shownChangedUnderEdits = shownChangedUnderEdits || FieldDiffers(info.field, before);
+    }
+    ShowRecordKeepingEdits(Records[i], before);
+  }
+  if (!changed) return;
+  ShowWhetherChanged();
+  RefreshWeaponTable();
+  if (!shownChangedUnderEdits) return;
+  const QString name = ui_->WeaponNameBox->itemText(shown_);
+  const QString file = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+  ShowPlainMessage(
+      (replaced ? QStringLiteral("%2 was replaced by another file, and %1 in it differs from the "
+                                 "one you are editing.")
+                : QStringLiteral("%1 was changed in %2 by another program."))
+          .arg(name, file) +
+      QStringLiteral(" The values you have not edited now show the file's; your edits are kept."));
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Back from another program, which may have changed the file.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) TakeInFileChanges();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (MaybeSave()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void TMainForm::ExitMenuClick() { close(); }
@@ -443,46 +623,9 @@ void TMainForm::RefreshWeaponTable() {
 }
 
 void TMainForm::WeaponTableFormWeaponChosen(int index) {
-  if (index < 0 || index >= ui_->WeaponNameBox->count()) return;
-  ui_->WeaponNameBox->setCurrentIndex(index);
-  WeaponNameBoxClick();
+  // Brought forward whatever the answer: with the edits kept, or the weapon
+  // chosen.
+  ShowWeapon(index);
   raise();
   activateWindow();
-}
-
-bool TMainForm::EditNumberKeyPress(const QKeyEvent* key) const {
-  // The clipboard and undo keys would bring in text the filter never sees.
-  for (auto standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-                        QKeySequence::Undo, QKeySequence::Redo}) {
-    if (key->matches(standard)) return true;
-  }
-  if (key->key() == Qt::Key_Backspace) return false;
-  // Ctrl with a letter types a control character: discarded like any other.
-  if ((key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A &&
-      key->key() <= Qt::Key_Z) {
-    return true;
-  }
-  const QString text = key->text();
-  // Keys that type nothing (arrows, Home, Delete, Tab) are not characters.
-  if (text.isEmpty() || !text.front().isPrint()) return false;
-  if (text.size() == 1) {
-    const QChar c = text.front();
-    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) return false;
-  }
-  return true;
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // Range and Damage take a comma, the decimal mark of many keyboards, as
-    // the point the conversion reads; inserted as typed, within the limit.
-    if (key->text() == QLatin1String(",") &&
-        (watched == EditOf(Field::Range) || watched == EditOf(Field::Damage))) {
-      static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
-      return true;
-    }
-    return EditNumberKeyPress(key);
-  }
-  return QMainWindow::eventFilter(watched, event);
 }

@@ -5,18 +5,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "fieldedit.h"
 #include "layout.h"
+#include "osfile.h"
 #include "recordsave.h"
 #include "result.h"
 #include "weaponrecord.h"
 
+class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
-class QKeyEvent;
 class QLineEdit;
 class QLabel;
 class TAboutForm;
@@ -48,6 +50,8 @@ class TMainForm : public QMainWindow {
   void ShowRecord(const tarvoss::WeaponRecord& r);
   // Whether the controls differ from Records[i], compared as texts.
   bool RecordChanged(int i) const;
+  // The record the controls show, or -1 before a file is open.
+  int GetShownRecord() const { return shown_; }
 
   // The menu's and the controls' handlers.
   void OpenMenuClick();
@@ -65,12 +69,34 @@ class TMainForm : public QMainWindow {
   void SaveButtonClick();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void SaveRecord(int i);
+  // Whether the controls hold values the person typed or chose that the
+  // record does not: what the title's marker shows.
+  bool HasPendingEdits() const;
+  // The one place that asks before the shown values are replaced or closed:
+  // true to go on (nothing pending, Discard, or Save and the save wrote),
+  // false to stop with everything as it was (Cancel, or a save that did
+  // not write).
+  bool MaybeSave();
+  // Shows record `index` once MaybeSave lets it; the list keeps showing the
+  // record shown until then.
+  void ShowWeapon(int index);
+  // Save of the record shown; true when it wrote.
+  bool SaveShown();
+  bool SaveRecord(int i);
+  // Reads the file again and takes in what another program changed: other
+  // records as they now are; the record shown too, keeping every value the
+  // person has edited, and saying so when that record changed under them.
+  void TakeInFileChanges();
+  // Puts the values of `r` into the controls, except those whose controls
+  // differ from `kept` (edits made on it), which stay as they are.
+  void ShowRecordKeepingEdits(const tarvoss::WeaponRecord& r, const tarvoss::WeaponRecord& kept);
+  void ShowField(const tarvoss::WeaponRecord& r, tarvoss::Field field);
   // The title's modified marker: set exactly while Save would find a change
   // to write in the record shown.
   void ShowWhetherChanged();
@@ -79,8 +105,6 @@ class TMainForm : public QMainWindow {
   void EnableEditing();
   // The All Weapons window, once made, shows the records as they now are.
   void RefreshWeaponTable();
-  // True when the numeric edits should discard the key.
-  bool EditNumberKeyPress(const QKeyEvent* key) const;
 
   QLineEdit* EditOf(tarvoss::Field field) const;
   QLabel* LabelOf(tarvoss::Field field) const;
@@ -103,6 +127,15 @@ class TMainForm : public QMainWindow {
 
   std::vector<tarvoss::WeaponRecord> Records;
   std::vector<std::int32_t> RecordOffsets;
+  // The record the controls show: the list shows it too, but the list moves
+  // before its pick is allowed to replace what is shown.
+  int shown_ = -1;
+  // The file the records were read from, so that one put in its place is
+  // noticed.
+  std::optional<tarvoss::os::FileIdentity> identity_;
+  // Set while a save or a question is under way: the file is not read
+  // again in the middle of one.
+  bool busy_ = false;
   // The paths as the file system names them, which the file work uses, and
   // as texts, which messages and the Open dialog show.
   std::filesystem::path defPath_;

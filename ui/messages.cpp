@@ -31,9 +31,10 @@ void ShowOkMessage(OkMessage kind, const QString& text) {
 
 void ShowPlainMessage(const QString& text) { ShowOkMessage(OkMessage::Plain, text); }
 
-Confirmation AskConfirmation(const QString& text) {
+Confirmation AskConfirmation(const QString& text, const QString& informative) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
   box.setObjectName(QStringLiteral("Confirmation"));
+  box.setInformativeText(informative);
   MakeRoomForTitle(box);
   QPushButton* yes = box.addButton(QMessageBox::Yes);
   QPushButton* no = box.addButton(QMessageBox::No);
@@ -46,4 +47,23 @@ Confirmation AskConfirmation(const QString& text) {
   if (box.clickedButton() == yes) return Confirmation::Yes;
   if (box.clickedButton() == no) return Confirmation::No;
   return Confirmation::Cancel;
+}
+
+SaveChoice AskSaveChanges(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, AppTitle, text);
+  box.setObjectName(QStringLiteral("SaveChanges"));
+  MakeRoomForTitle(box);
+  // Access keys of their own, which Qt's standard texts lack.
+  QPushButton* save = box.addButton(QMessageBox::Save);
+  save->setText(QStringLiteral("&Save"));
+  QPushButton* discard = box.addButton(QMessageBox::Discard);
+  discard->setText(QStringLiteral("&Discard"));
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(save);
+  // Escape and the close box keep everything as it was.
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return SaveChoice::Save;
+  if (box.clickedButton() == discard) return SaveChoice::Discard;
+  return SaveChoice::Cancel;
 }

@@ -24,5 +24,13 @@ void ShowPlainMessage(const QString& text);
 enum class Confirmation { Yes, No, Cancel };
 
 // A modal Yes/No/Cancel question captioned "Confirm"; Yes is the default
-// (Enter), Cancel is taken by Escape and by the close box.
-Confirmation AskConfirmation(const QString& text);
+// (Enter), Cancel is taken by Escape and by the close box. `informative`,
+// when not empty, says more under the question.
+Confirmation AskConfirmation(const QString& text, const QString& informative = QString());
+
+enum class SaveChoice { Save, Discard, Cancel };
+
+// A modal Save/Discard/Cancel question before unsaved values would be
+// replaced or closed; Save is the default (Enter), Cancel is taken by
+// Escape and by the close box.
+SaveChoice AskSaveChanges(const QString& text);

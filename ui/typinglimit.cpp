@@ -1,34 +1,30 @@
 #include "typinglimit.h"
 
 #include <QLineEdit>
+#include <QToolTip>
 #include <algorithm>
 
-TypingLimit::TypingLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit) {
+TypingLimit::TypingLimit(QLineEdit* edit, int limit, QRegularExpression pattern, QString refusal)
+    : QValidator(edit), limit_(limit), pattern_(std::move(pattern)) {
   before_ = edit->text();
   connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+  if (!refusal.isEmpty()) {
+    connect(edit, &QLineEdit::inputRejected, edit, [edit, refusal] {
+      QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), refusal, edit);
+    });
+  }
   edit->setValidator(this);
 }
 
-QValidator::State TypingLimit::validate(QString& input, int& pos) const {
+QValidator::State TypingLimit::validate(QString& input, int& /*pos*/) const {
+  if (programText_) return Acceptable;
   // A change may not make the text longer than the limit, or than it
   // already was when the program put a longer text there.
   const qsizetype allowed = std::max<qsizetype>(limit_, before_.size());
-  if (programText_ || input.size() <= allowed) return Acceptable;
-
-  // Keep as much of the inserted run as fits, as a limited edit does with
-  // a paste, and drop the rest.
-  const qsizetype shorter = std::min(before_.size(), input.size());
-  qsizetype head = 0;
-  while (head < shorter && before_[head] == input[head]) ++head;
-  qsizetype tail = 0;
-  while (tail < shorter - head &&
-         before_[before_.size() - 1 - tail] == input[input.size() - 1 - tail]) {
-    ++tail;
+  if (input.size() > allowed) return Invalid;
+  if (pattern_.isValid() && !pattern_.pattern().isEmpty() && !pattern_.match(input).hasMatch()) {
+    return Invalid;
   }
-  const qsizetype inserted = input.size() - head - tail;
-  const qsizetype kept = std::max<qsizetype>(0, inserted - (input.size() - allowed));
-  input = input.left(head) + input.mid(head, kept) + input.right(tail);
-  pos = static_cast<int>(head + kept);
   return Acceptable;
 }
 

@@ -1,29 +1,34 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <QValidator>
 
 class QLineEdit;
 
-// A maximum length that binds what the user types or pastes, but not text
-// the program puts in: a stored value longer than the limit shows whole, and
-// such a text can still be shortened. QLineEdit's own maxLength would cut
-// both.
+// What an edit takes from the user, however it comes (typed, pasted, middle
+// clicked, dropped): at most `limit` characters and, when a pattern is
+// given, only a text the pattern matches whole. A change that breaks either
+// is refused whole, never cut to fit, and the edit shows `refusal` as a
+// tooltip so the person learns why. Text the program puts in is not bound:
+// a stored value longer than the limit shows whole, and such a text can
+// still be shortened. QLineEdit's own maxLength would cut both.
 class TypingLimit : public QValidator {
   Q_OBJECT
 
  public:
-  TypingLimit(QLineEdit* edit, int limit);
+  TypingLimit(QLineEdit* edit, int limit, QRegularExpression pattern = {}, QString refusal = {});
 
   int Limit() const { return limit_; }
   State validate(QString& input, int& pos) const override;
 
-  // Sets an edit's text as the program's, uncut. Edits without a
+  // Sets an edit's text as the program's, unbound. Edits without a
   // TypingLimit just take the text.
   static void SetProgramText(QLineEdit* edit, const QString& text);
 
  private:
   int limit_;
+  QRegularExpression pattern_;
   QString before_;  // the edit's text before the change being validated
   bool programText_ = false;
 };

@@ -198,6 +198,9 @@ TEST(ConvertFieldText, GivesTheValueOfTheFieldsKind) {
   auto range = ConvertFieldText(Field::Range, "150.75");
   ASSERT_TRUE(range.ok());
   EXPECT_EQ(std::get<float>(range.value()), 150.75f);
+  auto damage = ConvertFieldText(Field::Damage, "-12,5");
+  ASSERT_TRUE(damage.ok());
+  EXPECT_EQ(std::get<float>(damage.value()), -12.5f);
 
   // Sixteen characters are sixteen bytes in the file, whatever their UTF-8 length.
   auto object = ConvertFieldText(Field::Object, "\u20AC\u00E9xxxxxxxxxxxxx\u0178");
@@ -215,7 +218,8 @@ TEST(ConvertFieldText, RefusesWithTheMessageShown) {
   const Case cases[] = {
       {Field::RoundsPerClip, "abc", "RoundsPerClip: 'abc' is not a valid floating point value"},
       {Field::Damage, "", "Damage: '' is not a valid floating point value"},
-      {Field::Range, "1,5", "Range: '1,5' is not a valid floating point value"},
+      {Field::Range, "1,5,0", "Range: '1,5,0' is not a valid floating point value"},
+      {Field::Damage, "1.5,0", "Damage: '1.5,0' is not a valid floating point value"},
       {Field::Range, "3.5e38", "Range: '3.5e38' is not a valid floating point value"},
       // Nothing typed into an integer field is cut or wrapped.
       {Field::RoundsPerClip, "7.9", "RoundsPerClip takes whole numbers: 7.9"},

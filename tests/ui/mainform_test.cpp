@@ -313,7 +313,10 @@ class MainFormTest : public QObject {
     }
   }
 
-  void numericKeyFilter_data() {
+  // Whatever reaches a numeric edit is held to one rule: a plain decimal
+  // number (a leading minus, digits, one mark; a comma too in Range and
+  // Damage), at most its length; anything else is not taken.
+  void numericEditsTakeOnlyPlainNumbers_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
@@ -322,24 +325,27 @@ class MainFormTest : public QObject {
     for (const QString& edit : numeric) {
       QTest::newRow(qPrintable(edit + " digits")) << edit << "123"
                                                   << "123";
-      QTest::newRow(qPrintable(edit + " letters and minus")) << edit << "a-1b+2e"
-                                                             << "12";
-      QTest::newRow(qPrintable(edit + " points")) << edit << "1..5"
-                                                  << "1..5";
-      // Range and Damage take a comma as the decimal point; the integers drop it.
-      const bool point = edit == "EditRange" || edit == "EditDamage";
+      QTest::newRow(qPrintable(edit + " letters and signs")) << edit << "a-1b+2e-"
+                                                             << "-12";
+      QTest::newRow(qPrintable(edit + " one point")) << edit << "1..5"
+                                                     << "1.5";
+      // The integers keep the point typeable, so Save can refuse a fraction by name.
+      const bool decimal = edit == "EditRange" || edit == "EditDamage";
       QTest::newRow(qPrintable(edit + " blank and comma"))
-          << edit << " 1,2" << (point ? "1.2" : "12");
+          << edit << " 1,2" << (decimal ? "1,2" : "12");
     }
-    QTest::newRow("a comma within the limit") << "EditDamage"
-                                              << "1234,5"
-                                              << "1234.";
+    QTest::newRow("one mark, comma or point") << "EditDamage"
+                                              << "1,2.3"
+                                              << "1,23";
+    QTest::newRow("minus only in front") << "EditRange"
+                                         << "1-2"
+                                         << "12";
     QTest::newRow("RecoilStyle digit") << "EditRecoilStyle"
                                        << "5"
                                        << "5";
-    QTest::newRow("RecoilStyle point") << "EditRecoilStyle"
-                                       << "."
-                                       << ".";
+    QTest::newRow("RecoilStyle minus") << "EditRecoilStyle"
+                                       << "-"
+                                       << "-";
     QTest::newRow("RecoilStyle letter") << "EditRecoilStyle"
                                         << "x"
                                         << "2";
@@ -357,7 +363,7 @@ class MainFormTest : public QObject {
                                             << "abcdefghijklmnop";
   }
 
-  void numericKeyFilter() {
+  void numericEditsTakeOnlyPlainNumbers() {
     QFETCH(QString, edit);
     QFETCH(QString, keys);
     QFETCH(QString, expected);
@@ -367,34 +373,64 @@ class MainFormTest : public QObject {
     QCOMPARE(control->text(), expected);
   }
 
-  void clipboardAndUndoKeysDoNothingInNumericEdits() {
+  // Select all, the clipboard and undo work as in any line edit; a paste is
+  // taken whole or not at all, by the same rule as typing.
+  void standardEditingKeysWorkAndPastesFollowTheRule() {
     Loaded loaded;
     auto* edit = child<QLineEdit>(loaded.form, "EditTotalRounds");
-    QApplication::clipboard()->setText(QStringLiteral("999"));
     QVERIFY(typeInto(edit, "12"));
-    pressKey(Qt::Key_V, Qt::ControlModifier);
-    pressKey(Qt::Key_Insert, Qt::ShiftModifier);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(typeKeys(edit, "77"));
+    QCOMPARE(edit->text(), QStringLiteral("77"));
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("12"));
+
     pressKey(Qt::Key_A, Qt::ControlModifier);
+    pressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
     pressKey(Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(edit->text(), QStringLiteral("12"));
-    // Editing keys that type no character still work.
-    pressKey(Qt::Key_Home);
-    pressKey(Qt::Key_Delete);
-    QCOMPARE(edit->text(), QStringLiteral("2"));
-    pressKey(Qt::Key_End);
-    pressKey(Qt::Key_Backspace);
     QCOMPARE(edit->text(), QString());
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+
+    struct Paste {
+      const char* clip;
+      const char* result;
+    };
+    const Paste pastes[] = {
+        {"999", "12999"},
+        {"3.5", "123.5"},
+        {"-40", "12"},     // a minus inside the number: refused whole
+        {"-1e20", "12"},   // an exponent
+        {"123456", "12"},  // longer than the edit takes: not cut
+    };
+    for (const Paste& paste : pastes) {
+      QVERIFY(typeInto(edit, "12"));
+      pressKey(Qt::Key_End);
+      QApplication::clipboard()->setText(QString::fromLatin1(paste.clip));
+      pressKey(Qt::Key_Insert, Qt::ShiftModifier);
+      QCOMPARE(edit->text(), QString::fromLatin1(paste.result));
+    }
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("-1e20"));
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QApplication::clipboard()->setText(QStringLiteral("-4"));
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("-4"));
   }
 
-  void pasteIsCutToTheLimitInTheObjectEdit() {
+  // A name longer than the field is never cut to one nobody typed.
+  void tooLongAPasteIsRefusedWholeInTheObjectEdit() {
     Loaded loaded;
     auto* edit = child<QLineEdit>(loaded.form, "EditObject");
     QVERIFY(typeInto(edit, "gun"));
-    QApplication::clipboard()->setText(QStringLiteral("0123456789ABCDEFGH"));
+    QApplication::clipboard()->setText(QStringLiteral("a_really_long_object_name_v2.4ds"));
     pressKey(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit->text(), QStringLiteral("gun0123456789ABC"));
+    QCOMPARE(edit->text(), QStringLiteral("gun"));
+    QApplication::clipboard()->setText(QStringLiteral("_v2.4ds"));
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("gun_v2.4ds"));
   }
 
   void programTextIsNotCutAndCanBeShortened() {

@@ -122,7 +122,7 @@ class OpenShowTest : public QObject {
     }
 
     QCOMPARE(EditTexts(form),
-             (QStringList{"pistol01.4ds", "7", "49", "80", "-3", "250", "2100", "3"}));
+             (QStringList{"pistol01.4ds", "7", "49", "80.9", "-3.7", "250", "2100", "3"}));
     QCOMPARE(sounds->currentIndex(), 12);
     QCOMPARE(sounds->currentText(), QStringLiteral("189 Mosin-Nagant Rifle"));
     QCOMPARE(holdings->currentIndex(), 7);
@@ -356,19 +356,24 @@ class OpenShowTest : public QObject {
     QCOMPARE(Title(form), name + "* - " + AppTitle);
   }
 
-  void truncatedDisplay_data() {
+  // Every float shows as the shortest text that reads back to it exactly,
+  // so what is shown is what the file holds and what Save would write.
+  void exactDisplay_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("150.75") << 150.75f << "150";
-    QTest::newRow("-3.7") << -3.7f << "-3";
-    QTest::newRow("0.4") << 0.4f << "0";
-    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << "0";
-    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "0";
-    QTest::newRow("3e9 wraps") << 3e9f << "-1294967296";
-    QTest::newRow("1e20") << 1e20f << "0";
+    QTest::newRow("150.75") << 150.75f << "150.75";
+    QTest::newRow("1.5") << 1.5f << "1.5";
+    QTest::newRow("-3.7") << -3.7f << "-3.7";
+    QTest::newRow("0.4") << 0.4f << "0.4";
+    QTest::newRow("integral") << 25.0f << "25";
+    QTest::newRow("3e9 in digits") << 3e9f << "3000000000";
+    QTest::newRow("1e20 in digits") << 1e20f << "100000000000000000000";
+    QTest::newRow("beyond, an exponent") << std::numeric_limits<float>::max() << "3.4028235e+38";
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << "NaN(0x7FC00000)";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "Infinity";
   }
 
-  void truncatedDisplay() {
+  void exactDisplay() {
     QFETCH(float, value);
     QFETCH(QString, shown);
     TempDir dir;
@@ -385,7 +390,7 @@ class OpenShowTest : public QObject {
     QVERIFY(!form.RecordChanged(0));
   }
 
-  void pickingAWeaponShowsItAndDropsUnsavedEdits() {
+  void pickingAWeaponShowsIt() {
     TempDir dir;
     Weapon a, b;
     a.name = "A";
@@ -402,7 +407,10 @@ class OpenShowTest : public QObject {
     openFile(form, dir / "items.def", driver);
     QVERIFY(typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "99"));
 
-    pickWeapon(form, 1);
+    // The edit is dropped only when the person says so.
+    const auto seen = driver.run([&] { pickWeapon(form, 1); }, {DialogDriver::pressKey(Qt::Key_D)});
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].kind, QStringLiteral("SaveChanges"));
     QCOMPARE(EditTexts(form)[0], QStringLiteral("b.4ds"));
     QCOMPARE(EditTexts(form)[2], QStringLiteral("12345"));
     QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->currentText(),
@@ -433,8 +441,8 @@ class OpenShowTest : public QObject {
                                  << "49"
                                  << "48";
     QTest::newRow("Range") << "EditRange"
-                           << "151"
-                           << "150";
+                           << "80"
+                           << "80.5";
     QTest::newRow("Damage") << "EditDamage"
                             << "26"
                             << "25";
@@ -460,7 +468,9 @@ class OpenShowTest : public QObject {
     QFETCH(QString, changed);
     QFETCH(QString, original);
     TempDir dir;
-    WriteItemFile(dir / "items.def", {Weapon{}});
+    Weapon weapon;
+    weapon.range = 80.5f;  // a fraction short enough to be typed back
+    WriteItemFile(dir / "items.def", {weapon});
     Opened opened(dir / "items.def");
     QCOMPARE(Title(opened.form), opened.clean);
 
@@ -478,9 +488,9 @@ class OpenShowTest : public QObject {
     }
   }
 
-  // The mark follows what Save would write: it stays after a save of a text
-  // that does not show as the value saved, and goes with a save, a weapon
-  // picked or another file opened.
+  // The mark follows what Save would write: a save shows the values as
+  // saved and clears it, so a second Save finds nothing; a weapon picked or
+  // another file opened clear it too.
   void theMarkFollowsSavesPicksAndOpens() {
     TempDir dir;
     Weapon a, b;
@@ -495,34 +505,41 @@ class OpenShowTest : public QObject {
     const QString& clean = opened.clean;
     const QString& marked = opened.marked;
     auto* damage = child<QLineEdit>(form, "EditDamage");
-    auto save = [&] {
-      const auto seen =
-          driver.run([&] { click(child<QWidget>(form, "SaveButton")); },
-                     {DialogDriver::pressKey(Qt::Key_N), DialogDriver::pressKey(Qt::Key_Return)});
-      QCOMPARE(seen.size(), std::size_t{2});
-      QCOMPARE(seen[1].text, QStringLiteral("Record Saved"));
+    const auto save = [&](std::deque<DialogDriver::Answer> answers) {
+      return driver.run([&] { click(child<QWidget>(form, "SaveButton")); }, std::move(answers));
     };
+    const auto no = DialogDriver::pressKey(Qt::Key_N);
+    const auto ok = DialogDriver::pressKey(Qt::Key_Return);
 
-    // B shows the very texts typed for A, so none of its values changes a control.
+    // B shows the very texts typed for A, yet those are A's edits: asked.
     QVERIFY(typeInto(damage, "30"));
     QCOMPARE(Title(form), marked);
-    pickWeapon(form, 1);
+    QCOMPARE(driver.run([&] { pickWeapon(form, 1); }, {DialogDriver::pressKey(Qt::Key_D)}).size(),
+             std::size_t{1});
     QCOMPARE(Title(form), clean);
 
-    QVERIFY(typeInto(damage, "12.9"));
-    save();
-    QCOMPARE(damage->text(), QStringLiteral("12.9"));
+    // Typed with a comma and a leading zero: shown as saved, as the file holds it.
+    QVERIFY(typeInto(damage, "012,5"));
     QCOMPARE(Title(form), marked);
-    QVERIFY(typeInto(damage, "12"));
+    auto seen = save({no, ok});
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen[1].text, QStringLiteral("Record Saved"));
+    QCOMPARE(damage->text(), QStringLiteral("12.5"));
     QCOMPARE(Title(form), clean);
+    seen = save({ok});
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].text, QStringLiteral("Not Saving. Nothing has been Changed"));
 
     QVERIFY(typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "9"));
     QCOMPARE(Title(form), marked);
-    save();
+    QCOMPARE(save({no, ok}).size(), std::size_t{2});
     QCOMPARE(Title(form), clean);
 
     QVERIFY(typeInto(damage, "5"));
-    QCOMPARE(openFile(form, dir / "other.def", driver).size(), std::size_t{1});
+    seen = driver.run([&] { trigger(form, "OpenMenu"); },
+                      {DialogDriver::chooseFile(qpath(dir / "other.def")),
+                       DialogDriver::pressKey(Qt::Key_D)});
+    QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(Title(form), "other.def - " + AppTitle);
   }
 
@@ -544,10 +561,8 @@ class OpenShowTest : public QObject {
                                     << "25" << false;
     QTest::newRow("decimal point") << "EditDamage"
                                    << "25.0" << true;
-    QTest::newRow("fraction retyped as shown") << "EditRange"
-                                               << "150" << false;
-    QTest::newRow("fraction to next integer") << "EditRange"
-                                              << "151" << true;
+    QTest::newRow("fraction to its integer part") << "EditRange"
+                                                  << "150" << true;
     QTest::newRow("same object") << "EditObject"
                                  << "pistol.4ds" << false;
     QTest::newRow("object case") << "EditObject"

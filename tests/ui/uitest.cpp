@@ -57,6 +57,7 @@ void DialogDriver::poll() {
   seen.title = modal->windowTitle();
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     seen.text = box->text();
+    seen.informative = box->informativeText();
     seen.icon = box->icon();
   }
   seen_.push_back(seen);

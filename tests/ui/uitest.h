@@ -32,9 +32,12 @@ namespace uitest {
 
 // What a modal dialog showed.
 struct SeenDialog {
-  QString kind;  // the dialog's objectName: PlainMessage, Confirmation, StandardError, OpenDialog
+  // The dialog's objectName: PlainMessage, Confirmation, SaveChanges, StandardError,
+  // OpenDialog.
+  QString kind;
   QString title;
   QString text;
+  QString informative;  // a message box's informative text
   QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 

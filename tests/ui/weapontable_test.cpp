@@ -210,7 +210,7 @@ class WeaponTableTest : public QObject {
     std::vector<int> down = up;
     std::stable_sort(up.begin(), up.end(), [&](int a, int b) { return key(a) < key(b); });
     std::stable_sort(down.begin(), down.end(), [&](int a, int b) { return key(a) > key(b); });
-    // 12.25 before 12.5, though both show as "12".
+    // 12.25 before 12.5, as they show.
     QVERIFY(std::find(up.begin(), up.end(), 4) < std::find(up.begin(), up.end(), 1));
 
     std::vector<int> fileOrder(tarvoss::RecordCount);
@@ -245,7 +245,7 @@ class WeaponTableTest : public QObject {
     QCOMPARE(Marked(t.table), (std::vector<std::pair<int, int>>{{3, damage}}));
     QCOMPARE(t.table->model()->index(3, damage).data(Qt::ToolTipRole).toString(),
              QStringLiteral("items.bak has 30 (now 31.5)"));
-    QCOMPARE(t.cell(3, damage), QStringLiteral("31"));
+    QCOMPARE(t.cell(3, damage), QStringLiteral("31.5"));
 
     // Another save, without one: both changes differ from it now.
     pickWeapon(t.form, 6);

@@ -1,0 +1,319 @@
+// A person's typed values are never dropped without asking, and the window
+// follows what other programs do to the file: every way of replacing or
+// closing pending edits asks Save, Discard or Cancel, and the window reads
+// the file again after a save and whenever it is activated.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+
+#include "../support/itemfixture.h"
+#include "bytes.h"
+#include "messages.h"
+#include "uitest.h"
+#include "weapontableform.h"
+
+using namespace uitest;
+using tarvoss::testing::Bytes;
+using tarvoss::testing::ReadFile;
+using tarvoss::testing::WriteFile;
+using Answer = DialogDriver::Answer;
+
+namespace {
+
+const Answer Return = DialogDriver::pressKey(Qt::Key_Return);  // Save, Yes and OK: the defaults
+const Answer No = DialogDriver::pressKey(Qt::Key_N);
+const Answer Discard = DialogDriver::pressKey(Qt::Key_D);
+const Answer Escape = DialogDriver::pressKey(Qt::Key_Escape);
+
+QStringList Kinds(const std::vector<SeenDialog>& seen) {
+  QStringList kinds;
+  for (const SeenDialog& dialog : seen) kinds << dialog.kind;
+  return kinds;
+}
+
+QString Title(const TMainForm& form) { return form.windowHandle()->title(); }
+
+// The bytes of `file` with RoundsPerClip of `record` set to `value`.
+Bytes WithRounds(Bytes bytes, int record, std::int32_t value) {
+  const auto le = tarvoss::Int32Bytes(value);
+  std::copy(le.begin(), le.end(), bytes.begin() + 188 * record + 96);
+  return bytes;
+}
+
+// Another program's window: activating it and then the editor is what a
+// person does who changed the file elsewhere and comes back.
+void ComeBackFromElsewhere(TMainForm& form) {
+  QWidget elsewhere;
+  elsewhere.setObjectName(QStringLiteral("Elsewhere"));
+  elsewhere.show();
+  activate(&elsewhere);
+  QVERIFY(!form.isActiveWindow());
+  // What the window then does, and any message it shows, is for the caller
+  // to check.
+  click(child<QWidget>(form, "GroupBox1"));
+}
+
+enum class Action { PickByMouse, DownInList, TableEnter, TableDoubleClick, Open, Exit, CloseBox };
+
+}  // namespace
+
+class KeepWorkTest : public QObject {
+  Q_OBJECT
+
+  struct Editor : EditorWithFile {
+    Bytes original = ReadFile(file);
+    std::filesystem::path other = dir / "other.def";
+    Editor() : EditorWithFile(Weapons()) { WriteItemFile(other, {}); }
+    static std::vector<Weapon> Weapons() {
+      Weapon a, b, c;
+      a.name = "Alpha";
+      b.name = "Bravo";
+      c.name = "Charlie";
+      return {a, b, c};
+    }
+    QLineEdit* rounds() { return child<QLineEdit>(form, "EditRoundsPerClip"); }
+    QComboBox* names() { return child<QComboBox>(form, "WeaponNameBox"); }
+  };
+
+  // Runs `action` on the editor, its dialogs answered with `answers` after
+  // those the action itself needs (the file chosen in the Open dialog).
+  static std::vector<SeenDialog> Run(Editor& editor, Action action, std::deque<Answer> answers) {
+    TMainForm& form = editor.form;
+    QTableView* table = nullptr;
+    if (action == Action::TableEnter || action == Action::TableDoubleClick) {
+      trigger(form, "AllWeaponsMenu");
+      table = child<QTableView>(*form.GetWeaponTableForm(), "WeaponTable");
+      if (!QTest::qWaitForWindowActive(form.GetWeaponTableForm())) qFatal("no All Weapons window");
+    }
+    const auto rowPoint = [table](int row) {
+      return table->visualRect(table->model()->index(row, 1)).center();
+    };
+    switch (action) {
+      case Action::PickByMouse:
+        return editor.driver.run([&] { pickWeapon(form, 2); }, std::move(answers));
+      case Action::DownInList:
+        return editor.driver.run(
+            [&] {
+              // Back from the first edit to the list, which a click would open.
+              focusByClick(editor.rounds());
+              pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+              pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+              if (QApplication::focusWidget() != editor.names()) qFatal("the list has no focus");
+              pressKey(Qt::Key_Down);
+            },
+            std::move(answers));
+      case Action::TableEnter:
+        return editor.driver.run(
+            [&] {
+              click(table->viewport(), rowPoint(2));
+              pressKey(Qt::Key_Return);
+            },
+            std::move(answers));
+      case Action::TableDoubleClick:
+        return editor.driver.run([&] { doubleClick(table->viewport(), rowPoint(2)); },
+                                 std::move(answers));
+      case Action::Open:
+        answers.push_front(DialogDriver::chooseFile(qpath(editor.other)));
+        return editor.driver.run([&] { trigger(form, "OpenMenu"); }, std::move(answers));
+      case Action::Exit:
+        return editor.driver.run([&] { trigger(form, "ExitMenu"); }, std::move(answers));
+      case Action::CloseBox:
+        // What the window system sends for the title bar's close box and Alt+F4.
+        return editor.driver.run([&] { form.windowHandle()->close(); }, std::move(answers));
+    }
+    return {};
+  }
+
+ private slots:
+  void everyWayOfReplacingEditsAsksFirst_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("answer");
+    const std::pair<Action, const char*> actions[] = {
+        {Action::PickByMouse, "pick with the mouse"},
+        {Action::DownInList, "Down in the closed list"},
+        {Action::TableEnter, "Enter in All Weapons"},
+        {Action::TableDoubleClick, "double-click in All Weapons"},
+        {Action::Open, "File, Open"},
+        {Action::Exit, "File, Exit"},
+        {Action::CloseBox, "the close box"},
+    };
+    for (const auto& [action, name] : actions) {
+      for (const char* answer : {"Save", "Discard", "Cancel", "nothing typed"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, answer)))
+            << static_cast<int>(action) << answer;
+      }
+    }
+  }
+
+  void everyWayOfReplacingEditsAsksFirst() {
+    QFETCH(int, action);
+    QFETCH(QString, answer);
+    const auto what = static_cast<Action>(action);
+    Editor editor;
+    const bool typed = answer != "nothing typed";
+    if (typed) QVERIFY(typeInto(editor.rounds(), "77"));
+    const QString marked = "items.def* - " + AppTitle;
+    if (typed) QCOMPARE(Title(editor.form), marked);
+
+    std::deque<Answer> answers;
+    if (answer == "Save") answers = {Return, No, Return};  // Save, no backup, Record Saved
+    if (answer == "Discard") answers = {Discard};
+    if (answer == "Cancel") answers = {Escape};
+    const auto seen = Run(editor, what, answers);
+
+    QStringList expected;
+    if (what == Action::Open) expected << "OpenDialog";
+    if (typed) expected << "SaveChanges";
+    if (answer == "Save") expected << "Confirmation" << "PlainMessage";
+    QCOMPARE(Kinds(seen), expected);
+    if (typed) {
+      const SeenDialog& question = seen[what == Action::Open ? 1 : 0];
+      QCOMPARE(question.text, QStringLiteral("Save the changes to Alpha in items.def?"));
+      QCOMPARE(question.title, AppTitle);
+    }
+
+    const Bytes saved = WithRounds(editor.original, 0, 77);
+    QVERIFY(ReadFile(editor.file) == (answer == "Save" ? saved : editor.original));
+    if (answer == "Cancel") {
+      // Nothing changed: the same weapon, listed and shown, its edit, the window.
+      QVERIFY(editor.form.isVisible());
+      QCOMPARE(editor.form.GetShownRecord(), 0);
+      QCOMPARE(editor.names()->currentText(), QStringLiteral("Alpha"));
+      QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
+      QCOMPARE(editor.form.GetDefFileName(), qpath(editor.file));
+      QCOMPARE(Title(editor.form), marked);
+      return;
+    }
+    // The action went on.
+    switch (what) {
+      case Action::Exit:
+      case Action::CloseBox:
+        QVERIFY(!editor.form.isVisible());
+        break;
+      case Action::Open:
+        QCOMPARE(editor.form.GetDefFileName(), qpath(editor.other));
+        QCOMPARE(Title(editor.form), "other.def - " + AppTitle);
+        break;
+      case Action::DownInList:
+        QCOMPARE(editor.form.GetShownRecord(), 1);
+        QCOMPARE(editor.names()->currentText(), QStringLiteral("Bravo"));
+        break;
+      default:
+        QCOMPARE(editor.form.GetShownRecord(), 2);
+        QCOMPARE(editor.names()->currentText(), QStringLiteral("Charlie"));
+        QCOMPARE(Title(editor.form), "items.def - " + AppTitle);
+        break;
+    }
+  }
+
+  // Save in the question goes on only when the save wrote: a backup question
+  // cancelled, or a value Save refuses, stops the pick with the edits kept.
+  void aSaveThatDoesNotWriteStopsTheAction_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::newRow("backup question cancelled")
+        << "77" << QStringList{"SaveChanges", "Confirmation"};
+    QTest::newRow("a fraction refused") << "7.9" << QStringList{"SaveChanges", "StandardError"};
+  }
+
+  void aSaveThatDoesNotWriteStopsTheAction() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, kinds);
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), typed));
+    const auto seen = editor.driver.run([&] { pickWeapon(editor.form, 1); }, {Return, Escape});
+    QCOMPARE(Kinds(seen), kinds);
+    QVERIFY(ReadFile(editor.file) == editor.original);
+    QCOMPARE(editor.form.GetShownRecord(), 0);
+    QCOMPARE(editor.names()->currentText(), QStringLiteral("Alpha"));
+    QCOMPARE(editor.rounds()->text(), typed);
+  }
+
+  // Another program changes other records: a save of the shown one, or
+  // coming back to the window, takes them in (names, values, the table and
+  // what the next save checks), and a later copy of the table has them.
+  void otherRecordsFollowTheFile() {
+    Editor editor;
+    trigger(editor.form, "AllWeaponsMenu");
+    auto* table = child<QTableView>(*editor.form.GetWeaponTableForm(), "WeaponTable");
+    activate(&editor.form);
+
+    // Record 1 renamed and its RoundsPerClip changed by another program.
+    Bytes elsewhere = WithRounds(editor.original, 1, 444);
+    std::copy_n("Bravissimo", 11, elsewhere.begin() + 188);
+    WriteFile(editor.file, elsewhere);
+
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    QCOMPARE(Kinds(editor.save({No, Return})), (QStringList{"Confirmation", "PlainMessage"}));
+    QVERIFY(ReadFile(editor.file) == WithRounds(elsewhere, 0, 77));
+    QCOMPARE(editor.names()->itemText(1), QStringLiteral("Bravissimo"));
+    QCOMPARE(editor.form.GetRecords()[1].Int(tarvoss::Field::RoundsPerClip), 444);
+    QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Bravissimo"));
+
+    // Changed again while the editor is in the background.
+    WriteFile(editor.file, WithRounds(WithRounds(elsewhere, 0, 77), 1, 555));
+    ComeBackFromElsewhere(editor.form);
+    QCOMPARE(editor.form.GetRecords()[1].Int(tarvoss::Field::RoundsPerClip), 555);
+
+    // And record 1 can be saved over it: what the save checks is the file's.
+    const auto seen = editor.driver.run([&] { pickWeapon(editor.form, 1); });
+    QVERIFY(seen.empty());
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("555"));
+    QVERIFY(typeInto(editor.rounds(), "556"));
+    QCOMPARE(Kinds(editor.save({No, Return})), (QStringList{"Confirmation", "PlainMessage"}));
+    QVERIFY(ReadFile(editor.file) == WithRounds(WithRounds(elsewhere, 0, 77), 1, 556));
+  }
+
+  // The shown record changed under pending edits: the edits stay, the values
+  // not edited show the file's, the person is told, and Save writes just the
+  // edits.
+  void theShownRecordKeepsItsEditsWhenTheFileChanges() {
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    Bytes elsewhere = editor.original;
+    const auto damage = tarvoss::Float32Bytes(99.5f);
+    std::copy(damage.begin(), damage.end(), elsewhere.begin() + 120);
+    WriteFile(editor.file, elsewhere);
+
+    const auto seen = editor.driver.run([&] { ComeBackFromElsewhere(editor.form); }, {Return});
+    QCOMPARE(Kinds(seen), QStringList{"PlainMessage"});
+    QCOMPARE(seen[0].text, QStringLiteral("Alpha was changed in items.def by another program. The "
+                                          "values you have not edited now show the file's; your "
+                                          "edits are kept."));
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
+    QCOMPARE(child<QLineEdit>(editor.form, "EditDamage")->text(), QStringLiteral("99.5"));
+    QCOMPARE(Title(editor.form), "items.def* - " + AppTitle);
+
+    // Coming back once more says nothing new.
+    QVERIFY(editor.driver.run([&] { ComeBackFromElsewhere(editor.form); }).empty());
+    QCOMPARE(Kinds(editor.save({No, Return})), (QStringList{"Confirmation", "PlainMessage"}));
+    QVERIFY(ReadFile(editor.file) == WithRounds(elsewhere, 0, 77));
+  }
+
+  // A file renamed into the path is another file, even with the same bytes:
+  // the save that meets it writes nothing and says so; the window then holds
+  // the new file, and the next save writes into it.
+  void aFileReplacedUnderTheEditorIsNotWrittenUnseen() {
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    const auto replacement = editor.dir / "replacement.def";
+    WriteFile(replacement, editor.original);
+    std::filesystem::rename(replacement, editor.file);
+
+    const auto refused = editor.save({Return});
+    QCOMPARE(Kinds(refused), QStringList{"PlainMessage"});
+    QCOMPARE(refused[0].text, "file changed on disk since it was read; open it again: " +
+                                  qpath(editor.file));
+    QVERIFY(ReadFile(editor.file) == editor.original);
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
+
+    QCOMPARE(Kinds(editor.save({No, Return})), (QStringList{"Confirmation", "PlainMessage"}));
+    QVERIFY(ReadFile(editor.file) == WithRounds(editor.original, 0, 77));
+  }
+};
+
+UITEST_MAIN(KeepWorkTest)
+#include "keepwork_test.moc"
