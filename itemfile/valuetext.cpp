@@ -257,7 +257,7 @@ Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view t
       break;
     }
     case FieldKind::Text:
-      return ConvertObjectText(text, Quoted(text));
+      return ConvertObjectText(text, std::string(InfoOf(field).name) + ": " + Quoted(text));
   }
   return converted;
 }

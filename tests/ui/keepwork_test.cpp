@@ -167,7 +167,9 @@ class KeepWorkTest : public QObject {
     QStringList expected;
     if (what == Action::Open) expected << "OpenDialog";
     if (typed) expected << "SaveChanges";
-    if (answer == "Save") expected << "Confirmation" << "PlainMessage";
+    if (answer == "Save")
+      expected << "Confirmation"
+               << "PlainMessage";
     QCOMPARE(Kinds(seen), expected);
     if (typed) {
       const SeenDialog& question = seen[what == Action::Open ? 1 : 0];
@@ -305,8 +307,8 @@ class KeepWorkTest : public QObject {
 
     const auto refused = editor.save({Return});
     QCOMPARE(Kinds(refused), QStringList{"PlainMessage"});
-    QCOMPARE(refused[0].text, "file changed on disk since it was read; open it again: " +
-                                  qpath(editor.file));
+    QCOMPARE(refused[0].text,
+             "file changed on disk since it was read; open it again: " + qpath(editor.file));
     QVERIFY(ReadFile(editor.file) == editor.original);
     QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
 

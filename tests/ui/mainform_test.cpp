@@ -398,8 +398,7 @@ class MainFormTest : public QObject {
       const char* result;
     };
     const Paste pastes[] = {
-        {"999", "12999"},
-        {"3.5", "123.5"},
+        {"999", "12999"}, {"3.5", "123.5"},
         {"-40", "12"},     // a minus inside the number: refused whole
         {"-1e20", "12"},   // an exponent
         {"123456", "12"},  // longer than the edit takes: not cut

@@ -536,9 +536,9 @@ class OpenShowTest : public QObject {
     QCOMPARE(Title(form), clean);
 
     QVERIFY(typeInto(damage, "5"));
-    seen = driver.run([&] { trigger(form, "OpenMenu"); },
-                      {DialogDriver::chooseFile(qpath(dir / "other.def")),
-                       DialogDriver::pressKey(Qt::Key_D)});
+    seen = driver.run(
+        [&] { trigger(form, "OpenMenu"); },
+        {DialogDriver::chooseFile(qpath(dir / "other.def")), DialogDriver::pressKey(Qt::Key_D)});
     QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(Title(form), "other.def - " + AppTitle);
   }

@@ -104,6 +104,7 @@ class SaveTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("offset");  // of the field in the file
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");  // after the save: the value as the file holds it
 
     auto le = [](std::int32_t v) {
       const auto b = tarvoss::Int32Bytes(v);
@@ -114,32 +115,34 @@ class SaveTest : public QObject {
       return QByteArray(reinterpret_cast<const char*>(b.data()), 4);
     };
     QTest::newRow("record 3 Damage") << 3 << "EditDamage"
-                                     << "42.5" << 684 << lef(42.5f);
+                                     << "42.5" << 684 << lef(42.5f) << "42.5";
     QTest::newRow("record 3 RecoilStyle 2 to 5") << 3 << "EditRecoilStyle"
-                                                 << "5" << 3 * 188 + 80 << le(5);
+                                                 << "5" << 3 * 188 + 80 << le(5) << "5";
     QTest::newRow("record 2 TotalRounds") << 2 << "EditTotalRounds"
-                                          << "250" << 476 << le(250);
-    QTest::newRow("12.9 to an integer is 12") << 0 << "EditTotalRounds"
-                                              << "12.9" << 100 << le(12);
+                                          << "250" << 476 << le(250) << "250";
+    QTest::newRow("a whole number with a point") << 0 << "EditTotalRounds"
+                                                 << "12.0" << 100 << le(12) << "12";
+    QTest::newRow("negative") << 0 << "EditBurstRateMS"
+                              << "-300" << 144 << le(-300) << "-300";
     QTest::newRow("Range rounded to single") << 1 << "EditRange"
-                                             << "0.1" << 188 + 116 << lef(0.1f);
+                                             << "0.1" << 188 + 116 << lef(0.1f) << "0.1";
     QTest::newRow("Damage with a decimal comma") << 2 << "EditDamage"
-                                                 << "12,5" << 2 * 188 + 120 << lef(12.5f);
-    QTest::newRow("lone point is zero") << 0 << "EditBurstRateMS"
-                                        << "." << 144 << le(0);
+                                                 << "12,5" << 2 * 188 + 120 << lef(12.5f) << "12.5";
+    QTest::newRow("Range negative") << 1 << "EditRange"
+                                    << "-3.7" << 188 + 116 << lef(-3.7f) << "-3.7";
     QTest::newRow("ReloadRateMS") << 34 << "EditReloadRateMS"
-                                  << "99999" << 34 * 188 + 152 << le(99999);
+                                  << "99999" << 34 * 188 + 152 << le(99999) << "99999";
     QTest::newRow("RoundsPerClip leading zero") << 0 << "EditRoundsPerClip"
-                                                << "07" << 96 << le(7);
+                                                << "07" << 96 << le(7) << "7";
     QTest::newRow("Object shorter") << 4 << "EditObject"
-                                    << "ab" << 4 * 188 + 36 << QByteArray("ab\0", 3);
+                                    << "ab" << 4 * 188 + 36 << QByteArray("ab\0", 3) << "ab";
     QTest::newRow("Object of 16 has no terminator")
         << 0 << "EditObject"
-        << "abcdefghijklmnop" << 36 << QByteArray("abcdefghijklmnop");
+        << "abcdefghijklmnop" << 36 << QByteArray("abcdefghijklmnop") << "abcdefghijklmnop";
     QTest::newRow("SoundType by caption") << 5 << "SoundTypeBox"
-                                          << "73" << 5 * 188 + 84 << le(73);
+                                          << "73" << 5 * 188 + 84 << le(73) << "";
     QTest::newRow("HoldingType by caption") << 5 << "HoldingTypeBox"
-                                            << "4" << 5 * 188 + 92 << le(4);
+                                            << "4" << 5 * 188 + 92 << le(4) << "";
   }
 
   void aChangedFieldChangesExactlyItsBytes() {
@@ -148,6 +151,7 @@ class SaveTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
 
     Weapon stale;
     stale.object = "longer-name.4ds";  // 15 characters
@@ -172,13 +176,11 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.file) == expected);
     QVERIFY(!DifferingBytes(editor.original, expected).empty());
 
-    // The record in memory took the same bytes; the edit keeps what was
-    // typed (a decimal comma shown as the point it was taken for).
+    // The record in memory took the same bytes, and the edit shows the value
+    // saved as the file now holds it.
     const auto& r = editor.form.GetRecords()[static_cast<std::size_t>(record)];
     QVERIFY(std::equal(r.bytes.begin(), r.bytes.end(), expected.begin() + 188 * record));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      QCOMPARE(edit->text(), QString(typed).replace(QLatin1Char(','), QLatin1Char('.')));
-    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), shown);
   }
 
   // Keys typed into a code list, delivered where the keyboard delivers them
@@ -349,20 +351,44 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.file) == With(editor.original, 96, tarvoss::Int32Bytes(9)));
   }
 
+  // The question says what Yes would replace whenever a backup exists that
+  // the file does not equal; the question itself stays as it is.
   void theBackupIsAByteCopyOfTheFileBeforeTheSave() {
     Editor editor;
+    QVERIFY(typeInto(editor.edit("EditRecoilStyle"), "4"));
+    auto seen = editor.save({No, Ok});
+    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(seen[0].informative, QString());  // no backup yet
+    const Bytes withRecoil = ReadFile(editor.file);
+
     tarvoss::testing::WriteFile(editor.dir / "items.bak", Bytes(10, 0x55));  // replaced
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
-    QCOMPARE(Texts(editor.save({Yes, Ok})),
-             (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
-    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
+    seen = editor.save({Yes, Ok});
+    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(seen[0].informative, QStringLiteral("items.bak already exists; Yes replaces it."));
+    QVERIFY(ReadFile(editor.dir / "items.bak") == withRecoil);
+    QVERIFY(ReadFile(editor.file) == With(withRecoil, 120, tarvoss::Float32Bytes(30.0f)));
 
     // Asked again on every save that writes something; the backup follows.
     const Bytes beforeSecond = ReadFile(editor.file);
     QVERIFY(typeInto(editor.edit("EditDamage"), "31"));
-    QCOMPARE(Texts(editor.save({Yes, Ok})),
-             (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    seen = editor.save({Yes, Ok});
+    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(seen[0].informative, QStringLiteral("items.bak already exists and differs from "
+                                                 "items.def in 1 value of 1 weapon; Yes "
+                                                 "replaces it."));
+    QVERIFY(ReadFile(editor.dir / "items.bak") == beforeSecond);
+
+    // Two more values of another weapon, saved without a backup, then one.
+    pickWeapon(editor.form, 4);
+    QVERIFY(typeInto(editor.edit("EditRange"), "9"));
+    QVERIFY(typeInto(editor.edit("EditTotalRounds"), "9"));
+    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY(typeInto(editor.edit("EditTotalRounds"), "8"));
+    seen = editor.save({No, Ok});
+    QCOMPARE(seen[0].informative, QStringLiteral("items.bak already exists and differs from "
+                                                 "items.def in 3 values of 2 weapons; Yes "
+                                                 "replaces it."));
     QVERIFY(ReadFile(editor.dir / "items.bak") == beforeSecond);
   }
 
@@ -409,17 +435,19 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.file) == saved);
   }
 
-  void atextThatWasNotTheStoredValueIsSavedAgain() {
+  // After a save the edit shows the value as saved, so a second Save finds
+  // nothing to write and never asks to replace the backup made by the first:
+  // the only copy of the original.
+  void aSavedValueIsNotSavedAgain() {
     Editor editor;
-    QVERIFY(typeInto(editor.edit("EditTotalRounds"), "12.9"));
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QCOMPARE(editor.form.GetRecords()[0].Int(tarvoss::Field::TotalRounds), 12);
-    QCOMPARE(editor.edit("EditTotalRounds")->text(), QStringLiteral("12.9"));
-    const Bytes afterFirst = ReadFile(editor.file);
-
-    // 12.9 still differs from the 12 now stored: asked and written again.
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QVERIFY(ReadFile(editor.file) == afterFirst);
+    QVERIFY(typeInto(editor.edit("EditDamage"), "12,5"));
+    QCOMPARE(Texts(editor.save({Yes, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(editor.edit("EditDamage")->text(), QStringLiteral("12.5"));
+    QCOMPARE(Texts(editor.save({Ok})),
+             QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+    QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
+    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(12.5f)));
   }
 
   void nothingChangedSavesNothing() {
@@ -434,20 +462,30 @@ class SaveTest : public QObject {
     QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), Span(92, 1));
   }
 
+  // Every refusal names the field; nothing is cut, rounded or wrapped.
   void aBadTextStopsTheSaveBeforeAnythingIsAskedOrWritten_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("emptied") << "EditDamage"
                              << ""
-                             << "'' is not a valid floating point value.";
-    QTest::newRow("two points") << "EditReloadRateMS"
-                                << "1.2.3"
-                                << "'1.2.3' is not a valid floating point value.";
+                             << "Damage: '' is not a valid floating point value";
+    QTest::newRow("a minus alone") << "EditRange"
+                                   << "-"
+                                   << "Range: '-' is not a valid floating point value";
+    QTest::newRow("a fraction in an integer") << "EditTotalRounds"
+                                              << "7.9"
+                                              << "TotalRounds takes whole numbers: 7.9";
+    QTest::newRow("a point alone") << "EditBurstRateMS"
+                                   << "."
+                                   << "BurstRateMS takes whole numbers: .";
+    QTest::newRow("grouping") << "EditReloadRateMS"
+                              << "2.600"
+                              << "ReloadRateMS takes whole numbers: 2.600";
     QTest::newRow("not in the code page") << "EditObject"
                                           << "pistoł"
-                                          << "'pistoł' cannot be stored: 'ł' is not a "
-                                             "Windows-1252 character.";
+                                          << "Object: 'pistoł' cannot be stored: 'ł' is not a "
+                                             "Windows-1252 character";
   }
 
   void aBadTextStopsTheSaveBeforeAnythingIsAskedOrWritten() {
@@ -521,7 +559,9 @@ class SaveTest : public QObject {
     if (change == "edited") onDisk[150] ^= 0x01;
     if (change == "other") onDisk[188 + 150] ^= 0x01;
     if (change == "cut") onDisk.resize(100);
-    std::filesystem::remove(editor.file);
+    // Renamed over the file, as a program replacing it does; the others go
+    // through a removal.
+    if (change != "replaced") std::filesystem::remove(editor.file);
     if (change == "replaced") {
       Weapon other;
       other.name = "Another Gun";
@@ -543,18 +583,36 @@ class SaveTest : public QObject {
       QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)), (std::vector<std::size_t>{84, 100}));
       return;
     }
-    QCOMPARE(Texts(editor.save({Ok})), QStringList{"PlainMessage: " + phrase + qpath(editor.file)});
-    QVERIFY(editor.form.GetRecords() == held);
+    // A file that reads as another record is taken in after the refusal, the
+    // edits kept and the person told; one that cannot be read is not.
+    const bool takenIn = change == "edited" || change == "replaced";
+    QStringList expected{"PlainMessage: " + phrase + qpath(editor.file)};
+    const QString kept =
+        " The values you have not edited now show the file's; your edits are kept.";
+    if (change == "edited") {
+      expected << "PlainMessage: Weapon 0 was changed in items.def by another program." + kept;
+    }
+    if (change == "replaced") {
+      expected << "PlainMessage: items.def was replaced by another file, and Another Gun in it "
+                  "differs from the one you are editing." +
+                      kept;
+    }
+    QCOMPARE(Texts(editor.save(std::deque<Answer>(static_cast<std::size_t>(expected.size()), Ok))),
+             expected);
     QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
     if (change == "removed") QVERIFY(!std::filesystem::exists(editor.file));
     if (std::filesystem::is_regular_file(editor.file)) QVERIFY(ReadFile(editor.file) == onDisk);
+    QCOMPARE(editor.edit("EditTotalRounds")->text(), QStringLiteral("77"));
+    if (!takenIn) {
+      QVERIFY(editor.form.GetRecords() == held);
+      std::filesystem::remove_all(editor.file);
+      tarvoss::testing::WriteFile(editor.file, editor.original);
+      onDisk = editor.original;
+    }
 
-    // Restored, the next save writes both changes.
-    std::filesystem::remove_all(editor.file);
-    tarvoss::testing::WriteFile(editor.file, editor.original);
+    // The next save writes both changes into the file as it now is.
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)),
-             (std::vector<std::size_t>{84, 100}));
+    QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)), (std::vector<std::size_t>{84, 100}));
   }
 
   // A backup that cannot be made stops the save before anything is written:

@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -117,23 +119,40 @@ QString Shown(const Bytes& file, int record, const ModelField& field) {
     case Kind::Int:
       return QString::number(GetInt(file, at));
     case Kind::Float: {
-      const double f = GetFloat(file, at);
-      if (!std::isfinite(f) || std::fabs(f) >= 9223372036854775808.0) return QStringLiteral("0");
-      const auto wide = static_cast<std::int64_t>(f);
-      return QString::number(static_cast<std::int32_t>(static_cast<std::uint32_t>(wide)));
+      // The shortest digits that read back to the float; the model's values
+      // never need an exponent.
+      char buffer[64];
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, GetFloat(file, at),
+                                     std::chars_format::fixed)
+                           .ptr;
+      return QString::fromLatin1(buffer, static_cast<qsizetype>(end - buffer));
     }
   }
   return {};
 }
 
-// The typed texts are digits and points only (the key filter lets nothing
-// else through), so the model's conversion needs only this much.
-bool WellFormed(const QString& text) { return !text.isEmpty() && text.count('.') <= 1; }
+// The field's name as messages give it.
+QString NameOf(const ModelField& field) { return QString::fromLatin1(field.control).mid(4); }
 
-std::int32_t ModelInt(const QString& text) {
+// What Save says of a text it will not write, or nothing. The typed texts
+// are digits and at most one point (all a numeric edit takes of them), so
+// the model's conversion needs only this much: an integer takes a whole
+// number, a point and zeros allowed unless they look like grouping.
+std::optional<QString> Refusal(const ModelField& field, const QString& text) {
+  if (text.isEmpty() || text == "-") {
+    return NameOf(field) + ": '" + text + "' is not a valid floating point value";
+  }
+  if (field.kind != Kind::Int || !text.contains('.')) return std::nullopt;
   const QString whole = text.section('.', 0, 0);
-  return whole.isEmpty() ? 0 : whole.toInt();
+  const QString fraction = text.section('.', 1);
+  const bool zeros = !fraction.isEmpty() && fraction.count('0') == fraction.size();
+  if (whole.isEmpty() || !zeros || fraction.size() == 3) {
+    return NameOf(field) + " takes whole numbers: " + text;
+  }
+  return std::nullopt;
 }
+
+std::int32_t ModelInt(const QString& text) { return text.section('.', 0, 0).toInt(); }
 
 float ModelFloat(const QString& text) {
   if (text == ".") return 0.0f;
@@ -153,7 +172,8 @@ class Run {
     expected_ = RandomFile();
     tarvoss::testing::WriteFile(file_, expected_);
     form_.show();
-    reopen();
+    if (openFile(form_, file_, driver_).size() != 1) qFatal("the file did not open quietly");
+    showRecord(0);
   }
 
   void step() {
@@ -203,8 +223,9 @@ class Run {
       for (const ModelField& field : EditFields) {
         const std::size_t at = base + static_cast<std::size_t>(field.offset);
         if (field.kind == Kind::Int && Pick(4) > 0) PutInt(bytes, at, Pick(200000) - 1000);
-        if (field.kind == Kind::Float && Pick(4) > 0)
-          PutFloat(bytes, at, float(Pick(40000)) / 8.0f);
+        // Eighths, some negative: values whose shortest text the model can
+        // tell without an exponent. Other floats have a test of their own.
+        if (field.kind == Kind::Float) PutFloat(bytes, at, float(Pick(48000) - 8000) / 8.0f);
       }
       for (const ModelList& list : Lists) {
         const std::size_t at = base + static_cast<std::size_t>(list.offset);
@@ -234,10 +255,37 @@ class Run {
     }
   }
 
+  // Whether the controls differ from the record shown, as the window's
+  // title marks it.
+  bool pending() const {
+    for (std::size_t k = 0; k < std::size(EditFields); ++k) {
+      if (texts_[k] != Shown(expected_, current_, EditFields[k])) return true;
+    }
+    for (std::size_t l = 0; l < std::size(Lists); ++l) {
+      const std::size_t at = static_cast<std::size_t>(current_ * Size + Lists[l].offset);
+      if (rows_[l] >= 0 && Lists[l].rows[std::size_t(rows_[l])].first != GetInt(expected_, at)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Runs what would replace the shown values; with edits pending the window
+  // asks, and the model answers Discard or Cancel. Whether it went on.
+  bool replacing(const std::function<void()>& action, std::deque<DialogDriver::Answer> answers) {
+    const bool asked = pending();
+    const bool cancel = asked && Pick(3) == 0;
+    if (asked) answers.push_back(DialogDriver::pressKey(cancel ? Qt::Key_Escape : Qt::Key_D));
+    const auto seen = driver_.run(action, std::move(answers));
+    const bool askedSeen = std::any_of(seen.begin(), seen.end(),
+                                       [](const SeenDialog& d) { return d.kind == "SaveChanges"; });
+    if (askedSeen != asked) qFatal("edits pending: %d, asked: %d", asked, askedSeen);
+    return !cancel;
+  }
+
   void pick() {
     const int record = Pick(Weapons);
-    pickWeapon(form_, record);
-    showRecord(record);
+    if (replacing([&] { pickWeapon(form_, record); }, {})) showRecord(record);
   }
 
   void typeEdit() {
@@ -245,11 +293,12 @@ class Run {
     const ModelField& field = EditFields[k];
     QString text = field.kind == Kind::Text ? RandomText("abcxyz09._-", 16)
                                             : RandomText("0123456789.", field.limit);
-    // Often the shown value, so saves with nothing to write happen too. The
-    // key filter drops a minus sign; the limit cuts what is typed.
-    if (Pick(4) == 0) {
-      text = Shown(expected_, current_, field);
-      if (field.kind != Kind::Text) text.remove('-');
+    // Often the shown value, so saves with nothing to write happen too. A
+    // numeric edit takes one point; the limit cuts what is typed.
+    if (Pick(4) == 0) text = Shown(expected_, current_, field);
+    if (field.kind != Kind::Text) {
+      const qsizetype point = text.indexOf('.');
+      if (point >= 0) text = text.left(point + 1) + text.mid(point + 1).remove('.');
     }
     if (text.size() > field.limit) text.truncate(field.limit);
     typeInto(child<QLineEdit>(form_, field.control), text);
@@ -277,7 +326,7 @@ class Run {
     const std::size_t o = static_cast<std::size_t>(current_ * Size);
     Bytes after = expected_;
     QStringList expectedDialogs;
-    std::optional<QString> badText;  // the first text that does not convert
+    std::optional<QString> badText;  // what Save says of the first text it refuses
     bool changed = false;
     for (std::size_t k = 0; k < std::size(EditFields); ++k) {
       const ModelField& field = EditFields[k];
@@ -288,8 +337,8 @@ class Run {
         const QByteArray text = texts_[k].toLatin1();
         for (int i = 0; i < text.size(); ++i) after[at + std::size_t(i)] = std::uint8_t(text[i]);
         if (text.size() < 16) after[at + std::size_t(text.size())] = 0;
-      } else if (!WellFormed(texts_[k])) {
-        if (!badText) badText = texts_[k];
+      } else if (const auto refused = Refusal(field, texts_[k])) {
+        if (!badText) badText = refused;
       } else if (field.kind == Kind::Int) {
         PutInt(after, at, ModelInt(texts_[k]));
       } else {
@@ -325,7 +374,7 @@ class Run {
       expectedDialogs << "PlainMessage: Not Saving. Nothing has been Changed";
       answers = {DialogDriver::pressKey(Qt::Key_Return)};
     } else if (badText) {
-      expectedDialogs << "StandardError: '" + *badText + "' is not a valid floating point value.";
+      expectedDialogs << "StandardError: " + *badText;
       answers = {DialogDriver::pressKey(Qt::Key_Return)};
     } else if (answer == Cancel) {
       expectedDialogs << "Confirmation: Backup items.def to items.bak?";
@@ -356,6 +405,8 @@ class Run {
     if (wrote) {
       ++writingSaves;
       expected_ = after;
+      // The controls now show the values saved, as the file holds them.
+      showRecord(current_);
     }
     if (ReadFile(file_) != expected_) qFatal("save %d: the file differs from the model", saves);
     for (int r = 0; r < Weapons; ++r) {
@@ -367,8 +418,9 @@ class Run {
   }
 
   void reopen() {
-    const auto seen = openFile(form_, file_, driver_);
-    if (seen.size() != 1) qFatal("re-open showed a message");
+    const bool opened =
+        replacing([&] { trigger(form_, "OpenMenu"); }, {DialogDriver::chooseFile(qpath(file_))});
+    if (!opened) return;
     rows_[0] = rows_[1] = -1;
     showRecord(0);
   }
