@@ -54,6 +54,9 @@ struct TableShape {
   char separator = ',';
 };
 
+// A separator as messages name it: "','", "';'" or "tab".
+std::string SeparatorName(char separator);
+
 // Hands each row of a (decoded) table to `row` as it is read, so that memory
 // stays that of one row (which `row` may take apart); stops at the first failure, the reader's or
 // the one `row` returns. A failure says where the text is not a table, without the table's name.
