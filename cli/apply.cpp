@@ -113,13 +113,16 @@ std::string EncodingHint(std::string_view encoding) {
          ", or read so by a spreadsheet: open and save it as UTF-8";
 }
 
-// An Object cell that is the stored Object's UTF-8 read as Windows-1252
-// ("rÃ©volver.4ds"): the bytes it would store are the UTF-8 of the stored
-// text, which differs from them only where it is beyond ASCII.
-bool IsStoredObjectMisread(const FieldValue& value, const WeaponRecord& record) {
-  const auto* bytes = std::get_if<std::string>(&value);
-  const std::string stored = record.Object();
-  return bytes && *bytes != stored && *bytes == DecodeWindows1252(stored);
+// A cell that is a stored text's UTF-8 read as Windows-1252 ("rÃ©volver.4ds"
+// for "révolver.4ds"), as a spreadsheet's import in that code page gives it:
+// its Windows-1252 bytes are the stored text's UTF-8.
+bool IsMisreadUtf8(std::string_view cell, const std::string& storedUtf8) {
+  const auto bytes = EncodeWindows1252(cell);
+  return cell != storedUtf8 && bytes && bytes.value() == storedUtf8;
+}
+
+std::string MisreadCause(std::string_view encoding) {
+  return " (its UTF-8 read as " + std::string(Windows1252) + ": " + EncodingHint(encoding) + ")";
 }
 
 // Converts every value of a row, cell by cell in the row's order, so that a
@@ -145,10 +148,12 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const W
       }
       auto converted = ConvertValue(field, *text, record, mark);
       if (!converted) return name + ": " + converted.error();
-      if (field == Field::Object && IsStoredObjectMisread(converted.value(), record)) {
-        return name + ": " + Echo(*text) + " is the record's Object " +
-               Quoted(DecodeWindows1252(record.Object())) + " with its UTF-8 read as " +
-               std::string(Windows1252) + " (" + EncodingHint(encoding) + ")";
+      if (field == Field::Object) {
+        const std::string stored = DecodeWindows1252(record.Object());
+        if (IsMisreadUtf8(*text, stored)) {
+          return name + ": " + Echo(*text) + " is the record's Object " + Quoted(stored) +
+                 MisreadCause(encoding);
+        }
       }
       value = std::move(converted).value();
     }
@@ -229,6 +234,7 @@ class TableEdits {
       return " (a spreadsheet read the name as a number: import the Name and Object columns as "
              "text)";
     }
+    if (IsMisreadUtf8(name, stored)) return MisreadCause(encoding_);
     const bool ascii = std::all_of(stored.begin(), stored.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {

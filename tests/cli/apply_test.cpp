@@ -567,6 +567,12 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
        "line 2 (record 0), Name: 'Caf\xC3\x83\xC2\xA9' is not the name of record 0, "
        "\"Caf\xC3\xA9, \"Le\"\\x0AGun\\x0D\\x0A\" (a table of another file, or saved in another "
        "encoding than UTF-8, or read so by a spreadsheet: open and save it as UTF-8)"},
+      // The name exactly as a spreadsheet's Windows-1252 import of the UTF-8 table gives it.
+      {"t.csv", "Index;Name\n0;\"Caf\xC3\x83\xC2\xA9, \"\"Le\"\"\nGun\r\n\"\n",
+       "line 2 (record 0), Name: 'Caf\xC3\x83\xC2\xA9, \"Le\"\\x0AGun\\x0D\\x0A' is not the name "
+       "of record 0, \"Caf\xC3\xA9, \"Le\"\\x0AGun\\x0D\\x0A\" (its UTF-8 read as Windows-1252: "
+       "saved in another encoding than UTF-8, or read so by a spreadsheet: open and save it as "
+       "UTF-8)"},
       // A header split by none of the separators, and cells a header lacks.
       {"t.csv", "Index;Name,Damage\n4;Weapon 4,1\n",
        "line 1: unknown column 'Name,Damage' (known: Index, Name, Object, RoundsPerClip, "

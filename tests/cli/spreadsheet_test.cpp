@@ -120,7 +120,7 @@ TEST_F(SpreadsheetTest, TablesTheProgramsWroteAreTakenExactlyOrRefusedByTheCell)
       // Calc read list's UTF-8 as Windows-1252, then saved UTF-8.
       {"calc-cp1252-import.csv", Fixture("calc-cp1252-import.csv"),
        "line 2 (record 5), Object: 'r\xC3\x83\xC2\xA9volver.4ds' is the record's Object "
-       "\"r\xC3\xA9volver.4ds\" with its UTF-8 read as Windows-1252 (saved in another encoding "
+       "\"r\xC3\xA9volver.4ds\" (its UTF-8 read as Windows-1252: saved in another encoding "
        "than UTF-8, or read so by a spreadsheet: open and save it as UTF-8)"},
       // Gnumeric in German, TotalRounds shown in scientific format, format=preserve.
       {"gnumeric-de-scientific.csv", Fixture("gnumeric-de-scientific.csv"),
