@@ -22,12 +22,13 @@ std::string_view Trimmed(std::string_view text) {
 
 // Where the digits of `text` (after a sign) stop being one to three digits
 // and then groups of `separator` and three digits ("2.600", "1 234 567");
-// npos when they are not grouped so, not even once.
+// npos when they are not grouped so, not even once. No grouping starts
+// with a zero: "0.125" is a decimal.
 std::size_t GroupedEnd(std::string_view text, std::string_view separator) {
   std::size_t pos = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
   const std::size_t lead = pos;
   while (pos < text.size() && IsDigit(text[pos])) ++pos;
-  if (pos == lead || pos - lead > 3) return std::string_view::npos;
+  if (pos == lead || pos - lead > 3 || text[lead] == '0') return std::string_view::npos;
   std::size_t groups = 0;
   while (text.substr(pos, separator.size()) == separator) {
     const std::size_t group = pos + separator.size();

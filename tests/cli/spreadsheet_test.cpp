@@ -179,6 +179,12 @@ TEST_F(SpreadsheetTest, NumbersAreTakenOnlyWhenOneReadingFits) {
        "",
        record5 + "  Range: 1150 -> 1.15\n",
        {{At(5, RangeAt), 0x3F933333}}},
+      // No thousands separator follows a leading zero.
+      {"zero.csv",
+       "Index;Range\n5;0.125\n",
+       "",
+       record5 + "  Range: 1150 -> 0.125\n",
+       {{At(5, RangeAt), 0x3E000000}}},
       // A whole number with a zero fraction, in either mark.
       {"whole.csv",
        "Index;RoundsPerClip;Damage\n5;5,0;31,5\n8;7,00;40,5\n",
