@@ -24,10 +24,12 @@ class TableNumbers {
   explicit TableNumbers(char separator);
 
   // The decimal mark of `text`, a cell of the number field `field` ('.'
-  // when it has none), or why the cell is refused. A float cell whose mark
-  // stands before exactly three digits ("1.150") is taken for now and
-  // judged by Verdict, when the whole table has shown its marks; `place`
-  // names it for that message ("line 3 (record 4), Range").
+  // when it has none), or why the cell is refused. A float cell that may be
+  // grouped ("1.150": one to three digits, the first not zero, the mark and
+  // three digits) is taken for now, where the table's separator does not
+  // make '.' its decimal mark, and judged by Verdict once the whole table
+  // has shown its marks; `place` names it for that message ("line 3
+  // (record 4), Range").
   Result<char, std::string> MarkOf(Field field, std::string_view text, std::string_view place);
 
   // After the last row: why the first such cell is refused, if one is.
