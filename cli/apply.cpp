@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cp1252.h"
 #include "fieldtexts.h"
 #include "itemload.h"
 #include "outputsyntax.h"
@@ -14,6 +15,7 @@
 #include "subcommands.h"
 #include "tablecolumns.h"
 #include "tableinput.h"
+#include "tablenumbers.h"
 #include "textsafety.h"
 #include "valueinput.h"
 
@@ -34,6 +36,7 @@ struct RowCells {
   std::optional<std::string> name;
   std::array<std::optional<std::string>, EditedFields.size()> values;
   std::array<std::optional<std::string>, EditedFields.size()> captions;
+  std::vector<Field> order;  // the fields as the row's columns give them, each once
 };
 
 std::size_t Slot(Field field) { return static_cast<std::size_t>(field); }
@@ -48,6 +51,10 @@ Result<RowCells, std::string> CellsOf(TableRow& row) {
     const auto column = ColumnNamed(name);
     if (!column) continue;
     std::optional<std::string>& value = row.values[c];
+    const bool newField =
+        std::find(cells.order.begin(), cells.order.end(), column->field) == cells.order.end();
+    const bool valued = column->kind == ColumnKind::Value || column->kind == ColumnKind::Caption;
+    if (valued && newField) cells.order.push_back(column->field);
     switch (column->kind) {
       case ColumnKind::Index:
         cells.hasIndex = true;
@@ -58,7 +65,12 @@ Result<RowCells, std::string> CellsOf(TableRow& row) {
         cells.name = std::move(value);
         break;
       case ColumnKind::Value:
-        if (!value) return row.place + ", " + name + ": null is no value";
+        if (!value) {
+          return row.place + ", " + name + ": null is no value" +
+                 (column->field == Field::Object
+                      ? std::string(" (an empty Object is \"\")")
+                      : std::string(" (give a number, or leave the key out)"));
+        }
         cells.values[Slot(column->field)] = std::move(value);
         break;
       case ColumnKind::Caption:
@@ -67,48 +79,6 @@ Result<RowCells, std::string> CellsOf(TableRow& row) {
     }
   }
   return cells;
-}
-
-// The decimal marks a table's number cells used.
-struct DecimalMarks {
-  bool point = false;
-  bool comma = false;
-};
-
-constexpr std::string_view NoGrouping =
-    "turn off the thousands separator in the cell format / export options";
-
-// A number cell as ConvertValue reads it. Where ',' does not separate the
-// cells, either mark is a decimal mark (Excel in German writes "190,25",
-// pandas with sep=';' "190.25"). A thousands separator is never guessed:
-// "1.125" is 1.125, never 1125, and a cell with two marks is refused.
-// Why the cell is refused, if it is; a decimal comma becomes a point. JSON
-// has no separator ('\0') and "." decimals.
-std::optional<std::string> ToDecimalPoint(std::string& text, char separator, DecimalMarks& marks) {
-  const auto points = std::count(text.begin(), text.end(), '.');
-  const auto commas = std::count(text.begin(), text.end(), ',');
-  if (points + commas > 1) {
-    return Echo(text) + " has more than one decimal or grouping mark, so a thousands separator (" +
-           std::string(NoGrouping) + ")";
-  }
-  if (commas == 1) {
-    const auto after = text.size() - text.find(',') - 1;
-    if (separator == '\0') {
-      return Echo(text) + " has a decimal comma: JSON numbers take '.' as the decimal mark";
-    }
-    if (separator == ',') {
-      if (after == 3) {
-        return Echo(text) + " has a thousands separator: " + std::string(NoGrouping);
-      }
-      return Echo(text) +
-             " has a decimal comma, but ',' separates this table's cells: save it with '.' as "
-             "the decimal mark (the language of the numbers: English) or with ';' between cells";
-    }
-    text[text.find(',')] = '.';
-    marks.comma = true;
-  }
-  if (points == 1) marks.point = true;
-  return std::nullopt;
 }
 
 // A coded field has two columns: the code and its caption. An empty caption,
@@ -137,27 +107,64 @@ Result<std::optional<FieldValue>, std::string> CodedValue(Field field, const Row
   return std::optional<FieldValue>(caption.value());
 }
 
-// Converts every value of a row; the changes come in the editor's save order.
+// Why a table's text names a text of the file in another encoding.
+std::string EncodingHint(std::string_view encoding) {
+  return "saved in another encoding than " + std::string(encoding) +
+         ", or read so by a spreadsheet: open and save it as UTF-8";
+}
+
+// A cell that is a stored text's UTF-8 read as Windows-1252 ("rÃ©volver.4ds"
+// for "révolver.4ds"), as a spreadsheet's import in that code page gives it:
+// its Windows-1252 bytes are the stored text's UTF-8.
+bool IsMisreadUtf8(std::string_view cell, const std::string& storedUtf8) {
+  const auto bytes = EncodeWindows1252(cell);
+  return cell != storedUtf8 && bytes && bytes.value() == storedUtf8;
+}
+
+std::string MisreadCause(std::string_view encoding) {
+  return " (its UTF-8 read as " + std::string(Windows1252) + ": " + EncodingHint(encoding) + ")";
+}
+
+// Converts every value of a row, cell by cell in the row's order, so that a
+// fault names the first bad cell; the changes come in the editor's save order.
 Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const WeaponRecord& record,
-                                                        char separator, DecimalMarks& marks) {
+                                                        const std::string& place,
+                                                        std::string_view encoding,
+                                                        TableNumbers& numbers) {
   std::vector<FieldChange> changes;
-  for (const Field field : SaveOrder) {
+  for (const Field field : cells.order) {
     std::optional<FieldValue> value;
+    const std::string name(InfoOf(field).name);
     if (!CodeTableOf(field).empty()) {
       auto coded = CodedValue(field, cells, record);
       if (!coded) return coded.error();
       value = std::move(coded).value();
     } else if (auto& text = cells.values[Slot(field)]) {
-      const std::string name(InfoOf(field).name);
+      char mark = '.';
       if (InfoOf(field).kind != FieldKind::Text) {
-        if (auto refused = ToDecimalPoint(*text, separator, marks)) return name + ": " + *refused;
+        const auto read = numbers.MarkOf(field, *text, place + name);
+        if (!read) return name + ": " + read.error();
+        mark = read.value();
       }
-      auto converted = ConvertValue(field, *text, record);
-      if (!converted) return std::string(InfoOf(field).name) + ": " + converted.error();
+      auto converted = ConvertValue(field, *text, record, mark);
+      if (!converted) return name + ": " + converted.error();
+      if (field == Field::Object) {
+        const std::string stored = DecodeWindows1252(record.Object());
+        if (IsMisreadUtf8(*text, stored)) {
+          return name + ": " + Echo(*text) + " is the record's Object " + Quoted(stored) +
+                 MisreadCause(encoding);
+        }
+      }
       value = std::move(converted).value();
     }
     if (value && !SameAsStored(record, field, *value)) changes.push_back({field, *value});
   }
+  const auto saved = [](Field field) {
+    return std::find(SaveOrder.begin(), SaveOrder.end(), field) - SaveOrder.begin();
+  };
+  std::sort(changes.begin(), changes.end(), [&](const FieldChange& a, const FieldChange& b) {
+    return saved(a.field) < saved(b.field);
+  });
   return changes;
 }
 
@@ -196,7 +203,8 @@ class TableEdits {
                NameCause(name ? std::string_view(*name) : std::string_view(), NameText(record));
       }
     }
-    auto changes = ChangesOf(cells.value(), record, row.separator, marks);
+    if (!numbers_) numbers_.emplace(row.separator);
+    auto changes = ChangesOf(cells.value(), record, place, encoding_, *numbers_);
     if (!changes) return place + changes.error();
     if (!changes.value().empty()) edits_.push_back({*index, std::move(changes).value()});
     return std::nullopt;
@@ -208,7 +216,13 @@ class TableEdits {
     return std::move(edits_);
   }
 
-  DecimalMarks marks;
+  // After the last row: why a number cell is refused that only the whole
+  // table could judge, if one is.
+  std::optional<std::string> Verdict() const {
+    return numbers_ ? numbers_->Verdict() : std::nullopt;
+  }
+
+  std::string DecimalMarksShown() const { return numbers_ ? numbers_->Shown() : "'.'"; }
 
  private:
   // A name that reads as a number was most likely turned into one; a name
@@ -220,11 +234,11 @@ class TableEdits {
       return " (a spreadsheet read the name as a number: import the Name and Object columns as "
              "text)";
     }
+    if (IsMisreadUtf8(name, stored)) return MisreadCause(encoding_);
     const bool ascii = std::all_of(stored.begin(), stored.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {
-      return " (a table of another file, or saved in another encoding than " + encoding_ +
-             ": save it as UTF-8)";
+      return " (a table of another file, or " + EncodingHint(encoding_) + ")";
     }
     return " (a table of another file?)";
   }
@@ -233,11 +247,8 @@ class TableEdits {
   std::string encoding_;                          // the table's, as read
   std::array<std::string, RecordCount> placeOf_;  // where each record's row is
   std::vector<RecordEdit> edits_;
+  std::optional<TableNumbers> numbers_;  // made with the first row, which tells the separator
 };
-
-std::string SeparatorName(char separator) {
-  return separator == '\t' ? std::string("tab") : "'" + std::string(1, separator) + "'";
-}
 
 std::string TableName(const std::string& name) { return name == "-" ? "standard input" : name; }
 
@@ -279,16 +290,14 @@ Outcome ApplyCommand(const ApplyArguments& args, Console& console) {
   TableEdits taken(items.value(), text.value().encoding);
   const auto shape = ReadTable(text.value(), [&](TableRow& row) { return taken.Take(row); });
   if (!shape) return Failure{shownName + ": " + shape.error()};
+  if (auto refused = taken.Verdict()) return Failure{shownName + ": " + *refused};
   const std::vector<RecordEdit> edits = taken.Edits();
 
   if (args.dryRun) {
     console.out << "read " << Printable(shownName) << " as " << text.value().encoding;
     if (format == TableFormat::Csv) {
-      const DecimalMarks& marks = taken.marks;
       console.out << ", separator " << SeparatorName(shape.value().separator) << ", decimal mark "
-                  << (marks.comma && marks.point ? "'.' and ','"
-                      : marks.comma              ? "','"
-                                                 : "'.'");
+                  << taken.DecimalMarksShown();
     } else {
       console.out << ", JSON";
     }

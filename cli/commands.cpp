@@ -99,7 +99,8 @@ constexpr const char* SetAssignmentHelp = R"help(FIELD is Object, RoundsPerClip,
 Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType
 or HoldingType, in any case. VALUE is converted as the
 editor converts what is typed: "." is the decimal
-character, an integer field truncates ("12.9" stores 12),
+character, an integer field takes a whole number ("12" or
+"12.0"; "12.9", "4E+01" or "2.600" is refused, never cut),
 Range and Damage round to the nearest 32-bit float,
 Object takes at most 16 Windows-1252 characters, none of
 them NUL (a table's cell could hold one). Unlike the
@@ -152,15 +153,20 @@ constexpr const char* ApplyFooter =
     R"help(The table:
   - CSV: a header row of column names, then a row per record; cells that
     hold the separator, a quote or a line break are in double quotes, with
-    quotes doubled; "\r\n" or "\n" line ends. The separator is the one of
+    quotes doubled; "\r\n", "\n" or "\r" line ends. The separator is the
+    one a first line "sep=;" names (as Excel writes it), else the one of
     ",", ";" and tab that splits the header into column names, as
     spreadsheets save in any language. Empty header cells at the end, and
     rows whose cells are all empty, are skipped.
   - Encoding: UTF-8 (with or without a byte order mark), UTF-16 LE or BE
-    with a byte order mark (Excel's "Unicode Text"), else Windows-1252.
+    (Excel's "Unicode Text" with a byte order mark, Gnumeric's without),
+    else Windows-1252; a table of UTF-8 and other bytes is refused.
   - Numbers: in a ";" or tab table "," or "." is the decimal mark
     ("190,25" or "190.25"); in a "," table only ".". A thousands separator
-    is never guessed: a number with two marks ("1.125,5") is refused.
+    is never guessed: "1.125,5", "2 600" and, in an integer column,
+    "2.600" are refused; so is "1.150" in Range or Damage unless its
+    column uses "." as its decimal mark elsewhere and no number of the
+    table uses ",". Integer columns take whole numbers only.
   - JSON: an array of objects (or one object, or objects one after
     another as JSON Lines), the column names as keys.
   - Columns (any case, any order): Index, which every row needs; Name,

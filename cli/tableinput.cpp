@@ -30,13 +30,42 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 
 std::string LinePlace(int line) { return "line " + std::to_string(line); }
 
-bool IsUtf8(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = SequenceLength(text, pos);
-    if (length == 0) return false;
-    pos += length;
+// "line 3, column 7" of the byte at `pos`, as an editor counts them: lines
+// end with "\n", "\r\n" or "\r" alone, and a column is a character (or a
+// byte that is not UTF-8).
+std::string PlaceOfByte(std::string_view text, std::size_t pos) {
+  int line = 1;
+  std::size_t column = 1;
+  for (std::size_t at = 0; at < std::min(pos, text.size());) {
+    if (text[at] == '\n' || text[at] == '\r') {
+      at += text.substr(at, 2) == "\r\n" ? 2u : 1u;
+      ++line;
+      column = 1;
+      continue;
+    }
+    at += std::max<std::size_t>(SequenceLength(text, at), 1);
+    ++column;
   }
-  return true;
+  return LinePlace(line) + ", column " + std::to_string(column);
+}
+
+// How much of a text is UTF-8: its first byte that is not, if one is, and
+// whether a character beyond ASCII is (a stray byte among such characters
+// is no table in Windows-1252, but one whose encodings are mixed).
+struct Utf8Scan {
+  std::optional<std::size_t> firstInvalid;
+  bool beyondAscii = false;
+};
+
+Utf8Scan ScanUtf8(std::string_view text) {
+  Utf8Scan scan;
+  for (std::size_t pos = 0; pos < text.size() && !(scan.firstInvalid && scan.beyondAscii);) {
+    const std::size_t length = SequenceLength(text, pos);
+    if (length == 0 && !scan.firstInvalid) scan.firstInvalid = pos;
+    scan.beyondAscii = scan.beyondAscii || length > 1;
+    pos += std::max<std::size_t>(length, 1);
+  }
+  return scan;
 }
 
 // UTF-16 -> UTF-8 into `text`, or why the bytes are not UTF-16.
@@ -91,14 +120,20 @@ constexpr std::array<char, 3> Separators = {',', ';', '\t'};
 
 // CSV as list writes it, and as spreadsheets save it: cells separated by
 // one separator, a cell that holds it, a quote or a line break in double
-// quotes with its quotes doubled, rows ended by "\n" or "\r\n".
+// quotes with its quotes doubled, rows ended by "\n", "\r\n" or "\r" alone
+// (spreadsheets on the Mac).
 class CsvReader {
  public:
   // A Windows-1252 text is read as it is, its cells decoded one by one: its
   // separators, quotes and line ends are the ASCII bytes, and the table is
   // never held decoded whole beside its bytes.
   CsvReader(std::string_view text, char separator, bool windows1252)
-      : text_(text), separator_(separator), windows1252_(windows1252) {}
+      : text_(text), separator_(separator), windows1252_(windows1252) {
+    // Where lines end with "\r" alone, so do the lines within quoted cells.
+    const auto lineEnd = text.find_first_of("\r\n");
+    crLines_ = lineEnd != std::string_view::npos && text.substr(lineEnd, 2) != "\r\n" &&
+               text[lineEnd] == '\r';
+  }
 
   // The header's names, and why they are no header if they are not. Empty
   // cells at its end are dropped; reading stops at the first bad name, so
@@ -116,8 +151,11 @@ class CsvReader {
         return true;
       }
       if (emptyCells > 0) {
-        header.problem = "column " + std::to_string(header.names.size() + 1) +
-                         " has no name, but a column after it has";
+        const std::size_t column = header.names.size() + 1;
+        header.problem =
+            "column " + std::to_string(column) + " has no name, but a column after it has";
+        // pandas writes its row numbers first, under an empty name.
+        if (column == 1) *header.problem += " (pandas' index: write the table with index=False)";
         return false;
       }
       header.problem = ColumnProblem(cell, header.names);
@@ -160,10 +198,7 @@ class CsvReader {
       if (failure) return *failure;
       if (problem) return *problem;
       if (empty) continue;  // a blank line, or a row of bare separators
-      if (cells < header.size()) {
-        return LinePlace(line) + ": " + std::to_string(cells) + " cells, but the header (" +
-               LinePlace(headerLine_) + ") has " + std::to_string(header.size());
-      }
+      if (cells < header.size()) return TooFewCells(line, cells, header.size(), row.values);
       row.place = LinePlace(line);
       if (auto refused = handle(row)) return *refused;
     }
@@ -172,19 +207,62 @@ class CsvReader {
 
   std::string HeaderPlace() const { return LinePlace(headerLine_); }
 
+  // Excel's first line "sep=;" names the separator and is no header (a
+  // spreadsheet that read it as a row may add separators after it): the
+  // separator it names, or why it names none; nullopt without such a line.
+  std::optional<Result<char, std::string>> SeparatorLine() {
+    constexpr std::string_view Start = "sep=";
+    if (!EqualIgnoringCase(text_.substr(0, Start.size()), Start)) return std::nullopt;
+    const std::size_t end = std::min(text_.find_first_of("\r\n"), text_.size());
+    const std::string_view named = text_.substr(Start.size(), end - Start.size());
+    const bool known = !named.empty() && std::find(Separators.begin(), Separators.end(),
+                                                   named[0]) != Separators.end();
+    if (!known || named.find_first_not_of(named[0]) != std::string_view::npos) {
+      return Result<char, std::string>(LinePlace(line_) + ": " + Echo(text_.substr(0, end)) +
+                                       " names no separator this tool reads (',', ';' or a tab)");
+    }
+    pos_ = end;
+    EndLine();
+    return Result<char, std::string>(named[0]);
+  }
+
   // Moves to the first line that is not blank, where the header is.
   void SkipBlankLines() {
-    while (At("\n") || At("\r\n")) {
-      pos_ += At("\n") ? 1u : 2u;
-      ++line_;
-    }
+    while (pos_ < text_.size() && (At("\n") || At("\r"))) EndLine();
     headerLine_ = line_;
   }
 
  private:
   bool At(std::string_view what) const { return text_.substr(pos_, what.size()) == what; }
 
-  bool AtRowEnd() const { return pos_ == text_.size() || At("\n") || At("\r\n"); }
+  bool AtRowEnd() const { return pos_ == text_.size() || At("\n") || At("\r"); }
+
+  // Past the line end at pos_, if one is there.
+  void EndLine() {
+    pos_ += At("\r\n") ? 2u : At("\n") || At("\r") ? 1u : 0u;
+    ++line_;
+  }
+
+  // A row that ends early: most likely its cells are separated by another
+  // separator than the header's.
+  std::string TooFewCells(int line, std::size_t cells, std::size_t columns,
+                          const std::vector<std::optional<std::string>>& values) const {
+    std::string message = LinePlace(line) + ": " + std::to_string(cells) +
+                          (cells == 1 ? " cell" : " cells") + ", but the header (" +
+                          LinePlace(headerLine_) + ") has " + std::to_string(columns) +
+                          ", separated by " + SeparatorName(separator_);
+    for (const char other : Separators) {
+      const bool found =
+          other != separator_ && std::any_of(values.begin(), values.end(), [&](const auto& value) {
+            return value && value->find(other) != std::string::npos;
+          });
+      if (found) {
+        return message + ", and this row by " + SeparatorName(other) +
+               ": save the table with one separator throughout";
+      }
+    }
+    return message;
+  }
 
   bool AtSeparator() const { return pos_ < text_.size() && text_[pos_] == separator_; }
 
@@ -213,7 +291,7 @@ class CsvReader {
           // Up to the next quote at once: a long cell is no slower than its bytes.
           const std::size_t quote = std::min(text_.find('"', pos_), text_.size());
           const std::string_view run = text_.substr(pos_, quote - pos_);
-          line_ += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+          line_ += static_cast<int>(std::count(run.begin(), run.end(), crLines_ ? '\r' : '\n'));
           append(run);
           pos_ = quote;
           if (pos_ == text_.size()) continue;
@@ -246,8 +324,7 @@ class CsvReader {
         ++pos_;
         continue;
       }
-      pos_ += At("\r\n") ? 2u : At("\n") ? 1u : 0u;
-      ++line_;
+      EndLine();
       return std::nullopt;
     }
   }
@@ -255,6 +332,7 @@ class CsvReader {
   std::string_view text_;
   char separator_;
   bool windows1252_;
+  bool crLines_ = false;
   std::size_t pos_ = 0;
   int line_ = 1;
   int headerLine_ = 1;
@@ -280,8 +358,12 @@ char SeparatorOf(std::string_view text, bool windows1252) {
 
 Result<TableShape, std::string> ReadCsv(std::string_view text, bool windows1252,
                                         const RowHandler& handle) {
-  const char separator = SeparatorOf(text, windows1252);
+  CsvReader probe(text, ',', windows1252);
+  const auto declared = probe.SeparatorLine();
+  if (declared && !*declared) return declared->error();
+  const char separator = declared ? declared->value() : SeparatorOf(text, windows1252);
   CsvReader reader(text, separator, windows1252);
+  if (declared) reader.SeparatorLine();
   reader.SkipBlankLines();
   auto header = reader.ReadHeader();
   if (header.problem) return *header.problem;
@@ -353,9 +435,16 @@ class JsonRows : public nlohmann::json_sax<Json> {
     --depth_;
     return true;
   }
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception&) override {
+  bool parse_error(std::size_t position, const std::string& token,
+                   const nlohmann::detail::exception& error) override {
     errorPosition = position;
+    // The parser stops at a number beyond a double, though it is valid JSON.
+    constexpr int NumberOverflow = 406;
+    if (error.id == NumberOverflow) {
+      failure = KeyPlace() + ": " + Echo(token) +
+                " is valid JSON, but outside the range of a 32-bit float (-3.4028235e+38 to "
+                "3.4028235e+38)";
+    }
     return false;
   }
 
@@ -431,15 +520,6 @@ ValueSpan ValueEnd(std::string_view text, std::size_t start) {
   return {text.size(), longText};
 }
 
-// "line 3, column 7" of the byte before `pos`, as an editor counts them.
-std::string LineAndColumn(std::string_view text, std::size_t pos) {
-  const std::string_view before = text.substr(0, pos > 0 ? pos - 1 : 0);
-  const auto lineStart = before.rfind('\n');
-  const auto line = std::count(before.begin(), before.end(), '\n') + 1;
-  const auto column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 constexpr std::string_view JsonBlanks = " \t\r\n";
 
 // An array of objects, one object, or objects one after another (JSON
@@ -456,11 +536,11 @@ Result<TableShape, std::string> ReadJson(std::string_view text, const RowHandler
     if (!Json::sax_parse(value.begin(), value.end(), &rows)) {
       if (!rows.failure.empty()) return rows.failure;
       if (longText) {
-        return LineAndColumn(text, *longText + 2) +
+        return PlaceOfByte(text, *longText + 1) +
                ": a text or number longer than 64 KiB, which no value of a weapon record is";
       }
       const std::size_t read = start + std::min(rows.errorPosition.value_or(0), value.size());
-      return "not valid JSON at " + LineAndColumn(text, read);
+      return "not valid JSON at " + PlaceOfByte(text, read > 0 ? read - 1 : 0);
     }
     start = std::min(text.find_first_not_of(JsonBlanks, end), text.size());
     if (start < text.size() && rows.InArray()) {
@@ -471,6 +551,10 @@ Result<TableShape, std::string> ReadJson(std::string_view text, const RowHandler
 }
 
 }  // namespace
+
+std::string SeparatorName(char separator) {
+  return separator == '\t' ? std::string("tab") : "'" + std::string(1, separator) + "'";
+}
 
 TableFormat FormatOfTable(std::string_view name, std::string_view text) {
   if (EndsWithIgnoringCase(name, ".csv")) return TableFormat::Csv;
@@ -487,17 +571,33 @@ TableFormat FormatOfTable(std::string_view name, std::string_view text) {
 
 Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string bytes) {
   const std::string_view view = bytes;
-  if (view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF")) {
-    const bool bigEndian = view[0] == '\xFE';
+  const bool byteOrderMark = view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF");
+  // Without a byte order mark (as Gnumeric saves it), UTF-16 shows by its
+  // first character, ASCII as every column name is: one of its two bytes is
+  // zero, which no UTF-8 or Windows-1252 table starts with.
+  const bool bareUtf16 =
+      !byteOrderMark && view.size() >= 2 && (view[0] == '\0') != (view[1] == '\0');
+  if (byteOrderMark || bareUtf16) {
+    const bool bigEndian = byteOrderMark ? view[0] == '\xFE' : view[0] == '\0';
     DecodedTable decoded{{}, TableFormat::Csv, bigEndian ? "UTF-16BE" : "UTF-16LE"};
-    if (auto problem = DecodeUtf16(view.substr(2), bigEndian, decoded.text)) return *problem;
+    if (auto problem = DecodeUtf16(view.substr(byteOrderMark ? 2 : 0), bigEndian, decoded.text)) {
+      return *problem;
+    }
     decoded.format = FormatOfTable(name, decoded.text);
     return decoded;
   }
   const TableFormat format = FormatOfTable(name, view);
-  if (format == TableFormat::Json || IsUtf8(view)) {
+  const Utf8Scan scan = ScanUtf8(view);
+  if (format == TableFormat::Json || !scan.firstInvalid) {
     if (view.starts_with(ByteOrderMark)) bytes.erase(0, ByteOrderMark.size());
     return DecodedTable{std::move(bytes), format, "UTF-8"};
+  }
+  if (scan.beyondAscii) {
+    // Read as Windows-1252, every UTF-8 character of it would change.
+    const std::size_t at = *scan.firstInvalid;
+    return "mixed encodings: the byte " + Printable(view.substr(at, 1)) + " at " +
+           PlaceOfByte(view, at) +
+           " is not UTF-8, but other text of the table is: save the whole table as UTF-8";
   }
   // Decoded cell by cell as it is read (ReadTable).
   return DecodedTable{std::move(bytes), format, std::string(Windows1252)};

@@ -33,11 +33,13 @@ TableFormat FormatOfTable(std::string_view name, std::string_view text);
 
 // A table's text, its format (as FormatOfTable tells it) and the encoding
 // its bytes were in: UTF-8 (a byte order mark skipped), UTF-16 LE or BE
-// after their byte order mark (the text is then UTF-8), or else, for CSV,
-// Windows-1252 when the bytes are not well-formed UTF-8, as Excel saves
-// "CSV" in a Western code page: that text stays in its bytes, and ReadTable
-// decodes each cell. JSON is UTF-8 by definition; its parser refuses other
-// bytes.
+// after their byte order mark or, without one, told by a zero byte in its
+// first character (the text is then UTF-8), or else, for CSV, Windows-1252
+// when the bytes are not well-formed UTF-8, as Excel saves "CSV" in a
+// Western code page: that text stays in its bytes, and ReadTable decodes
+// each cell. Bytes that are UTF-8 beyond ASCII in places and not UTF-8 in
+// others are refused as mixed encodings. JSON is UTF-8 by definition; its
+// parser refuses other bytes.
 inline constexpr std::string_view Windows1252 = "Windows-1252";
 struct DecodedTable {
   std::string text;
@@ -48,11 +50,14 @@ Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string
 
 // How a CSV table separates its cells: ',' as list writes it, ';' as
 // spreadsheets in most European languages save it, or a tab (Excel's
-// "Unicode Text"). The one that splits the header row into known column
-// names; ',' for JSON.
+// "Unicode Text"). The one a first line "sep=;" names, else the one that
+// splits the header row into known column names; ',' for JSON.
 struct TableShape {
   char separator = ',';
 };
+
+// A separator as messages name it: "','", "';'" or "tab".
+std::string SeparatorName(char separator);
 
 // Hands each row of a (decoded) table to `row` as it is read, so that memory
 // stays that of one row (which `row` may take apart); stops at the first failure, the reader's or

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 #include "fieldtexts.h"
@@ -33,27 +32,6 @@ std::string NotANumber(std::string_view text) {
 
 std::string OutOfRange(std::string_view text) {
   return Echo(text) + " is outside the 32-bit integer range (-2147483648 to 2147483647)";
-}
-
-enum class IntProblem { NotANumber, OutOfRange };
-
-// The editor keeps the low 32 bits of a truncated integer; this tool refuses
-// one outside the int32 range instead. TextToInt32 gives those low bits of
-// the truncated value T, and TextToFloat32 (the same grammar) the value
-// rounded to a float, which rounds monotonically. Away from the range's
-// edges the float decides; near them (it is 2^31 - 128 or 2^31) |T| < 2^32,
-// so the low bits are T itself and their sign against the text's tells.
-Result<std::int32_t, IntProblem> ConvertInt(std::string_view text) {
-  const auto low = TextToInt32(text);
-  const auto rounded = TextToFloat32(text);
-  if (!rounded) return IntProblem::NotANumber;
-  if (!low) return IntProblem::OutOfRange;  // 2^63 or more
-  const float magnitude = std::fabs(*rounded);
-  if (magnitude < 2147483520.0f) return *low;
-  if (magnitude > 2147483648.0f) return IntProblem::OutOfRange;
-  const bool inRange = std::signbit(*rounded) ? *low <= 0 : *low >= 0;
-  if (!inRange) return IntProblem::OutOfRange;
-  return *low;
 }
 
 // "Infinity", "-Infinity" and "NaN(0x7FC00001)", as list prints the floats
@@ -86,23 +64,48 @@ std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view 
   return Bits(bits);
 }
 
-Result<FieldValue, std::string> ConvertFloat(std::string_view text) {
+Result<FieldValue, std::string> ConvertFloat(std::string_view text, char mark) {
   if (auto special = SpecialFloat(text)) {
     if (!*special) return special->error();
     // The bits go into the float unchanged; a copy never alters a NaN.
     return FieldValue{std::bit_cast<float>(special->value())};
   }
-  const auto value = TextToFloat32(text);
-  if (!value) return NotANumber(text);
-  return FieldValue{*value};
+  std::string pointed(text);
+  std::replace(pointed.begin(), pointed.end(), mark, '.');
+  const auto value = TextToFloat32(pointed);
+  if (value) return FieldValue{*value};
+  // Of the same grammar, a whole-number reading fails as no number only for no number.
+  if (TextToWholeInt32(pointed).error() != WholeNumberProblem::NotANumber) {
+    return Echo(text) + " is outside the range of a 32-bit float (-3.4028235e+38 to 3.4028235e+38)";
+  }
+  return NotANumber(text);
 }
 
-Result<FieldValue, std::string> ConvertInteger(std::string_view text) {
-  const auto value = ConvertInt(text);
-  if (!value) {
-    return value.error() == IntProblem::OutOfRange ? OutOfRange(text) : NotANumber(text);
+std::string NotWhole(std::string_view text) {
+  if (text.find_first_of("eE") != std::string_view::npos) {
+    return Echo(text) +
+           " is in scientific notation: an integer field takes its digits (format the column "
+           "as a number without exponent)";
   }
-  return FieldValue{value.value()};
+  return Echo(text) + " is not a whole number: an integer field takes no fraction";
+}
+
+Result<FieldValue, std::string> ConvertInteger(std::string_view text, char mark) {
+  const auto value = TextToWholeInt32(text, mark);
+  if (value) return FieldValue{value.value()};
+  switch (value.error()) {
+    case WholeNumberProblem::OutOfRange:
+      return OutOfRange(text);
+    case WholeNumberProblem::NotWhole:
+      return NotWhole(text);
+    case WholeNumberProblem::Grouping:
+      return Echo(text) +
+             " looks like a number with a thousands separator: an integer field "
+             "takes its digits alone";
+    case WholeNumberProblem::NotANumber:
+      break;
+  }
+  return Echo(text) + " is not a whole number";
 }
 
 std::string CodesOf(Field field) {
@@ -115,9 +118,9 @@ Result<FieldValue, std::string> ConvertCode(Field field, std::string_view text,
   for (const TypeEntry& entry : table) {
     if (EqualIgnoringCase(entry.Caption, text)) return FieldValue{entry.Value};
   }
-  const auto code = ConvertInt(text);
+  const auto code = TextToWholeInt32(text);
   if (!code) {
-    if (code.error() == IntProblem::OutOfRange) return OutOfRange(text);
+    if (code.error() == WholeNumberProblem::OutOfRange) return OutOfRange(text);
     return Echo(text) + " is neither a code nor a caption of its table (codes " + CodesOf(field) +
            ")";
   }
@@ -159,17 +162,17 @@ std::optional<int> IndexValue(std::string_view text) {
 }
 
 Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
-                                             const WeaponRecord& stored) {
+                                             const WeaponRecord& stored, char mark) {
   if (!CodeTableOf(field).empty()) return ConvertCode(field, text, stored);
   switch (InfoOf(field).kind) {
     case FieldKind::Text:
       return ConvertObjectText(text, Echo(text));
     case FieldKind::Float32:
-      return ConvertFloat(text);
+      return ConvertFloat(text, mark);
     case FieldKind::Int32:
       break;
   }
-  return ConvertInteger(text);
+  return ConvertInteger(text, mark);
 }
 
 bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value) {

@@ -29,17 +29,18 @@ std::string FieldNames();
 std::optional<int> IndexValue(std::string_view text);
 
 // Converts `text` for `field` of the record `stored`, or says why it cannot
-// (a message without the field's name). Numbers convert as the editor
-// converts what is typed ("12.9" stores 12 in an integer field, floats round
-// to the nearest 32-bit float), except that integers outside the int32 range
-// are refused rather than wrapped. Floats also take "Infinity", "-Infinity"
-// and "NaN(0x7FC00000)" with the NaN's bits, as list prints them. A coded
-// field takes a caption of its table (any case) or a code of it; a code
-// missing from the table is taken only when it is the stored one, which
+// (a message without the field's name). An integer field takes a whole
+// number only, as the editor does: digits with a sign, or "25.0" (a fraction,
+// an exponent or a thousands separator is refused, never cut or guessed), in
+// the int32 range. Floats round to the nearest 32-bit float, and also take
+// "Infinity", "-Infinity" and "NaN(0x7FC00000)" with the NaN's bits, as list
+// prints them. `mark` is the number's decimal mark ('.' or, in a table, ',').
+// A coded field takes a caption of its table (any case) or a code of it; a
+// code missing from the table is taken only when it is the stored one, which
 // leaves it as it is. Object takes at most 16 Windows-1252 characters, none
 // of them NUL.
 Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
-                                             const WeaponRecord& stored);
+                                             const WeaponRecord& stored, char mark = '.');
 
 // Equal as the file holds it: numbers by their bits, Object up to its zero.
 bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value);

@@ -93,26 +93,6 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::int32_t> TextToInt32(std::string_view text) {
-  auto number = ParseDecimal(text);
-  if (!number) return std::nullopt;
-  const auto integerDigits = Normalize(*number);
-  if (!integerDigits || *integerDigits <= 0) return 0;  // truncates to zero
-  // Work from the digits themselves, so a large integer keeps every digit.
-  if (*integerDigits > 19) return std::nullopt;  // at least 10^19 > 2^63
-  std::uint64_t magnitude = 0;
-  for (std::int64_t i = 0; i < *integerDigits; ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    const char digit = index < number->digits.size() ? number->digits[index] : '0';
-    magnitude = magnitude * 10 + static_cast<std::uint64_t>(digit - '0');
-  }
-  // A magnitude of 2^63 or more has no 64-bit truncation.
-  if (magnitude >= (std::uint64_t{1} << 63)) return std::nullopt;
-  auto low = static_cast<std::uint32_t>(magnitude);
-  if (number->negative) low = 0u - low;
-  return static_cast<std::int32_t>(low);
-}
-
 std::optional<float> TextToFloat32(std::string_view text) {
   auto number = ParseDecimal(text);
   if (!number) return std::nullopt;

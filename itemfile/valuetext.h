@@ -12,12 +12,11 @@
 
 namespace tarvoss {
 
-// Text-to-number conversion. Accepted: leading and trailing spaces, one sign,
-// digits with an optional "." fraction (a lone "." is 0), an optional
-// exponent whose letter alone is ignored ("1E" is 1). The decimal character
-// is always ".". Anything else fails.
-std::optional<std::int32_t> TextToInt32(std::string_view text);  // truncates, keeps low 32 bits
-std::optional<float> TextToFloat32(std::string_view text);       // rounds to nearest
+// Text-to-float conversion, rounded to the nearest float. Accepted: leading
+// and trailing spaces, one sign, digits with an optional "." fraction (a lone
+// "." is 0), an optional exponent whose letter alone is ignored ("1E" is 1).
+// The decimal character is always ".". Anything else fails.
+std::optional<float> TextToFloat32(std::string_view text);
 
 // An integer field's text, taken only when it is a whole number exactly:
 // blanks around, one sign, digits, and at most a `mark` followed by zeros

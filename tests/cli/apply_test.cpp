@@ -32,6 +32,7 @@ using testing::ReadFile;
 using testing::RunInProcess;
 using testing::TempDir;
 using testing::ToolRun;
+using testing::Utf16;
 using testing::WeaponFileBytes;
 using testing::WriteFile;
 
@@ -169,33 +170,6 @@ std::string WithCells(const std::string& csv,
   std::string text;
   for (const std::string& each : lines) text += each + '\n';
   return text;
-}
-
-// UTF-8 -> UTF-16 with its byte order mark, as Excel's "Unicode Text" and
-// other Windows programs write it.
-std::string Utf16(std::string_view utf8, bool bigEndian) {
-  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  const auto unit = [&](std::uint32_t u) {
-    const char high = static_cast<char>(u >> 8);
-    const char low = static_cast<char>(u & 0xFF);
-    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-  };
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    }
-    i += length;
-    if (code >= 0x10000) {
-      unit(0xD800 + ((code - 0x10000) >> 10));
-      unit(0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-      unit(code);
-    }
-  }
-  return bytes;
 }
 
 struct EditCase {
@@ -530,7 +504,8 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Object": "magnum.4ds\u0000x"}])j",
        "object 2 (record 4), Object: 'magnum.4ds\\x00x' holds a NUL character, which would end "
        "the text there"},
-      {"t.csv", valid + "4,Weapon 4\n", "line 3: 2 cells, but the header (line 1) has 3"},
+      {"t.csv", valid + "4,Weapon 4\n",
+       "line 3: 2 cells, but the header (line 1) has 3, separated by ','"},
       {"t.csv", valid + "4,\"Weapon 4,1\n", "line 3: a quoted cell is not closed"},
       {"t.csv", valid + "4,\"Weapon\" 4,1\n", "line 3: text after the closing quote of a cell"},
       {"t.csv", "", "the table is empty: not even a header row"},
@@ -551,7 +526,7 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Damage": true}])j",
        "object 2, 'Damage': true is neither a number nor a text"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Damage": null}])j",
-       "object 2, Damage: null is no value"},
+       "object 2, Damage: null is no value (give a number, or leave the key out)"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Damage": 1}])j", "object 2: no column Index"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4.0, "Damage": 1}])j",
        "object 2, Index: '4.0' is not a record index 0-34"},
@@ -563,24 +538,25 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       // What spreadsheets do to numbers and names: a thousands separator is
       // never guessed, and "," cannot be a decimal mark where it separates cells.
       {"t.csv", "Index;Damage\n9;30,5\n4;1.125,5\n",
-       "line 3 (record 4), Damage: '1.125,5' has more than one decimal or grouping mark, so a "
-       "thousands separator (turn off the thousands separator in the cell format / export "
-       "options)"},
+       "line 3 (record 4), Damage: '1.125,5' looks like a thousands separator (both '.' and ','): "
+       "format the column without thousands separators (\"0\" rather than \"#,##0\") and save "
+       "the table again"},
       {"t.csv", "Index\tRange\n9\t1\n4\t1.000.000\n",
-       "line 3 (record 4), Range: '1.000.000' has more than one decimal or grouping mark, so a "
-       "thousands separator (turn off the thousands separator in the cell format / export "
-       "options)"},
+       "line 3 (record 4), Range: '1.000.000' looks like a thousands separator (more than one "
+       "'.'): format the column without thousands separators (\"0\" rather than \"#,##0\") and "
+       "save the table again"},
       {"t.csv", valid + "4,Weapon 4,\"1,000.5\"\n",
-       "line 3 (record 4), Damage: '1,000.5' has more than one decimal or grouping mark, so a "
-       "thousands separator (turn off the thousands separator in the cell format / export "
-       "options)"},
+       "line 3 (record 4), Damage: '1,000.5' looks like a thousands separator (both '.' and ','): "
+       "format the column without thousands separators (\"0\" rather than \"#,##0\") and save "
+       "the table again"},
       {"t.csv", valid + "4,Weapon 4,\"190,25\"\n",
        "line 3 (record 4), Damage: '190,25' has a decimal comma, but ',' separates this table's "
        "cells: save it with '.' as the decimal mark (the language of the numbers: English) or "
        "with ';' between cells"},
       {"t.csv", "Index,TotalRounds\n9,1\n4,\"1,000\"\n",
-       "line 3 (record 4), TotalRounds: '1,000' has a thousands separator: turn off the "
-       "thousands separator in the cell format / export options"},
+       "line 3 (record 4), TotalRounds: '1,000' looks like a thousands separator (',' before "
+       "three digits, and this table's decimal mark is '.'): format the column without "
+       "thousands separators (\"0\" rather than \"#,##0\") and save the table again"},
       {"t.json", R"j({"Index": 4, "Damage": "190,25"})j",
        "object 1 (record 4), Damage: '190,25' has a decimal comma: JSON numbers take '.' as the "
        "decimal mark"},
@@ -590,7 +566,13 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.csv", "Index;Name\n0;Caf\xC3\x83\xC2\xA9\n",
        "line 2 (record 0), Name: 'Caf\xC3\x83\xC2\xA9' is not the name of record 0, "
        "\"Caf\xC3\xA9, \"Le\"\\x0AGun\\x0D\\x0A\" (a table of another file, or saved in another "
-       "encoding than UTF-8: save it as UTF-8)"},
+       "encoding than UTF-8, or read so by a spreadsheet: open and save it as UTF-8)"},
+      // The name exactly as a spreadsheet's Windows-1252 import of the UTF-8 table gives it.
+      {"t.csv", "Index;Name\n0;\"Caf\xC3\x83\xC2\xA9, \"\"Le\"\"\nGun\r\n\"\n",
+       "line 2 (record 0), Name: 'Caf\xC3\x83\xC2\xA9, \"Le\"\\x0AGun\\x0D\\x0A' is not the name "
+       "of record 0, \"Caf\xC3\xA9, \"Le\"\\x0AGun\\x0D\\x0A\" (its UTF-8 read as Windows-1252: "
+       "saved in another encoding than UTF-8, or read so by a spreadsheet: open and save it as "
+       "UTF-8)"},
       // A header split by none of the separators, and cells a header lacks.
       {"t.csv", "Index;Name,Damage\n4;Weapon 4,1\n",
        "line 1: unknown column 'Name,Damage' (known: Index, Name, Object, RoundsPerClip, "

@@ -463,7 +463,8 @@ TEST_F(CliTest, SetWritesExactlyTheFieldsBytes) {
        At(4, 120),
        {0x00, 0x00, 0xF4, 0x41},
        weapon4 + "  Damage: 25 -> 30.5\n"},
-      {{"Weapon 4", "roundsperclip=12.9"},
+      // A whole number as tables write it once a column has a missing value.
+      {{"Weapon 4", "roundsperclip=12.0"},
        At(4, 96),
        {12, 0, 0, 0},
        weapon4 + "  RoundsPerClip: 6 -> 12\n"},
@@ -495,11 +496,11 @@ TEST_F(CliTest, SetWritesExactlyTheFieldsBytes) {
        At(2, 100),
        {0xFF, 0xFF, 0xFF, 0xFF},
        "record 2 \"Weapon 2\"\n  TotalRounds: 48 -> -1\n"},
-      {{"--", "4", "BurstRateMS=2147483647.9"},
+      {{"--", "4", "BurstRateMS=2147483647"},
        At(4, 144),
        {0xFF, 0xFF, 0xFF, 0x7F},
        weapon4 + "  BurstRateMS: 300 -> 2147483647\n"},
-      {{"4", "ReloadRateMS=-2147483648.9"},
+      {{"4", "ReloadRateMS=-2147483648"},
        At(4, 152),
        {0x00, 0x00, 0x00, 0x80},
        weapon4 + "  ReloadRateMS: 1800 -> -2147483648\n"},
@@ -544,7 +545,19 @@ TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
   const std::string outside = " is outside the 32-bit integer range (-2147483648 to 2147483647)";
   const RejectCase cases[] = {
       {{"4", "Damage=30", "RoundsPerClip=1,5", "--backup"},
-       "RoundsPerClip: '1,5' is not a valid floating point value"},
+       "RoundsPerClip: '1,5' is not a whole number"},
+      // An integer field takes a whole number: nothing is cut, rounded or guessed.
+      {{"4", "RoundsPerClip=12.9"},
+       "RoundsPerClip: '12.9' is not a whole number: an integer field takes no fraction"},
+      {{"4", "TotalRounds=4E+01"},
+       "TotalRounds: '4E+01' is in scientific notation: an integer field takes its digits "
+       "(format the column as a number without exponent)"},
+      {{"4", "ReloadRateMS=2.600"},
+       "ReloadRateMS: '2.600' looks like a number with a thousands separator: an integer field "
+       "takes its digits alone"},
+      {{"4", "Damage=1e39"},
+       "Damage: '1e39' is outside the range of a 32-bit float (-3.4028235e+38 to "
+       "3.4028235e+38)"},
       {{"4", "Speed=3"},
        "unknown field 'Speed' (one of Object, RoundsPerClip, TotalRounds, Range, Damage, "
        "BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, HoldingType)"},
@@ -567,9 +580,9 @@ TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
       {{" 3", "Damage=1"}, "no weapon record ' 3' (give an index 0-34 or an exact name)"},
       // Integers outside the int32 range are refused, not wrapped.
       {{"4", "RoundsPerClip=4294967296"}, "RoundsPerClip: '4294967296'" + outside},
-      {{"4", "RoundsPerClip=1e10"}, "RoundsPerClip: '1e10'" + outside},
+
       {{"4", "TotalRounds=2147483648"}, "TotalRounds: '2147483648'" + outside},
-      {{"4", "TotalRounds=2147483648.5"}, "TotalRounds: '2147483648.5'" + outside},
+
       {{"4", "BurstRateMS=-2147483649"}, "BurstRateMS: '-2147483649'" + outside},
       {{"4", "BurstRateMS=9223372036854775808"}, "BurstRateMS: '9223372036854775808'" + outside},
       {{"4", "SoundType=4294967363"}, "SoundType: '4294967363'" + outside},        // 67 + 2^32
@@ -585,8 +598,7 @@ TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
       {{"4", "Damage=NaN(0x3F800000)"}, "Damage: 'NaN(0x3F800000)' gives bits that are no NaN's"},
       {{"4", "Damage=NaN(0x7F800000)"}, "Damage: 'NaN(0x7F800000)' gives bits that are no NaN's"},
       {{"4", "Range=Infinityy"}, "Range: 'Infinityy' is not a valid floating point value"},
-      {{"4", "RoundsPerClip=Infinity"},
-       "RoundsPerClip: 'Infinity' is not a valid floating point value"},
+      {{"4", "RoundsPerClip=Infinity"}, "RoundsPerClip: 'Infinity' is not a whole number"},
       // A long value is echoed by its start and its length only.
       {{"4", "Object=" + std::string(5000, 'a')},
        "Object: '" + std::string(40, 'a') + "...' (5000 bytes) is longer than 16 characters"},
@@ -646,13 +658,24 @@ struct FloatCase {
 // NaNs keep their payload and sign, zero its sign, and the extremes survive.
 TEST_F(CliTest, SetTakesBackEveryFloatAsListPrintsIt) {
   const FloatCase cases[] = {
-      {0x7FC00001, "NaN(0x7FC00001)"}, {0x7F800001, "NaN(0x7F800001)"},  // signalling
-      {0xFFFFFFFF, "NaN(0xFFFFFFFF)"}, {0x80000000, "-0"},
-      {0x7F800000, "Infinity"},        {0xFF800000, "-Infinity"},
-      {0x00000001, "1e-45"},           {0x807FFFFF, "-1.1754942e-38"},  // subnormals
-      {0x00800000, "1.1754944e-38"},   {0x7F7FFFFF, "3.4028235e+38"},
-      {0xFF7FFFFF, "-3.4028235e+38"},  {0x3DCCCCCD, "0.1"},
+      {0x7FC00001, "NaN(0x7FC00001)"},
+      {0x7F800001, "NaN(0x7F800001)"},  // signalling
+      {0xFFFFFFFF, "NaN(0xFFFFFFFF)"},
+      {0x80000000, "-0"},
+      {0x7F800000, "Infinity"},
+      {0xFF800000, "-Infinity"},
+      {0x00000001, "1e-45"},
+      {0x807FFFFF, "-1.1754942e-38"},  // subnormals
+      {0x00800000, "1.1754944e-38"},
+      {0x7F7FFFFF, "3.4028235e+38"},
+      {0xFF7FFFFF, "-3.4028235e+38"},
+      {0x3DCCCCCD, "0.1"},
       {0x4B800001, "16777218"},
+      // Plain digits from 1e-6 up to 1e21, an exponent beyond.
+      {0x4F32D05E, "3000000000"},
+      {0x60AD78EC, "100000000000000000000"},
+      {0x33D6BF95, "1e-07"},
+      {0x6258D727, "1e+21"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -883,8 +906,8 @@ TEST_F(CliTest, BackupOfABackupFileIsRefused) {
 
 // What set changes, diff against the backup shows: those fields and nothing else.
 TEST_F(CliTest, SetThenDiffAgainstTheBackupShowsTheSetFields) {
-  const ToolRun set = Run(Set(
-      {"4", "Damage=30.5", "Object=knife.4ds", "SoundType=68", "RecoilStyle=12.7", "--backup"}));
+  const ToolRun set = Run(
+      Set({"4", "Damage=30.5", "Object=knife.4ds", "SoundType=68", "RecoilStyle=12", "--backup"}));
   ASSERT_EQ(set.status, 0) << set.err;
   const std::string changes =
       "record 4 \"Weapon 4\"\n"

@@ -19,101 +19,97 @@ std::string Describe(const std::optional<float>& value) {
          ")";
 }
 
-// One table for both conversions: the grammar is shared, only the final
-// step (truncate to int32, round to float32) differs.
+// The grammar, and the rounding to float32.
 struct ConversionCase {
   std::string_view text;
-  std::optional<std::int32_t> asInt;
   std::optional<float> asFloat;
 };
 
-constexpr std::optional<std::int32_t> NoInt = std::nullopt;
 constexpr std::optional<float> NoFloat = std::nullopt;
 
 const ConversionCase ConversionCases[] = {
     // Plain numbers, signs and blanks (spaces only).
-    {"0", 0, 0.0f},
-    {"42", 42, 42.0f},
-    {"+42", 42, 42.0f},
-    {"-42", -42, -42.0f},
-    {"007", 7, 7.0f},
-    {"  12  ", 12, 12.0f},
-    {"\t1", NoInt, NoFloat},
-    {"1\t", NoInt, NoFloat},
-    {"1 2", NoInt, NoFloat},
-    {"- 1", NoInt, NoFloat},
-    {"+-1", NoInt, NoFloat},
+    {"0", 0.0f},
+    {"42", 42.0f},
+    {"+42", 42.0f},
+    {"-42", -42.0f},
+    {"007", 7.0f},
+    {"  12  ", 12.0f},
+    {"\t1", NoFloat},
+    {"1\t", NoFloat},
+    {"1 2", NoFloat},
+    {"- 1", NoFloat},
+    {"+-1", NoFloat},
     // Fractions: "." only, and a digit or the point is enough.
-    {".", 0, 0.0f},
-    {"-.", 0, -0.0f},
-    {"1.", 1, 1.0f},
-    {".5", 0, 0.5f},
-    {"-.5", 0, -0.5f},
-    {"12.9", 12, 12.9f},
-    {"-12.9", -12, -12.9f},
-    {"-0.5", 0, -0.5f},
-    {"150.75", 150, 150.75f},
-    {"1.2.3", NoInt, NoFloat},
-    {"1,5", NoInt, NoFloat},
-    {"1,000", NoInt, NoFloat},
+    {".", 0.0f},
+    {"-.", -0.0f},
+    {"1.", 1.0f},
+    {".5", 0.5f},
+    {"-.5", -0.5f},
+    {"12.9", 12.9f},
+    {"-12.9", -12.9f},
+    {"-0.5", -0.5f},
+    {"150.75", 150.75f},
+    {"1.2.3", NoFloat},
+    {"1,5", NoFloat},
+    {"1,000", NoFloat},
     // Exponents; a letter (and sign) without digits is ignored.
-    {"1e3", 1000, 1000.0f},
-    {"1E+2", 100, 100.0f},
-    {"25e-1", 2, 2.5f},
-    {"1E", 1, 1.0f},
-    {"1e+", 1, 1.0f},
-    {"1E- ", 1, 1.0f},
-    {".e5", 0, 0.0f},
-    {"E5", NoInt, NoFloat},
-    {"1e3x", NoInt, NoFloat},
-    {"1e3.5", NoInt, NoFloat},
-    {"1e1e1", NoInt, NoFloat},
+    {"1e3", 1000.0f},
+    {"1E+2", 100.0f},
+    {"25e-1", 2.5f},
+    {"1E", 1.0f},
+    {"1e+", 1.0f},
+    {"1E- ", 1.0f},
+    {".e5", 0.0f},
+    {"E5", NoFloat},
+    {"1e3x", NoFloat},
+    {"1e3.5", NoFloat},
+    {"1e1e1", NoFloat},
     // Nothing that is not a number.
-    {"", NoInt, NoFloat},
-    {" ", NoInt, NoFloat},
-    {"+", NoInt, NoFloat},
-    {"-", NoInt, NoFloat},
-    {"0x10", NoInt, NoFloat},
-    {"inf", NoInt, NoFloat},
-    {"nan", NoInt, NoFloat},
-    {"12abc", NoInt, NoFloat},
-    // Int32: truncation to 64 bits, low 32 bits kept, exact from the digits.
-    {"2147483647", 2147483647, 2147483648.0f},
-    {"2147483648", std::numeric_limits<std::int32_t>::min(), 2147483648.0f},
-    {"4294967297", 1, 4294967296.0f},
-    {"-4294967297", -1, -4294967296.0f},
-    {"4294967296.99", 0, 4294967296.0f},
-    {"9223372036854775807", -1, 9223372036854775808.0f},
-    {"9223372036854775807.999", -1, 9223372036854775808.0f},
-    {"-9223372036854775807", 1, -9223372036854775808.0f},
-    {"9223372036854775808", NoInt, 9223372036854775808.0f},
-    {"-9223372036854775808", NoInt, -9223372036854775808.0f},
-    {"1e19", NoInt, 1e19f},
-    {"0.000000000000000000000000000000000000000000000000000001e54", 1, 1.0f},
-    {"123456789012e-3", 123456789, 123456789.0f},
+    {"", NoFloat},
+    {" ", NoFloat},
+    {"+", NoFloat},
+    {"-", NoFloat},
+    {"0x10", NoFloat},
+    {"inf", NoFloat},
+    {"nan", NoFloat},
+    {"12abc", NoFloat},
+    // Long digit runs, exact from the digits before rounding.
+    {"2147483647", 2147483648.0f},
+    {"2147483648", 2147483648.0f},
+    {"4294967297", 4294967296.0f},
+    {"-4294967297", -4294967296.0f},
+    {"4294967296.99", 4294967296.0f},
+    {"9223372036854775807", 9223372036854775808.0f},
+    {"9223372036854775807.999", 9223372036854775808.0f},
+    {"-9223372036854775807", -9223372036854775808.0f},
+    {"9223372036854775808", 9223372036854775808.0f},
+    {"-9223372036854775808", -9223372036854775808.0f},
+    {"1e19", 1e19f},
+    {"0.000000000000000000000000000000000000000000000000000001e54", 1.0f},
+    {"123456789012e-3", 123456789.0f},
     // Float32: correctly rounded from the text, overflow fails, underflow
     // gives the nearest value with its sign.
-    {"0.1", 0, 0.1f},
-    {"16777217", 16777217, 16777216.0f},
-    {"16777219", 16777219, 16777220.0f},
-    {"3.4028235e38", NoInt, std::numeric_limits<float>::max()},
-    {"3.4028235677973e38", NoInt, std::numeric_limits<float>::max()},
-    {"3.4028236e38", NoInt, NoFloat},
-    {"3.5e38", NoInt, NoFloat},
-    {"-3.5e38", NoInt, NoFloat},
-    {"1e999999999999999999999", NoInt, NoFloat},
-    {"1e-40", 0, 1e-40f},
-    {"1.4e-45", 0, std::numeric_limits<float>::denorm_min()},
-    {"1e-50", 0, 0.0f},
-    {"-1e-50", 0, -0.0f},
-    {"1e-999999999999999999999", 0, 0.0f},
-    {"0e999999", 0, 0.0f},
+    {"0.1", 0.1f},
+    {"16777217", 16777216.0f},
+    {"16777219", 16777220.0f},
+    {"3.4028235e38", std::numeric_limits<float>::max()},
+    {"3.4028235677973e38", std::numeric_limits<float>::max()},
+    {"3.4028236e38", NoFloat},
+    {"3.5e38", NoFloat},
+    {"-3.5e38", NoFloat},
+    {"1e999999999999999999999", NoFloat},
+    {"1e-40", 1e-40f},
+    {"1.4e-45", std::numeric_limits<float>::denorm_min()},
+    {"1e-50", 0.0f},
+    {"-1e-50", -0.0f},
+    {"1e-999999999999999999999", 0.0f},
+    {"0e999999", 0.0f},
 };
 
 TEST(TextConversion, FollowsTheAcceptedFormExactly) {
   for (const auto& c : ConversionCases) {
     SCOPED_TRACE("text '" + std::string(c.text) + "'");
-    EXPECT_EQ(TextToInt32(c.text), c.asInt);
     const auto asFloat = TextToFloat32(c.text);
     // Bits, so that 0 and -0 and neighbouring floats differ.
     const auto bits = [](const std::optional<float>& f) {
