@@ -3,10 +3,13 @@
 # display with Openbox, keys and mouse clicks through xdotool. It opens a copy
 # of an item file through File, Open, picks a weapon with the mouse and the
 # arrow keys, then another in the All Weapons table (View, All Weapons, Down
-# and Enter), types a new value into every control in tab order, saves from
-# the keyboard once answering the backup question with Escape (which must
-# write nothing) and once with a backup, leaves through File, Exit, and then
-# compares the file's bytes with the bytes the save must leave.
+# and Enter), types a new value into every control in tab order, presses Down
+# on the weapon list and answers the question about the typed values with
+# Escape (which must keep them), saves from the keyboard once answering the
+# backup question with Escape (which must write nothing) and once with a
+# backup, types one more value and answers Alt+F4's question with Escape
+# (the editor stays) and File, Exit's with Discard, and compares the file's
+# bytes with the bytes the save must leave.
 #
 # Usage: realinput_test.sh EDITOR MAKE_DEMO PATCHBYTES OUTPUT_DIR
 #
@@ -293,8 +296,26 @@ sleep 0.3
 shot values-typed
 
 # ---------------------------------------------------------------- 7
-step="7 (Save from the keyboard: Tab to Save, Return; Escape on the backup question)"
-key Tab Tab  # past the weapon list to Save
+step="7 (Down on the weapon list with the edits pending; Escape on the question)"
+# Tab goes round to the weapon list; Down there would show the next weapon,
+# which must first ask what becomes of the typed values.
+key Tab
+question_shown() { find_titled "$main_title"; }
+key Down
+await_window question question_shown "question before the typed values are replaced"
+shot question-on-pick
+key Escape  # Cancel: the weapon and its typed values stay
+wait_until gone "$question" || fail "the question stayed open after Escape" fatal
+wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
+sleep 0.3
+shot pick-cancelled
+[[ "$(xdotool getwindowname "$main")" == "predmety.def* - $main_title" ]] ||
+  fail "after Escape the title is '$(xdotool getwindowname "$main")', not marked as changed"
+cmp -s "$run/original.def" "$run/predmety.def" || fail "the question changed predmety.def"
+
+# ---------------------------------------------------------------- 8
+step="8 (Save from the keyboard: Tab to Save, Return; Escape on the backup question)"
+key Tab  # from the weapon list to Save
 sleep 0.2
 shot save-focused
 confirm_shown() { find_titled Confirm; }
@@ -324,8 +345,8 @@ cmp -s "$run/original.def" "$run/predmety.def" ||
 cmp -s "$run/old.bak" "$run/predmety.bak" ||
   fail "Escape on the backup question changed predmety.bak"
 
-# ---------------------------------------------------------------- 8
-step="8 (Save again from the keyboard: Return; Enter answers both boxes)"
+# ---------------------------------------------------------------- 9
+step="9 (Save again from the keyboard: Return; Enter answers both boxes)"
 # The focus is back on Save.
 ask_backup
 shot confirm
@@ -338,8 +359,8 @@ key Return
 wait_until gone "$saved" || fail "the message stayed open after Enter" fatal
 wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
 
-# ---------------------------------------------------------------- 9
-step="9 (the file's bytes)"
+# ---------------------------------------------------------------- 10
+step="10 (the file's bytes)"
 # The original with exactly the typed values of the record picked in the table
 # written over it, each at 188*record + its field offset.
 cp "$run/original.def" "$run/expected.def"
@@ -396,11 +417,27 @@ if [[ -f "$run/predmety.bak" ]] && ! cmp -s "$run/original.def" "$run/predmety.b
   fail "predmety.bak differs from the original file"
 fi
 
-# ---------------------------------------------------------------- 10
-step="10 (File, Exit from the keyboard)"
+# ---------------------------------------------------------------- 11
+step="11 (a value typed, then Alt+F4: asked; Escape keeps the editor open)"
+cp "$run/predmety.def" "$run/saved.def"
+key Tab Home shift+End  # from Save to RoundsPerClip
+type_text "3"
+key alt+F4
+await_window question question_shown "question before closing with a typed value"
+shot question-on-close
+key Escape
+wait_until gone "$question" || fail "the question stayed open after Escape" fatal
+sleep 0.5
+kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended although the close was cancelled" fatal
+wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
+
+# ---------------------------------------------------------------- 12
+step="12 (File, Exit from the keyboard; Discard the typed value)"
 key alt+f
 wait_until count_over "$resting" || fail "Alt+F opened no menu" fatal
 key e
+await_window question question_shown "question before File, Exit with a typed value"
+key d  # Discard
 # Its own loop: wait_until treats the editor's end as a failure.
 deadline=$((SECONDS + wait_s))
 while kill -0 "$editor_pid" 2>/dev/null; do
@@ -411,6 +448,7 @@ status=0
 wait "$editor_pid" || status=$?
 editor_pid=""
 ((status == 0)) || fail "the editor exited with status $status (its output: $run/editor.log)" fatal
+cmp -s "$run/saved.def" "$run/predmety.def" || fail "the discarded value reached predmety.def"
 
 if ((${#failures[@]} > 0)); then
   say "${#failures[@]} failure(s):"
@@ -418,5 +456,6 @@ if ((${#failures[@]} > 0)); then
   exit 1
 fi
 passed=1
-say "passed: opened, picked, picked from the table, typed ten values, cancelled a save," \
-  "saved with backup, exited; bytes as expected"
+say "passed: opened, picked, picked from the table, typed ten values, kept them on a pick," \
+  "cancelled a save, saved with backup, kept a value on Alt+F4, discarded it on exit;" \
+  "bytes as expected"
