@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <algorithm>
+#include <array>
 
 void MakeRoomForTitle(QMessageBox& box) {
   // Title bars are commonly drawn in a bold face, beside buttons and an icon.
@@ -31,39 +33,52 @@ void ShowOkMessage(OkMessage kind, const QString& text) {
 
 void ShowPlainMessage(const QString& text) { ShowOkMessage(OkMessage::Plain, text); }
 
-Confirmation AskConfirmation(const QString& text, const QString& informative) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
-  box.setObjectName(QStringLiteral("Confirmation"));
+namespace {
+
+struct Choice {
+  QMessageBox::StandardButton button;
+  QString text;  // with an access key; empty for the standard text
+};
+
+// A modal question of three choices: the first is the default (Enter), the
+// last is taken by Escape and by the close box, which may never be read as
+// an answer to the question. Which was chosen, 0 to 2.
+int AskOfThree(QMessageBox::Icon icon, const QString& title, const QString& name,
+               const QString& text, const QString& informative,
+               const std::array<Choice, 3>& choices) {
+  QMessageBox box(icon, title, text);
+  box.setObjectName(name);
   box.setInformativeText(informative);
   MakeRoomForTitle(box);
-  QPushButton* yes = box.addButton(QMessageBox::Yes);
-  QPushButton* no = box.addButton(QMessageBox::No);
-  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-  box.setDefaultButton(yes);
-  // Escape and the close box take back the command: neither may be read as
-  // an answer to the question.
-  box.setEscapeButton(cancel);
+  std::array<QPushButton*, 3> buttons{};
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    buttons[i] = box.addButton(choices[i].button);
+    if (!choices[i].text.isEmpty()) buttons[i]->setText(choices[i].text);
+  }
+  box.setDefaultButton(buttons.front());
+  box.setEscapeButton(buttons.back());
   box.exec();
-  if (box.clickedButton() == yes) return Confirmation::Yes;
-  if (box.clickedButton() == no) return Confirmation::No;
-  return Confirmation::Cancel;
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  return chosen == buttons.end() ? 2 : static_cast<int>(chosen - buttons.begin());
+}
+
+}  // namespace
+
+Confirmation AskConfirmation(const QString& text, const QString& informative) {
+  constexpr std::array Answers{Confirmation::Yes, Confirmation::No, Confirmation::Cancel};
+  const int chosen = AskOfThree(
+      QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Confirmation"), text,
+      informative, {{{QMessageBox::Yes, {}}, {QMessageBox::No, {}}, {QMessageBox::Cancel, {}}}});
+  return Answers[static_cast<std::size_t>(chosen)];
 }
 
 SaveChoice AskSaveChanges(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, AppTitle, text);
-  box.setObjectName(QStringLiteral("SaveChanges"));
-  MakeRoomForTitle(box);
-  // Access keys of their own, which Qt's standard texts lack.
-  QPushButton* save = box.addButton(QMessageBox::Save);
-  save->setText(QStringLiteral("&Save"));
-  QPushButton* discard = box.addButton(QMessageBox::Discard);
-  discard->setText(QStringLiteral("&Discard"));
-  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-  box.setDefaultButton(save);
-  // Escape and the close box keep everything as it was.
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == save) return SaveChoice::Save;
-  if (box.clickedButton() == discard) return SaveChoice::Discard;
-  return SaveChoice::Cancel;
+  constexpr std::array Answers{SaveChoice::Save, SaveChoice::Discard, SaveChoice::Cancel};
+  // Access keys of their own, which Qt's standard texts for these lack.
+  const int chosen =
+      AskOfThree(QMessageBox::Warning, AppTitle, QStringLiteral("SaveChanges"), text, QString(),
+                 {{{QMessageBox::Save, QStringLiteral("&Save")},
+                   {QMessageBox::Discard, QStringLiteral("&Discard")},
+                   {QMessageBox::Cancel, {}}}});
+  return Answers[static_cast<std::size_t>(chosen)];
 }
