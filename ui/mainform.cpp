@@ -91,10 +91,10 @@ TMainForm::TMainForm(QWidget* parent)
     const QString pattern =
         isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?") : QStringLiteral("-?[0-9]*([.][0-9]*)?");
     const QString refusal =
-        isFloat ? QStringLiteral("%1 takes a number: digits, a leading - and one decimal mark")
+        isFloat ? QStringLiteral("%1 takes digits, a leading - and one decimal mark")
                 : QStringLiteral("%1 takes a whole number: digits and a leading -");
     new TypingLimit(edit, limit, QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
-                    refusal.arg(name) + QStringLiteral(", at most %1 characters").arg(limit));
+                    refusal.arg(name) + QStringLiteral("; %1 at most").arg(limit));
   }
   // Every change to a control, the user's or the program's, may change
   // whether there is something to save.
