@@ -35,8 +35,8 @@ using FieldValue = std::variant<std::int32_t, float, std::string>;
 
 // Converts the UTF-8 text of a field's control to the value a save writes:
 // an integer field takes a whole number only (TextToWholeInt32), a float
-// field any number of the accepted form, with "," for the point too. On failure returns the message the
-// user is shown, which names the field.
+// field any number of the accepted form, with "," for the point too. On failure returns the message
+// the user is shown, which names the field.
 Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view text);
 
 // The Windows-1252 bytes the Object field stores for the UTF-8 `text`, or

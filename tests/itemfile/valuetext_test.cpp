@@ -225,14 +225,16 @@ TEST(ConvertFieldText, RefusesWithTheMessageShown) {
        "HoldingType takes whole numbers from -2147483648 to 2147483647: 9223372036854775808"},
       {Field::Object, "gun\u6F22.4ds",
        "Object: 'gun\u6F22.4ds' cannot be stored: '\u6F22' is not a Windows-1252 character"},
-      {Field::Object, "seventeen_chars.4", "Object: 'seventeen_chars.4' is longer than 16 characters"},
+      {Field::Object, "seventeen_chars.4",
+       "Object: 'seventeen_chars.4' is longer than 16 characters"},
       // The file's text would end at the zero byte, with "x" written after it.
       {Field::Object, "magnum.4ds\0x"sv,
        "Object: 'magnum.4ds\0x' holds a NUL character, which would end the text there"s},
       {Field::Object,
        "\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC"
        "\u20AC\u20AC\u20AC\u20AC\u20AC",
-       "Object: '\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC"
+       "Object: "
+       "'\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC"
        "\u20AC\u20AC\u20AC' is longer than 16 characters"},
   };
   for (const auto& c : cases) {
