@@ -54,7 +54,7 @@ BurstRateMS, ReloadRateMS, RecoilStyle, SoundType and HoldingType.
 
 Texts are decoded from Windows-1252 and printed as UTF-8. Range and Damage
 are printed exactly: the shortest decimal that reads back to the same 32-bit
-float ("0.1", "150.75"), never truncated as the editor's window shows them.
+float ("0.1", "150.75", "3000000000"), as the editor's window shows them.
 Values that are no number print as Infinity, -Infinity, or NaN with its bits
 (e.g. NaN(0x7FC00000)); JSON, which has no such numbers, gets these as
 strings ("NaN(0x7FC00000)").

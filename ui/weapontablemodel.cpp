@@ -20,8 +20,7 @@ bool HasBar(Field field) {
   return tarvoss::InfoOf(field).kind != tarvoss::FieldKind::Text && !IsCodeField(field);
 }
 
-// A numeric field's value, exactly as stored: floats by their value, which
-// the shown text truncates.
+// A numeric field's value, exactly as stored, for sorting and the bars.
 double NumberOf(const tarvoss::WeaponRecord& record, Field field) {
   if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32) return record.Float(field);
   return record.Int(field);

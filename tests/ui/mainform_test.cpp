@@ -1,5 +1,5 @@
 // The main window as a user first meets it: its controls, texts and states,
-// the numeric key filter, the typing limits, the code lists' completion,
+// what the numeric edits take, the typing limits, the code lists' completion,
 // the About window and Exit.
 
 #include <QAbstractItemView>
