@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "textsafety.h"
+#include "valuetext.h"
 
 namespace tarvoss::cli {
 
@@ -13,12 +14,6 @@ constexpr std::string_view NoGrouping =
     "the table again";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Where the digits of `text` (after a sign) stop being one to three digits
 // and then groups of `separator` and three digits ("2.600", "1 234 567");
@@ -79,7 +74,7 @@ Result<char, std::string> TableNumbers::MarkOf(Field field, std::string_view tex
   const FieldInfo& info = InfoOf(field);
   const std::string name(info.name);
   const bool whole = info.kind == FieldKind::Int32;
-  const std::string_view trimmed = Trimmed(text);
+  const std::string_view trimmed = TrimBlanks(text);
   if (trimmed.empty()) {
     if (whole)
       return "the cell is empty, but " + name + " is an integer field: give it a whole number";

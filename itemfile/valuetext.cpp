@@ -120,11 +120,14 @@ std::optional<float> TextToFloat32(std::string_view text) {
   return number->negative ? -magnitude : magnitude;
 }
 
-Result<std::int32_t, WholeNumberProblem> TextToWholeInt32(std::string_view text, char mark) {
+std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
-  const std::string_view trimmed = first == std::string_view::npos
-                                       ? std::string_view()
-                                       : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Result<std::int32_t, WholeNumberProblem> TextToWholeInt32(std::string_view text, char mark) {
+  const std::string_view trimmed = TrimBlanks(text);
   std::size_t pos = 0;
   const bool negative = !trimmed.empty() && trimmed.front() == '-';
   if (!trimmed.empty() && (trimmed.front() == '-' || trimmed.front() == '+')) ++pos;

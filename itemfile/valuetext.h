@@ -12,6 +12,10 @@
 
 namespace tarvoss {
 
+// `text` without the spaces around it: the blanks a number may stand
+// between.
+std::string_view TrimBlanks(std::string_view text);
+
 // Text-to-float conversion, rounded to the nearest float. Accepted: leading
 // and trailing spaces, one sign, digits with an optional "." fraction (a lone
 // "." is 0), an optional exponent whose letter alone is ignored ("1E" is 1).

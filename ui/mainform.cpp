@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QUrl>
@@ -292,13 +291,15 @@ void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) ShowField(r, info.field);
 }
 
-void TMainForm::ShowRecordKeepingEdits(const tarvoss::WeaponRecord& r,
+bool TMainForm::ShowRecordKeepingEdits(const tarvoss::WeaponRecord& r,
                                        const tarvoss::WeaponRecord& kept) {
+  // Which controls hold edits is decided before any of them changes.
   std::vector<Field> unedited;
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     if (!FieldDiffers(info.field, kept)) unedited.push_back(info.field);
   }
   for (Field field : unedited) ShowField(r, field);
+  return unedited.size() < tarvoss::EditedFields.size();
 }
 
 void TMainForm::WeaponNameBoxClick() { ShowWeapon(ui_->WeaponNameBox->currentIndex()); }
@@ -369,21 +370,15 @@ bool TMainForm::MaybeSave() {
   const QString question = QStringLiteral("Save the changes to %1 in %2?")
                                .arg(ui_->WeaponNameBox->itemText(shown_),
                                     FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString())));
-  bool goOn = false;
-  {
-    const QScopedValueRollback holding(busy_, true);
-    switch (AskSaveChanges(question)) {
-      case SaveChoice::Save:
-        goOn = SaveShown();
-        break;
-      case SaveChoice::Discard:
-        goOn = true;
-        break;
-      case SaveChoice::Cancel:
-        break;
-    }
+  switch (AskSaveChanges(question)) {
+    case SaveChoice::Save:
+      return SaveShown();
+    case SaveChoice::Discard:
+      return true;
+    case SaveChoice::Cancel:
+      break;
   }
-  return goOn;
+  return false;
 }
 
 void TMainForm::SaveButtonClick() { SaveShown(); }
@@ -439,9 +434,7 @@ QString BackupReplacedText(const std::filesystem::path& def, const std::filesyst
 }  // namespace
 
 bool TMainForm::SaveRecord(int i) {
-  const QScopedValueRollback holding(busy_, true);
-  tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
-  const std::int32_t o = RecordOffsets[static_cast<std::size_t>(i)];
+  const tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
 
   // Every changed value is converted before anything is asked or written, so
   // a text that does not convert leaves the file as it was.
@@ -459,12 +452,19 @@ bool TMainForm::SaveRecord(int i) {
   }
 
   bool written = false;
-  // Whatever happens, the file is read again at the end: what another
-  // program changed shows, and a save refused for it can be made again.
-  const auto takeIn = qScopeGuard([this] {
-    busy_ = false;
-    TakeInFileChanges();
-  });
+  {
+    const QScopedValueRollback holding(busy_, true);
+    written = WriteRecord(i, changes);
+  }
+  // Whatever happened, the file is read again: what another program
+  // changed shows, and a save refused for it can be made again.
+  TakeInFileChanges();
+  return written;
+}
+
+bool TMainForm::WriteRecord(int i, const std::vector<tarvoss::FieldChange>& changes) {
+  tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
+  const std::int32_t o = RecordOffsets[static_cast<std::size_t>(i)];
 
   // The file must open for writing, be the file read, and still hold the
   // record as it was read or last saved; otherwise nothing is asked and
@@ -472,7 +472,7 @@ bool TMainForm::SaveRecord(int i) {
   auto save = tarvoss::RecordSave::Begin(defPath_, o, r, identity_);
   if (!save) {
     ShowSaveFailure(save.error());
-    return written;
+    return false;
   }
 
   const QString defName = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
@@ -483,13 +483,13 @@ bool TMainForm::SaveRecord(int i) {
                                : BackupReplacedText(defPath_, backupPath_, defName, backupName);
   const Confirmation answer = AskConfirmation(question, replaced);
   // Cancel takes the Save back: nothing is written and nothing more said.
-  if (answer == Confirmation::Cancel) return written;
+  if (answer == Confirmation::Cancel) return false;
   if (answer == Confirmation::Yes) {
     // A backup asked for and not made stops the save before any write.
     auto backup = save.value().Backup(backupPath_);
     if (!backup) {
       ShowSaveFailure(backup.error());
-      return written;
+      return false;
     }
   }
 
@@ -501,15 +501,14 @@ bool TMainForm::SaveRecord(int i) {
   if (failure) {
     RefreshWeaponTable();  // a backup may have been made
     ShowSaveFailure(*failure);
-    return written;
+    return false;
   }
-  written = true;
   // The controls show the values as saved, in the texts they read back as.
   ShowRecord(r);
   ShowWhetherChanged();
   RefreshWeaponTable();
   ShowPlainMessage(QStringLiteral("Record Saved"));
-  return written;
+  return true;
 }
 
 void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
@@ -538,11 +537,8 @@ void TMainForm::TakeInFileChanges() {
     if (tarvoss::NameText(before) != tarvoss::NameText(Records[i])) {
       ui_->WeaponNameBox->setItemText(static_cast<int>(i), FromUtf8(tarvoss::NameText(Records[i])));
     }
-    if (static_cast<int>(i) != shown_) continue;
-    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-      shownChangedUnderEdits = shownChangedUnderEdits || FieldDiffers(info.field, before);
-    }
-    ShowRecordKeepingEdits(Records[i], before);
+    if (static_cast<int>(i) == shown_)
+      shownChangedUnderEdits = ShowRecordKeepingEdits(Records[i], before);
   }
   if (!changed) return;
   ShowWhetherChanged();

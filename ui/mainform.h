@@ -88,14 +88,20 @@ class TMainForm : public QMainWindow {
   void ShowWeapon(int index);
   // Save of the record shown; true when it wrote.
   bool SaveShown();
+  // Converts the changed values, refusing what cannot be stored, then
+  // writes them (WriteRecord) and reads the file again.
   bool SaveRecord(int i);
+  // The guarded save of converted changes: the backup question, the backup,
+  // the writes; true when it wrote.
+  bool WriteRecord(int i, const std::vector<tarvoss::FieldChange>& changes);
   // Reads the file again and takes in what another program changed: other
   // records as they now are; the record shown too, keeping every value the
   // person has edited, and saying so when that record changed under them.
   void TakeInFileChanges();
   // Puts the values of `r` into the controls, except those whose controls
-  // differ from `kept` (edits made on it), which stay as they are.
-  void ShowRecordKeepingEdits(const tarvoss::WeaponRecord& r, const tarvoss::WeaponRecord& kept);
+  // differ from `kept` (edits made on it), which stay as they are; whether
+  // any did.
+  bool ShowRecordKeepingEdits(const tarvoss::WeaponRecord& r, const tarvoss::WeaponRecord& kept);
   void ShowField(const tarvoss::WeaponRecord& r, tarvoss::Field field);
   // The title's modified marker: set exactly while Save would find a change
   // to write in the record shown.
@@ -133,8 +139,8 @@ class TMainForm : public QMainWindow {
   // The file the records were read from, so that one put in its place is
   // noticed.
   std::optional<tarvoss::os::FileIdentity> identity_;
-  // Set while a save or a question is under way: the file is not read
-  // again in the middle of one.
+  // Set while a save is under way or the file is being taken in: the file
+  // is not read again in the middle of either.
   bool busy_ = false;
   // The paths as the file system names them, which the file work uses, and
   // as texts, which messages and the Open dialog show.

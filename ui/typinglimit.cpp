@@ -22,10 +22,8 @@ QValidator::State TypingLimit::validate(QString& input, int& /*pos*/) const {
   // already was when the program put a longer text there.
   const qsizetype allowed = std::max<qsizetype>(limit_, before_.size());
   if (input.size() > allowed) return Invalid;
-  if (pattern_.isValid() && !pattern_.pattern().isEmpty() && !pattern_.match(input).hasMatch()) {
-    return Invalid;
-  }
-  return Acceptable;
+  // No pattern (an empty one) matches every text.
+  return pattern_.match(input).hasMatch() ? Acceptable : Invalid;
 }
 
 void TypingLimit::SetProgramText(QLineEdit* edit, const QString& text) {
