@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "application.h"
+#include "console.h"
 #include "filepath.h"
 #include "mainform.h"
 
@@ -42,14 +43,24 @@ void AnswerHelpAndVersion(int argc, char** argv) {
   QCommandLineParser parser;
   Describe(parser);
   if (!parser.parse(TextsOf(argc, argv))) return;
-  if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("help-all")) &&
-      !parser.isSet(QStringLiteral("version"))) {
-    return;
-  }
+  const bool version = parser.isSet(QStringLiteral("version"));
+  const bool help = parser.isSet(QStringLiteral("help"));
+  if (!version && !help && !parser.isSet(QStringLiteral("help-all"))) return;
   // The help names the program from an application object's arguments; this
   // one, without a window system, needs no display.
   TApplication::Identify();
   QCoreApplication app(argc, argv);
+  // Windows starts a windowed program without standard output: started from
+  // a command prompt, it prints in that prompt's console. Only where there is
+  // nowhere to print does Qt show the text in a message box instead.
+  if ((version || help) && tarvoss::os::ConnectStandardOutput()) {
+    const QString text = version ? QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                       QCoreApplication::applicationVersion() + QLatin1Char('\n')
+                                 : parser.helpText();
+    tarvoss::os::StandardStreams streams;
+    streams.Out() << text.toStdString() << std::flush;
+    std::exit(streams.Out() ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
   parser.process(app);
 }
 

@@ -11,6 +11,7 @@
 #include "fieldtexts.h"
 #include "itemload.h"
 #include "outputsyntax.h"
+#include "paths.h"
 #include "saving.h"
 #include "subcommands.h"
 #include "tablecolumns.h"
@@ -256,7 +257,7 @@ Result<std::string, Failure> ReadTableText(const std::string& name, std::istream
   std::ifstream file;
   std::istream* in = &standardInput;
   if (name != "-") {
-    file.open(std::filesystem::path(name), std::ios::in | std::ios::binary);
+    file.open(PathOfArgument(name), std::ios::in | std::ios::binary);
     if (!file.is_open()) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + name};
     in = &file;
   }

@@ -10,6 +10,7 @@
 #include "loader.h"
 #include "osfile.h"
 #include "outputsyntax.h"
+#include "paths.h"
 #include "recorddiff.h"
 #include "report.h"
 #include "subcommands.h"
@@ -38,7 +39,7 @@ Result<OpenedFile, Failure> OpenForDiff(const std::string& path) {
   const auto failed = [&path](LoadError error) {
     return Failure{std::string(LoadErrorPhrase(error)) + path};
   };
-  auto file = OpenItemFile(std::filesystem::path(path));
+  auto file = OpenItemFile(PathOfArgument(path));
   if (!file) return failed(file.error());
   auto items = ReadItemFile(file.value());
   if (!items) return failed(items.error());

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <utility>
 
+#include "paths.h"
+
 namespace tarvoss::cli {
 
 Result<ItemFile, Failure> LoadItems(const std::string& path) {
-  auto loaded = LoadItemFile(std::filesystem::path(path));
+  auto loaded = LoadItemFile(PathOfArgument(path));
   if (!loaded) return Failure{std::string(LoadErrorPhrase(loaded.error())) + path};
   return std::move(loaded).value();
 }

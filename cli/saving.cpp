@@ -14,7 +14,7 @@ namespace {
 // The path as the user gave it: the item file, or its backup.
 Failure SaveFailed(const std::string& file, const SaveFailure& failure) {
   const std::string path = failure.error == SaveError::BackupFailed
-                               ? BackupPathOf(std::filesystem::path(file)).string()
+                               ? ArgumentOfPath(BackupPathOf(PathOfArgument(file)))
                                : file;
   return Failure{std::string(SaveErrorPhrase(failure.error)) + path};
 }
@@ -43,13 +43,13 @@ Outcome SaveEdits(const std::string& file, const ItemFile& items, std::span<cons
   // One open, locked file for the whole run: every record checked first, so
   // that a file changed on disk since it was read stops the run before the
   // backup or any write.
-  auto save = RecordSave::Begin(std::filesystem::path(file), held);
+  auto save = RecordSave::Begin(PathOfArgument(file), held);
   if (!save) return SaveFailed(file, save.error());
   if (options.backup) {
-    const std::filesystem::path backupPath = BackupPathOf(std::filesystem::path(file));
+    const std::filesystem::path backupPath = BackupPathOf(PathOfArgument(file));
     const auto backup = save.value().Backup(backupPath);
     if (!backup) return SaveFailed(file, backup.error());
-    console.out << "backup copy " << Printable(backupPath.string()) << '\n';
+    console.out << "backup copy " << Printable(ArgumentOfPath(backupPath)) << '\n';
   }
   if (const auto failure = save.value().WriteRecords(changes)) {
     Failure failed = SaveFailed(file, *failure);

@@ -25,4 +25,21 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& path) {
   return backup;
 }
 
+std::filesystem::path PathOfArgument(std::string_view argument) {
+#ifdef _WIN32
+  return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
+#else
+  return std::filesystem::path(argument);
+#endif
+}
+
+std::string ArgumentOfPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+#else
+  return path.native();
+#endif
+}
+
 }  // namespace tarvoss

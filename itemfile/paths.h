@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tarvoss {
@@ -16,5 +17,13 @@ std::string_view FileNamePart(std::string_view path);
 // system's: after the last "/" on POSIX, where "\" and ":" are characters
 // of a name; after the last "\" or "/", or a drive's ":", on Windows.
 std::filesystem::path BackupPathOf(const std::filesystem::path& path);
+
+// The path a command line's argument names. On Windows the argument is UTF-8
+// (os::Arguments reads the UTF-16 command line); elsewhere a name is its bytes,
+// which need not be UTF-8, and they are kept as they are.
+std::filesystem::path PathOfArgument(std::string_view argument);
+
+// A path as the tool prints it: the inverse of PathOfArgument.
+std::string ArgumentOfPath(const std::filesystem::path& path);
 
 }  // namespace tarvoss

@@ -19,6 +19,7 @@
 
 #include "clisupport.h"
 #include "itemfixture.h"
+#include "paths.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
 
@@ -963,6 +964,39 @@ TEST_F(CliTest, TheProgramPrintsWhatItsEntryFunctionDoes) {
     EXPECT_NE(program.out + program.err, "");
     EXPECT_EQ(ReadFile(item), saved);  // apply's save included
   }
+}
+
+// A player's folder is often named in letters that no ANSI code page has all
+// of; the program takes its arguments, paths and values alike, as the
+// command line holds them.
+TEST_F(CliTest, TheProgramTakesNamesInAnyLetters) {
+  const std::filesystem::path folder = dir / std::filesystem::path(u8"Jiří € Šťastný");
+  std::filesystem::create_directory(folder);
+  const auto file = folder / std::filesystem::path(u8"předměty.def");
+  WriteFile(file, original);
+  const std::string name = ArgumentOfPath(file);
+
+  const ToolRun list = RunTool({"list", name}, dir.path());
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_NE(list.out.find("Weapon 4"), std::string::npos) << list.out;
+
+  const ToolRun set =
+      RunTool({"set", name, "4", "Object=caf\xC3\xA9\xE2\x82\xAC.4ds", "--backup"}, dir.path());
+  EXPECT_EQ(set.status, 0) << set.err;
+  const std::string backupName = ArgumentOfPath(folder / std::filesystem::path(u8"předměty.bak"));
+  EXPECT_NE(set.out.find("backup copy " + backupName), std::string::npos) << set.out;
+  Bytes expected = original;
+  Put(expected, At(4, 36), {'c', 'a', 'f', 0xE9, 0x80, '.', '4', 'd', 's', 0});
+  EXPECT_EQ(ReadFile(file), expected);
+  EXPECT_EQ(ReadFile(folder / std::filesystem::path(u8"předměty.bak")), original);
+
+  // A name that is not there is reported as given, not garbled.
+  const ToolRun missing =
+      RunTool({"list", ArgumentOfPath(folder / std::filesystem::path(u8"chybí.def"))}, dir.path());
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find(ArgumentOfPath(folder / std::filesystem::path(u8"chybí.def"))),
+            std::string::npos)
+      << missing.err;
 }
 
 // ---- help and errors ----

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "commands.h"
+#include "paths.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -74,14 +75,18 @@ ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::pat
   command += Quote(tool);
   for (const std::string& arg : args) command += ' ' + Quote(arg);
   const std::string input = streams.input.empty() ? std::string(NoInput) : Quote(streams.input);
-  const std::string output = streams.output.empty() ? outPath.string() : streams.output;
-  command += " <" + input + " >" + Quote(output) + " 2>" + Quote(errPath.string());
-#ifdef _WIN32
-  command = '"' + command + '"';  // cmd.exe strips one pair of outer quotes
-#endif
+  const std::string output = streams.output.empty() ? ArgumentOfPath(outPath) : streams.output;
+  command += " <" + input + " >" + Quote(output) + " 2>" + Quote(ArgumentOfPath(errPath));
 
   ToolRun run;
+#ifdef _WIN32
+  // As a player's command prompt passes it: UTF-16, whatever the ANSI code
+  // page lacks. cmd.exe strips one pair of outer quotes.
+  command = '"' + command + '"';
+  run.status = ExitStatus(_wsystem(PathOfArgument(command).c_str()));
+#else
   run.status = ExitStatus(std::system(command.c_str()));
+#endif
   run.out = ReadText(outPath);
   run.err = ReadText(errPath);
   return run;

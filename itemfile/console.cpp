@@ -1,0 +1,196 @@
+#include "console.h"
+
+#include <cstdio>
+#include <iostream>
+
+#ifdef _WIN32
+#include <conio.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstring>
+#include <streambuf>
+#ifndef NOMINMAX  // no min and max macros in the way of std::min and std::max
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After windows.h, whose types it takes.
+#include <shellapi.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace tarvoss::os {
+
+#ifdef _WIN32
+namespace {
+
+std::string Utf8Of(const wchar_t* text) {
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 1) return {};
+  std::string utf8(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), bytes, nullptr, nullptr);
+  utf8.pop_back();  // the terminating NUL
+  return utf8;
+}
+
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+}
+
+// A console takes text, not bytes: bytes written to it are read in its output
+// code page, an OEM one such as 437 or 850, so UTF-8 would show "Café" as
+// "Caf├⌐". What goes to a console is therefore converted to UTF-16 and
+// written with WriteConsoleW, a line at a time (a character split between two
+// writes waits for its end).
+class ConsoleBuffer : public std::streambuf {
+ public:
+  explicit ConsoleBuffer(HANDLE console) : console_(console) {}
+  ~ConsoleBuffer() override { WriteComplete(); }
+  ConsoleBuffer(const ConsoleBuffer&) = delete;
+  ConsoleBuffer& operator=(const ConsoleBuffer&) = delete;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return sync() == 0 ? traits_type::not_eof(c) : traits_type::eof();
+    }
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+
+  std::streamsize xsputn(const char* text, std::streamsize size) override {
+    const auto count = static_cast<std::size_t>(size);
+    pending_.append(text, count);
+    if (std::memchr(text, '\n', count) != nullptr && !WriteComplete()) return 0;
+    return size;
+  }
+
+  int sync() override { return WriteComplete() ? 0 : -1; }
+
+ private:
+  // Writes what is pending but an unfinished UTF-8 sequence at its end.
+  bool WriteComplete() {
+    std::size_t complete = pending_.size();
+    for (std::size_t back = 1; back <= 4 && back <= pending_.size(); ++back) {
+      const auto byte = static_cast<unsigned char>(pending_[pending_.size() - back]);
+      if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+      const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+      if (length > back) complete = pending_.size() - back;
+      break;
+    }
+    if (complete == 0) return true;
+    // Bytes that are no UTF-8 become U+FFFD (the tool escapes them for a
+    // terminal before they get here).
+    const int bytes = static_cast<int>(complete);
+    const int units = MultiByteToWideChar(CP_UTF8, 0, pending_.data(), bytes, nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, pending_.data(), bytes, text.data(), units);
+    pending_.erase(0, complete);
+    for (std::size_t done = 0; done < text.size();) {
+      DWORD written = 0;
+      if (!WriteConsoleW(console_, text.data() + done, static_cast<DWORD>(text.size() - done),
+                         &written, nullptr) ||
+          written == 0) {
+        return false;
+      }
+      done += written;
+    }
+    return true;
+  }
+
+  HANDLE console_;
+  std::string pending_;
+};
+
+}  // namespace
+
+struct StandardStreams::Consoles {
+  HANDLE outHandle = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE errHandle = GetStdHandle(STD_ERROR_HANDLE);
+  ConsoleBuffer outBuffer{outHandle};
+  ConsoleBuffer errBuffer{errHandle};
+  std::ostream out{&outBuffer};
+  std::ostream err{&errBuffer};
+};
+
+StandardStreams::StandardStreams() {
+  // A windowed program may have no C streams at all (a negative number).
+  for (FILE* stream : {stdin, stdout, stderr}) {
+    if (const int number = _fileno(stream); number >= 0) _setmode(number, _O_BINARY);
+  }
+  consoles_ = std::make_unique<Consoles>();
+  consoles_->err.setf(std::ios::unitbuf);
+}
+
+StandardStreams::~StandardStreams() = default;
+
+std::ostream& StandardStreams::Out() {
+  return IsConsole(consoles_->outHandle) ? consoles_->out : std::cout;
+}
+
+std::ostream& StandardStreams::Err() {
+  return IsConsole(consoles_->errHandle) ? consoles_->err : std::cerr;
+}
+
+bool StandardStreams::OutIsTerminal() const { return _isatty(_fileno(stdout)) != 0; }
+
+std::vector<std::string> Arguments(int, char**) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  if (wide == nullptr) return args;
+  for (int i = 1; i < count; ++i) args.push_back(Utf8Of(wide[i]));
+  LocalFree(wide);
+  return args;
+}
+
+bool ConnectStandardOutput() {
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (out != nullptr && out != INVALID_HANDLE_VALUE) return true;  // a file, a pipe, a console
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+  const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+  if (console == INVALID_HANDLE_VALUE) return false;
+  SetStdHandle(STD_OUTPUT_HANDLE, console);
+  if (const HANDLE err = GetStdHandle(STD_ERROR_HANDLE); err == nullptr || err == INVALID_HANDLE_VALUE) {
+    SetStdHandle(STD_ERROR_HANDLE, console);
+  }
+  // The prompt was printed before this program started; a line of its own
+  // keeps the output apart from it.
+  DWORD written = 0;
+  WriteConsoleW(console, L"\r\n", 2, &written, nullptr);
+  return true;
+}
+
+bool OwnsClosingConsole() {
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1;
+}
+
+void WaitForKey() { _getwch(); }
+
+#else
+
+struct StandardStreams::Consoles {};
+
+StandardStreams::StandardStreams() = default;
+StandardStreams::~StandardStreams() = default;
+std::ostream& StandardStreams::Out() { return std::cout; }
+std::ostream& StandardStreams::Err() { return std::cerr; }
+bool StandardStreams::OutIsTerminal() const { return isatty(fileno(stdout)) != 0; }
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return args;
+}
+
+bool ConnectStandardOutput() { return true; }
+bool OwnsClosingConsole() { return false; }
+void WaitForKey() {}
+
+#endif
+
+}  // namespace tarvoss::os

@@ -1,0 +1,50 @@
+#pragma once
+
+// The process's standard streams as UTF-8 text, the same on every system: on
+// Windows a console is written in UTF-16 (its own code page would garble
+// anything but ASCII), and files and pipes get the UTF-8 bytes as they are.
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tarvoss::os {
+
+class StandardStreams {
+ public:
+  // On Windows, standard input, output and error are put in binary mode, so
+  // "\n" stays "\n" and a table read from standard input arrives as written.
+  StandardStreams();
+  ~StandardStreams();
+  StandardStreams(const StandardStreams&) = delete;
+  StandardStreams& operator=(const StandardStreams&) = delete;
+
+  std::ostream& Out();
+  std::ostream& Err();  // unbuffered, as std::cerr
+  bool OutIsTerminal() const;
+
+ private:
+  struct Consoles;
+  std::unique_ptr<Consoles> consoles_;
+};
+
+// The command line's arguments after the program's name, as UTF-8 on Windows
+// (read from the UTF-16 command line: argv there is in the ANSI code page,
+// which lacks most of a player's letters) and as given elsewhere.
+std::vector<std::string> Arguments(int argc, char** argv);
+
+// For a windowed program, which Windows starts without standard output: when
+// none was handed to it, attaches to the console of the program that started
+// it (a command prompt) and writes there. Whether standard output now leads
+// somewhere; elsewhere always true.
+bool ConnectStandardOutput();
+
+// Whether the program has a console window of its own that closes as it ends,
+// as when a console program is double-clicked in Explorer; never elsewhere.
+bool OwnsClosingConsole();
+
+// Waits for a key press in the program's own console.
+void WaitForKey();
+
+}  // namespace tarvoss::os
