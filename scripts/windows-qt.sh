@@ -42,13 +42,14 @@ command -v ninja >/dev/null 2>&1 ||
 
 # Every option that shapes the DLLs; a change of any gives a new cache key. The
 # "+dfsg" source lacks wintab, iaccessible2 and sqlite: tablet events and SQL are off,
-# and the Windows plugin speaks UI Automation, not IAccessible2.
+# and the Windows plugin speaks UI Automation, not IAccessible2. Without OpenGL,
+# its dynamic loading must be off too, or the Windows plugin does not compile.
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-  -DFEATURE_tabletevent=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
 )
 key=$( (
   printf '%s\n' "${options[@]}"
@@ -102,6 +103,13 @@ nice -n 19 cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&
   exit 1
 }
 cmake --install "$work/build" >"$work/install.log" 2>&1
+# For the zip's notice: what the DLLs were built from, and how.
+{
+  echo "Debian's source package qt6-base, version $host_version"
+  echo "(\"apt-get source qt6-base=$host_version\" with a deb-src entry for Debian), built"
+  echo "unchanged with mingw-w64 (GCC $(x86_64-w64-mingw32-g++-posix -dumpfullversion)) and CMake, options:"
+  printf '  %s\n' "${options[@]}"
+} >"$prefix/tarvoss-qt-source.txt"
 touch "$prefix/.complete"
 log "built in $(($(date +%s) - start)) s"
 rm -rf "$work/build" "$srcdir"

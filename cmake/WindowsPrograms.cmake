@@ -1,0 +1,59 @@
+# What a Windows program of this project carries and needs (MinGW builds):
+# resources (the window's icon, a manifest, the version) and, for the programs
+# built against Qt, the DLLs they load at run time.
+
+# The window's own icon in Windows' format, made from the same pictures.
+set(TARVOSS_WINDOWS_ICON ${PROJECT_BINARY_DIR}/windows/tarvoss.ico)
+set(TARVOSS_ICON_PICTURES
+  ${PROJECT_SOURCE_DIR}/ui/icons/tarvoss-16.xpm ${PROJECT_SOURCE_DIR}/ui/icons/tarvoss-32.xpm)
+find_program(TARVOSS_CONVERT convert REQUIRED DOC "ImageMagick's convert, for the .ico")
+add_custom_command(OUTPUT ${TARVOSS_WINDOWS_ICON}
+  COMMAND ${TARVOSS_CONVERT} ${TARVOSS_ICON_PICTURES} ${TARVOSS_WINDOWS_ICON}
+  DEPENDS ${TARVOSS_ICON_PICTURES}
+  COMMENT "Making the Windows icon"
+  VERBATIM
+)
+
+# A prerelease's version has a letter after its numbers.
+if(TARVOSS_VERSION_SUFFIX)
+  set(TARVOSS_FILE_FLAGS VS_FF_PRERELEASE)
+else()
+  set(TARVOSS_FILE_FLAGS 0)
+endif()
+
+# Gives `target` (the program NAME.exe) its icon, manifest and version resource.
+function(tarvoss_windows_resources target description)
+  set(TARVOSS_NAME ${target})
+  set(TARVOSS_DESCRIPTION ${description})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}-resources)
+  set(TARVOSS_ICON ${TARVOSS_WINDOWS_ICON})
+  set(TARVOSS_MANIFEST ${dir}/${target}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.manifest.in ${TARVOSS_MANIFEST} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${dir}/${target}.rc @ONLY)
+  target_sources(${target} PRIVATE ${dir}/${target}.rc)
+  set_source_files_properties(${dir}/${target}.rc PROPERTIES
+    OBJECT_DEPENDS "${TARVOSS_WINDOWS_ICON};${TARVOSS_MANIFEST}")
+endfunction()
+
+# The folders of the DLLs that programs built against Qt load: Qt's own and
+# the compiler's runtime (libstdc++, libgcc, winpthreads), which Qt's DLLs
+# import. A program alone in a folder, the tool, carries the runtime in it.
+function(tarvoss_runtime_dll_folders result)
+  set(folders "")
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+      OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+      message(FATAL_ERROR "The compiler does not find its runtime DLL ${dll}")
+    endif()
+    get_filename_component(folder ${path} DIRECTORY)
+    list(APPEND folders ${folder})
+  endforeach()
+  if(TARGET Qt6::Core)
+    get_target_property(core Qt6::Core IMPORTED_LOCATION_RELEASE)
+    get_filename_component(folder ${core} DIRECTORY)
+    list(APPEND folders ${folder})
+  endif()
+  list(REMOVE_DUPLICATES folders)
+  set(${result} ${folders} PARENT_SCOPE)
+endfunction()

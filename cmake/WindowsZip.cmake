@@ -1,0 +1,74 @@
+# Packs the Windows zip (cmake -P): one top folder with both programs, the
+# DLLs and Qt plugins the editor loads, README.txt and the licence notices of
+# everything shipped. Called by packaging/CMakeLists.txt with:
+#   ZIP STAGE TOP       the zip, a scratch folder, the zip's top folder
+#   PROGRAMS            the .exe files
+#   PLUGINS             Qt plugins as FOLDER/FILE.dll under PLUGIN_DIR
+#   DLL_DIRS            where the DLLs they import are (Qt's, the runtime's)
+#   FILES               more files for the top folder (README.txt)
+#   NOTICES             pairs NAME.txt SOURCE for the folder licenses/
+#                       (lists with "|" between their items)
+#   OBJDUMP STRIP       the cross build's binutils
+cmake_minimum_required(VERSION 3.25)
+
+foreach(list PROGRAMS PLUGINS DLL_DIRS NOTICES)
+  string(REPLACE "|" ";" ${list} "${${list}}")
+endforeach()
+
+set(top ${STAGE}/${TOP})
+file(REMOVE_RECURSE ${STAGE})
+file(MAKE_DIRECTORY ${top} ${top}/licenses)
+
+function(copy_stripped from to)
+  execute_process(COMMAND ${STRIP} --strip-unneeded -o ${to} ${from} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+foreach(program IN LISTS PROGRAMS)
+  get_filename_component(name ${program} NAME)
+  copy_stripped(${program} ${top}/${name})
+endforeach()
+
+set(modules "")
+foreach(plugin IN LISTS PLUGINS)
+  get_filename_component(folder ${plugin} DIRECTORY)
+  get_filename_component(name ${plugin} NAME)
+  file(MAKE_DIRECTORY ${top}/${folder})
+  copy_stripped(${PLUGIN_DIR}/${plugin} ${top}/${folder}/${name})
+  list(APPEND modules ${PLUGIN_DIR}/${plugin})
+endforeach()
+
+# Every DLL the programs and plugins import, and theirs in turn, that is not
+# Windows' own: what is not found in DLL_DIRS is left to the system (wine's
+# test of the unpacked zip finds anything missed).
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${OBJDUMP})
+file(GET_RUNTIME_DEPENDENCIES
+  EXECUTABLES ${PROGRAMS}
+  MODULES ${modules}
+  DIRECTORIES ${DLL_DIRS}
+  PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
+  RESOLVED_DEPENDENCIES_VAR dlls
+  UNRESOLVED_DEPENDENCIES_VAR system_dlls
+)
+foreach(dll IN LISTS dlls)
+  get_filename_component(name ${dll} NAME)
+  copy_stripped(${dll} ${top}/${name})
+endforeach()
+
+foreach(file IN LISTS FILES)
+  file(COPY ${file} DESTINATION ${top})
+endforeach()
+
+list(LENGTH NOTICES count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE 0 ${last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET NOTICES ${i} name)
+  list(GET NOTICES ${j} source)
+  file(COPY_FILE ${source} ${top}/licenses/${name})
+endforeach()
+
+file(REMOVE ${ZIP})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip ${TOP}
+  WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)
