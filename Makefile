@@ -42,8 +42,10 @@ run:
 install: build
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD_DIR) --prefix '$(PREFIX)'
 
-# The Debian package of both programs, build/tarvoss-weapon-editor_<version>_<arch>.deb
-# (CPack's DEB generator; dpkg-shlibdeps computes the libraries it depends on).
+# The Debian packages, build/tarvoss-weapons_<version>_<arch>.deb (the tool) and
+# build/tarvoss-weapon-editor_<version>_<arch>.deb (the editor), and their debug
+# symbols, build/*-dbgsym_<version>_<arch>.ddeb (CPack's DEB generator;
+# dpkg-shlibdeps computes the libraries they depend on).
 package: build
 	@bash scripts/setup.sh package
 	QT_QPA_PLATFORM=offscreen cmake --build $(BUILD_DIR) --target package

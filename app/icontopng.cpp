@@ -1,4 +1,5 @@
-// Converts one of the window's XPM icons to the PNG that desktop menus show.
+// Converts one of the window's XPM icons to a PNG that desktop menus and
+// software centres show, at its own size or a whole multiple of it.
 // The build runs it, so the repository keeps no binary images. QImage alone
 // reads and writes both formats: no application object, no display.
 
@@ -22,13 +23,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The PNG goes into a folder named after its size; a mismatch would put a
-  // wrongly sized icon there.
-  if (image.width() != size || image.height() != size) {
-    std::fprintf(stderr, "icontopng: %s is %dx%d, expected %dx%d\n", argv[1], image.width(),
-                 image.height(), size, size);
+  // wrongly sized icon there. The larger sizes are the drawing's pixels
+  // repeated (a whole multiple of them, so the pixel art stays sharp).
+  if (size <= 0 || image.width() != image.height() || size % image.width() != 0) {
+    std::fprintf(stderr, "icontopng: %s is %dx%d, not %dx%d or a whole fraction of it\n", argv[1],
+                 image.width(), image.height(), size, size);
     return 1;
   }
-  if (!image.save(output, "PNG")) {
+  const QImage scaled = image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (!scaled.save(output, "PNG")) {
     std::fprintf(stderr, "icontopng: cannot write %s\n", argv[2]);
     return 1;
   }

@@ -22,6 +22,10 @@ needs=(
   "qt6-qpa-plugins      qtplugin xcb"
   "libgtest-dev         pc gtest_main"
   "clang-format         tool clang-format"
+  # Debian's hardening flags for the build (dpkg-buildflags).
+  "dpkg-dev             tool dpkg-buildflags"
+  # The manual pages, made from the programs' --help.
+  "help2man             tool help2man"
   # The windows' font where "MS Sans Serif" is missing (Arial's widths, so
   # every caption fits its fixed-size control), found through fontconfig.
   "fontconfig           tool fc-list"
@@ -46,9 +50,9 @@ needs=(
 # adds what the Windows cross build and its tests need: mingw-w64 (the
 # posix-threads flavour, for std::thread and friends), wine for 64-bit
 # programs (no i386 multiarch needed) and the GoogleTest sources, which the
-# cross build compiles itself; `package` adds what `make package` and the
-# package's checks need: dpkg-shlibdeps, lintian and the validators of the
-# desktop entry and the AppStream metadata.
+# cross build compiles itself; `package` adds what the packages' checks
+# need: lintian, hardening-check, the validators of the desktop entry and the
+# AppStream metadata, and appstreamcli's compose, as software centres read it.
 for extra in "$@"; do
   case "$extra" in
     bench)
@@ -65,10 +69,11 @@ for extra in "$@"; do
       ;;
     package)
       needs+=(
-        "dpkg-dev           tool dpkg-shlibdeps"
         "lintian            tool lintian"
+        "devscripts         tool hardening-check"
         "desktop-file-utils tool desktop-file-validate"
         "appstream          tool appstreamcli"
+        "appstream-compose  file /usr/libexec/appstreamcli-compose"
       )
       ;;
     *)
