@@ -50,13 +50,15 @@ package: build
 	@bash scripts/setup.sh package
 	QT_QPA_PLATFORM=offscreen cmake --build $(BUILD_DIR) --target package
 
-# The zip of the command line tool for 64-bit Windows, cross-built with mingw-w64 in a
-# tree of its own (the one CI tests under wine):
-# build-windows/tarvoss-weapons-<version>-windows-x64.zip.
+# The zip of both programs for 64-bit Windows, cross-built with mingw-w64 against
+# Qt for mingw-w64 (built from Debian's source once per machine, about 25 minutes,
+# by scripts/windows-qt.sh) in a tree of its own, the one CI tests under wine:
+# build-windows/tarvoss-weapon-editor-<version>-windows-x64.zip.
 windows-zip:
 	@bash scripts/setup.sh windows
-	cmake -S . -B $(WINDOWS_DIR) -DTARVOSS_GUI=OFF \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+	qt=$$(bash scripts/windows-qt.sh) && \
+	  cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	    -DCMAKE_PREFIX_PATH="$$qt"
 	cmake --build $(WINDOWS_DIR) --parallel $(JOBS) --target windows_zip
 
 # A build of its own, optimised, with Google Benchmark; not part of `make test`.

@@ -8,11 +8,14 @@ set(TARVOSS_ICON_PICTURES
   ${PROJECT_SOURCE_DIR}/ui/icons/tarvoss-16.xpm ${PROJECT_SOURCE_DIR}/ui/icons/tarvoss-32.xpm)
 find_program(TARVOSS_CONVERT convert REQUIRED DOC "ImageMagick's convert, for the .ico")
 add_custom_command(OUTPUT ${TARVOSS_WINDOWS_ICON}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/windows
   COMMAND ${TARVOSS_CONVERT} ${TARVOSS_ICON_PICTURES} ${TARVOSS_WINDOWS_ICON}
   DEPENDS ${TARVOSS_ICON_PICTURES}
   COMMENT "Making the Windows icon"
   VERBATIM
 )
+# The programs in other folders wait for it through this target.
+add_custom_target(windows_icon DEPENDS ${TARVOSS_WINDOWS_ICON})
 
 # A prerelease's version has a letter after its numbers.
 if(TARVOSS_VERSION_SUFFIX)
@@ -31,6 +34,7 @@ function(tarvoss_windows_resources target description)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.manifest.in ${TARVOSS_MANIFEST} @ONLY)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${dir}/${target}.rc @ONLY)
   target_sources(${target} PRIVATE ${dir}/${target}.rc)
+  add_dependencies(${target} windows_icon)
   set_source_files_properties(${dir}/${target}.rc PROPERTIES
     OBJECT_DEPENDS "${TARVOSS_WINDOWS_ICON};${TARVOSS_MANIFEST}")
 endfunction()

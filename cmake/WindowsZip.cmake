@@ -38,23 +38,39 @@ foreach(plugin IN LISTS PLUGINS)
 endforeach()
 
 # Every DLL the programs and plugins import, and theirs in turn, that is not
-# Windows' own: what is not found in DLL_DIRS is left to the system (wine's
-# test of the unpacked zip finds anything missed).
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${OBJDUMP})
-file(GET_RUNTIME_DEPENDENCIES
-  EXECUTABLES ${PROGRAMS}
-  MODULES ${modules}
-  DIRECTORIES ${DLL_DIRS}
-  PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
-  RESOLVED_DEPENDENCIES_VAR dlls
-  UNRESOLVED_DEPENDENCIES_VAR system_dlls
-)
-foreach(dll IN LISTS dlls)
-  get_filename_component(name ${dll} NAME)
-  copy_stripped(${dll} ${top}/${name})
+# Windows' own: a DLL found in none of DLL_DIRS is left to the system (wine's
+# test of the unpacked zip finds anything missed). Windows compares the names
+# without case; the folders here are Linux's, so they are listed and compared.
+set(known "")
+foreach(dir IN LISTS DLL_DIRS)
+  file(GLOB found LIST_DIRECTORIES false "${dir}/*.dll")
+  list(APPEND known ${found})
 endforeach()
+set(queue ${PROGRAMS} ${modules})
+set(shipped "")
+while(queue)
+  list(POP_FRONT queue file)
+  execute_process(COMMAND ${OBJDUMP} -p ${file} OUTPUT_VARIABLE imports COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" names "${imports}")
+  foreach(entry IN LISTS names)
+    string(REPLACE "DLL Name: " "" name "${entry}")
+    string(TOLOWER "${name}" name)
+    if(name IN_LIST shipped)
+      continue()
+    endif()
+    foreach(candidate IN LISTS known)
+      get_filename_component(candidate_name ${candidate} NAME)
+      string(TOLOWER "${candidate_name}" candidate_name)
+      if(candidate_name STREQUAL name)
+        list(APPEND shipped ${name})
+        get_filename_component(original_name ${candidate} NAME)
+        copy_stripped(${candidate} ${top}/${original_name})
+        list(APPEND queue ${candidate})
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endwhile()
 
 foreach(file IN LISTS FILES)
   file(COPY ${file} DESTINATION ${top})

@@ -104,6 +104,38 @@ class ConsoleBuffer : public std::streambuf {
   std::string pending_;
 };
 
+// A file or pipe that a windowed program was handed as standard output has
+// no C stream (its number is negative): the bytes go to the handle itself.
+class HandleBuffer : public std::streambuf {
+ public:
+  explicit HandleBuffer(HANDLE handle) : handle_(handle) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+
+  std::streamsize xsputn(const char* text, std::streamsize size) override {
+    std::streamsize done = 0;
+    while (done < size) {
+      DWORD written = 0;
+      if (!WriteFile(handle_, text + done, static_cast<DWORD>(size - done), &written, nullptr) ||
+          written == 0) {
+        break;
+      }
+      done += written;
+    }
+    return done;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+bool IsValid(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+
 }  // namespace
 
 struct StandardStreams::Consoles {
@@ -113,6 +145,10 @@ struct StandardStreams::Consoles {
   ConsoleBuffer errBuffer{errHandle};
   std::ostream out{&outBuffer};
   std::ostream err{&errBuffer};
+  HandleBuffer outFileBuffer{outHandle};
+  HandleBuffer errFileBuffer{errHandle};
+  std::ostream outFile{&outFileBuffer};
+  std::ostream errFile{&errFileBuffer};
 };
 
 StandardStreams::StandardStreams() {
@@ -127,11 +163,15 @@ StandardStreams::StandardStreams() {
 StandardStreams::~StandardStreams() = default;
 
 std::ostream& StandardStreams::Out() {
-  return IsConsole(consoles_->outHandle) ? consoles_->out : std::cout;
+  if (IsConsole(consoles_->outHandle)) return consoles_->out;
+  if (_fileno(stdout) < 0 && IsValid(consoles_->outHandle)) return consoles_->outFile;
+  return std::cout;
 }
 
 std::ostream& StandardStreams::Err() {
-  return IsConsole(consoles_->errHandle) ? consoles_->err : std::cerr;
+  if (IsConsole(consoles_->errHandle)) return consoles_->err;
+  if (_fileno(stderr) < 0 && IsValid(consoles_->errHandle)) return consoles_->errFile;
+  return std::cerr;
 }
 
 bool StandardStreams::OutIsTerminal() const { return _isatty(_fileno(stdout)) != 0; }
@@ -147,16 +187,13 @@ std::vector<std::string> Arguments(int, char**) {
 }
 
 bool ConnectStandardOutput() {
-  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (out != nullptr && out != INVALID_HANDLE_VALUE) return true;  // a file, a pipe, a console
+  if (IsValid(GetStdHandle(STD_OUTPUT_HANDLE))) return true;  // a file, a pipe, a console
   if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
   const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
                                      nullptr, OPEN_EXISTING, 0, nullptr);
   if (console == INVALID_HANDLE_VALUE) return false;
   SetStdHandle(STD_OUTPUT_HANDLE, console);
-  if (const HANDLE err = GetStdHandle(STD_ERROR_HANDLE); err == nullptr || err == INVALID_HANDLE_VALUE) {
-    SetStdHandle(STD_ERROR_HANDLE, console);
-  }
+  if (!IsValid(GetStdHandle(STD_ERROR_HANDLE))) SetStdHandle(STD_ERROR_HANDLE, console);
   // The prompt was printed before this program started; a line of its own
   // keeps the output apart from it.
   DWORD written = 0;

@@ -65,6 +65,10 @@ for extra in "$@"; do
         "wine64                      tool wine64 /usr/lib/wine/wine64"
         "wine64-preloader            file /usr/lib/wine/wine64-preloader /usr/bin/wine64-preloader"
         "googletest                  file /usr/src/googletest/CMakeLists.txt"
+        # Qt for mingw-w64, built from Debian's source package (scripts/windows-qt.sh).
+        "ninja-build                 tool ninja"
+        "dpkg-dev                    tool dpkg-source"
+        "xz-utils                    tool xz"
       )
       ;;
     package)

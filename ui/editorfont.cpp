@@ -5,7 +5,10 @@
 QFont EditorFont() {
   QFont font;
 #ifdef Q_OS_WIN
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
+  // Liberation Sans (Arial's widths) where neither is installed, as for the
+  // window tests under wine.
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                    QStringLiteral("Liberation Sans")});
 #else
   // Elsewhere "MS Sans Serif" is as good as never there, and asking for it
   // first costs a fallback search of every installed font at each start.

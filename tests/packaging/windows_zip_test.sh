@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The Windows zip as a user gets it: unpacked, its text in Windows' line ends,
-# and the tool run from it under wine, its output to a file and to a console
+# The Windows zip as a user gets it: one folder with both programs, the DLLs
+# and plugins they load, the licence notices and a text in Windows' line ends;
+# the editor's --version and the tool run from it under wine, which finds no
+# DLL but the zip's own. The tool's output goes to a file and to a console
 # (wine's, on a terminal of its own): a name from the item file must show as
 # its characters, and a line end stay "\n".
 #
@@ -23,17 +25,33 @@ fail() {
 }
 
 (cd "$work" && mkdir unpacked && cd unpacked && cmake -E tar xf "$zip")
-contents=$(cd "$work/unpacked" && find . -type f | sort | tr '\n' ' ')
-[[ "$contents" == "./README.txt ./tarvoss-weapons.exe " ]] || fail "the zip holds $contents"
-readme="$work/unpacked/README.txt"
-grep -q "tarvoss-weapons $release for Windows" "$readme" || fail "README.txt names another version"
+top=$(basename "$zip" .zip)
+[[ "$(ls "$work/unpacked")" == "$top" ]] || fail "the zip's top holds $(ls "$work/unpacked" | tr '\n' ' '), not one folder $top"
+folder="$work/unpacked/$top"
+for file in tarvoss-weapon-editor.exe tarvoss-weapons.exe README.txt Qt6Core.dll Qt6Gui.dll \
+  Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
+  styles/qwindowsvistastyle.dll licenses/Qt.txt licenses/LGPL-3.txt licenses/GPL-3.txt \
+  licenses/CLI11.txt licenses/nlohmann-json.txt licenses/GCC-runtime.txt \
+  licenses/mingw-w64-runtime.txt; do
+  [[ -s "$folder/$file" ]] || fail "the zip lacks $file; it holds: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
+done
+grep -q "qt6-base, version" "$folder/licenses/Qt.txt" || fail "licenses/Qt.txt does not say where Qt's source is"
+readme="$folder/README.txt"
+grep -q "Tarvoss Weapon Value Editor $release for Windows" "$readme" || fail "README.txt names another version"
 # Every line ends in CR LF, the last one too.
 lines=$(tr -cd '\n' <"$readme" | wc -c)
 crlf=$(grep -c $'\r$' "$readme" || true)
 [[ "$lines" -gt 0 && "$crlf" == "$lines" && "$(tail -c 2 "$readme" | od -An -c | tr -d ' ')" == '\r\n' ]] ||
   fail "README.txt has $crlf CR LF line ends in $lines lines"
 
-tool=("${emulator[@]}" "$work/unpacked/tarvoss-weapons.exe")
+# The editor is a windowed program; with its output redirected, --version
+# writes there. Its DLLs must all come from the folder for it to start at all.
+timeout 120 "${emulator[@]}" "$folder/tarvoss-weapon-editor.exe" --version >"$work/editor-version.txt" </dev/null ||
+  fail "the editor's --version failed: $(cat "$work/editor-version.txt")"
+[[ "$(cat "$work/editor-version.txt")" == "Tarvoss Weapon Value Editor $release" ]] ||
+  fail "the editor's --version wrote '$(cat "$work/editor-version.txt")'"
+
+tool=("${emulator[@]}" "$folder/tarvoss-weapons.exe")
 "${tool[@]}" --version >"$work/version.txt" </dev/null
 [[ "$(od -An -c "$work/version.txt" | tr -s ' ')" == "$(printf 'tarvoss-weapons %s\n' "$release" | od -An -c | tr -s ' ')" ]] ||
   fail "--version wrote '$(cat "$work/version.txt")'"
@@ -60,4 +78,4 @@ perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[?0-9;]*[A-Za-z]//g; s/\e\][^\a
   "$work/console.raw" >"$work/console.txt"
 grep -qF "  $name  " "$work/console.txt" ||
   fail "the console does not show \"$name\": $(grep -a Knuckles "$work/console.txt" | head -n 1 | od -c | head -n 5)"
-echo "windows_zip_test: README.txt, --version, the CSV and the console as expected"
+echo "windows_zip_test: the folder, README.txt, both programs' --version, the CSV and the console as expected"

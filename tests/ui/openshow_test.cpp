@@ -2,7 +2,9 @@
 // failures and Cancel, the backup path, the record display, picking a
 // weapon and the change test.
 
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/stat.h>  // mkfifo
+#endif
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -181,8 +183,12 @@ class OpenShowTest : public QObject {
     QTest::addColumn<bool>("dropped");  // rather than chosen through File, Open
     QTest::newRow("missing") << "missing"
                              << "unable to open file for reading " << false;
+#ifndef _WIN32
     QTest::newRow("pipe") << "pipe"
                           << "unable to open file for reading " << false;
+#endif
+    QTest::newRow("folder") << "folder"
+                            << "unable to open file for reading " << false;
     QTest::newRow("short") << "short"
                            << "file too short to hold 35 weapon records " << false;
     QTest::newRow("empty") << "empty"
@@ -200,7 +206,10 @@ class OpenShowTest : public QObject {
     TempDir dir;
     WriteItemFile(dir / "good.def", {});
     const auto bad = dir / "bad.def";
+#ifndef _WIN32
     if (kind == "pipe") QCOMPARE(mkfifo(bad.c_str(), 0600), 0);
+#endif
+    if (kind == "folder") QVERIFY(std::filesystem::create_directory(bad));
     if (kind == "short") {
       auto bytes = ReadFile(dir / "good.def");
       bytes.resize(35 * 188 - 1);

@@ -1,7 +1,9 @@
 // Save, end to end: the real window driven by keys and clicks, the dialogs
 // answered, and the item file compared byte by byte after every save.
 
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <sys/stat.h>  // mkfifo
+#endif
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -541,7 +543,9 @@ class SaveTest : public QObject {
     QTest::newRow("replaced by another file") << "replaced" << changed;
     QTest::newRow("cut short") << "cut" << changed;
     QTest::newRow("removed") << "removed" << cannotOpen;
+#ifndef _WIN32
     QTest::newRow("a pipe in its place") << "pipe" << cannotOpen;
+#endif
     QTest::newRow("a folder in its place") << "folder" << cannotOpen;
     // Another record's bytes are no concern of this save.
     QTest::newRow("another record edited") << "other"
@@ -568,8 +572,10 @@ class SaveTest : public QObject {
       WriteItemFile(editor.dir / "new.def", {other});
       onDisk = ReadFile(editor.dir / "new.def");
       std::filesystem::rename(editor.dir / "new.def", editor.file);
+#ifndef _WIN32
     } else if (change == "pipe") {
       QCOMPARE(mkfifo(editor.file.c_str(), 0600), 0);
+#endif
     } else if (change == "folder") {
       std::filesystem::create_directory(editor.file);
     } else if (change != "removed") {

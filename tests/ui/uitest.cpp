@@ -267,6 +267,12 @@ std::vector<SeenDialog> openFile(TMainForm& form, const std::filesystem::path& p
 int runTests(int argc, char** argv, QObject& test) {
   // Headless unless told otherwise; no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef TARVOSS_TEST_FONT_DIR
+  // Qt's offscreen platform reads fonts from a folder on Windows; the tests
+  // lay out the windows in the font they are made for.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+    qputenv("QT_QPA_FONTDIR", TARVOSS_TEST_FONT_DIR);
+#endif
   TApplication app(argc, argv);
   return QTest::qExec(&test, argc, argv);
 }
