@@ -182,27 +182,49 @@ class LineEditAccessible : public QAccessibleWidget,
   }
 };
 
-// A drop-down list that cannot be typed into. On Linux Qt names such a list
-// by its current entry and gives a screen reader no other way to the entry,
-// so a label names nothing that is spoken with it. This one is named as
-// other controls are (its accessible name, else its buddy label) and tells
-// its current entry as its value and as a read-only text, which is where a
-// screen reader looks for what the list shows.
+// A drop-down list as Qt's own accessible list shows it, but named as the
+// other controls are (its accessible name, else its buddy label) on every
+// system. On Linux Qt names a list by its current entry instead, and gives a
+// screen reader no other way to the entry of a list that cannot be typed
+// into, so its label named nothing that was spoken with it. Such a list
+// tells its current entry as its value and as a read-only text, where a
+// screen reader looks for what it shows; a list that takes typing tells it
+// by its text part, a child. Whether it takes typing is asked each time:
+// Qt asks for the interface as soon as the list exists, before a form has
+// made it editable.
 class ListAccessible : public QAccessibleWidget, public EndSafeText {
  public:
   explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
-  // Its one child is the drop-down part, as in Qt's own list.
-  int childCount() const override { return 1; }
+  // The drop-down part, then the text part of a list that takes typing.
+  int childCount() const override { return list()->isEditable() ? 2 : 1; }
   QAccessibleInterface* child(int index) const override {
-    return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    if (index == 0) return QAccessible::queryAccessibleInterface(list()->view());
+    if (index == 1 && list()->isEditable()) {
+      return QAccessible::queryAccessibleInterface(list()->lineEdit());
+    }
+    return nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child && child->object() == list()->view() ? 0 : -1;
+    if (!child) return -1;
+    if (child->object() == list()->view()) return 0;
+    if (list()->isEditable() && child->object() == list()->lineEdit()) return 1;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (list()->isEditable() && list()->lineEdit()->rect().contains(x, y)) return child(1);
+    return nullptr;
+  }
+  // The list is the focus proxy of its text part, which is where the
+  // typing goes all the same.
+  QAccessibleInterface* focusChild() const override {
+    return list()->isEditable() ? child(1) : nullptr;
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return list()->currentText();
+    if (t == QAccessible::Value) {
+      return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
+    }
     return QAccessibleWidget::text(t);
   }
 
@@ -214,14 +236,13 @@ class ListAccessible : public QAccessibleWidget, public EndSafeText {
     return state;
   }
 
-  QStringList actionNames() const override {
-    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
-  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
   void doAction(const QString& actionName) override {
-    if (actionName == showMenuAction() || actionName == pressAction()) {
-      list()->showPopup();
+    if (actionName != showMenuAction() && actionName != pressAction()) return;
+    if (list()->view()->isVisible()) {
+      list()->hidePopup();
     } else {
-      QAccessibleWidget::doAction(actionName);
+      list()->showPopup();
     }
   }
   QStringList keyBindingsForAction(const QString& actionName) const override {
@@ -230,7 +251,9 @@ class ListAccessible : public QAccessibleWidget, public EndSafeText {
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::TextInterface && !list()->isEditable()) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(t);
   }
 
@@ -278,9 +301,7 @@ QAccessibleInterface* EditorAccessible(const QString& className, QObject* object
   if (className == QLatin1String("QLineEdit")) {
     if (auto* edit = qobject_cast<QLineEdit*>(object)) return new LineEditAccessible(edit);
   } else if (className == QLatin1String("QComboBox")) {
-    // A list that takes typing is told by its text part, Qt's way.
-    auto* list = qobject_cast<QComboBox*>(object);
-    if (list && !list->isEditable()) return new ListAccessible(list);
+    if (auto* list = qobject_cast<QComboBox*>(object)) return new ListAccessible(list);
   }
   return nullptr;
 }

@@ -5,8 +5,8 @@ class QComboBox;
 // The editor's own accessible interfaces for screen readers, on top of Qt's:
 // line edits (the values and the type lists' text parts) whose text a
 // screen reader can walk to its end, and drop-down lists that are named by
-// their label and tell their current entry as their text. Installed once,
-// by the application object, before any window exists.
+// their label and tell their current entry. Installed once, by the
+// application object, before any window exists.
 void InstallAccessibility();
 
 // Tells a screen reader the entry a closed drop-down list has just changed

@@ -177,6 +177,7 @@ class AccessibilityTest : public QObject {
 
   // The weapon list is named by its label, tells the weapon it shows as its
   // value and as its text, and follows a pick; it says whether it is open.
+  // A type list tells its text by its text part.
   void theWeaponListTellsItsWeapon() {
     std::vector<Weapon> weapons(2);
     weapons[0].name = "Brass Knuckles";
@@ -208,6 +209,17 @@ class AccessibilityTest : public QObject {
     pressKey(Qt::Key_Escape);
     QVERIFY(!list->state().expanded);
     QCOMPARE(QApplication::focusWidget(), names);
+
+    // A type list takes typing: its text part, a child, tells the text.
+    auto* sound = child<QComboBox>(editor.form, "SoundTypeBox");
+    QAccessibleInterface* typed = QAccessible::queryAccessibleInterface(sound);
+    QCOMPARE(typed->text(QAccessible::Name), QStringLiteral("SoundType"));
+    QCOMPARE(typed->text(QAccessible::Value), sound->currentText());
+    QVERIFY(!typed->textInterface());
+    QCOMPARE(typed->childCount(), 2);
+    QCOMPARE(typed->child(1)->object(), sound->lineEdit());
+    QCOMPARE(typed->indexOfChild(typed->child(1)), 1);
+    QCOMPARE(typed->focusChild()->object(), sound->lineEdit());
 
     // Down on the closed list shows the next weapon, which the list tells.
     pressKey(Qt::Key_Down);

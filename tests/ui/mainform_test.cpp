@@ -218,9 +218,9 @@ class MainFormTest : public QObject {
     }
   }
 
-  // What a screen reader is told: each control is related to its label; the
-  // edits and the weapon list are named by it too, the weapon list by a
-  // label of its own that is never shown.
+  // What a screen reader is told: each control is related to its label and
+  // named by it, on every system (Qt alone names a list by its text on
+  // Linux); the weapon list's label is never shown.
   void controlsAreNamedByTheirLabels() {
     TMainForm form;
     form.show();
@@ -245,11 +245,6 @@ class MainFormTest : public QObject {
       const auto relations = accessible->relations(QAccessible::Label);
       QVERIFY2(relations.size() == 1, controlName);
       QCOMPARE(relations.front().first->object(), label);
-      // On Unix Qt names a list that takes typing by its text and leaves the
-      // label to the relation; elsewhere it names it by the label.
-#ifdef Q_OS_UNIX
-      if (auto* list = qobject_cast<QComboBox*>(control); list && list->isEditable()) continue;
-#endif
       QCOMPARE(accessible->text(QAccessible::Name), label->text());
     }
     QVERIFY(child<QLabel>(form, "WeaponNameLabel")->isHidden());
