@@ -238,8 +238,8 @@ void TWeaponTableForm::ShowSortMenuAtCurrent() {
 
 void TWeaponTableForm::ShowSortMenu(int column, const QPoint& at) {
   menuColumn_ = column;
-  // Not shown on the menu; a screen reader names the menu by it.
-  sortMenu_->setTitle(
+  // Not shown; a screen reader says it as the menu opens.
+  sortMenu_->setAccessibleName(
       QStringLiteral("Sort by %1").arg(sorted_->headerData(column, Qt::Horizontal).toString()));
   sortMenu_->popup(at);
 }

@@ -414,7 +414,7 @@ class WeaponTableTest : public QObject {
 
     QMenu* menu = t.menuByKeys();
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QStringLiteral("Sort by Damage"));
+    QCOMPARE(menu->accessibleName(), QStringLiteral("Sort by Damage"));
     QStringList items;
     for (const QAction* action : menu->actions()) items << action->text();
     QCOMPARE(items, (QStringList{"Sort &Ascending", "Sort &Descending"}));
@@ -450,7 +450,7 @@ class WeaponTableTest : public QObject {
                QPoint(header->sectionViewportPosition(NameColumn) + 5, header->height() / 2));
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QStringLiteral("Sort by Name"));
+    QCOMPARE(menu->accessibleName(), QStringLiteral("Sort by Name"));
     pressKey(Qt::Key_D);
     QCOMPARE(t.cell(t.table->model()->rowCount() - 1, NameColumn),
              QStringLiteral("Caf\u00E9 Pistol"));
@@ -462,7 +462,7 @@ class WeaponTableTest : public QObject {
                                       0));
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QStringLiteral("Sort by Index"));
+    QCOMPARE(menu->accessibleName(), QStringLiteral("Sort by Index"));
     pressKey(Qt::Key_A);
     QCOMPARE(t.order(), fileOrder);
   }
