@@ -238,7 +238,7 @@ void TWeaponTableForm::ShowSortMenuAtCurrent() {
 
 void TWeaponTableForm::ShowSortMenu(int column, const QPoint& at) {
   menuColumn_ = column;
-  // Not shown; a screen reader says it as the menu opens.
+  // Not shown; a screen reader finds the menu named by it.
   sortMenu_->setAccessibleName(
       QStringLiteral("Sort by %1").arg(sorted_->headerData(column, Qt::Horizontal).toString()));
   sortMenu_->popup(at);
