@@ -44,6 +44,13 @@ needs=(
   "x11-utils            tool xwininfo"
   "x11-utils            tool xprop"
   "imagemagick          tool import"
+  # The screen reader test: a D-Bus session bus, the AT-SPI bus and
+  # registry, and Debian's Python bindings to ask through them.
+  "dbus-daemon          tool dbus-daemon"
+  "dbus-bin             tool dbus-send"
+  "procps               tool pgrep"
+  "at-spi2-core         file /usr/libexec/at-spi-bus-launcher"
+  "python3-pyatspi      file /usr/lib/python3/dist-packages/pyatspi/__init__.py"
 )
 
 # Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`

@@ -1,10 +1,15 @@
 #include "application.h"
 
+#include "accessibility.h"
 #include "errordisplay.h"
 #include "messages.h"
 #include "version.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { Identify(); }
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  Identify();
+  // After QApplication's own, so that the editor's interfaces are asked first.
+  InstallAccessibility();
+}
 
 void TApplication::Identify() {
   setApplicationName(AppTitle);

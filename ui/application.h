@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The application object: carries the title and is the backstop for errors
-// that escape an event handler, showing them instead of ending the program.
+// The application object: carries the title, gives screen readers the
+// editor's accessible interfaces, and is the backstop for errors that escape
+// an event handler, showing them instead of ending the program.
 class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);

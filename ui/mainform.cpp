@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "aboutform.h"
+#include "accessibility.h"
 #include "cp1252.h"
 #include "editorfont.h"
 #include "errordisplay.h"
@@ -110,6 +111,9 @@ TMainForm::TMainForm(QWidget* parent)
   for (QComboBox* list : {ui_->WeaponNameBox, ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
     new WheelNeedsFocus(list);
   }
+  // The weapon list's name for screen readers; the list itself shows what
+  // it is for.
+  ui_->WeaponNameLabel->hide();
   // Enter on the focused Save button presses it, as Space does.
   ui_->SaveButton->setAutoDefault(true);
   setAcceptDrops(true);
@@ -314,6 +318,9 @@ void TMainForm::ShowWeapon(int index) {
   ui_->WeaponNameBox->setCurrentIndex(shown_);
   ShowRecord(Records[static_cast<std::size_t>(shown_)]);
   ShowWhetherChanged();
+  // Up, Down and the like on the closed list change the weapon shown
+  // without a word from the list itself.
+  AnnounceCurrentEntry(ui_->WeaponNameBox);
 }
 
 std::int32_t TMainForm::SelectedCode(Field field, const tarvoss::WeaponRecord& r) const {
@@ -622,6 +629,9 @@ void TMainForm::WeaponTableFormWeaponChosen(int index) {
   // Brought forward whatever the answer: with the edits kept, or the weapon
   // chosen.
   ShowWeapon(index);
+  // Back on the weapon list, which names the weapon shown, whichever control
+  // had the focus before.
+  ui_->WeaponNameBox->setFocus(Qt::OtherFocusReason);
   raise();
   activateWindow();
 }

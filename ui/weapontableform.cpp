@@ -1,9 +1,11 @@
 #include "weapontableform.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,11 +19,37 @@
 #include "utf8text.h"
 #include "weaponcsv.h"
 
+namespace {
+
+QString OrderText(Qt::SortOrder order) {
+  return order == Qt::AscendingOrder ? QStringLiteral("ascending") : QStringLiteral("descending");
+}
+
+// The weapons in the order shown. The heading sorted by tells a screen
+// reader so in its name, as the arrow on it tells the eye.
+class SortedWeapons : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role == Qt::AccessibleTextRole && orientation == Qt::Horizontal &&
+        section == sortColumn()) {
+      return QStringLiteral("%1, sorted %2")
+          .arg(headerData(section, orientation, Qt::DisplayRole).toString(),
+               OrderText(sortOrder()));
+    }
+    return QSortFilterProxyModel::headerData(section, orientation, role);
+  }
+};
+
+}  // namespace
+
 TWeaponTableForm::TWeaponTableForm(std::vector<WeaponTableModel::Heading> headings, QWidget* owner)
     : QWidget(owner, Qt::Window),
       ui_(std::make_unique<Ui::TWeaponTableForm>()),
       model_(new WeaponTableModel(std::move(headings), this)),
-      sorted_(new QSortFilterProxyModel(this)) {
+      sorted_(new SortedWeapons(this)),
+      sortMenu_(new QMenu(this)) {
   setFont(EditorFont());
   ui_->setupUi(this);
 
@@ -41,6 +69,23 @@ TWeaponTableForm::TWeaponTableForm(std::vector<WeaponTableModel::Heading> headin
   table->horizontalHeader()->setSectionsMovable(false);
   table->installEventFilter(this);
   connect(table, &QTableView::activated, this, &TWeaponTableForm::WeaponTableActivated);
+
+  // The headings take no focus: the table's own menu sorts from the keyboard.
+  table->viewport()->installEventFilter(this);
+  table->horizontalHeader()->viewport()->installEventFilter(this);
+  sortMenu_->setObjectName(QStringLiteral("SortMenu"));
+  QAction* up = sortMenu_->addAction(QStringLiteral("Sort &Ascending"));
+  up->setObjectName(QStringLiteral("SortAscending"));
+  QAction* down = sortMenu_->addAction(QStringLiteral("Sort &Descending"));
+  down->setObjectName(QStringLiteral("SortDescending"));
+  for (auto [action, order] : {std::pair{up, Qt::AscendingOrder}, {down, Qt::DescendingOrder}}) {
+    connect(action, &QAction::triggered, this, [this, order] {
+      ui_->WeaponTable->sortByColumn(menuColumn_, order);
+      ui_->WeaponTable->scrollTo(ui_->WeaponTable->currentIndex());
+    });
+  }
+  connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+          &TWeaponTableForm::DescribeTable);
 }
 
 TWeaponTableForm::~TWeaponTableForm() = default;
@@ -68,6 +113,7 @@ void TWeaponTableForm::ShowRecords(std::vector<tarvoss::WeaponRecord> records,
 
   model_->SetRecords(std::move(records), std::move(backup));
   ui_->DiffSummary->setText(model_->Summary());
+  DescribeTable();
   setWindowTitle(QStringLiteral("%1 - All Weapons").arg(fileName));
   ui_->WeaponTable->resizeColumnsToContents();
 
@@ -141,7 +187,8 @@ void TWeaponTableForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TWeaponTableForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->WeaponTable) {
+  QTableView* table = ui_->WeaponTable;
+  if (watched == table) {
     // Taken before the view, which would copy the one cell's text.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
@@ -150,9 +197,60 @@ bool TWeaponTableForm::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
       }
+      // Shift+F10 opens the menu, as the Menu key does, which Qt turns into
+      // a context menu event of its own.
+      if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+        if (event->type() == QEvent::KeyPress) ShowSortMenuAtCurrent();
+        event->accept();
+        return true;
+      }
+    }
+    if (event->type() == QEvent::ContextMenu) {
+      ShowSortMenuAtCurrent();
+      return true;
+    }
+  } else if (event->type() == QEvent::ContextMenu) {
+    // A right click: on a cell, by its column; on a heading, by that one.
+    const auto* click = static_cast<QContextMenuEvent*>(event);
+    int column = -1;
+    if (watched == table->viewport()) {
+      column = table->indexAt(click->pos()).column();
+    } else if (watched == table->horizontalHeader()->viewport()) {
+      column = table->horizontalHeader()->logicalIndexAt(click->pos());
+    }
+    if (column >= 0) {
+      ShowSortMenu(column, click->globalPos());
+      return true;
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TWeaponTableForm::ShowSortMenuAtCurrent() {
+  QTableView* table = ui_->WeaponTable;
+  QModelIndex current = table->currentIndex();
+  if (!current.isValid()) current = sorted_->index(0, 0);
+  table->scrollTo(current);
+  const QRect cell = table->visualRect(current);
+  const QPoint below = cell.isValid() ? cell.bottomLeft() : QPoint(0, 0);
+  ShowSortMenu(current.isValid() ? current.column() : 0, table->viewport()->mapToGlobal(below));
+}
+
+void TWeaponTableForm::ShowSortMenu(int column, const QPoint& at) {
+  menuColumn_ = column;
+  // Not shown; a screen reader finds the menu named by it.
+  sortMenu_->setAccessibleName(
+      QStringLiteral("Sort by %1").arg(sorted_->headerData(column, Qt::Horizontal).toString()));
+  sortMenu_->popup(at);
+}
+
+void TWeaponTableForm::DescribeTable() {
+  const QHeaderView* header = ui_->WeaponTable->horizontalHeader();
+  const int column = header->sortIndicatorSection();
+  ui_->WeaponTable->setAccessibleDescription(
+      QStringLiteral("%1. Sorted by %2, %3.")
+          .arg(model_->Summary(), sorted_->headerData(column, Qt::Horizontal).toString(),
+               OrderText(header->sortIndicatorOrder())));
 }
 
 void TWeaponTableForm::WeaponTableActivated(const QModelIndex& index) {

@@ -10,14 +10,16 @@
 #include "weaponrecord.h"
 #include "weapontablemodel.h"
 
+class QMenu;
 class QSortFilterProxyModel;
 
 namespace Ui {
 class TWeaponTableForm;
 }
 
-// View, All Weapons: every weapon of the open file side by side, sortable,
-// with the values that differ from the backup copy marked. Not modal; it
+// View, All Weapons: every weapon of the open file side by side, sortable
+// by a click on a heading or from the table's menu, with the values that
+// differ from the backup copy marked. Not modal; it
 // keeps its size and place while the program runs.
 class TWeaponTableForm : public QWidget {
   Q_OBJECT
@@ -47,6 +49,14 @@ class TWeaponTableForm : public QWidget {
 
  private:
   void WeaponTableActivated(const QModelIndex& index);
+  // The menu of the table (Menu key, Shift+F10, a right click on a cell or
+  // a heading): sorts up or down by `column`; shown at `at` on the screen.
+  void ShowSortMenu(int column, const QPoint& at);
+  // Where the menu opens from the keyboard: below the current cell.
+  void ShowSortMenuAtCurrent();
+  // The table's description for screen readers: the line under it and the
+  // sort.
+  void DescribeTable();
   // Ctrl+C: the selected weapons, or all, in the order shown, as CSV.
   void CopyRows();
   void PlaceFirstTime();
@@ -54,6 +64,8 @@ class TWeaponTableForm : public QWidget {
   std::unique_ptr<Ui::TWeaponTableForm> ui_;
   WeaponTableModel* model_;
   QSortFilterProxyModel* sorted_;
+  QMenu* sortMenu_;
+  int menuColumn_ = 0;  // the column the menu sorts by
   bool placed_ = false;
   QByteArray lastGeometry_;
 };

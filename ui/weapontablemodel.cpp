@@ -101,7 +101,10 @@ Qt::ItemFlags WeaponTableModel::flags(const QModelIndex& index) const {
 }
 
 QString WeaponTableModel::DisplayText(int row, int column) const {
-  const tarvoss::WeaponRecord& record = records_[static_cast<std::size_t>(row)];
+  return CellText(records_[static_cast<std::size_t>(row)], row, column);
+}
+
+QString WeaponTableModel::CellText(const tarvoss::WeaponRecord& record, int row, int column) const {
   if (column == IndexColumn) return QString::number(row);
   if (column == NameColumn) return FromUtf8(tarvoss::NameText(record));
   return ValueText(record, *FieldOf(column));
@@ -177,6 +180,14 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ToolTipRole:
       if (Differs(row, column)) return BackupText(row, column);
+      return {};
+    case Qt::AccessibleDescriptionRole:
+      // What the tint and the bold face show, for a screen reader to say
+      // after the value.
+      if (Differs(row, column)) {
+        return QStringLiteral("changed, backup %1")
+            .arg(CellText(backup_.records[static_cast<std::size_t>(row)], row, column));
+      }
       return {};
     default:
       return {};

@@ -13,7 +13,8 @@
 // (row = record index), the index and name, then one column a value in the
 // main window's order, every value in the text the main window shows.
 // Read-only. Besides the usual roles it gives a sort key, the data bar of
-// each numeric cell, and the marks of the values that differ from a backup.
+// each numeric cell, and the marks of the values that differ from a backup
+// (tint, bold face, tooltip and, for screen readers, a description).
 class WeaponTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -68,6 +69,8 @@ class WeaponTableModel : public QAbstractTableModel {
   // The column's field; nothing for Index and Name.
   std::optional<tarvoss::Field> FieldOf(int column) const;
   QString DisplayText(int row, int column) const;
+  // The text of a cell, of `record` in its place.
+  QString CellText(const tarvoss::WeaponRecord& record, int row, int column) const;
   QVariant SortKey(int row, int column) const;
   QVariant Bar(int row, int column) const;
   // Whether the cell's value differs from the backup's.

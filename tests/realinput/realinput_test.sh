@@ -31,6 +31,8 @@ keep_going=${REALINPUT_CONTINUE:-0}
 
 # shellcheck source=../support/needtools.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/needtools.sh"
+# shellcheck source=../support/xdisplay.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xdisplay.sh"
 need_tools realinput_test "" Xvfb openbox xdotool xwininfo xprop import cmp od timeout
 
 mkdir -p "$output"
@@ -55,19 +57,9 @@ shot() {
 # Stops only what this script started, newest first.
 cleanup() {
   local status=$?
-  for pid in $editor_pid $openbox_pid $xvfb_pid; do
-    if kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-      kill -9 "$pid" 2>/dev/null || true
-    fi
-    wait "$pid" 2>/dev/null || true
-  done
-  if ((passed)) && [[ "${REALINPUT_KEEP:-0}" != 1 ]]; then
-    rm -rf "$run"
-  else
-    say "screenshots and files kept in $run"
-  fi
+  # shellcheck disable=SC2086 # an empty id is none
+  stop_started $editor_pid $openbox_pid $xvfb_pid
+  drop_run realinput_test "$run" "$passed" "${REALINPUT_KEEP:-0}"
   exit "$status"
 }
 trap cleanup EXIT
@@ -160,14 +152,7 @@ cp "$run/original.def" "$run/predmety.def"
 # An old backup, which only a save answered Yes may replace.
 printf 'an older backup\n' >"$run/old.bak"
 cp "$run/old.bak" "$run/predmety.bak"
-exec 3>"$run/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-has_display() { [[ -s "$run/display" ]]; }
-wait_until has_display || fail "Xvfb reported no display within ${wait_s}s" fatal
-DISPLAY=":$(tr -dc 0-9 <"$run/display")"
-export DISPLAY
+start_xvfb "$run" "$wait_s" || fail "Xvfb reported no display within ${wait_s}s" fatal
 say "display $DISPLAY"
 
 # Everything the programs would keep in the home folder stays in the run's folder.
@@ -175,10 +160,7 @@ export XDG_CONFIG_HOME="$run/config" XDG_CACHE_HOME="$run/cache" XDG_RUNTIME_DIR
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-openbox --sm-disable >"$run/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_until wm_ready || fail "Openbox did not start within ${wait_s}s" fatal
+start_openbox "$run" "$wait_s" || fail "Openbox did not start within ${wait_s}s" fatal
 
 # make test and CI run the tests on the offscreen platform; this one needs X.
 # In the sanitizer build, libdbus's own leftover allocation is not the editor's.

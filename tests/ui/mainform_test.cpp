@@ -218,12 +218,14 @@ class MainFormTest : public QObject {
     }
   }
 
-  // What a screen reader is told: each control is related to its label and,
-  // but for the lists, named by it; the weapon list has a name of its own.
+  // What a screen reader is told: each control is related to its label and
+  // named by it, on every system (Qt alone names a list by its text on
+  // Linux); the weapon list's label is never shown.
   void controlsAreNamedByTheirLabels() {
     TMainForm form;
     form.show();
     const std::pair<const char*, const char*> labelled[] = {
+        {"WeaponNameLabel", "WeaponNameBox"},
         {"LabelObject", "EditObject"},
         {"LabelRoundsPerClip", "EditRoundsPerClip"},
         {"LabelTotalRounds", "EditTotalRounds"},
@@ -243,14 +245,10 @@ class MainFormTest : public QObject {
       const auto relations = accessible->relations(QAccessible::Label);
       QVERIFY2(relations.size() == 1, controlName);
       QCOMPARE(relations.front().first->object(), label);
-      // On Unix Qt names a list by its text and leaves the label to the
-      // relation; elsewhere it names it by the label as it does the edits.
-#ifdef Q_OS_UNIX
-      if (qobject_cast<QComboBox*>(control)) continue;
-#endif
       QCOMPARE(accessible->text(QAccessible::Name), label->text());
     }
-    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->accessibleName(), QStringLiteral("Weapon"));
+    QVERIFY(child<QLabel>(form, "WeaponNameLabel")->isHidden());
+    QCOMPARE(child<QLabel>(form, "WeaponNameLabel")->text(), QStringLiteral("Weapon"));
   }
 
   void typeListHintsAreNeverShownAsToolTips() {

@@ -128,11 +128,24 @@ void activate(QWidget* window) {
     qWarning("window %s did not become active", qPrintable(window->objectName()));
 }
 
-void click(QWidget* widget, std::optional<QPoint> at, Qt::KeyboardModifiers modifiers) {
+namespace {
+
+void clickWith(Qt::MouseButton button, QWidget* widget, std::optional<QPoint> at,
+               Qt::KeyboardModifiers modifiers) {
   QWidget* window = widget->window();
   activate(window);
   const QPoint point = widget->mapTo(window, at.value_or(widget->rect().center()));
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, point);
+  QTest::mouseClick(window->windowHandle(), button, modifiers, point);
+}
+
+}  // namespace
+
+void click(QWidget* widget, std::optional<QPoint> at, Qt::KeyboardModifiers modifiers) {
+  clickWith(Qt::LeftButton, widget, at, modifiers);
+}
+
+void rightClick(QWidget* widget, std::optional<QPoint> at) {
+  clickWith(Qt::RightButton, widget, at, Qt::NoModifier);
 }
 
 void doubleClick(QWidget* widget, std::optional<QPoint> at) {

@@ -84,6 +84,8 @@ void click(QWidget* widget, std::optional<QPoint> at = std::nullopt,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The same with a double-click.
 void doubleClick(QWidget* widget, std::optional<QPoint> at = std::nullopt);
+// The same with the right button, which opens a context menu.
+void rightClick(QWidget* widget, std::optional<QPoint> at = std::nullopt);
 
 // Gives `control` the focus with a click; fails the test if it does not
 // take it.

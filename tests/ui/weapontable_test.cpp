@@ -1,7 +1,10 @@
 // View, All Weapons: the table opened from the menu by keys, what it shows
-// against the main window, sorting, the marks of what differs from the
-// backup, the way back to the main window and the copy as CSV.
+// against the main window, sorting (by the headings and by the table's menu
+// from the keyboard), the marks of what differs from the backup, what a
+// screen reader is told of it all, the way back to the main window and the
+// copy as CSV.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFont>
@@ -9,9 +12,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -94,6 +99,37 @@ struct Tabled : EditorWithFile {
     return indexes;
   }
   QString summary() const { return child<QLabel>(*tableForm, "DiffSummary")->text(); }
+
+  // The table as a screen reader finds it.
+  QAccessibleInterface* accessible() const {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(table);
+    if (!found || !found->tableInterface()) qFatal("the table has no accessible table");
+    return found;
+  }
+  QString cellDescription(int row, int column) const {
+    return accessible()->tableInterface()->cellAt(row, column)->text(QAccessible::Description);
+  }
+  QString headingName(int column) const {
+    QAccessibleTableCellInterface* cell =
+        accessible()->tableInterface()->cellAt(0, column)->tableCellInterface();
+    const auto headings = cell->columnHeaderCells();
+    if (headings.size() != 1) qFatal("column %d has %d headings", column, int(headings.size()));
+    return headings.front()->text(QAccessible::Name);
+  }
+
+  // Opens the table's menu on the focused table with Shift+F10; null when
+  // none opened.
+  QMenu* menuByKeys() const {
+    // The offscreen platform gives the keys back to no window when a menu
+    // closes, where a desktop gives them back to the window.
+    if (!QGuiApplication::focusWindow()) {
+      tableForm->windowHandle()->requestActivate();
+      if (!QTest::qWaitForWindowActive(tableForm)) return nullptr;
+    }
+    if (QApplication::focusWidget() != table) return nullptr;
+    pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
 
   void clickHeading(int column) {
     QHeaderView* header = table->horizontalHeader();
@@ -246,6 +282,11 @@ class WeaponTableTest : public QObject {
     QCOMPARE(t.table->model()->index(3, damage).data(Qt::ToolTipRole).toString(),
              QStringLiteral("items.bak has 30 (now 31.5)"));
     QCOMPARE(t.cell(3, damage), QStringLiteral("31.5"));
+    // A screen reader hears the mark after the value, and nothing after the
+    // others.
+    QCOMPARE(t.cellDescription(3, damage), QStringLiteral("changed, backup 30"));
+    QCOMPARE(t.cellDescription(3, NameColumn), QString());
+    QCOMPARE(t.cellDescription(4, damage), QString());
 
     // Another save, without one: both changes differ from it now.
     pickWeapon(t.form, 6);
@@ -259,12 +300,15 @@ class WeaponTableTest : public QObject {
              (std::vector<std::pair<int, int>>{{3, damage}, {6, rounds}, {6, holding}}));
     QCOMPARE(t.table->model()->index(6, holding).data(Qt::ToolTipRole).toString(),
              QStringLiteral("items.bak has 1 Handgun (now 3 Rifle)"));
+    QCOMPARE(t.cellDescription(6, holding), QStringLiteral("changed, backup 1 Handgun"));
 
     // Marks stay on their weapons however the table is sorted.
     t.clickHeading(damage);
     t.clickHeading(damage);
     QCOMPARE(Marked(t.table).size(), std::size_t{3});
-    QCOMPARE(t.cell(Marked(t.table)[0].first, IndexColumn), QStringLiteral("3"));
+    const int markedRow = Marked(t.table)[0].first;
+    QCOMPARE(t.cell(markedRow, IndexColumn), QStringLiteral("3"));
+    QCOMPARE(t.cellDescription(markedRow, damage), QStringLiteral("changed, backup 30"));
 
     // A backup that cannot be read says so, after an Open of the file.
     tarvoss::testing::WriteFile(t.dir / "items.bak", tarvoss::testing::Bytes(100, 1));
@@ -311,6 +355,116 @@ class WeaponTableTest : public QObject {
     QCOMPARE(names->currentIndex(), 6);  // damage 0, next above -4
     QCOMPARE(child<QLineEdit>(t.form, "EditDamage")->text(), QStringLiteral("0"));
     QVERIFY(QTest::qWaitForWindowActive(&t.form));
+  }
+
+  // Back in the main window after a choice, the focus is on the weapon list,
+  // which a screen reader announces with the weapon chosen, whichever
+  // control had the focus before.
+  void aChosenWeaponIsAnnouncedByTheWeaponList() {
+    Tabled t;
+    auto* names = child<QComboBox>(t.form, "WeaponNameBox");
+    QVERIFY(focusByClick(child<QLineEdit>(t.form, "EditDamage")));
+    click(t.table->viewport(), t.rowPoint(0));
+    QCOMPARE(QApplication::focusWidget(), t.table);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);
+    QVERIFY(QTest::qWaitForWindowActive(&t.form));
+    QCOMPARE(QApplication::focusWidget(), names);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(names);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Weapon"));
+    QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Rifle, \"long\""));
+  }
+
+  // What a screen reader is told of the table besides its cells: its name,
+  // the line under it and the sort, in its description, and the sort in
+  // the name of the heading sorted by.
+  void aScreenReaderHearsTheTableAndItsSort() {
+    Tabled t;
+    QAccessibleInterface* table = t.accessible();
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("All weapons"));
+    QCOMPARE(table->text(QAccessible::Description),
+             QStringLiteral("No backup items.bak to compare with. Sorted by Index, ascending."));
+    QCOMPARE(t.headingName(IndexColumn), QStringLiteral("Index, sorted ascending"));
+    const int damage = ColumnOf(tarvoss::Field::Damage);
+    QCOMPARE(t.headingName(damage), QStringLiteral("Damage"));
+    QCOMPARE(table->tableInterface()->cellAt(1, NameColumn)->text(QAccessible::Name),
+             QStringLiteral("Rifle, \"long\""));
+
+    t.clickHeading(damage);
+    t.clickHeading(damage);
+    QCOMPARE(table->text(QAccessible::Description),
+             QStringLiteral("No backup items.bak to compare with. Sorted by Damage, descending."));
+    QCOMPARE(t.headingName(damage), QStringLiteral("Damage, sorted descending"));
+    QCOMPARE(t.headingName(IndexColumn), QStringLiteral("Index"));
+  }
+
+  // The headings take no focus, so the table has a menu that sorts by the
+  // current cell's column: Shift+F10 (or the Menu key, or a right click on a
+  // cell or a heading), then its keys. Escape leaves the order as it was.
+  void sortsFromTheTablesMenu() {
+    Tabled t;
+    std::vector<int> fileOrder(tarvoss::RecordCount);
+    std::iota(fileOrder.begin(), fileOrder.end(), 0);
+    const int damage = ColumnOf(tarvoss::Field::Damage);
+    QCOMPARE(QApplication::focusWidget(), t.table);
+    // To the Damage column of the second row.
+    pressKey(Qt::Key_Down);
+    for (int column = 0; column < damage; ++column) pressKey(Qt::Key_Right);
+    QCOMPARE(t.table->currentIndex().column(), damage);
+
+    QMenu* menu = t.menuByKeys();
+    QVERIFY(menu);
+    QCOMPARE(menu->accessibleName(), QStringLiteral("Sort by Damage"));
+    QStringList items;
+    for (const QAction* action : menu->actions()) items << action->text();
+    QCOMPARE(items, (QStringList{"Sort &Ascending", "Sort &Descending"}));
+    // Escape closes the menu and nothing else.
+    pressKey(Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(t.tableForm->isVisible());
+    QCOMPARE(t.order(), fileOrder);
+
+    // Down, Down, Enter: descending. The weapon stays current and Enter
+    // went to the menu, not to the table.
+    QVERIFY(t.menuByKeys());
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(t.order().front(), 5);  // the NaN, above every number
+    QCOMPARE(t.order()[1], 8);       // damage 1e6
+    QCOMPARE(t.order().back(), 2);   // damage -4
+    QCOMPARE(t.cell(t.table->currentIndex().row(), IndexColumn), QStringLiteral("1"));
+    QVERIFY(t.tableForm->isActiveWindow());
+    QCOMPARE(child<QComboBox>(t.form, "WeaponNameBox")->currentIndex(), 0);
+
+    // The letter of an item: ascending.
+    QVERIFY(t.menuByKeys());
+    pressKey(Qt::Key_A);
+    QCOMPARE(t.order().front(), 2);  // damage -4
+    QCOMPARE(t.table->horizontalHeader()->sortIndicatorSection(), damage);
+
+    // A right click on a heading sorts by that heading's column.
+    QHeaderView* header = t.table->horizontalHeader();
+    rightClick(header->viewport(),
+               QPoint(header->sectionViewportPosition(NameColumn) + 5, header->height() / 2));
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->accessibleName(), QStringLiteral("Sort by Name"));
+    pressKey(Qt::Key_D);
+    QCOMPARE(t.cell(t.table->model()->rowCount() - 1, NameColumn),
+             QStringLiteral("Caf\u00E9 Pistol"));
+
+    // A right click on a cell, by that cell's column.
+    rightClick(t.table->viewport(),
+               t.rowPoint(3) - QPoint(t.table->columnWidth(NameColumn) / 2 +
+                                          t.table->columnWidth(IndexColumn) / 2,
+                                      0));
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->accessibleName(), QStringLiteral("Sort by Index"));
+    pressKey(Qt::Key_A);
+    QCOMPARE(t.order(), fileOrder);
   }
 
   // Ctrl+C copies the selected rows, or all, as the tool's list writes them,

@@ -1,0 +1,56 @@
+# Sourced by the tests that run the editor on an X display of their own.
+
+# stop_started PID...: stops each process this script started, in the order
+# given (SIGTERM, SIGKILL after 5 s), and reaps it.
+stop_started() {
+  local pid
+  for pid in "$@"; do
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+      kill -9 "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+  done
+}
+
+# start_xvfb DIR SECONDS: an Xvfb display of its own, its number in
+# DIR/display and its log in DIR/xvfb.log; sets xvfb_pid and exports
+# DISPLAY. Fails when no display is reported within SECONDS.
+start_xvfb() {
+  local dir=$1 deadline=$((SECONDS + $2))
+  # -noreset: a program's short visit (the AT-SPI bus launcher's) would
+  # otherwise reset the server just as the next one connects.
+  exec 3>"$dir/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  until [[ -s "$dir/display" ]]; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+  DISPLAY=":$(tr -dc 0-9 <"$dir/display")"
+  export DISPLAY
+}
+
+# start_openbox DIR SECONDS: Openbox on DISPLAY, its log in DIR/openbox.log;
+# sets openbox_pid. Fails when it has not taken the screen within SECONDS.
+start_openbox() {
+  local dir=$1 deadline=$((SECONDS + $2))
+  openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  openbox_pid=$!
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# drop_run TEST DIR PASSED KEEP: removes the run's folder DIR after a pass
+# (PASSED 1) unless KEEP is 1; otherwise says where it was kept.
+drop_run() {
+  if (($3)) && [[ "$4" != 1 ]]; then
+    rm -rf "$2"
+  else
+    printf '%s: screenshots and files kept in %s\n' "$1" "$2"
+  fi
+}
