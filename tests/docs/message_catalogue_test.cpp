@@ -32,6 +32,14 @@ namespace fs = std::filesystem;
 // names the tests find the message boxes by, patterns, the clipboard's type
 // name, a temporary file's suffix and Qt's title marker.
 const std::set<std::string> NotShown = {
+    // Qt's names, for the screen reader's interfaces and the table's menu.
+    "textChanged(const QString&)",
+    "returnPressed()",
+    "QLineEdit",
+    "QComboBox",
+    "SortMenu",
+    "SortAscending",
+    "SortDescending",
     "MS Sans Serif",
     "Arial",
     "Liberation Sans",
