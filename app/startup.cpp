@@ -25,16 +25,18 @@ void Describe(QCommandLineParser& parser) {
 }
 
 QStringList TextsOf(int argc, char** argv) {
-#ifdef _WIN32
-  // argv is in the ANSI code page there; the application's own are UTF-16.
-  Q_UNUSED(argc);
-  Q_UNUSED(argv);
-  return QCoreApplication::arguments();
-#else
   QStringList texts;
-  for (int i = 0; i < argc; ++i) texts << QFile::decodeName(argv[i]);
-  return texts;
+  if (argc > 0) texts << QFile::decodeName(argv[0]);
+#ifdef _WIN32
+  // argv is in the ANSI code page there, which lacks most letters; the
+  // command line itself is UTF-16. No application object exists yet to ask.
+  for (const std::string& text : tarvoss::os::Arguments(argc, argv)) {
+    texts << QString::fromStdString(text);
+  }
+#else
+  for (int i = 1; i < argc; ++i) texts << QFile::decodeName(argv[i]);
 #endif
+  return texts;
 }
 
 }  // namespace

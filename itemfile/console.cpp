@@ -25,13 +25,14 @@ namespace tarvoss::os {
 #ifdef _WIN32
 namespace {
 
-std::string Utf8Of(const wchar_t* text) {
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+// A UTF-16 text in a code page, UTF-8 unless another is named.
+std::string Encoded(const wchar_t* text, UINT codePage = CP_UTF8) {
+  const int bytes = WideCharToMultiByte(codePage, 0, text, -1, nullptr, 0, nullptr, nullptr);
   if (bytes <= 1) return {};
-  std::string utf8(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), bytes, nullptr, nullptr);
-  utf8.pop_back();  // the terminating NUL
-  return utf8;
+  std::string encoded(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(codePage, 0, text, -1, encoded.data(), bytes, nullptr, nullptr);
+  encoded.pop_back();  // the terminating NUL
+  return encoded;
 }
 
 bool IsConsole(HANDLE handle) {
@@ -176,13 +177,17 @@ std::ostream& StandardStreams::Err() {
 
 bool StandardStreams::OutIsTerminal() const { return _isatty(_fileno(stdout)) != 0; }
 
-std::vector<std::string> Arguments(int, char**) {
+std::vector<std::string> Arguments(int argc, char** argv) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  // main's argv is the command line converted to the ANSI code page, which
+  // lacks most letters; when argv is that, its UTF-16 text is taken instead.
+  // A list made otherwise (a test's) is UTF-8 already.
+  bool own = wide != nullptr && count == argc;
+  for (int i = 1; own && i < argc; ++i) own = Encoded(wide[i], CP_ACP) == argv[i];
   std::vector<std::string> args;
-  if (wide == nullptr) return args;
-  for (int i = 1; i < count; ++i) args.push_back(Utf8Of(wide[i]));
-  LocalFree(wide);
+  for (int i = 1; i < argc; ++i) args.push_back(own ? Encoded(wide[i]) : std::string(argv[i]));
+  if (wide != nullptr) LocalFree(wide);
   return args;
 }
 

@@ -29,9 +29,10 @@ class StandardStreams {
   std::unique_ptr<Consoles> consoles_;
 };
 
-// The command line's arguments after the program's name, as UTF-8 on Windows
-// (read from the UTF-16 command line: argv there is in the ANSI code page,
-// which lacks most of a player's letters) and as given elsewhere.
+// The arguments after the program's name, as UTF-8 on Windows: when argv is
+// main's, from the UTF-16 command line (argv there is in the ANSI code page,
+// which lacks most of a player's letters); elsewhere, and for a list made by
+// the program itself, as given.
 std::vector<std::string> Arguments(int argc, char** argv);
 
 // For a windowed program, which Windows starts without standard output: when

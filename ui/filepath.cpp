@@ -1,12 +1,15 @@
 #include "filepath.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "paths.h"
 
 std::filesystem::path PathOfText(const QString& text) {
 #ifdef _WIN32
-  return std::filesystem::path(text.toStdWString());
+  // Qt's dialogs give "/"; messages and the title show the path as Windows
+  // writes it.
+  return std::filesystem::path(QDir::toNativeSeparators(text).toStdWString());
 #else
   return std::filesystem::path(QFile::encodeName(text).toStdString());
 #endif

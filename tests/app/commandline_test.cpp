@@ -17,7 +17,11 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QString>("err");  // what standard error contains
 
     const QString version = QStringLiteral("Tarvoss Weapon Value Editor 0.0.0.9b\n");
+#ifdef Q_OS_WIN
+    const QString usage = QStringLiteral("tarvoss-weapon-editor.exe [options] [FILE]\n");
+#else
     const QString usage = QStringLiteral("tarvoss-weapon-editor [options] [FILE]\n");
+#endif
     QTest::newRow("--version") << QStringList{"--version"} << "" << 0 << version << "";
     QTest::newRow("-v, with a file") << QStringList{"-v", "x.def"} << "" << 0 << version << "";
     QTest::newRow("--help") << QStringList{"--help"} << "" << 0 << usage << "";

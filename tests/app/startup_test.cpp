@@ -110,6 +110,9 @@ class StartupTest : public QObject {
   // A file's name is bytes, which need not be UTF-8: the file opens, saves
   // into those very bytes, and its backup lies beside it.
   void aFileNameThatIsNotUtf8OpensAndSaves() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names files in UTF-16: every name is text");
+#endif
     TempDir dir;
     const std::filesystem::path file = dir /
                                        "bad\xff"

@@ -8,7 +8,7 @@
 # the DLLs and plugins the zip lacks would fail it.
 #
 # Usage: wine_realinput_test.sh ZIP ITEM_FILE OUTPUT_DIR EMULATOR...
-# Environment: WINEPREFIX (the tests' own), REALINPUT_WAIT=s (default 60),
+# Environment: REALINPUT_WAIT=s (default 60),
 #   REALINPUT_KEEP=1 keeps the run's folder (screenshots) on success too.
 # Exit status: 0 passed, 1 failed, 77 tools missing outside CI (skipped).
 set -euo pipefail
@@ -39,6 +39,7 @@ shot() {
 }
 cleanup() {
   local status=$?
+  [[ -n "${WINEPREFIX:-}" ]] && timeout 60 wineserver -k 2>/dev/null
   for pid in $editor_pid $openbox_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -97,7 +98,11 @@ openbox_pid=$!
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_until wm_ready || fail "Openbox did not start"
 
-step="2 (the editor started on the file)"
+step="2 (a wine prefix of its own, on this display; the editor started on the file)"
+# Wine's desktop process takes the display of the first program of a prefix:
+# the other tests' prefix runs without one.
+export WINEPREFIX="$run/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+timeout 300 wineboot -i >"$run/wineboot.log" 2>&1 || fail "wineboot failed"
 # A relative name: a Windows program takes a leading "/" for an option's.
 cd "$run"
 "${emulator[@]}" "$editor" predmety.def >"$run/editor.log" 2>&1 &

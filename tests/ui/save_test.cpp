@@ -664,12 +664,30 @@ class SaveTest : public QObject {
     QFETCH(bool, symbolic);
     Editor editor;
     const auto backup = editor.dir / "items.bak";
+    // Windows makes symbolic links only for administrators (and wine's file
+    // system may make neither kind).
+    std::error_code linked;
     if (symbolic) {
-      std::filesystem::create_symlink(editor.file, backup);
+      std::filesystem::create_symlink(editor.file, backup, linked);
     } else {
-      std::filesystem::create_hard_link(editor.file, backup);
+      std::filesystem::create_hard_link(editor.file, backup, linked);
     }
+#ifdef Q_OS_WIN
+    if (linked) QSKIP("this file system makes no such link here");
+#endif
+    QVERIFY2(!linked, linked.message().c_str());
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
+#ifdef Q_OS_WIN
+    if (!symbolic) {
+      // The save holds the file locked, and the link is the same file: the
+      // copy cannot read it, so the save stops before writing anything.
+      QCOMPARE(Texts(editor.save({Yes, Ok})),
+               (QStringList{Confirm("items.def", "items.bak"),
+                            "PlainMessage: unable to make backup copy " + qpath(backup)}));
+      QVERIFY(ReadFile(editor.file) == editor.original);
+      return;
+    }
+#endif
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(!std::filesystem::is_symlink(backup));
