@@ -24,6 +24,8 @@ wait_s=${REALINPUT_WAIT:-60}
 
 # shellcheck source=../support/needtools.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/needtools.sh"
+# shellcheck source=../support/xdisplay.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xdisplay.sh"
 need_tools wine_realinput_test windows Xvfb openbox xdotool xprop import cmp od timeout wine
 
 mkdir -p "$output"
@@ -40,15 +42,9 @@ shot() {
 cleanup() {
   local status=$?
   [[ -n "${WINEPREFIX:-}" ]] && timeout 60 wineserver -k 2>/dev/null
-  for pid in $editor_pid $openbox_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  if ((passed)) && [[ "${REALINPUT_KEEP:-0}" != 1 ]]; then
-    rm -rf "$run"
-  else
-    say "screenshots and files kept in $run"
-  fi
+  # shellcheck disable=SC2086 # an empty id is none
+  stop_started $editor_pid $openbox_pid $xvfb_pid
+  drop_run wine_realinput_test "$run" "$passed" "${REALINPUT_KEEP:-0}"
   exit "$status"
 }
 trap cleanup EXIT
@@ -59,14 +55,11 @@ fail() {
   say "  the editor's output: $run/editor.log"
   exit 1
 }
+# Polls a command until it succeeds, at most REALINPUT_WAIT seconds.
 wait_until() {
   local deadline=$((SECONDS + wait_s))
   until "$@" >/dev/null 2>&1; do
     ((SECONDS < deadline)) || return 1
-    if [[ -n "$editor_pid" ]] && ! kill -0 "$editor_pid" 2>/dev/null; then
-      say "the editor has ended"
-      return 1
-    fi
     sleep 0.2
   done
 }
@@ -85,18 +78,8 @@ editor=$(find "$run/unpacked" -name tarvoss-weapon-editor.exe | head -n 1)
 [[ -n "$editor" ]] || fail "the zip holds no tarvoss-weapon-editor.exe"
 cp "$item" "$run/original.def"
 cp "$item" "$run/predmety.def"
-exec 3>"$run/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-has_display() { [[ -s "$run/display" ]]; }
-wait_until has_display || fail "Xvfb reported no display"
-DISPLAY=":$(tr -dc 0-9 <"$run/display")"
-export DISPLAY
-openbox --sm-disable >"$run/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_until wm_ready || fail "Openbox did not start"
+start_xvfb "$run" "$wait_s" || fail "Xvfb reported no display"
+start_openbox "$run" "$wait_s" || fail "Openbox did not start"
 
 step="2 (a wine prefix of its own, on this display; the editor started on the file)"
 # Wine's desktop process takes the display of the first program of a prefix:
