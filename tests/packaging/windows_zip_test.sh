@@ -36,6 +36,11 @@ for file in tarvoss-weapon-editor.exe tarvoss-weapons.exe README.txt Qt6Core.dll
   [[ -s "$folder/$file" ]] || fail "the zip lacks $file; it holds: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
 done
 grep -q "qt6-base, version" "$folder/licenses/Qt.txt" || fail "licenses/Qt.txt does not say where Qt's source is"
+# Each program's manifest and version resource (UTF-16 in the file).
+for exe in tarvoss-weapon-editor.exe tarvoss-weapons.exe; do
+  grep -q "PerMonitorV2" "$folder/$exe" || fail "$exe has no manifest asking for per-monitor DPI awareness"
+  strings -el "$folder/$exe" | grep -qx "$release" || fail "$exe has no version resource of $release"
+done
 readme="$folder/README.txt"
 grep -q "Tarvoss Weapon Value Editor $release for Windows" "$readme" || fail "README.txt names another version"
 # Every line ends in CR LF, the last one too.
