@@ -563,9 +563,9 @@ class SaveTest : public QObject {
     if (change == "edited") onDisk[150] ^= 0x01;
     if (change == "other") onDisk[188 + 150] ^= 0x01;
     if (change == "cut") onDisk.resize(100);
-    // Renamed over the file, as a program replacing it does; the others go
-    // through a removal.
-    if (change != "replaced") std::filesystem::remove(editor.file);
+    // Renamed over the file, as a program replacing it does; another record
+    // is edited in place, as the same file; the others go through a removal.
+    if (change != "replaced" && change != "other") std::filesystem::remove(editor.file);
     if (change == "replaced") {
       Weapon other;
       other.name = "Another Gun";
