@@ -39,25 +39,25 @@ function(tarvoss_windows_resources target description)
     OBJECT_DEPENDS "${TARVOSS_WINDOWS_ICON};${TARVOSS_MANIFEST}")
 endfunction()
 
-# The folders of the DLLs that programs built against Qt load: Qt's own and
-# the compiler's runtime (libstdc++, libgcc, winpthreads), which Qt's DLLs
-# import. A program alone in a folder, the tool, carries the runtime in it.
-function(tarvoss_runtime_dll_folders result)
-  set(folders "")
-  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-      OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-      message(FATAL_ERROR "The compiler does not find its runtime DLL ${dll}")
-    endif()
-    get_filename_component(folder ${path} DIRECTORY)
-    list(APPEND folders ${folder})
-  endforeach()
-  if(TARGET Qt6::Core)
-    get_target_property(core Qt6::Core IMPORTED_LOCATION_RELEASE)
-    get_filename_component(folder ${core} DIRECTORY)
-    list(APPEND folders ${folder})
+# The folders of the DLLs that programs built against Qt load, in
+# TARVOSS_DLL_FOLDERS: Qt's own and the compiler's runtime (libstdc++, libgcc,
+# winpthreads), which Qt's DLLs import. A program alone in a folder, the
+# tool, carries the runtime in it. TARVOSS_QT_PREFIX is the folder Qt is
+# installed in, when the build has Qt.
+set(TARVOSS_DLL_FOLDERS "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "The compiler does not find its runtime DLL ${dll}")
   endif()
-  list(REMOVE_DUPLICATES folders)
-  set(${result} ${folders} PARENT_SCOPE)
-endfunction()
+  get_filename_component(folder ${path} DIRECTORY)
+  list(APPEND TARVOSS_DLL_FOLDERS ${folder})
+endforeach()
+if(TARGET Qt6::Core)
+  get_target_property(core Qt6::Core IMPORTED_LOCATION_RELEASE)
+  get_filename_component(folder ${core} DIRECTORY)
+  list(APPEND TARVOSS_DLL_FOLDERS ${folder})
+  get_filename_component(TARVOSS_QT_PREFIX ${folder} DIRECTORY)
+endif()
+list(REMOVE_DUPLICATES TARVOSS_DLL_FOLDERS)
