@@ -563,9 +563,13 @@ class SaveTest : public QObject {
     if (change == "edited") onDisk[150] ^= 0x01;
     if (change == "other") onDisk[188 + 150] ^= 0x01;
     if (change == "cut") onDisk.resize(100);
-    // Renamed over the file, as a program replacing it does; another record
-    // is edited in place, as the same file; the others go through a removal.
-    if (change != "replaced" && change != "other") std::filesystem::remove(editor.file);
+    // Renamed over the file, as a program replacing it does; edits are made
+    // in the file itself. The file is never removed, only moved aside: a new
+    // file would get its number back on some file systems and not on others,
+    // and whether it is the same file is what the save checks.
+    const auto aside = editor.dir / "aside.def";
+    const bool movedAside = change == "removed" || change == "pipe" || change == "folder";
+    if (movedAside) std::filesystem::rename(editor.file, aside);
     if (change == "replaced") {
       Weapon other;
       other.name = "Another Gun";
@@ -611,8 +615,12 @@ class SaveTest : public QObject {
     QCOMPARE(editor.edit("EditTotalRounds")->text(), QStringLiteral("77"));
     if (!takenIn) {
       QVERIFY(editor.form.GetRecords() == held);
-      std::filesystem::remove_all(editor.file);
-      tarvoss::testing::WriteFile(editor.file, editor.original);
+      if (movedAside) {
+        std::filesystem::remove_all(editor.file);
+        std::filesystem::rename(aside, editor.file);
+      } else {
+        tarvoss::testing::WriteFile(editor.file, editor.original);
+      }
       onDisk = editor.original;
     }
 
