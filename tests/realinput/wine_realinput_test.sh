@@ -56,13 +56,7 @@ fail() {
   exit 1
 }
 # Polls a command until it succeeds, at most REALINPUT_WAIT seconds.
-wait_until() {
-  local deadline=$((SECONDS + wait_s))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.2
-  done
-}
+wait_until() { poll_until "$wait_s" "$@"; }
 # Wine names its windows on X by their Windows titles.
 titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .; }
 active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
@@ -126,11 +120,8 @@ step="5 (File, Exit from the keyboard)"
 key alt+f
 sleep 0.5
 key e
-deadline=$((SECONDS + wait_s))
-while kill -0 "$editor_pid" 2>/dev/null; do
-  ((SECONDS < deadline)) || fail "the editor still runs ${wait_s}s after File, Exit"
-  sleep 0.2
-done
+editor_ended() { ! kill -0 "$editor_pid"; }
+wait_until editor_ended || fail "the editor still runs ${wait_s}s after File, Exit"
 status=0
 wait "$editor_pid" || status=$?
 editor_pid=""

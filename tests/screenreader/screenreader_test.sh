@@ -61,13 +61,7 @@ fail() {
   exit 1
 }
 
-wait_until() {
-  local deadline=$((SECONDS + wait_s))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
+wait_until() { poll_until "$wait_s" "$@"; }
 
 # The files: the demo as the backup, and as the file with one value changed.
 "$make_demo" "$run/predmety.bak" || fail "could not write the fixture"

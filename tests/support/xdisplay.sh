@@ -1,5 +1,16 @@
 # Sourced by the tests that run the editor on an X display of their own.
 
+# poll_until SECONDS COMMAND...: runs COMMAND (quietly) until it succeeds;
+# fails when it has not within SECONDS.
+poll_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
 # stop_started PID...: stops each process this script started, in the order
 # given (SIGTERM, SIGKILL after 5 s), and reaps it.
 stop_started() {
@@ -18,17 +29,14 @@ stop_started() {
 # DIR/display and its log in DIR/xvfb.log; sets xvfb_pid and exports
 # DISPLAY. Fails when no display is reported within SECONDS.
 start_xvfb() {
-  local dir=$1 deadline=$((SECONDS + $2))
+  local dir=$1
   # -noreset: a program's short visit (the AT-SPI bus launcher's) would
   # otherwise reset the server just as the next one connects.
   exec 3>"$dir/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
-  until [[ -s "$dir/display" ]]; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
+  poll_until "$2" test -s "$dir/display" || return 1
   DISPLAY=":$(tr -dc 0-9 <"$dir/display")"
   export DISPLAY
 }
@@ -36,14 +44,11 @@ start_xvfb() {
 # start_openbox DIR SECONDS: Openbox on DISPLAY, its log in DIR/openbox.log;
 # sets openbox_pid. Fails when it has not taken the screen within SECONDS.
 start_openbox() {
-  local dir=$1 deadline=$((SECONDS + $2))
-  openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  openbox --sm-disable >"$1/openbox.log" 2>&1 &
   openbox_pid=$!
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
+  poll_until "$2" wm_running
 }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 # drop_run TEST DIR PASSED KEEP: removes the run's folder DIR after a pass
 # (PASSED 1) unless KEEP is 1; otherwise says where it was kept.
