@@ -1,7 +1,8 @@
 """What a screen reader finds in the running editor, asked through AT-SPI.
 
-Run by screenreader_test.sh once the editor shows predmety.def, whose first
-weapon's Damage is 600 and differs from the backup predmety.bak. Asks what
+Run by screenreader_test.sh, which starts the editor on predmety.def (whose
+first weapon's Damage is 600 and differs from the backup predmety.bak) once
+this script has written RUN_DIR/listening. Asks what
 Orca asks and drives the editor with real keys (xdotool) where a person
 would press them: every control's announced name, the text of every edit
 and type list to its very end, the weapon list and its announced change of
@@ -26,7 +27,7 @@ import threading
 import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi, Gio, GLib
 
 ANSWER_S = float(os.environ.get("SCREENREADER_ANSWER", "1"))
 # Questions about the tree are not what can loop; they get more time.
@@ -95,15 +96,17 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(what, found):
-    """Polls `found` (events arriving meanwhile) until it returns a value."""
+def wait_for(what, found, heard_since=None):
+    """Polls `found` (events arriving meanwhile) until it returns a value.
+    Giving up, it tells the events heard since `heard_since`, if given."""
     deadline = time.monotonic() + WAIT_S
     while time.monotonic() < deadline:
         value = found()
         if value:
             return value
         pump(0.1)
-    give_up(f"no {what} within {WAIT_S:g}s")
+    heard_now = "" if heard_since is None else f"; heard: {described(events[heard_since:])}"
+    give_up(f"no {what} within {WAIT_S:g}s{heard_now}")
 
 
 def keys(*names):
@@ -182,6 +185,16 @@ events = []
 
 def heard(event):
     events.append(event)
+
+
+def described(heard_events):
+    def one(event):
+        try:
+            source = f"'{event.source.name}' ({event.source.getRoleName()})"
+        except Exception as error:
+            source = f"a source that cannot be asked ({error})"
+        return f"{event.type} {event.detail1} on {source}"
+    return ", ".join(one(event) for event in heard_events) or "nothing"
 
 
 def focus_on(expected_name, role_name=None, since=0):
@@ -288,7 +301,8 @@ def check_weapon_list(weapons):
         since = len(events)
         keys(key)
         wait_for(f"announcement of '{entry}' after {key} on the weapon list",
-                 lambda entry=entry, since=since: focus_on(entry, since=since))
+                 lambda entry=entry, since=since: focus_on(entry, since=since),
+                 heard_since=since)
         _, shown = text_of(weapons)
         if shown != entry:
             fail(f"after {key} the weapon list tells '{shown}', not '{entry}'")
@@ -311,7 +325,7 @@ def open_menu(key, column_name):
     keys(key)
     keys("Down")
     item = wait_for(f"the focus on Sort Ascending after {key}, Down",
-                    lambda: focus_on("Sort Ascending", "menu item", since))
+                    lambda: focus_on("Sort Ascending", "menu item", since), heard_since=since)
     menu = ask("parent", lambda: item.source.parent)
     items = [name(child) for child in children(menu)]
     if items != ["Sort Ascending", "Sort Descending"]:
@@ -391,17 +405,43 @@ def check_table(app, main_title, weapons, first_weapon):
     keys("Return")
     window(app, main_title)
     wait_for(f"the weapon list focused after Enter on '{chosen}'",
-             lambda: focus_on("Weapon", "combo box", since))
+             lambda: focus_on("Weapon", "combo box", since), heard_since=since)
     _, shown = text_of(weapons)
     if shown != chosen:
         fail(f"after Enter on '{chosen}' the weapon list tells '{shown}'")
     shot("weapon-chosen")
 
 
+def registered_events():
+    """The events the AT-SPI registry has listeners for, in its own names
+    ("Object:StateChanged:Focused")."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                None).unpack()[0]
+    flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+    try:
+        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                              "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
+                              Gio.DBusCallFlags.NONE, -1, None)
+        return [event for _, event in reply.unpack()[0]]
+    finally:
+        bus.close_sync(None)
+
+
 def main():
     # libatspi's own bound on a call, past the threads' own.
     Atspi.set_timeout(int(TREE_S * 1000) + 1000, int(TREE_S * 1000) + 1000)
     pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "focus:")
+    # Qt asks the registry for its listeners once, as the editor starts, and
+    # may miss one registered meanwhile: the editor starts only after the
+    # registry knows this one, or it would send no focus events at all.
+    wait_for("focus listener known to the AT-SPI registry",
+             lambda: "Object:StateChanged:Focused" in registered_events())
+    with open(os.path.join(run_dir, "listening"), "w", encoding="utf-8"):
+        pass
     app = editor_app()
     frame = window(app, f"predmety.def - {APP}")
     shot("main-window")

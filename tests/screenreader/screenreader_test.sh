@@ -37,7 +37,7 @@ mkdir -p "$output"
 run=$(mktemp -d "$output/run.XXXXXX")
 # The buses' sockets live here: a short path, as a socket's path must be.
 runtime=$(mktemp -d /tmp/screenreader.XXXXXX)
-xvfb_pid="" bus_pid="" launcher_pid="" openbox_pid="" editor_pid="" passed=0
+xvfb_pid="" bus_pid="" launcher_pid="" openbox_pid="" editor_pid="" check_pid="" passed=0
 
 say() { printf 'screenreader_test: %s\n' "$*"; }
 
@@ -48,7 +48,7 @@ cleanup() {
   local launched=""
   [[ -n "$launcher_pid" ]] && launched=$(pgrep -P "$launcher_pid" 2>/dev/null || true)
   # shellcheck disable=SC2086 # an empty id is none
-  stop_started $editor_pid $openbox_pid $launched $launcher_pid $bus_pid $xvfb_pid
+  stop_started $check_pid $editor_pid $openbox_pid $launched $launcher_pid $bus_pid $xvfb_pid
   rm -rf "$runtime"
   drop_run screenreader_test "$run" "$passed" "${SCREENREADER_KEEP:-0}"
   exit "$status"
@@ -92,6 +92,14 @@ wait_until atspi_ready || fail "the AT-SPI bus did not start within ${wait_s}s"
 
 start_openbox "$run" "$wait_s" || fail "Openbox did not start within ${wait_s}s"
 
+# The check first, so that its listener is registered before the editor asks
+# which events anyone listens to.
+SCREENREADER_WAIT=$wait_s "$python" "$here/screenreader_check.py" "$run" &
+check_pid=$!
+check_listening() { [[ -e "$run/listening" ]] || ! kill -0 "$check_pid"; }
+wait_until check_listening || fail "the check registered no listener within ${wait_s}s"
+[[ -e "$run/listening" ]] || fail "the check ended before it listened"
+
 # In the sanitizer build, libdbus's own leftover allocation is not the editor's.
 lsan="suppressions=$here/../realinput/lsan.supp"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -99,7 +107,10 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$editor" "$run/predmety.def" >"$run/editor.log" 2>&1 &
 editor_pid=$!
 
-if SCREENREADER_WAIT=$wait_s "$python" "$here/screenreader_check.py" "$run"; then
+check_status=0
+wait "$check_pid" || check_status=$?
+check_pid=""
+if ((check_status == 0)); then
   kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended (its output: $run/editor.log)"
   passed=1
 else
