@@ -26,7 +26,9 @@ item file (predmety.def, or its .bak copy).
 
 constexpr const char* ProgramFooter =
     R"help(Exit status: 0 on success (diff: the files are byte-identical), 1 when diff
-finds differences, 2 on an error. Each error is one line on standard error.
+finds differences or when patch or merge leave changes outside the ten values
+unwritten, 2 on an error, 3 when patch or merge stop at conflicts. Each error
+is one line on standard error.
 Output is UTF-8 with "\n" line ends. On a terminal it holds no terminal codes:
 control characters and bytes that are not UTF-8 in texts show as \xNN. To a
 file or a pipe, list --format csv writes the texts' exact bytes, for apply.
@@ -63,9 +65,11 @@ Exit status: 0 on success, 2 on an error.
 )help";
 
 constexpr const char* DiffFormatHelp = R"help(table: lines for reading (the default)
-json: one object: "equal", "records" (each with "Index",
-"Name" (A's), "fields", "staleBytes", "words"; values as "a"
-and "b"), and "rest" (null, or "firstDifference" and "sizes"))help";
+json: one object, the patch that patch reads: "version" (1),
+"files" ("a" and "b": A and B as given), "equal", "records"
+(each with "Index", "Name" (A's), "fields", "staleBytes",
+"words"; values as "a" and "b"), and "rest" (null, or
+"firstDifference" and "sizes"))help";
 
 constexpr const char* DiffFooter =
     R"help(For each weapon record that differs it reports, as "value in A -> value in B":
@@ -202,6 +206,43 @@ Exit status: 0 on success, also when nothing needed changing; 2 on an
 error.
 )help";
 
+constexpr const char* PatchFileHelp = R"help(what diff A B --format json printed, or "-" for standard
+input)help";
+
+constexpr const char* PreferHelp = R"help(decide every conflict: ours keeps the value FILE holds
+(or an earlier MOD brought), theirs takes the patch's (the
+later MOD's))help";
+
+constexpr const char* PatchRulesFooter =
+    R"help(Records are matched by index. A record of FILE whose name is neither the
+one side a gave it nor the one side b gives it is another weapon: a
+conflict as a whole, which only --prefer ours decides, by leaving the record
+alone; none of its values is taken. For each of the ten values a change
+names: where FILE holds its a, b is written; where FILE holds b already,
+nothing is to do; where FILE holds neither, the value conflicts. Values
+compare as diff compares them (floats by their bits), and convert as set
+converts them, except that SoundType and HoldingType take any code, as a
+file may hold it.
+
+Conflicts are listed, one line each ("conflict: record N "NAME" FIELD: A in
+BASE, VALUE in FILE, B in MOD"), and nothing is written, unless --prefer
+decides them all; what it decided is listed ("kept: ..." or "taken: ...").
+What the patch changes outside the ten values (the Name, stale bytes, the
+record words the editor does not interpret, the bytes after the weapons) is
+never written; it is listed as "not written (B): ...".
+
+All values are checked before anything is written; then they are saved as
+apply saves a table: through one guarded save, every record checked to be
+still the one read, all or nothing. Prints the changes as set does, then
+the lines above; --dry-run prints the same and writes nothing.
+
+Exit status: 0 when every change of the ten values is in FILE now (written,
+there already, or decided by --prefer); 1 when it is, but a change outside
+them was left alone (a partial patch or merge: see the "not written" lines);
+2 on an error, with nothing written; 3 when conflicts stopped it, with
+nothing written.
+)help";
+
 std::string FormatList(const std::vector<Format>& formats, std::string_view separator) {
   std::string list;
   for (const Format format : formats) {
@@ -259,6 +300,8 @@ class CommandLine {
     DeclareDiff();
     DeclareSet();
     DeclareApply();
+    DeclarePatch();
+    DeclareMerge();
   }
 
   // Parses `args` and runs the command they name, printing its help, the
@@ -324,6 +367,55 @@ class CommandLine {
     AddFlag(apply, "--dry-run", apply_.dryRun, "print what would change, and write nothing");
   }
 
+  void AddPatchOptions(CLI::App& command, PatchOptions& options) {
+    AddFlag(command, "--backup", options.backup,
+            "copy FILE to its .bak once, before the first write, as\nset does");
+    AddFlag(command, "--dry-run", options.dryRun, "print what would change, and write nothing");
+    const CLI::Validator oneOf(
+        [](std::string& text) -> std::string {
+          if (text == "ours" || text == "theirs") return "";
+          return "unknown choice " + Echo(text) + " (ours or theirs)";
+        },
+        "");
+    command
+        .add_option_function<std::string>(
+            "--prefer",
+            [&options](const std::string& text) {
+              options.prefer = text == "ours" ? Prefer::Ours : Prefer::Theirs;
+            },
+            PreferHelp)
+        ->check(oneOf)
+        ->type_name("ours|theirs")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  }
+
+  void DeclarePatch() {
+    CLI::App& patch = AddCommand(
+        "patch",
+        "Brings into FILE, in place, the values a patch changes: the output of\n"
+        "diff A B --format json, where A is the original and B a mod of it.\n",
+        PatchRulesFooter, [this](Console& console) { return PatchCommand(patch_, console); });
+    patch.add_option("FILE", patch_.file, "the item file")->required();
+    patch.add_option("PATCH", patch_.patch, PatchFileHelp)->required();
+    CollectSurplus(patch);
+    AddPatchOptions(patch, patch_.options);
+  }
+
+  void DeclareMerge() {
+    CLI::App& merge = AddCommand(
+        "merge",
+        "Brings into FILE, in place, what each MOD changed from BASE, its original,\n"
+        "mod after mod: as diff BASE MOD --format json | patch FILE - would, all\n"
+        "checked before anything is written, then one save. Two mods that change a\n"
+        "value to the same number agree; to different numbers, they conflict.\n",
+        PatchRulesFooter, [this](Console& console) { return MergeCommand(merge_, console); });
+    merge.add_option("FILE", merge_.file, "the item file the mods go into")->required();
+    merge.add_option("BASE", merge_.base, "the original item file the mods were made from")
+        ->required();
+    merge.add_option("MOD", merge_.mods, "an item file: BASE with a mod's changes")->required();
+    AddPatchOptions(merge, merge_.options);
+  }
+
   const CLI::App* Chosen() const {
     const auto chosen = program_.get_subcommands();
     return chosen.empty() ? nullptr : chosen.front();
@@ -342,6 +434,8 @@ class CommandLine {
   DiffArguments diff_;
   SetArguments set_;
   ApplyArguments apply_;
+  PatchArguments patch_;
+  MergeArguments merge_;
   std::vector<std::string> surplus_;
 };
 
@@ -411,7 +505,10 @@ int CommandLine::Run(std::span<const std::string> args, Console& console, std::o
   for (const Command& command : commands_) {
     if (command.app != Chosen()) continue;
     const Outcome outcome = command.run(console);
-    if (!outcome) return Fail(err, outcome.error().message);
+    if (!outcome) {
+      Fail(err, outcome.error().message);
+      return outcome.error().status;
+    }
     return outcome.value();
   }
   return Fail(err, "missing command");  // FaultOf has refused a line with no command

@@ -1,6 +1,9 @@
 #include "fieldedit.h"
 
+#include <bit>
 #include <type_traits>
+
+#include "fieldtexts.h"
 
 namespace tarvoss {
 
@@ -17,6 +20,18 @@ void StoreField(WeaponRecord& record, Field field, const FieldValue& value) {
         }
       },
       value);
+}
+
+FieldValue StoredValue(const WeaponRecord& record, Field field) {
+  switch (InfoOf(field).kind) {
+    case FieldKind::Text:
+      return record.Object();
+    case FieldKind::Float32:
+      return std::bit_cast<float>(BitsOf(record, field));
+    case FieldKind::Int32:
+      break;
+  }
+  return record.Int(field);
 }
 
 }  // namespace tarvoss

@@ -16,4 +16,8 @@ struct FieldChange {
 // for one; the field's later bytes keep their contents).
 void StoreField(WeaponRecord& record, Field field, const FieldValue& value);
 
+// The value a record holds in a field, as StoreField would store it: a
+// float by its bits, Object up to its zero byte.
+FieldValue StoredValue(const WeaponRecord& record, Field field);
+
 }  // namespace tarvoss

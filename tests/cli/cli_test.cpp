@@ -379,7 +379,9 @@ TEST_F(CliTest, DiffOfIdenticalFilesIsSilentAndSucceeds) {
   EXPECT_EQ(table.err, "");
   const ToolRun json = Run({"diff", "--format=json", item.string(), backup.string()});
   EXPECT_EQ(json.status, 0);
-  EXPECT_EQ(json.out, "{\n  \"equal\": true,\n  \"records\": [],\n  \"rest\": null\n}\n");
+  EXPECT_EQ(json.out, "{\n  \"version\": 1,\n  \"files\": {\"a\": \"" + item.string() +
+                          "\", \"b\": \"" + backup.string() +
+                          "\"},\n  \"equal\": true,\n  \"records\": [],\n  \"rest\": null\n}\n");
 }
 
 // Exit status 0 promises byte-identical files: whichever byte differs, in a
@@ -429,8 +431,12 @@ TEST_F(CliTest, DiffAsJson) {
       Run({"diff", (dir / "a.def").string(), (dir / "b.def").string(), "--format", "json"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
+  const std::string files = R"j({"a": ")j" + (dir / "a.def").string() + R"j(", "b": ")j" +
+                            (dir / "b.def").string() + "\"}";
   EXPECT_EQ(run.out,
             "{\n"
+            "  \"version\": 1,\n"
+            "  \"files\": " + files + ",\n"
             "  \"equal\": false,\n"
             "  \"records\": [\n"
             R"j(    {"Index": 3, "Name": "Weapon 3", "fields": [{"field": "Damage", )j"
