@@ -1,0 +1,246 @@
+// patch and merge: what a mod changed from its original, brought into a
+// file. Each case builds the files here and compares every byte of the file
+// afterwards, or the conflicts that stopped the command with nothing written.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clisupport.h"
+#include "itemfixture.h"
+#include "toolrun.h"
+#include "weaponbuilder.h"
+
+namespace tarvoss {
+namespace {
+
+using testing::At;
+using testing::Bytes;
+using testing::PutBits;
+using testing::ReadFile;
+using testing::RunInProcess;
+using testing::TempDir;
+using testing::ToolRun;
+using testing::WeaponFileBytes;
+using testing::WeaponsEnd;
+using testing::WriteFile;
+
+constexpr std::size_t NameAt = 0;
+constexpr std::size_t ObjectAt = 36;
+constexpr std::size_t RoundsPerClipAt = 96;
+constexpr std::size_t RangeAt = 116;
+constexpr std::size_t DamageAt = 120;
+constexpr std::size_t SoundTypeAt = 84;
+constexpr std::size_t Word0At = 52;  // a word the editor does not interpret
+
+// Bytes put at a place of an item file: a number's four, or a text's with
+// its zero byte.
+struct Change {
+  std::size_t at;
+  Bytes bytes;
+};
+using Changes = std::vector<Change>;
+
+Change Number(std::size_t record, std::size_t offset, std::uint32_t bits) {
+  Bytes bytes(4);
+  PutBits(bytes, 0, bits);
+  return {At(record, offset), bytes};
+}
+
+Change Text(std::size_t record, std::size_t offset, std::string_view text) {
+  Bytes bytes(text.begin(), text.end());
+  bytes.push_back(0);
+  return {At(record, offset), bytes};
+}
+
+Bytes Changed(Bytes bytes, const Changes& changes) {
+  for (const Change& change : changes) {
+    std::copy(change.bytes.begin(), change.bytes.end(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(change.at));
+  }
+  return bytes;
+}
+
+// 35 weapons "Weapon i" with the builder's values: Damage 25, Range 150.75,
+// RoundsPerClip 6, Object "pistol.4ds", SoundType 67; 100 bytes after them.
+Bytes BaseBytes() {
+  return WeaponFileBytes([](std::uint32_t, examples::WeaponValues&) {});
+}
+
+// "0x" and the eight hexadecimal digits of the word at `at`.
+std::string Hex32At(const Bytes& bytes, std::size_t at) {
+  std::uint32_t word = 0;
+  for (int i = 3; i >= 0; --i) word = word << 8 | bytes.at(at + static_cast<std::size_t>(i));
+  char text[11];
+  std::snprintf(text, sizeof text, "0x%08X", word);
+  return text;
+}
+
+// The texts a case's lines name the files by, replaced by their paths.
+std::string Named(std::string line, const std::vector<std::pair<std::string, std::string>>& names) {
+  for (const auto& [from, to] : names) {
+    for (std::size_t at; (at = line.find(from)) != std::string::npos;) line.replace(at, from.size(), to);
+  }
+  return line;
+}
+
+std::vector<std::string> Lines(const std::string& text) { return testing::Lines(text); }
+
+class PatchTest : public ::testing::Test {
+ protected:
+  ToolRun Run(const std::vector<std::string>& args, const std::string& input = "") {
+    return RunInProcess(args, input);
+  }
+
+  std::string Mod(std::size_t i) const { return (dir / ("mod" + std::to_string(i) + ".def")).string(); }
+
+  // Writes the patch diff prints for BASE and `mod`, and gives its path.
+  std::string PatchOf(const std::string& mod, const std::string& name) {
+    const ToolRun diff = Run({"diff", base.string(), mod, "--format", "json"});
+    EXPECT_LE(diff.status, 1) << diff.err;
+    const auto path = dir / name;
+    WriteFile(path, Bytes(diff.out.begin(), diff.out.end()));
+    return path.string();
+  }
+
+  std::vector<std::pair<std::string, std::string>> Names() const {
+    return {{"BASE", base.string()}, {"FILE", item.string()}, {"MOD1", Mod(1)}, {"MOD2", Mod(2)}};
+  }
+
+  TempDir dir;
+  const std::filesystem::path item = dir / "item.def";
+  const std::filesystem::path base = dir / "base.def";
+  const Bytes original = BaseBytes();
+};
+
+struct MergeCase {
+  std::string name;
+  Changes ours;               // FILE is the base with these
+  std::vector<Changes> mods;  // each mod is the base with these
+  std::vector<std::string> options;
+  int status;
+  Changes expected;                // FILE afterwards: FILE with these
+  std::vector<std::string> lines;  // what it prints, BASE, FILE, MOD1 and MOD2 for the paths
+};
+
+// The merge rules, case by case; each case with one mod, or decided
+// throughout, also as diff BASE MOD | patch FILE, mod after mod, which must
+// leave the same bytes with the same status.
+TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
+  const Change damage30 = Number(3, DamageAt, 0x41F40000);  // 30.5
+  const Change damage31 = Number(3, DamageAt, 0x41F80000);  // 31
+  const Change damage40 = Number(3, DamageAt, 0x42200000);  // 40
+  const Change clip9 = Number(5, RoundsPerClipAt, 9);
+  const Change range99 = Number(4, RangeAt, 0x42C60000);
+  const std::vector<MergeCase> cases = {
+      {"a mod's values where FILE holds the base's", {}, {{damage30, clip9}}, {}, 0,
+       {damage30, clip9},
+       {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5", "record 5 \"Weapon 5\"",
+        "  RoundsPerClip: 6 -> 9"}},
+      {"FILE's own change elsewhere stays", {damage40}, {{clip9}}, {}, 0, {clip9},
+       {"record 5 \"Weapon 5\"", "  RoundsPerClip: 6 -> 9"}},
+      {"FILE holds the mod's value already", {damage30}, {{damage30}}, {}, 0, {},
+       {"nothing to change"}},
+      {"a mod that equals the base", {damage40}, {{}}, {}, 0, {}, {"nothing to change"}},
+      {"two mods that agree", {}, {{damage30}, {damage30, range99}}, {}, 0, {damage30, range99},
+       {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5", "record 4 \"Weapon 4\"",
+        "  Range: 150.75 -> 99"}},
+      {"two mods that conflict", {}, {{damage30, clip9}, {damage31}}, {}, 3, {},
+       {"conflict: record 3 \"Weapon 3\" Damage: 25 in BASE, 30.5 in MOD1, 31 in MOD2"}},
+      {"two mods that conflict, the later preferred", {}, {{damage30, clip9}, {damage31}},
+       {"--prefer", "theirs"}, 0, {damage31, clip9},
+       {"record 3 \"Weapon 3\"", "  Damage: 25 -> 31", "record 5 \"Weapon 5\"",
+        "  RoundsPerClip: 6 -> 9", "taken: record 3 \"Weapon 3\" Damage: 31 (MOD2), not 30.5 (MOD1)"}},
+      {"two mods that conflict, the earlier preferred", {}, {{damage30}, {damage31, clip9}},
+       {"--prefer", "ours"}, 0, {damage30, clip9},
+       {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5", "record 5 \"Weapon 5\"",
+        "  RoundsPerClip: 6 -> 9", "kept: record 3 \"Weapon 3\" Damage: 30.5 (MOD1), not 31 (MOD2)"}},
+      {"FILE's own value against a mod's", {damage40}, {{damage30, clip9}}, {}, 3, {},
+       {"conflict: record 3 \"Weapon 3\" Damage: 25 in BASE, 40 in FILE, 30.5 in MOD1"}},
+      {"FILE's own value kept", {damage40}, {{damage30, clip9}}, {"--prefer", "ours"}, 0, {clip9},
+       {"record 5 \"Weapon 5\"", "  RoundsPerClip: 6 -> 9",
+        "kept: record 3 \"Weapon 3\" Damage: 40 (FILE), not 30.5 (MOD1)"}},
+      {"the mod's value taken over FILE's", {damage40}, {{damage30}}, {"--prefer", "theirs"}, 0,
+       {damage30},
+       {"record 3 \"Weapon 3\"", "  Damage: 40 -> 30.5",
+        "taken: record 3 \"Weapon 3\" Damage: 30.5 (MOD1), not 40 (FILE)"}},
+      {"a name changed by a mod: its values taken, the name not", {},
+       {{Text(4, NameAt, "Gun 4"), damage30, Number(4, DamageAt, 0x42040000)}}, {}, 1,
+       {damage30, Number(4, DamageAt, 0x42040000)},
+       {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5", "record 4 \"Weapon 4\"", "  Damage: 25 -> 33",
+        "not written (MOD1): record 4 \"Weapon 4\" Name: \"Weapon 4\" -> \"Gun 4\""}},
+      {"a word, stale bytes and the bytes after the weapons are never written", {},
+       {{Number(6, Word0At, 0x01020304), Change{At(6, ObjectAt + 12), {'Z'}},
+         Change{WeaponsEnd + 7, {0xEE}}}},
+       {}, 1, {},
+       {"nothing to change", "not written (MOD1): record 6 \"Weapon 6\" Object: bytes after the text "
+        "differ at 12",
+        "not written (MOD1): record 6 \"Weapon 6\" word 0: " + Hex32At(original, At(6, Word0At)) +
+            " -> 0x01020304",
+        "not written (MOD1): after the weapon records: first difference at byte 6587 (sizes 6680 and "
+        "6680)"}},
+      {"a mod of another file: its record names another weapon", {Text(3, NameAt, "Other 3")},
+       {{damage30, clip9}}, {"--prefer", "theirs"}, 3, {},
+       {"conflict: record 3 \"Other 3\" is \"Weapon 3\" in BASE, another weapon"}},
+      {"a record of another weapon left alone", {Text(3, NameAt, "Other 3")}, {{damage30, clip9}},
+       {"--prefer", "ours"}, 0, {clip9},
+       {"record 5 \"Weapon 5\"", "  RoundsPerClip: 6 -> 9",
+        "kept: record 3 \"Other 3\" is \"Weapon 3\" in BASE, another weapon: MOD1's changes to it "
+        "not taken"}},
+      {"texts, NaNs and codes in no table carried exactly", {},
+       {{Text(8, ObjectAt, "caf\xE9.4ds"), Number(8, DamageAt, 0x7FC00001),
+         Number(8, RangeAt, 0x80000000), Number(8, SoundTypeAt, 64)}},
+       {}, 0,
+       {Text(8, ObjectAt, "caf\xE9.4ds"), Number(8, DamageAt, 0x7FC00001),
+        Number(8, RangeAt, 0x80000000), Number(8, SoundTypeAt, 64)},
+       {"record 8 \"Weapon 8\"", "  Object: \"pistol.4ds\" -> \"caf\xC3\xA9.4ds\"",
+        "  Damage: 25 -> NaN(0x7FC00001)", "  Range: 150.75 -> -0",
+        "  SoundType: 67 Colt Detective -> 64"}},
+  };
+  for (const MergeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes ours = Changed(original, c.ours);
+    WriteFile(base, original);
+    WriteFile(item, ours);
+    std::vector<std::string> args = {"merge", item.string(), base.string()};
+    for (std::size_t m = 0; m < c.mods.size(); ++m) {
+      WriteFile(Mod(m + 1), Changed(original, c.mods[m]));
+      args.push_back(Mod(m + 1));
+    }
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const ToolRun merge = Run(args);
+    EXPECT_EQ(merge.status, c.status) << merge.err;
+    std::vector<std::string> expected;
+    for (const std::string& line : c.lines) expected.push_back(Named(line, Names()));
+    EXPECT_EQ(Lines(merge.out), expected);
+    const Bytes after = Changed(ours, c.expected);
+    EXPECT_EQ(ReadFile(item), after);
+    if (c.status == 3) {
+      EXPECT_NE(merge.err.find(" nothing written"), std::string::npos) << merge.err;
+    } else {
+      EXPECT_EQ(merge.err, "");
+      // The same, patch after patch.
+      WriteFile(item, ours);
+      int status = 0;
+      for (std::size_t m = 0; m < c.mods.size(); ++m) {
+        std::vector<std::string> patch = {"patch", item.string(),
+                                          PatchOf(Mod(m + 1), "p" + std::to_string(m) + ".json")};
+        patch.insert(patch.end(), c.options.begin(), c.options.end());
+        const ToolRun run = Run(patch);
+        EXPECT_NE(run.status, 2) << run.err;
+        status = std::max(status, run.status);
+      }
+      EXPECT_EQ(status, c.status);
+      EXPECT_EQ(ReadFile(item), after);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvoss
