@@ -242,5 +242,187 @@ TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
   }
 }
 
+// A patch as diff prints it, one record per line: Damage of record 3 from
+// 25 to 30.5.
+std::string PatchText(const std::string& record =
+                          R"({"Index": 3, "Name": "Weapon 3", "fields": [{"field": "Damage", )"
+                          R"("a": 25, "b": 30.5}], "staleBytes": [], "words": []})") {
+  return "{\n"
+         "  \"version\": 1,\n"
+         "  \"files\": {\"a\": \"orig.def\", \"b\": \"mod.def\"},\n"
+         "  \"equal\": false,\n"
+         "  \"records\": [\n"
+         "    " + record + "\n"
+         "  ],\n"
+         "  \"rest\": null\n"
+         "}\n";
+}
+
+// A record of the patch with one change of record 3, "Weapon 3".
+std::string RecordChanging(const std::string& change) {
+  return R"({"Index": 3, "Name": "Weapon 3", "fields": [)" + change + "]}";
+}
+
+struct BadPatch {
+  std::string text;
+  std::string err;  // after "tarvoss-weapons: PATCH, "
+};
+
+// Whatever makes a text no patch is refused by its line, with nothing
+// written, from a file or from standard input.
+TEST_F(PatchTest, BadPatchIsRefusedByItsLineAndNothingIsWritten) {
+  const std::string valid = PatchText();
+  const auto replaced = [&valid](const std::string& from, const std::string& to) {
+    std::string text = valid;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::vector<BadPatch> cases = {
+      {"weapons.csv\n", "line 1: not valid JSON, so no patch"},
+      {replaced("\"equal\": false,", "\"equal\": false"), "line 5: not valid JSON, so no patch"},
+      {"[\n]\n", "line 1: not a patch: a patch is the JSON object that diff --format json prints"},
+      {replaced("\"version\": 1,", ""),
+       "line 1: not a patch: no \"version\" (a patch is what diff --format json prints)"},
+      {replaced("\"version\": 1", "\"version\": 2"),
+       "line 2: patch version 2, which this program does not read (it reads version 1)"},
+      {replaced("\"version\": 1", "\"version\": \"1\""),
+       "line 2: patch version 1, which this program does not read (it reads version 1)"},
+      {replaced("  \"files\": {\"a\": \"orig.def\", \"b\": \"mod.def\"},\n", ""),
+       "line 1: the patch has no \"files\""},
+      {replaced("\"equal\": false", "\"colour\": false"), "line 4: the patch: unknown key \"colour\""},
+      {PatchText(R"({"Index": 35, "Name": "Weapon 3", "fields": []})"),
+       "line 6: Index 35 is not a record index 0-34"},
+      {PatchText(R"({"Index": -1, "Name": "Weapon 3", "fields": []})"),
+       "line 6: Index -1 is not a record index 0-34"},
+      {replaced("\"words\": []}", "\"words\": []},\n    {\"Index\": 3, \"Name\": \"Weapon 3\", "
+                                  "\"fields\": []}"),
+       "line 7: record 3 is also on line 6"},
+      {PatchText(RecordChanging(R"({"field": "RoundsPerClip", "a": 6, "b": 7.5})")),
+       "line 6: record 3, RoundsPerClip b: '7.5' is not a whole number: an integer field takes no "
+       "fraction"},
+      {PatchText(RecordChanging(R"({"field": "Damage", "a": 25, "b": "30.5"})")),
+       "line 6: record 3, Damage b: '30.5' is a text: a number is written without quotes"},
+      {PatchText(RecordChanging(R"({"field": "Damage", "a": "many", "b": 30.5})")),
+       "line 6: record 3, Damage a: 'many' is not a valid floating point value"},
+      {PatchText(RecordChanging(R"({"field": "Object", "a": "pistol.4ds", "b": 7})")),
+       "line 6: record 3, Object b: is a number, not a text"},
+      {PatchText(RecordChanging(R"({"field": "Object", "a": "pistol.4ds", "b": "seventeen_chars_x"})")),
+       "line 6: record 3, Object b: 'seventeen_chars_x' is longer than 16 characters"},
+      {PatchText(RecordChanging(R"({"field": "SoundType", "a": 67, "b": "Banjo"})")),
+       "line 6: record 3, SoundType b: 'Banjo' is neither a code nor a caption of its table "
+       "(codes 0, 63, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 189)"},
+      {PatchText(RecordChanging(R"({"field": "Colour", "a": 1, "b": 2})")),
+       "line 6: record 3: unknown field \"Colour\" (Name, Object, RoundsPerClip, TotalRounds, Range, "
+       "Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, HoldingType)"},
+      {PatchText(RecordChanging(R"({"field": "Name", "a": "Weapon 4", "b": "Gun"})")),
+       "line 6: record 3, Name a \"Weapon 4\" is not the record's Name \"Weapon 3\""},
+      {PatchText(RecordChanging(R"({"field": "Damage", "a": 25, "b": 30.5}, {"field": "damage", "a": 25, "b": 31})")),
+       "line 6: record 3: field Damage twice"},
+      // A number ends where the parser reads past it, on the next line here.
+      {PatchText(RecordChanging("{\"field\": \"RoundsPerClip\", \"a\": 6, \"b\": 7.5\n    }")),
+       "line 6: record 3, RoundsPerClip b: '7.5' is not a whole number: an integer field takes no "
+       "fraction"},
+      {PatchText(R"({"Index": 3, "Name": "Weapon 3", "fields": [], "words": [{"word": 34, "a": 1, "b": 2}]})"),
+       "line 6: record 3, word '34' is not a whole number from 0 to 33"},
+      {replaced("\"rest\": null", "\"rest\": {\"firstDifference\": 1}"),
+       "line 8: rest has no \"sizes\""},
+      {replaced("\"records\": [", "\"records\": [[[[[[[[[]]]]]]]],"),
+       "line 5: nested deeper than any patch"},
+  };
+  WriteFile(item, original);
+  const auto patch = dir / "p.json";
+  for (const BadPatch& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteFile(patch, Bytes(c.text.begin(), c.text.end()));
+    for (const std::string& given : {patch.string(), std::string("-")}) {
+      const ToolRun run = Run({"patch", item.string(), given, "--backup", "--prefer", "theirs"},
+                              given == "-" ? c.text : "");
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      const std::string shown = given == "-" ? "standard input" : given;
+      EXPECT_EQ(run.err, "tarvoss-weapons: " + shown + ", " + c.err + "\n");
+      EXPECT_EQ(ReadFile(item), original);
+      EXPECT_FALSE(std::filesystem::exists(dir / "item.bak"));
+    }
+  }
+}
+
+// Applied again, a patch finds everything done; a dry run writes nothing,
+// and the backup is the file as it was.
+TEST_F(PatchTest, PatchAppliedTwiceFindsNothingToDo) {
+  WriteFile(base, original);
+  WriteFile(item, original);
+  WriteFile(Mod(1), Changed(original, {Number(3, DamageAt, 0x41F40000), Number(20, RoundsPerClipAt, 12)}));
+  const std::string patch = PatchOf(Mod(1), "p.json");
+  const std::vector<std::string> report = {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5",
+                                           "record 20 \"Weapon 20\"", "  RoundsPerClip: 6 -> 12"};
+  const ToolRun dry = Run({"patch", item.string(), patch, "--dry-run", "--backup"});
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  std::vector<std::string> dryLines = report;
+  dryLines.push_back("dry run: nothing written");
+  EXPECT_EQ(Lines(dry.out), dryLines);
+  EXPECT_EQ(ReadFile(item), original);
+  EXPECT_FALSE(std::filesystem::exists(dir / "item.bak"));
+
+  const Bytes patchBytes = ReadFile(patch);
+  const ToolRun first = Run({"patch", item.string(), "-", "--backup"},
+                            std::string(patchBytes.begin(), patchBytes.end()));
+  EXPECT_EQ(first.status, 0) << first.err;
+  std::vector<std::string> firstLines = {"backup copy " + (dir / "item.bak").string()};
+  firstLines.insert(firstLines.end(), report.begin(), report.end());
+  EXPECT_EQ(Lines(first.out), firstLines);
+  EXPECT_EQ(ReadFile(item), ReadFile(Mod(1)));
+  EXPECT_EQ(ReadFile(dir / "item.bak"), original);
+
+  const ToolRun second = Run({"patch", item.string(), patch});
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out, "nothing to change\n");
+  EXPECT_EQ(ReadFile(item), ReadFile(Mod(1)));
+}
+
+// A patch's conflicts name the files its sides were, as diff was given them.
+TEST_F(PatchTest, PatchConflictNamesThePatchsFiles) {
+  WriteFile(item, Changed(original, {Number(3, DamageAt, 0x42200000)}));
+  const std::string text = PatchText();
+  const ToolRun run = Run({"patch", item.string(), "-"}, text);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "conflict: record 3 \"Weapon 3\" Damage: 25 in orig.def, 40 in " + item.string() +
+                         ", 30.5 in mod.def\n");
+  EXPECT_EQ(run.err,
+            "tarvoss-weapons: 1 conflict, nothing written (--prefer ours keeps the values there, "
+            "--prefer theirs takes the patch's)\n");
+  EXPECT_EQ(ReadFile(item), Changed(original, {Number(3, DamageAt, 0x42200000)}));
+}
+
+// Every value diff prints, patch takes back to the same bytes: floats that
+// are no number with their bits, signed zeros, subnormals, the extremes,
+// Windows-1252 texts that fill their field, codes in no table.
+TEST_F(PatchTest, PatchCarriesEveryValueExactly) {
+  const Changes hard = {
+      Text(1, ObjectAt, "\x80uro\x9D"),
+      Number(1, DamageAt, 0xFFBADBAD),
+      Number(1, RangeAt, 0x7F800000),
+      Number(2, DamageAt, 0xFF800000),
+      Number(2, RangeAt, 0x00000001),
+      Number(3, DamageAt, 0x7F7FFFFF),
+      Number(3, RangeAt, 0x807FFFFF),
+      Number(4, DamageAt, 0x3DCCCCCD),
+      Number(4, RoundsPerClipAt, 0x80000000),
+      Number(4, RoundsPerClipAt + 4, 0x7FFFFFFF),
+      Number(5, SoundTypeAt, 0xFFFFFFFF),
+      Number(5, 92, 9),  // HoldingType
+      Number(5, 80, 0x80000000),  // RecoilStyle
+      Number(6, 144, 1), Number(6, 152, 0),  // BurstRateMS, ReloadRateMS
+  };
+  Bytes modded = Changed(original, hard);
+  std::fill_n(modded.begin() + static_cast<std::ptrdiff_t>(At(7, ObjectAt)), 16, 'x');
+  WriteFile(base, original);
+  WriteFile(item, original);
+  WriteFile(Mod(1), modded);
+  const ToolRun run = Run({"patch", item.string(), PatchOf(Mod(1), "p.json")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(item), modded);
+}
+
 }  // namespace
 }  // namespace tarvoss
