@@ -9,6 +9,7 @@
 
 #include "cp1252.h"
 #include "fieldtexts.h"
+#include "inputtext.h"
 #include "itemload.h"
 #include "outputsyntax.h"
 #include "paths.h"
@@ -254,24 +255,8 @@ class TableEdits {
 std::string TableName(const std::string& name) { return name == "-" ? "standard input" : name; }
 
 Result<std::string, Failure> ReadTableText(const std::string& name, std::istream& standardInput) {
-  std::ifstream file;
-  std::istream* in = &standardInput;
-  if (name != "-") {
-    file.open(PathOfArgument(name), std::ios::in | std::ios::binary);
-    if (!file.is_open()) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + name};
-    in = &file;
-  }
-  std::string text;
-  std::array<char, 1 << 16> buffer{};
-  while (*in) {
-    in->read(buffer.data(), buffer.size());
-    text.append(buffer.data(), static_cast<std::size_t>(in->gcount()));
-    if (text.size() > LargestTable) {
-      return Failure{"table larger than 16 MiB, no table of 35 records: " + TableName(name)};
-    }
-  }
-  if (in->bad()) return Failure{"unable to read table " + TableName(name)};
-  return text;
+  return ReadInputText(name, standardInput, LargestTable, "table",
+                       "table larger than 16 MiB, no table of 35 records");
 }
 
 }  // namespace

@@ -206,7 +206,8 @@ Exit status: 0 on success, also when nothing needed changing; 2 on an
 error.
 )help";
 
-constexpr const char* PatchFileHelp = R"help(what diff A B --format json printed, or "-" for standard
+constexpr const char* PatchFileHelp =
+    R"help(what diff A B --format json printed, or "-" for standard
 input)help";
 
 constexpr const char* PreferHelp = R"help(decide every conflict: ours keeps the value FILE holds
@@ -214,19 +215,21 @@ constexpr const char* PreferHelp = R"help(decide every conflict: ours keeps the 
 later MOD's))help";
 
 constexpr const char* PatchRulesFooter =
-    R"help(Records are matched by index. A record of FILE whose name is neither the
-one side a gave it nor the one side b gives it is another weapon: a
-conflict as a whole, which only --prefer ours decides, by leaving the record
-alone; none of its values is taken. For each of the ten values a change
-names: where FILE holds its a, b is written; where FILE holds b already,
+    R"help(A patch's side a is the original and b the mod; for merge, BASE and each MOD.
+Records are matched by index. A record of FILE whose name is neither the
+original's nor the mod's is another weapon: a conflict as a whole, which only
+--prefer ours decides, by leaving the record alone; none of its values is
+taken. For each of the ten values the mod changes: where FILE holds the
+original's value (a), the mod's (b) is written; where FILE holds b already,
 nothing is to do; where FILE holds neither, the value conflicts. Values
 compare as diff compares them (floats by their bits), and convert as set
 converts them, except that SoundType and HoldingType take any code, as a
 file may hold it.
 
 Conflicts are listed, one line each ("conflict: record N "NAME" FIELD: A in
-BASE, VALUE in FILE, B in MOD"), and nothing is written, unless --prefer
-decides them all; what it decided is listed ("kept: ..." or "taken: ...").
+BASE, VALUE in FILE, B in MOD", where an earlier MOD that brought VALUE is
+named instead of FILE), and nothing is written, unless --prefer decides them
+all; what it decided is listed ("kept: ..." or "taken: ...").
 What the patch changes outside the ten values (the Name, stale bytes, the
 record words the editor does not interpret, the bytes after the weapons) is
 never written; it is listed as "not written (B): ...".

@@ -91,8 +91,10 @@ std::string RecordJson(const RecordDiff& diff, const Compared& compared) {
 void WriteJson(const DiffArguments& args, const std::vector<RecordDiff>& records,
                const Compared& compared, const std::optional<RestDiff>& rest, std::ostream& out) {
   const bool equal = records.empty() && !rest;
-  out << "{\n  \"version\": " << PatchVersion << ",\n  \"files\": {\"a\": "
-      << JsonString(args.fileA) << ", \"b\": " << JsonString(args.fileB) << "},\n  \"equal\": " << (equal ? "true" : "false") << ",\n  \"records\": [";
+  out << "{\n  \"version\": " << PatchVersion
+      << ",\n  \"files\": {\"a\": " << JsonString(args.fileA)
+      << ", \"b\": " << JsonString(args.fileB) << "},\n  \"equal\": " << (equal ? "true" : "false")
+      << ",\n  \"records\": [";
   for (std::size_t i = 0; i < records.size(); ++i) {
     out << (i == 0 ? "\n" : ",\n") << "    " << RecordJson(records[i], compared);
   }

@@ -76,7 +76,8 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
   if (name != record.name && name != record.newName.value_or(record.name)) {
     const std::string what = heading + " is " + Quoted(record.name) + " in " + base;
     if (prefer_ == Prefer::Ours) {
-      notes_.push_back("kept: " + what + ", another weapon: " + from + "'s changes to it not taken");
+      notes_.push_back("kept: " + what + ", another weapon: " + from +
+                       "'s changes to it not taken");
     } else {
       conflicts_.push_back("conflict: " + what + ", another weapon");
       otherWeapons_ = true;

@@ -1,15 +1,13 @@
 // patch and merge: the values a patch, or each mod against its original,
 // changes, brought into a file through one guarded save.
 
-#include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "filecompare.h"
+#include "inputtext.h"
 #include "itemload.h"
 #include "patch.h"
-#include "paths.h"
 #include "saving.h"
 #include "subcommands.h"
 #include "textsafety.h"
@@ -21,30 +19,9 @@ namespace {
 // Far more than diff writes for 35 records.
 constexpr std::size_t LargestPatch = std::size_t{1} << 20;
 
-std::string PatchName(const std::string& name) {
-  return name == "-" ? "standard input" : name;
-}
-
 Result<std::string, Failure> ReadPatchText(const std::string& name, std::istream& standardInput) {
-  std::ifstream file;
-  std::istream* in = &standardInput;
-  if (name != "-") {
-    file.open(PathOfArgument(name), std::ios::in | std::ios::binary);
-    if (!file.is_open()) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + name};
-    in = &file;
-  }
-  std::string text;
-  std::array<char, 1 << 16> buffer{};
-  while (*in) {
-    in->read(buffer.data(), buffer.size());
-    text.append(buffer.data(), static_cast<std::size_t>(in->gcount()));
-    if (text.size() > LargestPatch) {
-      return Failure{"patch larger than 1 MiB, which no patch of 35 records is: " +
-                     PatchName(name)};
-    }
-  }
-  if (in->bad()) return Failure{"unable to read patch " + PatchName(name)};
-  return text;
+  return ReadInputText(name, standardInput, LargestPatch, "patch",
+                       "patch larger than 1 MiB, which no patch of 35 records is");
 }
 
 // Conflicts stop the command with nothing written; otherwise the merged
@@ -95,7 +72,7 @@ Outcome PatchCommand(const PatchArguments& args, Console& console) {
   if (!items) return items.error();
   const auto text = ReadPatchText(args.patch, console.in);
   if (!text) return text.error();
-  const auto patch = ReadPatch(text.value(), PatchName(args.patch));
+  const auto patch = ReadPatch(text.value(), InputName(args.patch));
   if (!patch) return patch.error();
   PatchMerge merge(items.value(), args.file, args.options.prefer);
   merge.Take(patch.value());

@@ -209,11 +209,10 @@ std::optional<Refusal> CheckKeys(const JsonNode& object, std::string_view what,
       return std::find(keys.begin(), keys.end(), key) != keys.end();
     };
     if (!known(required) && !known(optional)) {
-      return Refusal{object.items[i].line,
-                     std::string(what) + ": unknown key " + Quoted(key)};
+      return Refusal{object.items[i].line, std::string(what) + ": unknown key " + Quoted(key)};
     }
-    if (std::find(object.keys.begin(), object.keys.begin() + static_cast<std::ptrdiff_t>(i),
-                  key) != object.keys.begin() + static_cast<std::ptrdiff_t>(i)) {
+    if (std::find(object.keys.begin(), object.keys.begin() + static_cast<std::ptrdiff_t>(i), key) !=
+        object.keys.begin() + static_cast<std::ptrdiff_t>(i)) {
       return Refusal{object.items[i].line, std::string(what) + ": key " + Quoted(key) + " twice"};
     }
   }
@@ -232,8 +231,9 @@ Read<std::uint64_t> Count(const JsonNode& node, std::string_view what, std::uint
   const char* end = node.text.data() + node.text.size();
   const auto [stop, error] = std::from_chars(node.text.data(), end, value);
   if (error != std::errc{} || stop != end || value > largest) {
-    return Refusal{node.line, std::string(what) + " " + Echo(node.text) + " is not a whole number " +
-                                  "from 0 to " + std::to_string(largest)};
+    return Refusal{node.line, std::string(what) + " " + Echo(node.text) +
+                                  " is not a whole number " + "from 0 to " +
+                                  std::to_string(largest)};
   }
   return value;
 }
@@ -275,20 +275,23 @@ class PatchReader {
  public:
   Read<Patch> Top(const JsonNode& top) {
     if (top.kind != JsonNode::Kind::Object) {
-      return Refusal{top.line, "not a patch: a patch is the JSON object that diff --format json "
-                               "prints"};
+      return Refusal{top.line,
+                     "not a patch: a patch is the JSON object that diff --format json "
+                     "prints"};
     }
     const JsonNode* version = Member(top, "version");
     if (version == nullptr) {
-      return Refusal{top.line, "not a patch: no \"version\" (a patch is what diff --format json "
-                               "prints)"};
+      return Refusal{top.line,
+                     "not a patch: no \"version\" (a patch is what diff --format json "
+                     "prints)"};
     }
     if (version->kind != JsonNode::Kind::Number || version->text != std::to_string(PatchVersion)) {
       return Refusal{version->line, "patch version " + Printable(version->text) +
                                         ", which this program does not read (it reads version " +
                                         std::to_string(PatchVersion) + ")"};
     }
-    if (auto wrong = CheckKeys(top, "the patch", {"version", "files", "records"}, {"equal", "rest"})) {
+    if (auto wrong =
+            CheckKeys(top, "the patch", {"version", "files", "records"}, {"equal", "rest"})) {
       return *wrong;
     }
     Patch patch;
@@ -322,8 +325,8 @@ class PatchReader {
 
  private:
   Read<RecordPatch> Record(const JsonNode& node) {
-    if (auto wrong = CheckKeys(node, "a record", {"Index", "Name", "fields"},
-                               {"staleBytes", "words"})) {
+    if (auto wrong =
+            CheckKeys(node, "a record", {"Index", "Name", "fields"}, {"staleBytes", "words"})) {
       return *wrong;
     }
     const JsonNode& indexNode = *Member(node, "Index");
@@ -383,7 +386,8 @@ class PatchReader {
       const auto side = [&](const JsonNode& sideNode, const char* which) -> Read<FieldValue> {
         auto converted = ConvertSide(*field, sideNode);
         if (!converted) {
-          return Refusal{sideNode.line, where + ", " + shown + " " + which + ": " + converted.error()};
+          return Refusal{sideNode.line,
+                         where + ", " + shown + " " + which + ": " + converted.error()};
         }
         return std::move(converted).value();
       };

@@ -106,9 +106,9 @@ std::vector<WeaponRecord> MakeRecords() {
 // The demo's records as a mod changes them; false for a mod of no such name.
 bool MakeMod(std::string_view mod, std::vector<WeaponRecord>& records) {
   if (mod == "pistols") {
-    records[7].SetInt(Field::RoundsPerClip, 8);   // Heavy Revolver
+    records[7].SetInt(Field::RoundsPerClip, 8);  // Heavy Revolver
     records[7].SetFloat(Field::Damage, 60.5f);
-    records[9].SetFloat(Field::Damage, 47.5f);    // Army Automatic
+    records[9].SetFloat(Field::Damage, 47.5f);      // Army Automatic
     records[25].SetInt(Field::ReloadRateMS, 1900);  // Derringer
     records[25].SetTextAt(NameOffset, NameWidth, "Pocket Derringer");
     return true;

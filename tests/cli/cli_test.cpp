@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,13 @@ using testing::WriteFile;
 constexpr std::size_t TailBytes = 100;
 
 std::string Spaces(std::size_t count) { return std::string(count, ' '); }
+
+// A path as a JSON string holds it: Windows' backslashes doubled.
+std::string JsonPath(const std::filesystem::path& path) {
+  std::string text;
+  for (const char c : path.string()) text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return text;
+}
 
 // UTF-8 of the Windows-1252 texts below.
 const std::string CafeName = "Caf\xC3\xA9, \"Le\" Gun";
@@ -379,8 +387,8 @@ TEST_F(CliTest, DiffOfIdenticalFilesIsSilentAndSucceeds) {
   EXPECT_EQ(table.err, "");
   const ToolRun json = Run({"diff", "--format=json", item.string(), backup.string()});
   EXPECT_EQ(json.status, 0);
-  EXPECT_EQ(json.out, "{\n  \"version\": 1,\n  \"files\": {\"a\": \"" + item.string() +
-                          "\", \"b\": \"" + backup.string() +
+  EXPECT_EQ(json.out, "{\n  \"version\": 1,\n  \"files\": {\"a\": \"" + JsonPath(item) +
+                          "\", \"b\": \"" + JsonPath(backup) +
                           "\"},\n  \"equal\": true,\n  \"records\": [],\n  \"rest\": null\n}\n");
 }
 
@@ -431,12 +439,11 @@ TEST_F(CliTest, DiffAsJson) {
       Run({"diff", (dir / "a.def").string(), (dir / "b.def").string(), "--format", "json"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
-  const std::string files = R"j({"a": ")j" + (dir / "a.def").string() + R"j(", "b": ")j" +
-                            (dir / "b.def").string() + "\"}";
-  EXPECT_EQ(run.out,
-            "{\n"
-            "  \"version\": 1,\n"
-            "  \"files\": " + files + ",\n"
+  const std::string head = "{\n  \"version\": 1,\n  \"files\": {\"a\": \"" +
+                           JsonPath(dir / "a.def") + "\", \"b\": \"" + JsonPath(dir / "b.def") +
+                           "\"},\n";
+  EXPECT_EQ(run.out.substr(0, head.size()), head);
+  EXPECT_EQ(run.out.substr(std::min(head.size(), run.out.size())),
             "  \"equal\": false,\n"
             "  \"records\": [\n"
             R"j(    {"Index": 3, "Name": "Weapon 3", "fields": [{"field": "Damage", )j"

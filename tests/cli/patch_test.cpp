@@ -85,7 +85,8 @@ std::string Hex32At(const Bytes& bytes, std::size_t at) {
 // The texts a case's lines name the files by, replaced by their paths.
 std::string Named(std::string line, const std::vector<std::pair<std::string, std::string>>& names) {
   for (const auto& [from, to] : names) {
-    for (std::size_t at; (at = line.find(from)) != std::string::npos;) line.replace(at, from.size(), to);
+    for (std::size_t at; (at = line.find(from)) != std::string::npos;)
+      line.replace(at, from.size(), to);
   }
   return line;
 }
@@ -98,7 +99,9 @@ class PatchTest : public ::testing::Test {
     return RunInProcess(args, input);
   }
 
-  std::string Mod(std::size_t i) const { return (dir / ("mod" + std::to_string(i) + ".def")).string(); }
+  std::string Mod(std::size_t i) const {
+    return (dir / ("mod" + std::to_string(i) + ".def")).string();
+  }
 
   // Writes the patch diff prints for BASE and `mod`, and gives its path.
   std::string PatchOf(const std::string& mod, const std::string& name) {
@@ -139,64 +142,131 @@ TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
   const Change clip9 = Number(5, RoundsPerClipAt, 9);
   const Change range99 = Number(4, RangeAt, 0x42C60000);
   const std::vector<MergeCase> cases = {
-      {"a mod's values where FILE holds the base's", {}, {{damage30, clip9}}, {}, 0,
+      {"a mod's values where FILE holds the base's",
+       {},
+       {{damage30, clip9}},
+       {},
+       0,
        {damage30, clip9},
        {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5", "record 5 \"Weapon 5\"",
         "  RoundsPerClip: 6 -> 9"}},
-      {"FILE's own change elsewhere stays", {damage40}, {{clip9}}, {}, 0, {clip9},
+      {"FILE's own change elsewhere stays",
+       {damage40},
+       {{clip9}},
+       {},
+       0,
+       {clip9},
        {"record 5 \"Weapon 5\"", "  RoundsPerClip: 6 -> 9"}},
-      {"FILE holds the mod's value already", {damage30}, {{damage30}}, {}, 0, {},
+      {"FILE holds the mod's value already",
+       {damage30},
+       {{damage30}},
+       {},
+       0,
+       {},
        {"nothing to change"}},
       {"a mod that equals the base", {damage40}, {{}}, {}, 0, {}, {"nothing to change"}},
-      {"two mods that agree", {}, {{damage30}, {damage30, range99}}, {}, 0, {damage30, range99},
+      {"two mods that agree",
+       {},
+       {{damage30}, {damage30, range99}},
+       {},
+       0,
+       {damage30, range99},
        {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5", "record 4 \"Weapon 4\"",
         "  Range: 150.75 -> 99"}},
-      {"two mods that conflict", {}, {{damage30, clip9}, {damage31}}, {}, 3, {},
+      {"two mods that conflict",
+       {},
+       {{damage30, clip9}, {damage31}},
+       {},
+       3,
+       {},
        {"conflict: record 3 \"Weapon 3\" Damage: 25 in BASE, 30.5 in MOD1, 31 in MOD2"}},
-      {"two mods that conflict, the later preferred", {}, {{damage30, clip9}, {damage31}},
-       {"--prefer", "theirs"}, 0, {damage31, clip9},
+      {"two mods that conflict, the later preferred",
+       {},
+       {{damage30, clip9}, {damage31}},
+       {"--prefer", "theirs"},
+       0,
+       {damage31, clip9},
        {"record 3 \"Weapon 3\"", "  Damage: 25 -> 31", "record 5 \"Weapon 5\"",
-        "  RoundsPerClip: 6 -> 9", "taken: record 3 \"Weapon 3\" Damage: 31 (MOD2), not 30.5 (MOD1)"}},
-      {"two mods that conflict, the earlier preferred", {}, {{damage30}, {damage31, clip9}},
-       {"--prefer", "ours"}, 0, {damage30, clip9},
+        "  RoundsPerClip: 6 -> 9",
+        "taken: record 3 \"Weapon 3\" Damage: 31 (MOD2), not 30.5 (MOD1)"}},
+      {"two mods that conflict, the earlier preferred",
+       {},
+       {{damage30}, {damage31, clip9}},
+       {"--prefer", "ours"},
+       0,
+       {damage30, clip9},
        {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5", "record 5 \"Weapon 5\"",
-        "  RoundsPerClip: 6 -> 9", "kept: record 3 \"Weapon 3\" Damage: 30.5 (MOD1), not 31 (MOD2)"}},
-      {"FILE's own value against a mod's", {damage40}, {{damage30, clip9}}, {}, 3, {},
+        "  RoundsPerClip: 6 -> 9",
+        "kept: record 3 \"Weapon 3\" Damage: 30.5 (MOD1), not 31 (MOD2)"}},
+      {"FILE's own value against a mod's",
+       {damage40},
+       {{damage30, clip9}},
+       {},
+       3,
+       {},
        {"conflict: record 3 \"Weapon 3\" Damage: 25 in BASE, 40 in FILE, 30.5 in MOD1"}},
-      {"FILE's own value kept", {damage40}, {{damage30, clip9}}, {"--prefer", "ours"}, 0, {clip9},
+      {"FILE's own value kept",
+       {damage40},
+       {{damage30, clip9}},
+       {"--prefer", "ours"},
+       0,
+       {clip9},
        {"record 5 \"Weapon 5\"", "  RoundsPerClip: 6 -> 9",
         "kept: record 3 \"Weapon 3\" Damage: 40 (FILE), not 30.5 (MOD1)"}},
-      {"the mod's value taken over FILE's", {damage40}, {{damage30}}, {"--prefer", "theirs"}, 0,
+      {"the mod's value taken over FILE's",
+       {damage40},
+       {{damage30}},
+       {"--prefer", "theirs"},
+       0,
        {damage30},
        {"record 3 \"Weapon 3\"", "  Damage: 40 -> 30.5",
         "taken: record 3 \"Weapon 3\" Damage: 30.5 (MOD1), not 40 (FILE)"}},
-      {"a name changed by a mod: its values taken, the name not", {},
-       {{Text(4, NameAt, "Gun 4"), damage30, Number(4, DamageAt, 0x42040000)}}, {}, 1,
+      {"a name changed by a mod: its values taken, the name not",
+       {},
+       {{Text(4, NameAt, "Gun 4"), damage30, Number(4, DamageAt, 0x42040000)}},
+       {},
+       1,
        {damage30, Number(4, DamageAt, 0x42040000)},
-       {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5", "record 4 \"Weapon 4\"", "  Damage: 25 -> 33",
+       {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5", "record 4 \"Weapon 4\"",
+        "  Damage: 25 -> 33",
         "not written (MOD1): record 4 \"Weapon 4\" Name: \"Weapon 4\" -> \"Gun 4\""}},
-      {"a word, stale bytes and the bytes after the weapons are never written", {},
+      {"a word, stale bytes and the bytes after the weapons are never written",
+       {},
        {{Number(6, Word0At, 0x01020304), Change{At(6, ObjectAt + 12), {'Z'}},
          Change{WeaponsEnd + 7, {0xEE}}}},
-       {}, 1, {},
-       {"nothing to change", "not written (MOD1): record 6 \"Weapon 6\" Object: bytes after the text "
+       {},
+       1,
+       {},
+       {"nothing to change",
+        "not written (MOD1): record 6 \"Weapon 6\" Object: bytes after the text "
         "differ at 12",
         "not written (MOD1): record 6 \"Weapon 6\" word 0: " + Hex32At(original, At(6, Word0At)) +
             " -> 0x01020304",
-        "not written (MOD1): after the weapon records: first difference at byte 6587 (sizes 6680 and "
+        "not written (MOD1): after the weapon records: first difference at byte 6587 (sizes 6680 "
+        "and "
         "6680)"}},
-      {"a mod of another file: its record names another weapon", {Text(3, NameAt, "Other 3")},
-       {{damage30, clip9}}, {"--prefer", "theirs"}, 3, {},
+      {"a mod of another file: its record names another weapon",
+       {Text(3, NameAt, "Other 3")},
+       {{damage30, clip9}},
+       {"--prefer", "theirs"},
+       3,
+       {},
        {"conflict: record 3 \"Other 3\" is \"Weapon 3\" in BASE, another weapon"}},
-      {"a record of another weapon left alone", {Text(3, NameAt, "Other 3")}, {{damage30, clip9}},
-       {"--prefer", "ours"}, 0, {clip9},
+      {"a record of another weapon left alone",
+       {Text(3, NameAt, "Other 3")},
+       {{damage30, clip9}},
+       {"--prefer", "ours"},
+       0,
+       {clip9},
        {"record 5 \"Weapon 5\"", "  RoundsPerClip: 6 -> 9",
         "kept: record 3 \"Other 3\" is \"Weapon 3\" in BASE, another weapon: MOD1's changes to it "
         "not taken"}},
-      {"texts, NaNs and codes in no table carried exactly", {},
+      {"texts, NaNs and codes in no table carried exactly",
+       {},
        {{Text(8, ObjectAt, "caf\xE9.4ds"), Number(8, DamageAt, 0x7FC00001),
          Number(8, RangeAt, 0x80000000), Number(8, SoundTypeAt, 64)}},
-       {}, 0,
+       {},
+       0,
        {Text(8, ObjectAt, "caf\xE9.4ds"), Number(8, DamageAt, 0x7FC00001),
         Number(8, RangeAt, 0x80000000), Number(8, SoundTypeAt, 64)},
        {"record 8 \"Weapon 8\"", "  Object: \"pistol.4ds\" -> \"caf\xC3\xA9.4ds\"",
@@ -234,6 +304,10 @@ TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
         patch.insert(patch.end(), c.options.begin(), c.options.end());
         const ToolRun run = Run(patch);
         EXPECT_NE(run.status, 2) << run.err;
+        // What a patch says it leaves alone it read from diff's JSON.
+        if (c.mods.size() == 1) {
+          EXPECT_EQ(run.out, merge.out);
+        }
         status = std::max(status, run.status);
       }
       EXPECT_EQ(status, c.status);
@@ -252,7 +326,9 @@ std::string PatchText(const std::string& record =
          "  \"files\": {\"a\": \"orig.def\", \"b\": \"mod.def\"},\n"
          "  \"equal\": false,\n"
          "  \"records\": [\n"
-         "    " + record + "\n"
+         "    " +
+         record +
+         "\n"
          "  ],\n"
          "  \"rest\": null\n"
          "}\n";
@@ -289,13 +365,15 @@ TEST_F(PatchTest, BadPatchIsRefusedByItsLineAndNothingIsWritten) {
        "line 2: patch version 1, which this program does not read (it reads version 1)"},
       {replaced("  \"files\": {\"a\": \"orig.def\", \"b\": \"mod.def\"},\n", ""),
        "line 1: the patch has no \"files\""},
-      {replaced("\"equal\": false", "\"colour\": false"), "line 4: the patch: unknown key \"colour\""},
+      {replaced("\"equal\": false", "\"colour\": false"),
+       "line 4: the patch: unknown key \"colour\""},
       {PatchText(R"({"Index": 35, "Name": "Weapon 3", "fields": []})"),
        "line 6: Index 35 is not a record index 0-34"},
       {PatchText(R"({"Index": -1, "Name": "Weapon 3", "fields": []})"),
        "line 6: Index -1 is not a record index 0-34"},
-      {replaced("\"words\": []}", "\"words\": []},\n    {\"Index\": 3, \"Name\": \"Weapon 3\", "
-                                  "\"fields\": []}"),
+      {replaced("\"words\": []}",
+                "\"words\": []},\n    {\"Index\": 3, \"Name\": \"Weapon 3\", "
+                "\"fields\": []}"),
        "line 7: record 3 is also on line 6"},
       {PatchText(RecordChanging(R"({"field": "RoundsPerClip", "a": 6, "b": 7.5})")),
        "line 6: record 3, RoundsPerClip b: '7.5' is not a whole number: an integer field takes no "
@@ -306,23 +384,27 @@ TEST_F(PatchTest, BadPatchIsRefusedByItsLineAndNothingIsWritten) {
        "line 6: record 3, Damage a: 'many' is not a valid floating point value"},
       {PatchText(RecordChanging(R"({"field": "Object", "a": "pistol.4ds", "b": 7})")),
        "line 6: record 3, Object b: is a number, not a text"},
-      {PatchText(RecordChanging(R"({"field": "Object", "a": "pistol.4ds", "b": "seventeen_chars_x"})")),
+      {PatchText(
+           RecordChanging(R"({"field": "Object", "a": "pistol.4ds", "b": "seventeen_chars_x"})")),
        "line 6: record 3, Object b: 'seventeen_chars_x' is longer than 16 characters"},
       {PatchText(RecordChanging(R"({"field": "SoundType", "a": 67, "b": "Banjo"})")),
        "line 6: record 3, SoundType b: 'Banjo' is neither a code nor a caption of its table "
        "(codes 0, 63, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 189)"},
       {PatchText(RecordChanging(R"({"field": "Colour", "a": 1, "b": 2})")),
-       "line 6: record 3: unknown field \"Colour\" (Name, Object, RoundsPerClip, TotalRounds, Range, "
+       "line 6: record 3: unknown field \"Colour\" (Name, Object, RoundsPerClip, TotalRounds, "
+       "Range, "
        "Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, HoldingType)"},
       {PatchText(RecordChanging(R"({"field": "Name", "a": "Weapon 4", "b": "Gun"})")),
        "line 6: record 3, Name a \"Weapon 4\" is not the record's Name \"Weapon 3\""},
-      {PatchText(RecordChanging(R"({"field": "Damage", "a": 25, "b": 30.5}, {"field": "damage", "a": 25, "b": 31})")),
+      {PatchText(RecordChanging(
+           R"({"field": "Damage", "a": 25, "b": 30.5}, {"field": "damage", "a": 25, "b": 31})")),
        "line 6: record 3: field Damage twice"},
       // A number ends where the parser reads past it, on the next line here.
       {PatchText(RecordChanging("{\"field\": \"RoundsPerClip\", \"a\": 6, \"b\": 7.5\n    }")),
        "line 6: record 3, RoundsPerClip b: '7.5' is not a whole number: an integer field takes no "
        "fraction"},
-      {PatchText(R"({"Index": 3, "Name": "Weapon 3", "fields": [], "words": [{"word": 34, "a": 1, "b": 2}]})"),
+      {PatchText(
+           R"({"Index": 3, "Name": "Weapon 3", "fields": [], "words": [{"word": 34, "a": 1, "b": 2}]})"),
        "line 6: record 3, word '34' is not a whole number from 0 to 33"},
       {replaced("\"rest\": null", "\"rest\": {\"firstDifference\": 1}"),
        "line 8: rest has no \"sizes\""},
@@ -345,6 +427,15 @@ TEST_F(PatchTest, BadPatchIsRefusedByItsLineAndNothingIsWritten) {
       EXPECT_FALSE(std::filesystem::exists(dir / "item.bak"));
     }
   }
+  // A text larger than any patch is not read on.
+  const std::string large = "{\"version\": 1, \"files\": {\"a\": \"" +
+                            std::string(std::size_t{1} << 20, 'a') + "\", \"b\": \"b\"}}";
+  const ToolRun run = Run({"patch", item.string(), "-"}, large);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "tarvoss-weapons: patch larger than 1 MiB, which no patch of 35 records is: standard "
+            "input\n");
+  EXPECT_EQ(ReadFile(item), original);
 }
 
 // Applied again, a patch finds everything done; a dry run writes nothing,
@@ -352,7 +443,8 @@ TEST_F(PatchTest, BadPatchIsRefusedByItsLineAndNothingIsWritten) {
 TEST_F(PatchTest, PatchAppliedTwiceFindsNothingToDo) {
   WriteFile(base, original);
   WriteFile(item, original);
-  WriteFile(Mod(1), Changed(original, {Number(3, DamageAt, 0x41F40000), Number(20, RoundsPerClipAt, 12)}));
+  WriteFile(Mod(1),
+            Changed(original, {Number(3, DamageAt, 0x41F40000), Number(20, RoundsPerClipAt, 12)}));
   const std::string patch = PatchOf(Mod(1), "p.json");
   const std::vector<std::string> report = {"record 3 \"Weapon 3\"", "  Damage: 25 -> 30.5",
                                            "record 20 \"Weapon 20\"", "  RoundsPerClip: 6 -> 12"};
@@ -386,8 +478,8 @@ TEST_F(PatchTest, PatchConflictNamesThePatchsFiles) {
   const std::string text = PatchText();
   const ToolRun run = Run({"patch", item.string(), "-"}, text);
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.out, "conflict: record 3 \"Weapon 3\" Damage: 25 in orig.def, 40 in " + item.string() +
-                         ", 30.5 in mod.def\n");
+  EXPECT_EQ(run.out, "conflict: record 3 \"Weapon 3\" Damage: 25 in orig.def, 40 in " +
+                         item.string() + ", 30.5 in mod.def\n");
   EXPECT_EQ(run.err,
             "tarvoss-weapons: 1 conflict, nothing written (--prefer ours keeps the values there, "
             "--prefer theirs takes the patch's)\n");
@@ -410,9 +502,10 @@ TEST_F(PatchTest, PatchCarriesEveryValueExactly) {
       Number(4, RoundsPerClipAt, 0x80000000),
       Number(4, RoundsPerClipAt + 4, 0x7FFFFFFF),
       Number(5, SoundTypeAt, 0xFFFFFFFF),
-      Number(5, 92, 9),  // HoldingType
+      Number(5, 92, 9),           // HoldingType
       Number(5, 80, 0x80000000),  // RecoilStyle
-      Number(6, 144, 1), Number(6, 152, 0),  // BurstRateMS, ReloadRateMS
+      Number(6, 144, 1),
+      Number(6, 152, 0),  // BurstRateMS, ReloadRateMS
   };
   Bytes modded = Changed(original, hard);
   std::fill_n(modded.begin() + static_cast<std::ptrdiff_t>(At(7, ObjectAt)), 16, 'x');
