@@ -10,6 +10,7 @@
 #include "patch.h"
 #include "saving.h"
 #include "subcommands.h"
+#include "tableinput.h"
 #include "textsafety.h"
 
 namespace tarvoss::cli {
@@ -72,7 +73,10 @@ Outcome PatchCommand(const PatchArguments& args, Console& console) {
   if (!items) return items.error();
   const auto text = ReadPatchText(args.patch, console.in);
   if (!text) return text.error();
-  const auto patch = ReadPatch(text.value(), InputName(args.patch));
+  // As Windows PowerShell's ">" saves diff's output: UTF-16 with a byte order mark.
+  const auto decoded = DecodeTable(".json", text.value());
+  if (!decoded) return Failure{InputName(args.patch) + ": " + decoded.error()};
+  const auto patch = ReadPatch(decoded.value().text, InputName(args.patch));
   if (!patch) return patch.error();
   PatchMerge merge(items.value(), args.file, args.options.prefer);
   merge.Take(patch.value());

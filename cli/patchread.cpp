@@ -285,7 +285,8 @@ class PatchReader {
                      "not a patch: no \"version\" (a patch is what diff --format json "
                      "prints)"};
     }
-    if (version->kind != JsonNode::Kind::Number || version->text != std::to_string(PatchVersion)) {
+    if (auto wrong = Expect(*version, JsonNode::Kind::Number, "version")) return *wrong;
+    if (version->text != std::to_string(PatchVersion)) {
       return Refusal{version->line, "patch version " + Printable(version->text) +
                                         ", which this program does not read (it reads version " +
                                         std::to_string(PatchVersion) + ")"};
@@ -330,8 +331,8 @@ class PatchReader {
       return *wrong;
     }
     const JsonNode& indexNode = *Member(node, "Index");
-    if (indexNode.kind != JsonNode::Kind::Number || !IndexValue(indexNode.text) ||
-        *IndexValue(indexNode.text) >= RecordCount) {
+    if (auto wrong = Expect(indexNode, JsonNode::Kind::Number, "Index")) return *wrong;
+    if (!IndexValue(indexNode.text) || *IndexValue(indexNode.text) >= RecordCount) {
       return Refusal{indexNode.line,
                      "Index " + Printable(indexNode.text) + " is not a record index 0-34"};
     }

@@ -361,8 +361,7 @@ TEST_F(PatchTest, BadPatchIsRefusedByItsLineAndNothingIsWritten) {
        "line 1: not a patch: no \"version\" (a patch is what diff --format json prints)"},
       {replaced("\"version\": 1", "\"version\": 2"),
        "line 2: patch version 2, which this program does not read (it reads version 1)"},
-      {replaced("\"version\": 1", "\"version\": \"1\""),
-       "line 2: patch version 1, which this program does not read (it reads version 1)"},
+      {replaced("\"version\": 1", "\"version\": \"1\""), "line 2: version is a text, not a number"},
       {replaced("  \"files\": {\"a\": \"orig.def\", \"b\": \"mod.def\"},\n", ""),
        "line 1: the patch has no \"files\""},
       {replaced("\"equal\": false", "\"colour\": false"),
@@ -371,6 +370,8 @@ TEST_F(PatchTest, BadPatchIsRefusedByItsLineAndNothingIsWritten) {
        "line 6: Index 35 is not a record index 0-34"},
       {PatchText(R"({"Index": -1, "Name": "Weapon 3", "fields": []})"),
        "line 6: Index -1 is not a record index 0-34"},
+      {PatchText(R"({"Index": "3", "Name": "Weapon 3", "fields": []})"),
+       "line 6: Index is a text, not a number"},
       {replaced("\"words\": []}",
                 "\"words\": []},\n    {\"Index\": 3, \"Name\": \"Weapon 3\", "
                 "\"fields\": []}"),
@@ -466,7 +467,10 @@ TEST_F(PatchTest, PatchAppliedTwiceFindsNothingToDo) {
   EXPECT_EQ(ReadFile(item), ReadFile(Mod(1)));
   EXPECT_EQ(ReadFile(dir / "item.bak"), original);
 
-  const ToolRun second = Run({"patch", item.string(), patch});
+  // Again, as Windows PowerShell's ">" saves the patch: UTF-16 with a byte order mark.
+  const std::string utf16 =
+      testing::Utf16(std::string(patchBytes.begin(), patchBytes.end()), false);
+  const ToolRun second = Run({"patch", item.string(), "-"}, utf16);
   EXPECT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(second.out, "nothing to change\n");
   EXPECT_EQ(ReadFile(item), ReadFile(Mod(1)));
