@@ -31,10 +31,7 @@ Patch PatchOfFiles(const OpenedFile& a, const OpenedFile& b, const std::optional
     const WeaponRecord& before = a.items.Records[At(diff.index)];
     const WeaponRecord& after = b.items.Records[At(diff.index)];
     RecordPatch record{diff.index, NameText(before), std::nullopt, {}, {}};
-    if (diff.nameDiffers) {
-      record.newName = NameText(after);
-      record.untouched.push_back(NameChangeText(record.name, *record.newName));
-    }
+    if (diff.nameDiffers) record.newName = NameText(after);
     for (const Field field : diff.fields) {
       record.values.push_back({field, StoredValue(before, field), StoredValue(after, field)});
     }
@@ -112,7 +109,12 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
       origin = patch.b;
     }
   }
-  for (const std::string& text : record.untouched) {
+  std::vector<std::string> untouched = record.untouched;
+  // A name the file has already is no change left undone.
+  if (record.newName && name != *record.newName) {
+    untouched.insert(untouched.begin(), NameChangeText(record.name, *record.newName));
+  }
+  for (const std::string& text : untouched) {
     notes_.push_back("not written (" + from + "): " + heading + ' ' + text);
     partial_ = true;
   }

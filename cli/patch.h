@@ -33,7 +33,8 @@ struct RecordPatch {
   std::string name;                    // side a's, UTF-8
   std::optional<std::string> newName;  // side b's, when the patch renames the record
   std::vector<ValueChange> values;
-  std::vector<std::string> untouched;  // what differs outside the ten values, as diff says it
+  // What else differs outside the ten values (stale bytes, words), as diff says it.
+  std::vector<std::string> untouched;
 };
 
 struct Patch {

@@ -380,8 +380,6 @@ class PatchReader {
                                      " is not the record's Name " + Quoted(record.name)};
         }
         record.newName = after.value();
-        record.untouched.insert(record.untouched.begin(),
-                                NameChangeText(before.value(), after.value()));
         continue;
       }
       const auto side = [&](const JsonNode& sideNode, const char* which) -> Read<FieldValue> {
