@@ -182,6 +182,23 @@ TEST_F(SpreadsheetTest, TablesInThePlayersLanguagesAreTakenWholeOrRefusedWithThe
       {"calc-defaults-de_DE-semicolon.csv", Fixture("calc-defaults-de_DE-semicolon.csv"),
        times1000},
       {"calc-defaults-en_US.csv", Fixture("calc-defaults-en_US.csv")},
+      // Typed into Calc's cells in Czech: opened with the defaults, "40,5"
+      // beside the "1.5" Calc kept as text; opened as the guide says, and in
+      // German, taken.
+      {"calc-typed-cs_CZ-defaults.csv", Fixture("calc-typed-cs_CZ-defaults.csv"),
+       "line 2 (record 0), Damage: '40,5' has ',' as its decimal mark, but line 2 (record 0), "
+       "Range: '1.5' has '.'" +
+           OtherLanguage},
+      {"calc-typed-cs_CZ-guide.csv",
+       Fixture("calc-typed-cs_CZ-guide.csv"),
+       "",
+       "record 0 \"Brass Knuckles\"\n  Damage: 12.25 -> 40.5\n",
+       {{At(0, DamageAt), 0x42220000}}},
+      {"calc-typed-de_DE-guide.csv",
+       Fixture("calc-typed-de_DE-guide.csv"),
+       "",
+       "record 1 \"Broken Bottle\"\n  Damage: 2.125 -> 2.5\n",
+       {{At(1, DamageAt), 0x40200000}}},
       // Calc in Czech saving "?ezák.4ds" in Windows-1252.
       {"calc-cp1252-lost.csv", Fixture("calc-cp1252-lost.csv"),
        "line 2 (record 0), Object: '?ez\xC3\xA1k.4ds' is the record's Object "

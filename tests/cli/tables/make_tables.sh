@@ -2,8 +2,8 @@
 # Makes the tables in this folder again, the way users' spreadsheet programs
 # write them, from our own made-up item file: examples/demo.def with the
 # values set below (the tests make the same file). Needs the built tool, and
-# Debian's libreoffice-calc-nogui, gnumeric, python3-pandas (PYTHON names the
-# python3 that has it) and the locales cs_CZ, pl_PL, de_DE, ru_RU, fr_FR and
+# Debian's libreoffice-calc-nogui, gnumeric, python3-pandas, python3-uno (PYTHON
+# names the python3 that has them) and the locales cs_CZ, pl_PL, de_DE, ru_RU, fr_FR and
 # en_US in UTF-8 (localedef -i de_DE -f UTF-8 de_DE.UTF-8); the tests need none
 # of them.
 #   bash tests/cli/tables/make_tables.sh build/cli/tarvoss-weapons
@@ -130,6 +130,28 @@ for locale in $locales; do
     cp "run/$output/weapons.csv" "$here/recipe$number-$locale.csv"
   done < <(awk 'BEGIN { RS = ""; ORS = "\0" } { print }' "$here/recipes.txt")
 done
+
+# Values typed into Calc's cells, in Czech: into the table opened with the
+# import dialog's defaults, and opened as the guide says (saved without its
+# LC_ALL, so in Czech); in German, into the guide's German table.
+typed() {  # LOCALE IN IMPORT_OPTIONS EXPORT_OPTIONS OUTPUT CELL=TEXT...
+  local locale=$1
+  in_locale "$locale" soffice -env:UserInstallation=file://$work/typing --headless --invisible \
+    --norestore --accept='pipe,name=tarvoss-calc;urp;' >/dev/null 2>&1 &
+  local calc=$!
+  in_locale "$locale" "${PYTHON:-python3}" "$here/type_cells.py" "$2" "$3" "$4" typed.csv "${@:6}"
+  # type_cells.py ends Calc; this only stops one that outlived a failure.
+  kill "$calc" 2>/dev/null || true
+  wait "$calc" || true
+  mv typed.csv "$here/$5"
+}
+english='44,34,76,1,2/2/3/2/12/2/14/2,1033,true,false'
+typed cs_CZ values.csv '44,34,76,1,,0,false,false' '44,34,76,1,,0,false,false,false' \
+  calc-typed-cs_CZ-defaults.csv G2=40,5
+typed cs_CZ values.csv "$english" '44,34,76,1,,1033,true,false,false' \
+  calc-typed-cs_CZ-guide.csv G2=40,5
+typed de_DE values.csv "$english" '59,34,76,1,,1031,true,false,false' \
+  calc-typed-de_DE-guide.csv G3=2,5
 
 # A Czech system's list writes record 0's Object "řezák.4ds"; Calc saving
 # that in Windows-1252 writes "?ezák.4ds".
