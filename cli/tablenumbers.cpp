@@ -166,20 +166,17 @@ void TableNumbers::Changed(Field field, std::string_view text, char mark, std::u
   std::string pointed(text);
   std::replace(pointed.begin(), pointed.end(), mark, '.');
   const auto cell = PlainDecimal(pointed);
-  // The stored value as list writes it, an exponent maybe ("1e-07").
+  // A spreadsheet holds the stored value as the double of list's text (an
+  // exponent maybe: "1e-07"), and rounds that to the decimals its format
+  // shows, half up or half to even.
   const std::string storedText = FloatText(storedBits);
-  std::optional<std::pair<double, int>> stored;
-  double storedValue = 0;
+  double stored = 0;
   const char* const storedEnd = storedText.data() + storedText.size();
-  if (IsFiniteBits(storedBits) &&
-      std::from_chars(storedText.data(), storedEnd, storedValue).ptr == storedEnd) {
-    stored = std::pair{storedValue, 0};
-  }
-  // A spreadsheet holds the stored value as the double of list's text, and
-  // rounds that to the decimals its format shows (half up or half to even).
+  const bool finite = IsFiniteBits(storedBits) &&
+                      std::from_chars(storedText.data(), storedEnd, stored).ptr == storedEnd;
   const bool rounded =
-      cell && stored && (column.places < 0 || column.places == cell->second) &&
-      std::abs(cell->first - stored->first) <= 0.5 * std::pow(10.0, -cell->second) * (1 + 1e-9);
+      cell && finite && (column.places < 0 || column.places == cell->second) &&
+      std::abs(cell->first - stored) <= 0.5 * std::pow(10.0, -cell->second) * (1 + 1e-9);
   column.allRounded = rounded;
   if (rounded) column.places = cell->second;
 }
