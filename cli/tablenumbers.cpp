@@ -227,7 +227,7 @@ std::optional<std::string> TableNumbers::Verdict() const {
            (column.places == 1 ? " decimal" : " decimals") +
            ": the spreadsheet saved the column rounded (its cells formatted with fixed decimals "
            "and saved as shown, or pandas' float_format): save it with all its digits (the "
-           "General format, or no float_format)";
+           "General format, or no float_format); values rounded on purpose are for set";
   }
   return std::nullopt;
 }

@@ -175,7 +175,8 @@ TEST_F(SpreadsheetTest, TablesInThePlayersLanguagesAreTakenWholeOrRefusedWithThe
       "Range: each of its 3 changed values (the first: line 3 (record 1), '1.88' for 1.875) is "
       "the stored value rounded to 2 decimals: the spreadsheet saved the column rounded (its "
       "cells formatted with fixed decimals and saved as shown, or pandas' float_format): save "
-      "it with all its digits (the General format, or no float_format)";
+      "it with all its digits (the General format, or no float_format); values rounded on "
+      "purpose are for set";
   std::vector<SheetCase> cases = {
       // Calc's import defaults in German read "1.875" as 1875, saved with ',' or ';'.
       {"calc-defaults-de_DE.csv", Fixture("calc-defaults-de_DE.csv"), times1000},
