@@ -209,10 +209,9 @@ TEST_F(SpreadsheetTest, TablesInThePlayersLanguagesAreTakenWholeOrRefusedWithThe
       // Range shown as "0.00" and saved as shown; pandas' float_format='%.2f'.
       {"calc-fixed.csv", Fixture("calc-fixed.csv"), rounded},
       {"pandas-float-format.csv", Fixture("pandas-float-format.csv"), rounded},
-      // Gnumeric as shown: U+2212, and Windows-1252's en dash; its ',' save in German.
+      // Gnumeric as shown: U+2212, and Windows-1252's en dash.
       {"gnumeric-minus.csv", Fixture("gnumeric-minus.csv")},
       {"gnumeric-minus-cp1252.csv", Fixture("gnumeric-minus-cp1252.csv")},
-      {"gnumeric-de-comma.csv", Fixture("gnumeric-de-comma.csv")},
       // pandas: inf, nan, decimal=',' with ',' and with ';' and its index.
       {"pandas-inf.csv", Fixture("pandas-inf.csv")},
       {"pandas-nan.csv", Fixture("pandas-nan.csv")},
@@ -229,6 +228,11 @@ TEST_F(SpreadsheetTest, TablesInThePlayersLanguagesAreTakenWholeOrRefusedWithThe
                      "line 5 (record 3), Range: '0,0000001' has ',' as its decimal mark, but line "
                      "2 (record 0), Range: '1.5' has '.'" +
                          OtherLanguage});
+  }
+  // Gnumeric's ',' save in each decimal-comma language: "1,5" quoted.
+  for (const std::string locale : {"cs_CZ", "pl_PL", "de_DE", "ru_RU", "fr_FR"}) {
+    const std::string name = "gnumeric-comma-" + locale + ".csv";
+    cases.push_back({name, Fixture(name)});
   }
   for (const auto& c : cases) Check(c);
 }

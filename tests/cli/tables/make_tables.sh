@@ -168,13 +168,16 @@ SOURCE=finite.csv sheet fixed en-US --fixed Range
 calc fixed.fods '44,34,76,1,,1033,true,false,true' calc-fixed.csv
 
 # Gnumeric saving as shown: "−1" and "1E−07" with U+2212, and in Windows-1252
-# with an en dash; and its default ',' save in German: "1,5" quoted.
+# with an en dash; and its default ',' save in each decimal-comma language:
+# "1,5" quoted.
 in_locale en_US ssconvert -T Gnumeric_stf:stf_assistant -O "format=preserve" values.csv \
   "$here/gnumeric-minus.csv" 2>/dev/null
 in_locale en_US ssconvert -T Gnumeric_stf:stf_assistant \
   -O "format=preserve charset=windows-1252" values.csv "$here/gnumeric-minus-cp1252.csv" 2>/dev/null
-in_locale en_US ssconvert -T Gnumeric_stf:stf_assistant -O "locale=de_DE.UTF-8" values.csv \
-  "$here/gnumeric-de-comma.csv" 2>/dev/null
+for locale in cs_CZ pl_PL de_DE ru_RU fr_FR; do
+  in_locale en_US ssconvert -T Gnumeric_stf:stf_assistant -O "locale=$locale.UTF-8" values.csv \
+    "$here/gnumeric-comma-$locale.csv" 2>/dev/null
+done
 
 # pandas: float_format='%.2f'; Infinity read as inf; NaN written as "nan";
 # decimal=',' with ',' and with ';' and its index.
