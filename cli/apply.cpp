@@ -38,7 +38,8 @@ struct RowCells {
   std::optional<std::string> name;
   std::array<std::optional<std::string>, EditedFields.size()> values;
   std::array<std::optional<std::string>, EditedFields.size()> captions;
-  std::vector<Field> order;  // the fields as the row's columns give them, each once
+  std::vector<Field> order;         // the fields as the row's columns give them, each once
+  std::optional<std::string> null;  // why the row's first JSON null is refused
 };
 
 std::size_t Slot(Field field) { return static_cast<std::size_t>(field); }
@@ -68,10 +69,14 @@ Result<RowCells, std::string> CellsOf(TableRow& row) {
         break;
       case ColumnKind::Value:
         if (!value) {
-          return row.place + ", " + name + ": null is no value" +
-                 (column->field == Field::Object
-                      ? std::string(" (an empty Object is \"\")")
-                      : std::string(" (give a number, or leave the key out)"));
+          // Said once the row's record is known.
+          if (!cells.null) {
+            cells.null = name + ": null is no value" +
+                         (column->field == Field::Object
+                              ? std::string(" (an empty Object is \"\")")
+                              : std::string(" (give a number, or leave the key out)"));
+          }
+          break;
         }
         cells.values[Slot(column->field)] = std::move(value);
         break;
@@ -94,7 +99,7 @@ Result<std::optional<FieldValue>, std::string> CodedValue(Field field, const Row
   const bool hasCaption = captionText && !captionText->empty();
   std::optional<FieldValue> code;
   if (codeText && (!codeText->empty() || !hasCaption)) {
-    auto converted = ConvertValue(field, *codeText, record);
+    auto converted = ConvertValue(field, WithAsciiMinus(*codeText), record);
     if (!converted) return std::string(InfoOf(field).name) + ": " + converted.error();
     code = std::move(converted).value();
   }
@@ -127,6 +132,52 @@ std::string MisreadCause(std::string_view encoding) {
   return " (its UTF-8 read as " + std::string(Windows1252) + ": " + EncodingHint(encoding) + ")";
 }
 
+// A cell that is the stored text with some of its letters '?', as a
+// spreadsheet saves a letter its encoding lacks ("?ezák.4ds" for "řezák.4ds").
+bool HasLostLetters(std::string_view cell, std::string_view stored) {
+  if (cell == stored || cell.find('?') == std::string_view::npos) return false;
+  std::size_t at = 0;
+  std::size_t from = 0;
+  for (; at < cell.size() && from < stored.size(); ++at) {
+    const std::size_t length = std::max<std::size_t>(SequenceLength(stored, from), 1);
+    if (cell[at] == '?' && stored[from] != '?') {
+      from += length;
+      continue;
+    }
+    if (stored.substr(from, length) != cell.substr(at, length)) return false;
+    from += length;
+    at += length - 1;
+  }
+  return at == cell.size() && from == stored.size();
+}
+
+// A float cell of digits alone that is the stored value's text without its
+// '.' ("1875" for 1.875, "125" for 0.125): a spreadsheet read the '.' before
+// three digits as a thousands separator.
+bool IsWithoutMark(std::string_view cell, std::uint32_t storedBits) {
+  const std::string stored = FloatText(storedBits);
+  const auto point = stored.find('.');
+  const std::size_t lead = stored.starts_with('-') ? 1 : 0;
+  const bool groupable = point != std::string::npos && point > lead && point - lead <= 3 &&
+                         stored.size() - point == 4 &&
+                         stored.find_first_not_of("0123456789", lead) == point &&
+                         stored.find_first_not_of("0123456789", point + 1) == std::string::npos;
+  if (!groupable) return false;
+  const auto significant = [](std::string_view digits) {
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    return std::string(negative ? "-" : "") + std::string(digits);
+  };
+  const std::string_view trimmed = TrimBlanks(cell);
+  const std::size_t sign = trimmed.starts_with('-') || trimmed.starts_with('+') ? 1 : 0;
+  if (trimmed.size() == sign ||
+      trimmed.find_first_not_of("0123456789", sign) != std::string_view::npos) {
+    return false;
+  }
+  return significant(trimmed) == significant(stored.substr(0, point) + stored.substr(point + 1));
+}
+
 // Converts every value of a row, cell by cell in the row's order, so that a
 // fault names the first bad cell; the changes come in the editor's save order.
 Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const WeaponRecord& record,
@@ -141,23 +192,40 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const W
       auto coded = CodedValue(field, cells, record);
       if (!coded) return coded.error();
       value = std::move(coded).value();
-    } else if (auto& text = cells.values[Slot(field)]) {
+    } else if (auto& cell = cells.values[Slot(field)]) {
+      const bool number = InfoOf(field).kind != FieldKind::Text;
+      const std::string text = number ? WithAsciiMinus(*cell) : *cell;
       char mark = '.';
-      if (InfoOf(field).kind != FieldKind::Text) {
-        const auto read = numbers.MarkOf(field, *text, place + name);
+      if (number) {
+        const auto read = numbers.MarkOf(field, text, place + name);
         if (!read) return name + ": " + read.error();
         mark = read.value();
       }
-      auto converted = ConvertValue(field, *text, record, mark);
+      auto converted = ConvertValue(field, text, record, mark);
       if (!converted) return name + ": " + converted.error();
       if (field == Field::Object) {
         const std::string stored = DecodeWindows1252(record.Object());
-        if (IsMisreadUtf8(*text, stored)) {
-          return name + ": " + Echo(*text) + " is the record's Object " + Quoted(stored) +
+        if (IsMisreadUtf8(text, stored)) {
+          return name + ": " + Echo(text) + " is the record's Object " + Quoted(stored) +
                  MisreadCause(encoding);
+        }
+        if (HasLostLetters(text, stored)) {
+          return name + ": " + Echo(text) + " is the record's Object " + Quoted(stored) +
+                 " with '?' for letters the spreadsheet could not save in the table's encoding "
+                 "(no file name holds '?'): save the table as UTF-8";
         }
       }
       value = std::move(converted).value();
+      if (InfoOf(field).kind == FieldKind::Float32 && !SameAsStored(record, field, *value)) {
+        if (IsWithoutMark(text, BitsOf(record, field))) {
+          return name + ": " + Echo(text) + " is the stored " + FloatText(BitsOf(record, field)) +
+                 " without its decimal mark: the spreadsheet read '.' as a thousands separator "
+                 "(open list's table with the language English (USA), or with Range and Damage "
+                 "as text, and save it again)";
+        }
+        numbers.Changed(field, text, mark, BitsOf(record, field),
+                        std::string_view(place).substr(0, place.size() - 2));
+      }
     }
     if (value && !SameAsStored(record, field, *value)) changes.push_back({field, *value});
   }
@@ -196,6 +264,7 @@ class TableEdits {
 
     const std::string place = row.place + " (record " + std::to_string(*index) + "), ";
     const WeaponRecord& record = items_.Records[at];
+    if (cells.value().null) return place + *cells.value().null;
     if (cells.value().hasName) {
       const auto& name = cells.value().name;
       if (!name || *name != NameText(record)) {

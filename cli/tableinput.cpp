@@ -138,14 +138,23 @@ class CsvReader {
   // The header's names, and why they are no header if they are not. Empty
   // cells at its end are dropped; reading stops at the first bad name, so
   // that a huge header costs no more than its first bad cell.
+  // `known` counts the known names read, those after pandas' index
+  // column too, so that the separator that splits them is told.
   struct Header {
     std::vector<std::string> names;
     std::optional<std::string> problem;
+    std::size_t known = 0;
   };
   Header ReadHeader() {
     Header header;
     std::size_t emptyCells = 0;
+    bool afterIndex = false;
     const auto failure = EachCell([&](std::string& cell) {
+      if (afterIndex) {
+        const bool named = ColumnNamed(cell).has_value();
+        header.known += named ? 1 : 0;
+        return named;
+      }
       if (cell.empty()) {
         ++emptyCells;
         return true;
@@ -155,12 +164,18 @@ class CsvReader {
         header.problem =
             "column " + std::to_string(column) + " has no name, but a column after it has";
         // pandas writes its row numbers first, under an empty name.
-        if (column == 1) *header.problem += " (pandas' index: write the table with index=False)";
+        if (column == 1) {
+          *header.problem += " (pandas' index: write the table with index=False)";
+          afterIndex = emptyCells == 1 && ColumnNamed(cell).has_value();
+          header.known += afterIndex ? 1 : 0;
+          return afterIndex;
+        }
         return false;
       }
       header.problem = ColumnProblem(cell, header.names);
       if (header.problem) return false;
       header.names.push_back(std::move(cell));
+      ++header.known;
       return true;
     });
     if (failure) {
@@ -348,9 +363,9 @@ char SeparatorOf(std::string_view text, bool windows1252) {
     reader.SkipBlankLines();
     const auto header = reader.ReadHeader();
     if (!header.problem) return separator;
-    if (header.names.size() > bestKnown) {
+    if (header.known > bestKnown) {
       best = separator;
-      bestKnown = header.names.size();
+      bestKnown = header.known;
     }
   }
   return best;

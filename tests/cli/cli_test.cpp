@@ -601,8 +601,9 @@ TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
       {{"4", "BurstRateMS=9223372036854775808"}, "BurstRateMS: '9223372036854775808'" + outside},
       {{"4", "SoundType=4294967363"}, "SoundType: '4294967363'" + outside},        // 67 + 2^32
       {{"4", "HoldingType=-4294967295"}, "HoldingType: '-4294967295'" + outside},  // 1 - 2^32
-      // Values that are no number are taken only in list's forms.
-      {{"4", "Damage=NaN"}, "Damage: 'NaN' is not a valid floating point value"},
+      // Values that are no number are taken only in list's and pandas' forms.
+      {{"4", "Damage=NaN()"}, "Damage: 'NaN()' is not a valid floating point value"},
+      {{"4", "Damage=infinit"}, "Damage: 'infinit' is not a valid floating point value"},
       {{"4", "Damage=-NaN(0x7FC00000)"},
        "Damage: '-NaN(0x7FC00000)' is not a valid floating point value"},
       {{"4", "Damage=NaN(0x7FC000000)"},
