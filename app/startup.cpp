@@ -8,9 +8,11 @@
 #include <cstdlib>
 
 #include "application.h"
+#include "codepage.h"
 #include "console.h"
 #include "filepath.h"
 #include "mainform.h"
+#include "textcodepage.h"
 
 namespace {
 
@@ -19,6 +21,13 @@ void Describe(QCommandLineParser& parser) {
       QStringLiteral("Edits the weapon values of a Tarvoss item file (predmety.def)."));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("code-page"),
+      QStringLiteral("The code page of the file's texts, by its number (1250, or Windows-1250; "
+                     "one of %1), instead of the system's. View, Text Encoding chooses another "
+                     "while the editor runs.")
+          .arg(QString::fromStdString(tarvoss::os::CodePageNumbers())),
+      QStringLiteral("NUMBER")));
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("The item file to open, as File, Open would."),
                                QStringLiteral("[FILE]"));
@@ -83,6 +92,27 @@ std::optional<std::filesystem::path> FileArgument(int argc, char** argv) {
   // Every argument but a "--" is the file, so the first with its text is it.
   return std::filesystem::path(argv[texts.indexOf(files.front(), 1)]);
 #endif
+}
+
+void UseCodePageArgument(int argc, char** argv) {
+  QCommandLineParser parser;
+  Describe(parser);
+  parser.process(TextsOf(argc, argv));
+  const QString name = QStringLiteral("code-page");
+  if (!parser.isSet(name)) return;
+  const QString text = parser.value(name);
+  const auto number = tarvoss::os::CodePageNamed(text.toStdString());
+  if (!number) {
+    std::fprintf(stderr, "Unknown code page '%s': one of %s.\n", text.toLocal8Bit().constData(),
+                 tarvoss::os::CodePageNumbers().c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  const auto codePage = tarvoss::os::CodePage::Open(*number);
+  if (!codePage) {
+    std::fprintf(stderr, "This system cannot convert texts of Windows-%u.\n", *number);
+    std::exit(EXIT_FAILURE);
+  }
+  tarvoss::SetTextCodePage(*codePage);
 }
 
 void StartEditor(TMainForm& form, const std::optional<std::filesystem::path>& file) {
