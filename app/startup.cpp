@@ -23,9 +23,8 @@ void Describe(QCommandLineParser& parser) {
   parser.addVersionOption();
   parser.addOption(QCommandLineOption(
       QStringLiteral("code-page"),
-      QStringLiteral("The code page of the file's texts, by its number (1250, or Windows-1250; "
-                     "one of %1), instead of the system's. View, Text Encoding chooses another "
-                     "while the editor runs.")
+      QStringLiteral("The code page of the item file's texts instead of the system's: %1 "
+                     "(or Windows-1250, ...).")
           .arg(QString::fromStdString(tarvoss::os::CodePageNumbers())),
       QStringLiteral("NUMBER")));
   parser.addPositionalArgument(QStringLiteral("FILE"),
@@ -46,6 +45,13 @@ QStringList TextsOf(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) texts << QFile::decodeName(argv[i]);
 #endif
   return texts;
+}
+
+// A command line the editor cannot take: said on standard error, and the
+// program ends with status 1, as QCommandLineParser ends it.
+[[noreturn]] void Refuse(const QString& message) {
+  std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+  std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -103,14 +109,12 @@ void UseCodePageArgument(int argc, char** argv) {
   const QString text = parser.value(name);
   const auto number = tarvoss::os::CodePageNamed(text.toStdString());
   if (!number) {
-    std::fprintf(stderr, "Unknown code page '%s': one of %s.\n", text.toLocal8Bit().constData(),
-                 tarvoss::os::CodePageNumbers().c_str());
-    std::exit(EXIT_FAILURE);
+    Refuse(QStringLiteral("Unknown code page '%1': the editor knows %2.")
+               .arg(text, QString::fromStdString(tarvoss::os::CodePageNumbers())));
   }
   const auto codePage = tarvoss::os::CodePage::Open(*number);
   if (!codePage) {
-    std::fprintf(stderr, "This system cannot convert texts of Windows-%u.\n", *number);
-    std::exit(EXIT_FAILURE);
+    Refuse(QStringLiteral("This system cannot convert texts of Windows-%1.").arg(*number));
   }
   tarvoss::SetTextCodePage(*codePage);
 }
