@@ -1046,6 +1046,10 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
        "diff: unknown format 'csv' (one of table, json)"},
       {{"diff", item.string()},
        "diff: missing arguments; usage: diff A B [--format table|json] [--code-page NUMBER]"},
+      {{"list", item.string(), "--code-page", "65001"},
+       "list: unknown code page '65001' (one of 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, "
+       "1258, 874)"},
+      {{"set", item.string(), "4", "Damage=1", "--code-page"}, "set: option --code-page needs a value"},
       {{"diff", item.string(), missing}, cannotRead + missing},
       {{"diff", shortFile, item.string()}, tooShort + shortFile},
       {{"set", missing, "4", "Damage=1"}, cannotRead + missing},

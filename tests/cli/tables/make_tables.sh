@@ -3,8 +3,8 @@
 # write them, from our own made-up item file: examples/demo.def with record 5's
 # Object set to "révolver.4ds" and its Range to 1150 (the tests make the same
 # file). Needs the built tool, and Debian's libreoffice-calc-nogui, gnumeric,
-# python3-pandas (PYTHON names the python3 that has it) and the de_DE.UTF-8 locale;
-# the tests need none of them.
+# python3-pandas (PYTHON names the python3 that has it) and the de_DE.UTF-8
+# and cs_CZ.UTF-8 locales; the tests need none of them.
 #   bash tests/cli/tables/make_tables.sh build/cli/tarvoss-weapons
 set -euo pipefail
 tool=$(realpath "$1")
@@ -45,6 +45,15 @@ soffice --headless --infilter='Text - txt - csv (StarCalc):44,34,1,1,2/2/3/2/12/
   --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,true,false,false' --outdir calc \
   source.csv >/dev/null
 mv calc/source.csv "$here/calc-cp1252-import.csv"
+
+# Calc in Czech (import in English, whose numbers are list's): an Object
+# typed as "řezák.4ds", saved as "Text CSV" in Windows-1250 (Calc's default
+# on a Czech Windows), ';' and decimal commas.
+sed 's/"magnum\.4ds"/"řezák.4ds"/' source.csv > typed.csv
+LC_ALL=cs_CZ.UTF-8 soffice --headless --infilter='Text - txt - csv (StarCalc):44,34,76,1,,1033,false,false' \
+  --convert-to 'csv:Text - txt - csv (StarCalc):59,34,33,1,,1029,false,false,true' --outdir calc \
+  typed.csv >/dev/null
+mv calc/typed.csv "$here/calc-cs-cp1250.csv"
 
 # Gnumeric in German, TotalRounds shown in scientific format, format=preserve: "3E+01".
 sheet scientific-de de-DE --scientific TotalRounds
