@@ -1049,7 +1049,8 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
       {{"list", item.string(), "--code-page", "65001"},
        "list: unknown code page '65001' (one of 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, "
        "1258, 874)"},
-      {{"set", item.string(), "4", "Damage=1", "--code-page"}, "set: option --code-page needs a value"},
+      {{"set", item.string(), "4", "Damage=1", "--code-page"},
+       "set: option --code-page needs a value"},
       {{"diff", item.string(), missing}, cannotRead + missing},
       {{"diff", shortFile, item.string()}, tooShort + shortFile},
       {{"set", missing, "4", "Damage=1"}, cannotRead + missing},

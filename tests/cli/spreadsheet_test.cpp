@@ -154,7 +154,9 @@ TEST_F(SpreadsheetTest, ATableOfACzechSystemIsReadInItsCodePage) {
   const std::string text = Fixture("calc-cs-cp1250.csv");
   WriteFile(table, Bytes(text.begin(), text.end()));
   const std::string change = "record 7 \"Heavy Revolver\"\n  Object: \"magnum.4ds\" -> ";
-  const std::string rezak = "\xC5\x99" "ez\xC3\xA1k.4ds";  // řezák.4ds
+  const std::string rezak =
+      "\xC5\x99"
+      "ez\xC3\xA1k.4ds";  // řezák.4ds
 
   struct Case {
     std::vector<std::string> options;
@@ -165,7 +167,10 @@ TEST_F(SpreadsheetTest, ATableOfACzechSystemIsReadInItsCodePage) {
       {{"--code-page", "1250"}, "Windows-1250", rezak},
       {{"--code-page=Windows-1250"}, "Windows-1250", rezak},
       // Read in Windows-1252, the same bytes are other letters.
-      {{"--code-page", "1252"}, "Windows-1252", "\xC3\xB8" "ez\xC3\xA1k.4ds"},
+      {{"--code-page", "1252"},
+       "Windows-1252",
+       "\xC3\xB8"
+       "ez\xC3\xA1k.4ds"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"apply", item.string(), table.string(), "--dry-run"};
@@ -200,15 +205,18 @@ TEST_F(SpreadsheetTest, ATableOfACzechSystemIsReadInItsCodePage) {
   // The nine bytes and a zero; the rest of the field as it was.
   Bytes expected = original;
   const std::string stored("\xF8\x65\x7A\xE1\x6B\x2E\x34\x64\x73\0", 10);
-  std::copy(stored.begin(), stored.end(), expected.begin() + static_cast<std::ptrdiff_t>(At(7, 36)));
+  std::copy(stored.begin(), stored.end(),
+            expected.begin() + static_cast<std::ptrdiff_t>(At(7, 36)));
   EXPECT_EQ(ReadFile(item), expected);
 
   const auto before = dir / "before.def";
   WriteFile(before, original);
-  const ToolRun diff = RunInProcess({"diff", before.string(), item.string(), "--code-page", "1250"});
+  const ToolRun diff =
+      RunInProcess({"diff", before.string(), item.string(), "--code-page", "1250"});
   EXPECT_EQ(diff.status, 1) << diff.err;
   EXPECT_EQ(diff.out, change + '"' + rezak + "\"\n");
-  const ToolRun list = RunInProcess({"list", item.string(), "--format", "csv", "--code-page", "1250"});
+  const ToolRun list =
+      RunInProcess({"list", item.string(), "--format", "csv", "--code-page", "1250"});
   EXPECT_NE(list.out.find("\n7,\"Heavy Revolver\",\"" + rezak + "\","), std::string::npos)
       << list.out;
 }
