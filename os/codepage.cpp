@@ -16,6 +16,20 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
+// Reads each byte on its own, so that no converter joins a letter and the
+// accent after it (Windows-1258) and every byte stays a character of its own.
+#ifdef _WIN32
+bool ReadCharacters(unsigned codePage, std::array<char32_t, 256>& characters) {
+  for (unsigned b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    wchar_t wide[2] = {};
+    // No flags: the undefined bytes too read as Windows shows them.
+    if (MultiByteToWideChar(codePage, 0, &byte, 1, wide, 2) != 1) return false;
+    characters[b] = static_cast<char32_t>(wide[0]);
+  }
+  return true;
+}
+#else
 // iconv refuses the bytes a code page leaves undefined. Windows reads those
 // of 0x80 to 0x9F as the C1 control of the same value and the others as these
 // characters of the private use area, and one byte as a Hebrew point that
@@ -43,20 +57,6 @@ std::optional<char32_t> UndefinedByteCharacter(unsigned codePage, unsigned char 
   return std::nullopt;
 }
 
-// Reads each byte on its own, so that no converter joins a letter and the
-// accent after it (Windows-1258) and every byte stays a character of its own.
-#ifdef _WIN32
-bool ReadCharacters(unsigned codePage, std::array<char32_t, 256>& characters) {
-  for (unsigned b = 0; b < 256; ++b) {
-    const char byte = static_cast<char>(b);
-    wchar_t wide[2] = {};
-    // No flags: the undefined bytes too read as Windows shows them.
-    if (MultiByteToWideChar(codePage, 0, &byte, 1, wide, 2) != 1) return false;
-    characters[b] = static_cast<char32_t>(wide[0]);
-  }
-  return true;
-}
-#else
 bool ReadCharacters(unsigned codePage, std::array<char32_t, 256>& characters) {
   const std::string name = "CP" + std::to_string(codePage);
   const iconv_t converter = iconv_open("UTF-32LE", name.c_str());

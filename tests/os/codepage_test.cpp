@@ -218,6 +218,15 @@ TEST(CodePageNamed, TakesTheNumberOrTheName) {
   for (const Case& c : cases) EXPECT_EQ(CodePageNamed(c.text), c.number) << c.text;
 }
 
+// Run by CTest under a Czech and a Russian locale, where EXPECTED_CODE_PAGE
+// names the code page Windows has for it: on Windows (wine takes its ANSI
+// code page from the locale) GetACP's, elsewhere the locale's language's.
+TEST(SystemCodePage, IsTheOneOfTheLocaleTheProgramRunsIn) {
+  const char* expected = std::getenv("EXPECTED_CODE_PAGE");
+  if (expected == nullptr) GTEST_SKIP() << "run by CTest with EXPECTED_CODE_PAGE";
+  EXPECT_EQ(SystemCodePage(), static_cast<unsigned>(std::stoul(expected)));
+}
+
 #ifndef _WIN32
 // The variables in the order the C library reads them for character types.
 TEST(SystemCodePage, FollowsTheLocaleOfCharacterTypes) {
