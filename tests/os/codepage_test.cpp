@@ -218,12 +218,13 @@ TEST(CodePageNamed, TakesTheNumberOrTheName) {
   for (const Case& c : cases) EXPECT_EQ(CodePageNamed(c.text), c.number) << c.text;
 }
 
-// Run by CTest under a Czech and a Russian locale, where EXPECTED_CODE_PAGE
-// names the code page Windows has for it: on Windows (wine takes its ANSI
-// code page from the locale) GetACP's, elsewhere the locale's language's.
+// Run by CTest only, under a Czech and a Russian locale, where
+// EXPECTED_CODE_PAGE names the code page Windows has for it: on Windows (wine
+// takes its ANSI code page from the locale) GetACP's, elsewhere the locale's
+// language's.
 TEST(SystemCodePage, IsTheOneOfTheLocaleTheProgramRunsIn) {
   const char* expected = std::getenv("EXPECTED_CODE_PAGE");
-  if (expected == nullptr) GTEST_SKIP() << "run by CTest with EXPECTED_CODE_PAGE";
+  ASSERT_NE(expected, nullptr) << "run it as CTest does, with EXPECTED_CODE_PAGE";
   EXPECT_EQ(SystemCodePage(), static_cast<unsigned>(std::stoul(expected)));
 }
 
