@@ -221,6 +221,48 @@ TEST_F(SpreadsheetTest, ATableOfACzechSystemIsReadInItsCodePage) {
       << list.out;
 }
 
+// The same from a Russian Calc (Windows-1251) and a Polish Gnumeric
+// (Windows-1250): each table's letters stored as the bytes of its code page.
+TEST_F(SpreadsheetTest, TablesOfOtherSystemsAreStoredInTheirCodePage) {
+  struct Case {
+    std::string fixture;
+    std::string codePage;
+    std::string change;  // the report's lines
+    std::size_t record;
+    std::string stored;  // the Object's bytes, with their zero
+  };
+  const Case cases[] = {
+      {"calc-ru-cp1251.csv", "1251",
+       "record 8 \"Service Revolver\"\n  Object: \"service_rev.4ds\" -> "
+       "\"\xD0\xBE\xD0\xB1\xD1\x80\xD0\xB5\xD0\xB7.4ds\"\n",  // обрез.4ds
+       8, std::string("\xEE\xE1\xF0\xE5\xE7.4ds\0", 10)},
+      {"gnumeric-pl-cp1250.csv", "1250",
+       "record 6 \"Snub Revolver\"\n  Object: \"revolver02.4ds\" -> "
+       "\"\xC5\x82uk_\xC5\x9B.4ds\"\n",  // łuk_ś.4ds
+       6, std::string("\xB3uk_\x9C.4ds\0", 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    WriteFile(item, original);
+    const auto table = dir / c.fixture;
+    const std::string text = Fixture(c.fixture);
+    WriteFile(table, Bytes(text.begin(), text.end()));
+    const ToolRun dry = RunInProcess(
+        {"apply", item.string(), table.string(), "--dry-run", "--code-page", c.codePage});
+    EXPECT_EQ(dry.out, "read " + table.string() + " as Windows-" + c.codePage +
+                           ", separator ';', decimal mark ','\n" + c.change +
+                           "dry run: nothing written\n");
+    const ToolRun run =
+        RunInProcess({"apply", item.string(), table.string(), "--code-page", c.codePage});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.change);
+    Bytes expected = original;
+    std::copy(c.stored.begin(), c.stored.end(),
+              expected.begin() + static_cast<std::ptrdiff_t>(At(c.record, 36)));
+    EXPECT_EQ(ReadFile(item), expected);
+  }
+}
+
 // Tables as Excel and other programs write them, made here: what one
 // reading fits is taken, everything else is refused by its first bad cell.
 TEST_F(SpreadsheetTest, NumbersAreTakenOnlyWhenOneReadingFits) {

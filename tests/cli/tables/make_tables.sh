@@ -3,8 +3,8 @@
 # write them, from our own made-up item file: examples/demo.def with record 5's
 # Object set to "révolver.4ds" and its Range to 1150 (the tests make the same
 # file). Needs the built tool, and Debian's libreoffice-calc-nogui, gnumeric,
-# python3-pandas (PYTHON names the python3 that has it) and the de_DE.UTF-8
-# and cs_CZ.UTF-8 locales; the tests need none of them.
+# python3-pandas (PYTHON names the python3 that has it) and the de_DE, cs_CZ,
+# ru_RU and pl_PL UTF-8 locales; the tests need none of them.
 #   bash tests/cli/tables/make_tables.sh build/cli/tarvoss-weapons
 set -euo pipefail
 tool=$(realpath "$1")
@@ -54,6 +54,18 @@ LC_ALL=cs_CZ.UTF-8 soffice --headless --infilter='Text - txt - csv (StarCalc):44
   --convert-to 'csv:Text - txt - csv (StarCalc):59,34,33,1,,1029,false,false,true' --outdir calc \
   typed.csv >/dev/null
 mv calc/typed.csv "$here/calc-cs-cp1250.csv"
+# The same in Russian (Windows-1251), records 6 to 8, which Windows-1251 can
+# hold (record 5's "é" it cannot).
+sed -n '1p;3,5p' source.csv | sed 's/"service_rev\.4ds"/"обрез.4ds"/' > typed-ru.csv
+LC_ALL=ru_RU.UTF-8 soffice --headless --infilter='Text - txt - csv (StarCalc):44,34,76,1,,1033,false,false' \
+  --convert-to 'csv:Text - txt - csv (StarCalc):59,34,34,1,,1049,false,false,true' --outdir calc \
+  typed-ru.csv >/dev/null
+mv calc/typed-ru.csv "$here/calc-ru-cp1251.csv"
+# Gnumeric in Polish, saved in Windows-1250.
+sed -n '1p;3,5p' source.csv | sed 's/"revolver02\.4ds"/"łuk_ś.4ds"/' > typed-pl.csv
+LC_ALL=pl_PL.UTF-8 ssconvert -T Gnumeric_stf:stf_assistant \
+  -O "separator=; charset=WINDOWS-1250 locale=pl_PL.UTF-8" typed-pl.csv \
+  "$here/gnumeric-pl-cp1250.csv" 2>/dev/null
 
 # Gnumeric in German, TotalRounds shown in scientific format, format=preserve: "3E+01".
 sheet scientific-de de-DE --scientific TotalRounds
