@@ -29,10 +29,10 @@ constexpr const char* ProgramFooter =
     R"help(The item file's texts (Name, Object) are single bytes of a Windows code page:
 by default the system's, which on Windows is its ANSI code page, and elsewhere
 the one Windows has for the language of the locale (LC_ALL, LC_CTYPE, LANG):
-1250 for cs, pl, sk, hu, sl, hr, ro, sq; 1251 for ru, uk, be, bg, mk, sr;
-1253 el; 1254 tr; 1255 he; 1256 ar, fa, ur; 1257 et, lv, lt; 1258 vi; 874 th;
-1252 for every other language and for C and POSIX. Every command takes
---code-page to name another.
+1250 for cs, pl, sk, hu, sl, hr, ro, sq and sr@latin; 1251 for ru, uk, be,
+bg, mk, sr; 1253 el; 1254 tr; 1255 he; 1256 ar, fa, ur; 1257 et, lv, lt;
+1258 vi; 874 th; 1252 for every other language and for C and POSIX. Every
+command takes --code-page to name another.
 
 Exit status: 0 on success (diff: the files are byte-identical), 1 when diff
 finds differences, 2 on an error. Each error is one line on standard error.
