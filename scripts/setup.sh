@@ -44,6 +44,7 @@ needs=(
   "x11-utils            tool xwininfo"
   "x11-utils            tool xprop"
   "imagemagick          tool import"
+  "x11-xkb-utils        tool setxkbmap"
   # The screen reader test: a D-Bus session bus, the AT-SPI bus and
   # registry, and Debian's Python bindings to ask through them.
   "dbus-daemon          tool dbus-daemon"

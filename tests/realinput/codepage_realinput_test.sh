@@ -21,7 +21,7 @@ wait_s=${REALINPUT_WAIT:-30}
 source "$(dirname "${BASH_SOURCE[0]}")/../support/needtools.sh"
 # shellcheck source=../support/xdisplay.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xdisplay.sh"
-need_tools codepage_realinput_test "" Xvfb openbox xdotool xprop import cmp dd locale
+need_tools codepage_realinput_test "" Xvfb openbox xdotool xprop import setxkbmap cmp dd locale
 
 mkdir -p "$output"
 run=$(mktemp -d "$output/run.XXXXXX")
@@ -59,6 +59,9 @@ export XDG_CONFIG_HOME="$run/config" XDG_CACHE_HOME="$run/cache" XDG_RUNTIME_DIR
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_openbox "$run" "$wait_s" || fail "Openbox did not start within ${wait_s}s"
+# A Czech keyboard, as the person has: its letters are on keys of their own,
+# so xdotool types them without remapping a key while the editor reads it.
+setxkbmap cz || fail "no Czech keyboard layout"
 LC_ALL=cs_CZ.UTF-8 LANG=cs_CZ.UTF-8 QT_QPA_PLATFORM=xcb "$editor" "$run/predmety.def" \
   >"$run/editor.log" 2>&1 &
 editor_pid=$!
