@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "cp1252.h"
 #include "fieldtexts.h"
 #include "inputtext.h"
 #include "itemload.h"
@@ -18,6 +17,7 @@
 #include "tablecolumns.h"
 #include "tableinput.h"
 #include "tablenumbers.h"
+#include "textcodepage.h"
 #include "textsafety.h"
 #include "valueinput.h"
 
@@ -120,16 +120,17 @@ std::string EncodingHint(std::string_view encoding) {
          ", or read so by a spreadsheet: open and save it as UTF-8";
 }
 
-// A cell that is a stored text's UTF-8 read as Windows-1252 ("rÃ©volver.4ds"
-// for "révolver.4ds"), as a spreadsheet's import in that code page gives it:
-// its Windows-1252 bytes are the stored text's UTF-8.
+// A cell that is a stored text's UTF-8 read in the code page in force
+// ("rÃ©volver.4ds" for "révolver.4ds" in Windows-1252), as a spreadsheet's
+// import in the system's code page gives it: its bytes in that code page are
+// the stored text's UTF-8.
 bool IsMisreadUtf8(std::string_view cell, const std::string& storedUtf8) {
-  const auto bytes = EncodeWindows1252(cell);
+  const auto bytes = TextCodePage().Encode(cell);
   return cell != storedUtf8 && bytes && bytes.value() == storedUtf8;
 }
 
 std::string MisreadCause(std::string_view encoding) {
-  return " (its UTF-8 read as " + std::string(Windows1252) + ": " + EncodingHint(encoding) + ")";
+  return " (its UTF-8 read as " + TextCodePage().Name() + ": " + EncodingHint(encoding) + ")";
 }
 
 // A cell that is the stored text with some of its letters '?', as a
@@ -204,7 +205,7 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const W
       auto converted = ConvertValue(field, text, record, mark);
       if (!converted) return name + ": " + converted.error();
       if (field == Field::Object) {
-        const std::string stored = DecodeWindows1252(record.Object());
+        const std::string stored = TextCodePage().Decode(record.Object());
         if (IsMisreadUtf8(text, stored)) {
           return name + ": " + Echo(text) + " is the record's Object " + Quoted(stored) +
                  MisreadCause(encoding);

@@ -13,6 +13,7 @@
 #include "outputformat.h"
 #include "release.h"
 #include "subcommands.h"
+#include "textcodepage.h"
 #include "textsafety.h"
 
 namespace tarvoss::cli {
@@ -25,7 +26,15 @@ item file (predmety.def, or its .bak copy).
 )help";
 
 constexpr const char* ProgramFooter =
-    R"help(Exit status: 0 on success (diff: the files are byte-identical), 1 when diff
+    R"help(The item file's texts (Name, Object) are single bytes of a Windows code page:
+by default the system's, which on Windows is its ANSI code page, and elsewhere
+the one Windows has for the language of the locale (LC_ALL, LC_CTYPE, LANG):
+1250 for cs, pl, sk, hu, sl, hr, ro, sq and sr@latin; 1251 for ru, uk, be,
+bg, mk, sr; 1253 el; 1254 tr; 1255 he; 1256 ar, fa, ur; 1257 et, lv, lt;
+1258 vi; 874 th; 1252 for every other language and for C and POSIX. Every
+command takes --code-page to name another.
+
+Exit status: 0 on success (diff: the files are byte-identical), 1 when diff
 finds differences or when patch or merge leave changes outside the ten values
 unwritten, 2 on an error, 3 when patch or merge stop at conflicts. Each error
 is one line on standard error.
@@ -54,7 +63,7 @@ constexpr const char* ListFooter =
     R"help(The columns: Index, Name, Object, RoundsPerClip, TotalRounds, Range, Damage,
 BurstRateMS, ReloadRateMS, RecoilStyle, SoundType and HoldingType.
 
-Texts are decoded from Windows-1252 and printed as UTF-8. Range and Damage
+Texts are decoded from the code page in force and printed as UTF-8. Range and Damage
 are printed exactly: the shortest decimal that reads back to the same 32-bit
 float ("0.1", "150.75", "3000000000"), as the editor's window shows them.
 Values that are no number print as Infinity, -Infinity, or NaN with its bits
@@ -106,8 +115,8 @@ editor converts what is typed: "." is the decimal
 character, an integer field takes a whole number ("12" or
 "12.0"; "12.9", "4E+01" or "2.600" is refused, never cut),
 Range and Damage round to the nearest 32-bit float,
-Object takes at most 16 Windows-1252 characters, none of
-them NUL (a table's cell could hold one). Unlike the
+Object takes at most 16 characters of the code page in
+force, none of them NUL (a table's cell could hold one). Unlike the
 editor, an integer outside -2147483648 to 2147483647 is
 refused, not wrapped. Range and Damage also take what
 list prints for values that are no number: Infinity,
@@ -164,7 +173,8 @@ constexpr const char* ApplyFooter =
     rows whose cells are all empty, are skipped.
   - Encoding: UTF-8 (with or without a byte order mark), UTF-16 LE or BE
     (Excel's "Unicode Text" with a byte order mark, Gnumeric's without),
-    else Windows-1252; a table of UTF-8 and other bytes is refused.
+    else the code page in force (see --code-page); a table of UTF-8 and
+    other bytes is refused.
   - Numbers: in a ";" or tab table "," or "." is the decimal mark
     ("190,25" or "190.25"); in a "," table only ".". A thousands separator
     is never guessed: "1.125,5", "2 600" and, in an integer column,
@@ -182,7 +192,7 @@ constexpr const char* ApplyFooter =
     have one row at most, and records without a row are left alone.
   - Values convert as set converts them, so everything list prints reads
     back to the same bytes: exact floats, Infinity, NaN(0x...) with its
-    bits, codes that are in no table, Windows-1252 texts.
+    bits, codes that are in no table, texts of the code page in force.
   - A code and its caption: when both are given they must name the same
     code, so to change one, edit it and edit the other to match, or empty
     the other; an empty (or null) caption, or an empty code beside a
@@ -305,6 +315,8 @@ class CommandLine {
     DeclareApply();
     DeclarePatch();
     DeclareMerge();
+    // Last, after each command's own options.
+    for (const Command& command : commands_) AddCodePageOption(command.app);
   }
 
   // Parses `args` and runs the command they name, printing its help, the
@@ -320,6 +332,34 @@ class CommandLine {
     command.allow_extras();
     commands_.push_back({&command, std::move(run)});
     return command;
+  }
+
+  void AddCodePageOption(CLI::App* command) {
+    const CLI::Validator known(
+        [](std::string& text) -> std::string {
+          if (os::CodePageNamed(text)) return "";
+          return "unknown code page " + Echo(text) + " (one of " + os::CodePageNumbers() + ")";
+        },
+        "");
+    command
+        ->add_option_function<std::string>(
+            "--code-page", [this](const std::string& text) { codePage_ = os::CodePageNamed(text); },
+            "the code page of the file's texts, by its number\n(1250, or Windows-1250); by "
+            "default the system's")
+        ->check(known)
+        ->type_name("NUMBER")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  }
+
+  // The code page --code-page names, else the system's, made the one in force.
+  std::optional<Failure> UseCodePage() const {
+    const unsigned number = codePage_.value_or(os::SystemCodePage());
+    const auto codePage = os::CodePage::Open(number);
+    if (!codePage) {
+      return Failure{"this system cannot convert texts of Windows-" + std::to_string(number)};
+    }
+    SetTextCodePage(*codePage);
+    return std::nullopt;
   }
 
   // Operands past the last that `command` takes, for the fault that names the
@@ -427,7 +467,7 @@ class CommandLine {
   std::optional<Failure> FaultOf(const CLI::ParseError* error) const;
 
   struct Command {
-    const CLI::App* app;
+    CLI::App* app;
     std::function<Outcome(Console&)> run;
   };
 
@@ -440,6 +480,7 @@ class CommandLine {
   PatchArguments patch_;
   MergeArguments merge_;
   std::vector<std::string> surplus_;
+  std::optional<unsigned> codePage_;
 };
 
 // What CLI11 refused, in the words of this program's messages.
@@ -504,6 +545,7 @@ int CommandLine::Run(std::span<const std::string> args, Console& console, std::o
   } catch (const CLI::ParseError& error) {
     fault = FaultOf(&error);
   }
+  if (!fault) fault = UseCodePage();
   if (fault) return Fail(err, fault->message);
   for (const Command& command : commands_) {
     if (command.app != Chosen()) continue;

@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QIcon>
@@ -15,7 +16,6 @@
 
 #include "aboutform.h"
 #include "accessibility.h"
-#include "cp1252.h"
 #include "editorfont.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
@@ -27,6 +27,7 @@
 #include "paths.h"
 #include "recorddiff.h"
 #include "recordsave.h"
+#include "textcodepage.h"
 #include "typeboxcompletion.h"
 #include "typinglimit.h"
 #include "ui_mainform.h"
@@ -122,6 +123,17 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
   ConnectHandler(ui_->AllWeaponsMenu, &QAction::triggered, this, &TMainForm::AllWeaponsMenuClick);
   ConnectHandler(ui_->AboutMenu, &QAction::triggered, this, &TMainForm::AboutMenuClick);
+  auto* codePages = new QActionGroup(this);
+  for (const tarvoss::os::CodePageName& page : tarvoss::os::SingleByteCodePages) {
+    QAction* action = ui_->TextEncodingMenu->addAction(
+        QStringLiteral("%1 (Windows-%2)").arg(FromUtf8(page.script)).arg(page.number));
+    action->setObjectName(QStringLiteral("CodePage%1Menu").arg(page.number));
+    action->setCheckable(true);
+    action->setActionGroup(codePages);
+    action->setData(page.number);
+  }
+  ConnectHandler(codePages, &QActionGroup::triggered, this, &TMainForm::TextEncodingMenuClick);
+  CheckCodePageInForce();
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
   ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
 
@@ -616,6 +628,38 @@ void TMainForm::AllWeaponsMenuClick() {
     RefreshWeaponTable();
   }
   WeaponTableForm->Present();
+}
+
+void TMainForm::TextEncodingMenuClick(QAction* chosen) {
+  const unsigned number = chosen->data().toUInt();
+  // A pending Object was typed in the code page in force: it is saved, or
+  // dropped, before the texts are read in another.
+  if (number == tarvoss::TextCodePage().Number() || !MaybeSave()) {
+    CheckCodePageInForce();
+    return;
+  }
+  const auto codePage = tarvoss::os::CodePage::Open(number);
+  if (!codePage) {
+    CheckCodePageInForce();
+    ShowPlainMessage(QStringLiteral("This system cannot convert texts of Windows-%1").arg(number));
+    return;
+  }
+  tarvoss::SetTextCodePage(*codePage);
+  CheckCodePageInForce();
+  if (Records.empty()) return;
+  for (std::size_t i = 0; i < Records.size(); ++i) {
+    ui_->WeaponNameBox->setItemText(static_cast<int>(i), FromUtf8(tarvoss::NameText(Records[i])));
+  }
+  ShowRecord(Records[static_cast<std::size_t>(shown_)]);
+  ShowWhetherChanged();
+  RefreshWeaponTable();
+}
+
+void TMainForm::CheckCodePageInForce() {
+  const QVariant number = tarvoss::TextCodePage().Number();
+  for (QAction* action : ui_->TextEncodingMenu->actions()) {
+    action->setChecked(action->data() == number);
+  }
 }
 
 void TMainForm::RefreshWeaponTable() {

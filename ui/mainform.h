@@ -15,6 +15,7 @@
 #include "result.h"
 #include "weaponrecord.h"
 
+class QAction;
 class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
@@ -62,6 +63,9 @@ class TMainForm : public QMainWindow {
   void ExitMenuClick();
   void AboutMenuClick();
   void AllWeaponsMenuClick();
+  // View, Text Encoding: shows every text of the open file again in the code
+  // page of the entry chosen, once the question about pending values lets it.
+  void TextEncodingMenuClick(QAction* chosen);
   // A weapon chosen in the All Weapons window: shown as if picked in the
   // weapon list.
   void WeaponTableFormWeaponChosen(int index);
@@ -109,6 +113,8 @@ class TMainForm : public QMainWindow {
   // The message of a save that failed, naming the file concerned.
   void ShowSaveFailure(const tarvoss::SaveFailure& failure);
   void EnableEditing();
+  // The code page in force checked in View, Text Encoding.
+  void CheckCodePageInForce();
   // The All Weapons window, once made, shows the records as they now are.
   void RefreshWeaponTable();
 

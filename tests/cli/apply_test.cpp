@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "clisupport.h"
-#include "cp1252.h"
+#include "codepage.h"
 #include "itemfixture.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
@@ -385,7 +385,7 @@ std::string SpreadsheetText(const std::vector<std::vector<std::string>>& rows, c
 TEST_F(ApplyTest, TablesSavedBySpreadsheetsChangeNothing) {
   const auto rows = CsvRows(Listed("csv"));
   ASSERT_EQ(rows.size(), 36u);
-  const auto cp1252 = EncodeWindows1252(SpreadsheetText(rows, ';', ','));
+  const auto cp1252 = os::CodePage::Open(1252)->Encode(SpreadsheetText(rows, ';', ','));
   ASSERT_TRUE(cp1252);
   const std::string excelGerman = cp1252.value();
   const std::string unicodeText = Utf16(SpreadsheetText(rows, '\t', '.'), false);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -263,6 +264,124 @@ TEST_F(SpreadsheetTest, TheGuidesCommandsGiveTablesThatChangeNothingInEveryLangu
       const std::string name = "recipe" + std::to_string(recipe) + "-" + locale + ".csv";
       Check({name, Fixture(name)});
     }
+  }
+}
+
+// Calc on a Czech system saves "Text CSV" in Windows-1250, with ';' and a
+// decimal comma: the table is read in the code page in force, which
+// --code-page names (or the system's), and the Object typed as "řezák.4ds"
+// is stored as those bytes and shown so by list and diff.
+TEST_F(SpreadsheetTest, ATableOfACzechSystemIsReadInItsCodePage) {
+  const auto table = dir / "calc-cs-cp1250.csv";
+  const std::string text = Fixture("calc-cs-cp1250.csv");
+  WriteFile(table, Bytes(text.begin(), text.end()));
+  const std::string change = "record 7 \"Heavy Revolver\"\n  Object: \"magnum.4ds\" -> ";
+  const std::string rezak =
+      "\xC5\x99"
+      "ez\xC3\xA1k.4ds";  // řezák.4ds
+
+  struct Case {
+    std::vector<std::string> options;
+    std::string encoding;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"--code-page", "1250"}, "Windows-1250", rezak},
+      {{"--code-page=Windows-1250"}, "Windows-1250", rezak},
+      // Read in Windows-1252, the same bytes are other letters.
+      {{"--code-page", "1252"},
+       "Windows-1252",
+       "\xC3\xB8"
+       "ez\xC3\xA1k.4ds"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"apply", item.string(), table.string(), "--dry-run"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const ToolRun run = RunInProcess(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "read " + table.string() + " as " + c.encoding +
+                           ", separator ';', decimal mark ','\n" + change + '"' + c.shown +
+                           "\"\ndry run: nothing written\n");
+    EXPECT_EQ(ReadFile(item), original);
+  }
+
+#ifndef _WIN32
+  {
+    // Without the option, the system's: the one Windows has for the locale's language.
+    const char* const was = std::getenv("LC_ALL");
+    const std::string kept = was != nullptr ? was : "";
+    setenv("LC_ALL", "cs_CZ.UTF-8", 1);
+    const ToolRun czech = RunInProcess({"apply", item.string(), table.string(), "--dry-run"});
+    if (was != nullptr) {
+      setenv("LC_ALL", kept.c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+    EXPECT_EQ(czech.out.substr(0, czech.out.find(',')),
+              "read " + table.string() + " as Windows-1250");
+  }
+#endif
+  const ToolRun run = RunInProcess({"apply", "--code-page", "1250", item.string(), table.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, change + '"' + rezak + "\"\n");
+  // The nine bytes and a zero; the rest of the field as it was.
+  Bytes expected = original;
+  const std::string stored("\xF8\x65\x7A\xE1\x6B\x2E\x34\x64\x73\0", 10);
+  std::copy(stored.begin(), stored.end(),
+            expected.begin() + static_cast<std::ptrdiff_t>(At(7, 36)));
+  EXPECT_EQ(ReadFile(item), expected);
+
+  const auto before = dir / "before.def";
+  WriteFile(before, original);
+  const ToolRun diff =
+      RunInProcess({"diff", before.string(), item.string(), "--code-page", "1250"});
+  EXPECT_EQ(diff.status, 1) << diff.err;
+  EXPECT_EQ(diff.out, change + '"' + rezak + "\"\n");
+  const ToolRun list =
+      RunInProcess({"list", item.string(), "--format", "csv", "--code-page", "1250"});
+  EXPECT_NE(list.out.find("\n7,\"Heavy Revolver\",\"" + rezak + "\","), std::string::npos)
+      << list.out;
+}
+
+// The same from a Russian Calc (Windows-1251) and a Polish Gnumeric
+// (Windows-1250): each table's letters stored as the bytes of its code page.
+TEST_F(SpreadsheetTest, TablesOfOtherSystemsAreStoredInTheirCodePage) {
+  struct Case {
+    std::string fixture;
+    std::string codePage;
+    std::string change;  // the report's lines
+    std::size_t record;
+    std::string stored;  // the Object's bytes, with their zero
+  };
+  const Case cases[] = {
+      {"calc-ru-cp1251.csv", "1251",
+       "record 8 \"Service Revolver\"\n  Object: \"service_rev.4ds\" -> "
+       "\"\xD0\xBE\xD0\xB1\xD1\x80\xD0\xB5\xD0\xB7.4ds\"\n",  // обрез.4ds
+       8, std::string("\xEE\xE1\xF0\xE5\xE7.4ds\0", 10)},
+      {"gnumeric-pl-cp1250.csv", "1250",
+       "record 6 \"Snub Revolver\"\n  Object: \"revolver02.4ds\" -> "
+       "\"\xC5\x82uk_\xC5\x9B.4ds\"\n",  // łuk_ś.4ds
+       6, std::string("\xB3uk_\x9C.4ds\0", 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    WriteFile(item, original);
+    const auto table = dir / c.fixture;
+    const std::string text = Fixture(c.fixture);
+    WriteFile(table, Bytes(text.begin(), text.end()));
+    const ToolRun dry = RunInProcess(
+        {"apply", item.string(), table.string(), "--dry-run", "--code-page", c.codePage});
+    EXPECT_EQ(dry.out, "read " + table.string() + " as Windows-" + c.codePage +
+                           ", separator ';', decimal mark ','\n" + c.change +
+                           "dry run: nothing written\n");
+    const ToolRun run =
+        RunInProcess({"apply", item.string(), table.string(), "--code-page", c.codePage});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.change);
+    Bytes expected = original;
+    std::copy(c.stored.begin(), c.stored.end(),
+              expected.begin() + static_cast<std::ptrdiff_t>(At(c.record, 36)));
+    EXPECT_EQ(ReadFile(item), expected);
   }
 }
 

@@ -47,6 +47,7 @@ const std::set<std::string> NotShown = {
     "-?[0-9]*([.,][0-9]*)?",
     "-?[0-9]*([.][0-9]*)?",
     "OpenDialog",
+    "CodePage%1Menu",
     "StandardError",
     "PlainMessage",
     "Confirmation",

@@ -61,6 +61,27 @@ soffice "$profile" --headless --infilter='Text - txt - csv (StarCalc):44,34,1,1,
   source.csv >/dev/null
 mv calc/source.csv "$here/calc-cp1252-import.csv"
 
+# Calc in Czech (import in English, whose numbers are list's): an Object
+# typed as "řezák.4ds", saved as "Text CSV" in Windows-1250 (Calc's default
+# on a Czech Windows), ';' and decimal commas.
+sed 's/"magnum\.4ds"/"řezák.4ds"/' source.csv > typed.csv
+LC_ALL=cs_CZ.UTF-8 soffice --headless --infilter='Text - txt - csv (StarCalc):44,34,76,1,,1033,false,false' \
+  --convert-to 'csv:Text - txt - csv (StarCalc):59,34,33,1,,1029,false,false,true' --outdir calc \
+  typed.csv >/dev/null
+mv calc/typed.csv "$here/calc-cs-cp1250.csv"
+# The same in Russian (Windows-1251), records 6 to 8, which Windows-1251 can
+# hold (record 5's "é" it cannot).
+sed -n '1p;3,5p' source.csv | sed 's/"service_rev\.4ds"/"обрез.4ds"/' > typed-ru.csv
+LC_ALL=ru_RU.UTF-8 soffice --headless --infilter='Text - txt - csv (StarCalc):44,34,76,1,,1033,false,false' \
+  --convert-to 'csv:Text - txt - csv (StarCalc):59,34,34,1,,1049,false,false,true' --outdir calc \
+  typed-ru.csv >/dev/null
+mv calc/typed-ru.csv "$here/calc-ru-cp1251.csv"
+# Gnumeric in Polish, saved in Windows-1250.
+sed -n '1p;3,5p' source.csv | sed 's/"revolver02\.4ds"/"łuk_ś.4ds"/' > typed-pl.csv
+LC_ALL=pl_PL.UTF-8 ssconvert -T Gnumeric_stf:stf_assistant \
+  -O "separator=; charset=WINDOWS-1250 locale=pl_PL.UTF-8" typed-pl.csv \
+  "$here/gnumeric-pl-cp1250.csv" 2>/dev/null
+
 # Gnumeric in German, TotalRounds shown in scientific format, format=preserve: "3E+01".
 sheet scientific-de de-DE --scientific TotalRounds
 ssconvert -T Gnumeric_stf:stf_assistant \
