@@ -515,6 +515,31 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(12.5f)));
   }
 
+  // The same value typed another way is no change: no mark in the title,
+  // no question on a pick, and Save asks nothing and leaves the backup.
+  void theSameValueTypedAnotherWayIsNoChange() {
+    Weapon weapon;
+    weapon.damage = 33.25f;
+    weapon.roundsPerClip = 6;
+    Editor editor({weapon});
+    const Bytes oldBackup(10, 0x55);
+    tarvoss::testing::WriteFile(editor.dir / "items.bak", oldBackup);
+    QVERIFY(typeInto(editor.edit("EditDamage"), "33,25"));
+    QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "6.0"));
+    QVERIFY(typeInto(editor.edit("EditTotalRounds"), "048"));
+    QVERIFY(!editor.form.isWindowModified());
+    QCOMPARE(Texts(editor.save({Ok})),
+             QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+    QVERIFY(ReadFile(editor.dir / "items.bak") == oldBackup);
+    QVERIFY(ReadFile(editor.file) == editor.original);
+    QVERIFY(editor.driver.run([&] { pickWeapon(editor.form, 1); }).empty());
+    QCOMPARE(editor.form.GetShownRecord(), 1);
+
+    // A text that converts to another value, or not at all, is a change.
+    QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "6.5"));
+    QVERIFY(editor.form.isWindowModified());
+  }
+
   void nothingChangedSavesNothing() {
     Editor editor;
     QCOMPARE(Texts(editor.save({Ok})),
