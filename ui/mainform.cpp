@@ -1,7 +1,6 @@
 #include "mainform.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QIcon>
@@ -338,6 +337,7 @@ void TMainForm::ShowField(const tarvoss::WeaponRecord& r, Field field) {
       text = FromUtf8(tarvoss::FloatTextWithExponent(tarvoss::BitsOf(r, field)));
     }
     TypingLimit::SetProgramText(edit, text);
+    // An Object wider than its edit shows its first characters, not its last.
     edit->setCursorPosition(0);
     return;
   }
@@ -471,17 +471,21 @@ bool TMainForm::SaveShown() {
   const int i = shown_;
   if (i < 0 || i >= static_cast<int>(Records.size())) {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
-  } else if (Field refused{};
-             !TypeListRefusal(Records[static_cast<std::size_t>(i)], refused).isEmpty()) {
-    ShowPlainMessage(TypeListRefusal(Records[static_cast<std::size_t>(i)], refused));
+    return false;
+  }
+  Field refused{};
+  if (const QString refusal = TypeListRefusal(Records[static_cast<std::size_t>(i)], refused);
+      !refusal.isEmpty()) {
+    ShowPlainMessage(refusal);
     // Where the person mends it.
     TypeBoxOf(refused)->setFocus(Qt::OtherFocusReason);
-  } else if (!RecordChanged(i)) {
-    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
-  } else {
-    return SaveRecord(i);
+    return false;
   }
-  return false;
+  if (!RecordChanged(i)) {
+    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
+    return false;
+  }
+  return SaveRecord(i);
 }
 
 namespace {
@@ -516,10 +520,6 @@ QString BackupReplacedText(const std::filesystem::path& def, const std::filesyst
   return QStringLiteral("%1 already exists and differs from %2 in %3 of %4; Yes replaces it.")
       .arg(backupName, defName, values, weapons);
 }
-
-}  // namespace
-
-namespace {
 
 // What the backup question says when Yes cannot make a backup, and why.
 QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName) {

@@ -62,9 +62,13 @@ TEST(FloatText, LongestTextsAndTheExponentForm) {
   const float longest = -1.23456789e20f;
   EXPECT_EQ(FloatText(std::bit_cast<std::uint32_t>(longest)).size(),
             std::size_t{LongestFloat32Text});
-  const float edges[] = {-1.23456789e20f, -9.87654321e20f, -1.23456789e-6f,
-                         -std::numeric_limits<float>::max(), -std::numeric_limits<float>::min(),
-                         -std::numeric_limits<float>::denorm_min(), -0.33333334f};
+  const float edges[] = {-1.23456789e20f,
+                         -9.87654321e20f,
+                         -1.23456789e-6f,
+                         -std::numeric_limits<float>::max(),
+                         -std::numeric_limits<float>::min(),
+                         -std::numeric_limits<float>::denorm_min(),
+                         -0.33333334f};
   for (const float value : edges) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     EXPECT_LE(FloatText(bits).size(), std::size_t{LongestFloat32Text}) << value;
