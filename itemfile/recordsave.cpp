@@ -204,9 +204,11 @@ Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& p
   if (path.empty()) return SaveFailure{SaveError::CannotOpen, path};
   auto file = os::File::OpenExisting(path, os::Access::ReadWrite);
   if (!file) {
+    // A file that was read there and is gone now; a device name such as
+    // Windows' NUL is not found either, but was never a file read.
     std::error_code error;
-    const bool gone = std::filesystem::symlink_status(path, error).type() ==
-                      std::filesystem::file_type::not_found;
+    const bool gone = identity && std::filesystem::symlink_status(path, error).type() ==
+                                      std::filesystem::file_type::not_found;
     return SaveFailure{gone ? SaveError::NotThere : SaveError::CannotOpen, path};
   }
   switch (LockWithin(*file, LockWait)) {

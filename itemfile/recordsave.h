@@ -94,7 +94,8 @@ class RecordSave {
   // holds it, and reads each record back through it. Busy when the lock
   // stayed taken; CannotOpen when the path cannot be opened so, is not a
   // regular file (checked on the open file), cannot be locked, or a record
-  // cannot be read; NotThere when nothing is at the path; ChangedOnDisk
+  // cannot be read; NotThere when `identity` is given (a file was read
+  // there) and nothing is at the path any more; ChangedOnDisk
   // when `identity` is given and the open file is another (one renamed into
   // the path since it was read, even with the same bytes) or a record's
   // bytes differ from those held; CutShort when the file no longer holds
