@@ -255,7 +255,7 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
   // The backup may be the only copy of the original: it is only ever
   // replaced by a whole item file, still the one checked, as the question
   // that came before may have taken a while.
-  if (auto refusal = CheckStillWhole()) return *refusal;
+  if (auto refusal = CheckStillWhole(failed)) return *refusal;
 
   for (int attempt = 0; attempt < BackupTemporaryNames; ++attempt) {
     const auto temporary = BackupTemporaryPath(backupPath, attempt);
@@ -289,9 +289,9 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
   return failed;
 }
 
-std::optional<SaveFailure> RecordSave::CheckStillWhole() const {
+std::optional<SaveFailure> RecordSave::CheckStillWhole(const SaveFailure& unreadable) const {
   const auto whole = HoldsWholeRecords(impl_->file);
-  if (!whole) return SaveFailure{SaveError::WriteFailed, impl_->path};
+  if (!whole) return unreadable;
   if (!*whole) return SaveFailure{SaveError::CutShort, impl_->path};
   for (const HeldRecord& held : impl_->onDisk) {
     if (CompareRecord(impl_->file, held.offset, held.record) != RecordOnDisk::Same) {

@@ -151,8 +151,9 @@ class RecordSave {
  private:
   struct Impl;
   explicit RecordSave(std::unique_ptr<Impl> impl);
-  // Whether the file still holds whole records, those held among them.
-  std::optional<SaveFailure> CheckStillWhole() const;
+  // Whether the file still holds whole records, those held among them:
+  // nothing when it does, else why not (`unreadable` when it cannot be read).
+  std::optional<SaveFailure> CheckStillWhole(const SaveFailure& unreadable) const;
   std::unique_ptr<Impl> impl_;
 };
 
