@@ -793,6 +793,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ActivationChange:
+      if (watched == AboutForm && AboutForm->isActiveWindow()) FollowFile();
+      break;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDragMoveEvent*>(event);
@@ -838,7 +841,12 @@ void TMainForm::dropEvent(QDropEvent* event) {
 void TMainForm::AboutMenuClick() {
   // Made when first asked for: nobody sees it before, and start-up is the
   // lighter for it.
-  if (!AboutForm) AboutForm = new TAboutForm(this);
+  if (!AboutForm) {
+    AboutForm = new TAboutForm(this);
+    // Back from another program to it, the file is read again, as for the
+    // other windows.
+    AboutForm->installEventFilter(this);
+  }
   AboutForm->Present();
 }
 

@@ -79,7 +79,8 @@ class TMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  // Drops on the edits: a file opens, text stays text.
+  // Drops on the edits: a file opens, text stays text. The About window's
+  // activation: the file is read again.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
