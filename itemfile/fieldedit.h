@@ -20,4 +20,15 @@ void StoreField(WeaponRecord& record, Field field, const FieldValue& value);
 // float by its bits, Object up to its zero byte.
 FieldValue StoredValue(const WeaponRecord& record, Field field);
 
+// Equal as the file holds it: numbers by their bits (so 0 and -0 differ),
+// Object's bytes up to its zero.
+bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value);
+
+// Whether the UTF-8 text of a field's control stands for the value stored,
+// so that a save would write nothing for it: the value's own text
+// (ExactText), or a text that converts (ConvertFieldText) to the same
+// bytes, such as "33,25" for 33.25 or "06" and "6.0" for 6. A text that
+// does not convert is a change, which a save then refuses by name.
+bool TextStandsForStored(const WeaponRecord& record, Field field, std::string_view text);
+
 }  // namespace tarvoss

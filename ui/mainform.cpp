@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QImage>
 #include <QMimeData>
@@ -10,6 +11,9 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <variant>
@@ -54,6 +58,50 @@ QStringList CaptionsOf(const std::array<tarvoss::TypeEntry, N>& table) {
 
 bool IsCodeField(Field field) { return !tarvoss::CodeTableOf(field).empty(); }
 
+// Whether `text` shows whole in `edit`, with no part scrolled out of sight.
+bool FitsIn(const QLineEdit* edit, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  // QLineEdit keeps two pixels clear on either side of its text.
+  constexpr int LineEditMargin = 2;
+  const int room = contents.width() - margins.left() - margins.right() - 2 * LineEditMargin;
+  return edit->fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// A path as the editor's records of a run key it: absolute and plain, so
+// that two spellings of one file are one.
+std::filesystem::path KeyOf(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  return (error ? path : absolute).lexically_normal();
+}
+
+std::optional<tarvoss::os::FileIdentity> IdentityAt(const std::filesystem::path& path) {
+  const auto file = tarvoss::os::File::OpenExisting(path, tarvoss::os::Access::Read);
+  if (!file) return std::nullopt;
+  return file->Identity();
+}
+
+// Whether a drag carries a local file: such a drop opens the file, wherever
+// it lands, and is never pasted as its address.
+bool HasLocalFile(const QMimeData* data) {
+  const QList<QUrl> urls = data->urls();
+  return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+// One item file dropped on the window opens as File, Open would open it.
+QString DroppedFile(const QMimeData* data) {
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
+  return urls.front().toLocalFile();
+}
+
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -77,7 +125,13 @@ TMainForm::TMainForm(QWidget* parent)
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     QLineEdit* edit = EditOf(info.field);
     if (!edit) continue;
-    const int limit = edit->property("typingLimit").toInt();
+    const bool isFloat = info.kind == tarvoss::FieldKind::Float32;
+    // A number takes the longest text of any value its field can store,
+    // unless the form binds it closer (RecoilStyle's one digit).
+    const QVariant bound = edit->property("typingLimit");
+    const int limit = bound.isValid()
+                          ? bound.toInt()
+                          : (isFloat ? tarvoss::LongestFloat32Text : tarvoss::LongestInt32Text);
     const QString name = FromUtf8(info.name);
     if (info.kind == tarvoss::FieldKind::Text) {
       new TypingLimit(edit, limit, {},
@@ -85,14 +139,14 @@ TMainForm::TMainForm(QWidget* parent)
       continue;
     }
     // A plain decimal number and nothing else, however it arrives: a sign,
-    // digits and one mark; Range and Damage take a comma for the mark too.
+    // digits and one mark; Range and Damage take a comma for the mark too,
+    // and an exponent, as their values show beyond plain digits ("1e-07").
     // A mark stays typeable in the integer fields, so that a fraction there
     // is refused by name at Save rather than read as other digits.
-    const bool isFloat = info.kind == tarvoss::FieldKind::Float32;
-    const QString pattern =
-        isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?") : QStringLiteral("-?[0-9]*([.][0-9]*)?");
+    const QString pattern = isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?")
+                                    : QStringLiteral("-?[0-9]*([.][0-9]*)?");
     const QString refusal =
-        isFloat ? QStringLiteral("%1 takes digits, a leading - and one decimal mark")
+        isFloat ? QStringLiteral("%1 takes digits, a leading -, one decimal mark and an exponent")
                 : QStringLiteral("%1 takes a whole number: digits and a leading -");
     new TypingLimit(edit, limit, QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
                     refusal.arg(name) + QStringLiteral("; %1 at most").arg(limit));
@@ -118,6 +172,9 @@ TMainForm::TMainForm(QWidget* parent)
   // Enter on the focused Save button presses it, as Space does.
   ui_->SaveButton->setAutoDefault(true);
   setAcceptDrops(true);
+  // The edits, the type lists' among them, take drops of their own: a file
+  // dropped on one opens as on the rest of the window.
+  for (QLineEdit* edit : ui_->GroupBox1->findChildren<QLineEdit*>()) edit->installEventFilter(this);
 
   ConnectHandler(ui_->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
   ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
@@ -246,6 +303,7 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   backupPath_ = BackupFileOf(path);
   DefFileName = TextOfPath(defPath_);
   BackupFileName = TextOfPath(backupPath_);
+  WatchFile();
 
   // Named as the backup question names it, before the controls change, so
   // that every change finds the marker's place. A "[*]" in the name itself
@@ -284,8 +342,14 @@ void TMainForm::EnableEditing() {
 
 void TMainForm::ShowField(const tarvoss::WeaponRecord& r, Field field) {
   if (QLineEdit* edit = EditOf(field)) {
-    TypingLimit::SetProgramText(edit, FromUtf8(tarvoss::ExactText(r, field)));
-    // A value wider than its edit shows its first characters, not its last.
+    QString text = FromUtf8(tarvoss::ExactText(r, field));
+    // A float whose plain digits would not show whole shows with an
+    // exponent, which reads back to the same value.
+    if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32 && !FitsIn(edit, text)) {
+      text = FromUtf8(tarvoss::FloatTextWithExponent(tarvoss::BitsOf(r, field)));
+    }
+    TypingLimit::SetProgramText(edit, text);
+    // An Object wider than its edit shows its first characters, not its last.
     edit->setCursorPosition(0);
     return;
   }
@@ -344,7 +408,7 @@ std::int32_t TMainForm::SelectedCode(Field field, const tarvoss::WeaponRecord& r
 
 bool TMainForm::FieldDiffers(Field field, const tarvoss::WeaponRecord& r) const {
   if (IsCodeField(field)) return SelectedCode(field, r) != r.Int(field);
-  return EditOf(field)->text() != FromUtf8(tarvoss::ExactText(r, field));
+  return !tarvoss::TextStandsForStored(r, field, EditOf(field)->text().toStdString());
 }
 
 tarvoss::Result<tarvoss::FieldChange, QString> TMainForm::ChangeOf(
@@ -355,7 +419,7 @@ tarvoss::Result<tarvoss::FieldChange, QString> TMainForm::ChangeOf(
   return tarvoss::FieldChange{field, std::move(converted).value()};
 }
 
-QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r) const {
+QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r, Field& refused) const {
   for (Field field : {Field::SoundType, Field::HoldingType}) {
     const QComboBox* box = TypeBoxOf(field);
     const int row = box->currentIndex();
@@ -363,6 +427,7 @@ QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r) const {
     // stand for it.
     const QString stands = row >= 0 ? box->itemText(row) : FromUtf8(tarvoss::ExactText(r, field));
     if (box->currentText() != stands) {
+      refused = field;
       return QStringLiteral("%1: '%2' is not in the list")
           .arg(FromUtf8(tarvoss::InfoOf(field).name), box->currentText());
     }
@@ -384,11 +449,23 @@ bool TMainForm::HasPendingEdits() const {
 
 void TMainForm::ShowWhetherChanged() { setWindowModified(HasPendingEdits()); }
 
+QString TMainForm::WeaponCalled(int i) const {
+  const QString name = ui_->WeaponNameBox->itemText(i);
+  if (name.isEmpty()) return QStringLiteral("the weapon with index %1").arg(i);
+  int named = 0;
+  for (int k = 0; k < ui_->WeaponNameBox->count(); ++k) {
+    if (ui_->WeaponNameBox->itemText(k) == name) ++named;
+  }
+  // Two weapons of one name are told apart by their index, as the All
+  // Weapons table shows it.
+  return named > 1 ? QStringLiteral("%1 (index %2)").arg(name).arg(i) : name;
+}
+
 bool TMainForm::MaybeSave() {
   if (!HasPendingEdits()) return true;
-  const QString question = QStringLiteral("Save the changes to %1 in %2?")
-                               .arg(ui_->WeaponNameBox->itemText(shown_),
-                                    FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString())));
+  const QString question =
+      QStringLiteral("Save the changes to %1 in %2?")
+          .arg(WeaponCalled(shown_), FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString())));
   switch (AskSaveChanges(question)) {
     case SaveChoice::Save:
       return SaveShown();
@@ -406,15 +483,21 @@ bool TMainForm::SaveShown() {
   const int i = shown_;
   if (i < 0 || i >= static_cast<int>(Records.size())) {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
-  } else if (const QString refusal = TypeListRefusal(Records[static_cast<std::size_t>(i)]);
-             !refusal.isEmpty()) {
-    ShowPlainMessage(refusal);
-  } else if (!RecordChanged(i)) {
-    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
-  } else {
-    return SaveRecord(i);
+    return false;
   }
-  return false;
+  Field refused{};
+  if (const QString refusal = TypeListRefusal(Records[static_cast<std::size_t>(i)], refused);
+      !refusal.isEmpty()) {
+    ShowPlainMessage(refusal);
+    // Where the person mends it.
+    TypeBoxOf(refused)->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  if (!RecordChanged(i)) {
+    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
+    return false;
+  }
+  return SaveRecord(i);
 }
 
 namespace {
@@ -450,6 +533,28 @@ QString BackupReplacedText(const std::filesystem::path& def, const std::filesyst
       .arg(backupName, defName, values, weapons);
 }
 
+// What the backup question says when Yes cannot make a backup, and why.
+QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName) {
+  switch (obstacle) {
+    case tarvoss::BackupObstacle::IsTheItemFile:
+      return QStringLiteral("No backup can be made: %1 is the file open. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::Folder:
+      return QStringLiteral("No backup can be made: %1 is a folder. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::ReadOnly:
+      return QStringLiteral("No backup can be made: %1 is read-only. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::Unknown:
+      return QStringLiteral(
+                 "No backup can be made: where %1 lies cannot be told. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::None:
+      break;
+  }
+  return QString();
+}
+
 }  // namespace
 
 bool TMainForm::SaveRecord(int i) {
@@ -465,63 +570,100 @@ bool TMainForm::SaveRecord(int i) {
       // The message names the field and ends with the text as typed: a full
       // stop after it would read as part of the number.
       ShowOkMessage(OkMessage::Error, change.error());
+      // Where the person mends it.
+      if (QLineEdit* edit = EditOf(field)) edit->setFocus(Qt::OtherFocusReason);
       return false;
     }
     changes.push_back(std::move(change).value());
   }
 
+  std::optional<tarvoss::SaveFailure> failure;
   bool written = false;
   {
     const QScopedValueRollback holding(busy_, true);
-    written = WriteRecord(i, changes);
+    written = WriteRecord(i, changes, failure);
   }
   // Whatever happened, the file is read again: what another program
   // changed shows, and a save refused for it can be made again.
-  TakeInFileChanges();
+  const FileTakenIn taken = TakeInFileChanges();
+  if (failure) {
+    ReportSaveFailure(*failure, taken);
+  } else if (taken.shownChanged && HasPendingEdits()) {
+    SayShownChanged(taken.replaced);
+  }
   return written;
 }
 
-bool TMainForm::WriteRecord(int i, const std::vector<tarvoss::FieldChange>& changes) {
+QString TMainForm::BackupQuestionText(tarvoss::BackupObstacle obstacle,
+                                      Confirmation& byDefault) const {
+  const QString defName = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+  const QString backupName = FromUtf8(tarvoss::FileNamePart(BackupFileName.toStdString()));
+  // Enter never leads to a backup that cannot be made.
+  if (obstacle != tarvoss::BackupObstacle::None) {
+    byDefault = Confirmation::No;
+    return ObstacleText(obstacle, backupName);
+  }
+  const auto made = backupsMade_.find(KeyOf(backupPath_));
+  if (made == backupsMade_.end() || !std::filesystem::exists(backupPath_)) {
+    byDefault = Confirmation::Yes;
+    return BackupReplacedText(defPath_, backupPath_, defName, backupName);
+  }
+  // The backup this run made may be the only copy of the file as it was:
+  // a reflexive Enter keeps it.
+  byDefault = Confirmation::No;
+  if (IdentityAt(backupPath_) != made->second.identity) {
+    return BackupReplacedText(defPath_, backupPath_, defName, backupName);
+  }
+  return QStringLiteral("%1 holds %2 as it was before your %3 at %4; Yes replaces it.")
+      .arg(backupName, defName,
+           made->second.firstSave ? QStringLiteral("first save") : QStringLiteral("save"),
+           made->second.at.toString(QStringLiteral("HH:mm")));
+}
+
+bool TMainForm::WriteRecord(int i, const std::vector<tarvoss::FieldChange>& changes,
+                            std::optional<tarvoss::SaveFailure>& failure) {
   tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
   const std::int32_t o = RecordOffsets[static_cast<std::size_t>(i)];
 
-  // The file must open for writing, be the file read, and still hold the
-  // record as it was read or last saved; otherwise nothing is asked and
+  // The file must open for writing, be the file read, whole, and still hold
+  // the record as it was read or last saved; otherwise nothing is asked and
   // nothing written.
   auto save = tarvoss::RecordSave::Begin(defPath_, o, r, identity_);
   if (!save) {
-    ShowSaveFailure(save.error());
+    failure = save.error();
     return false;
   }
 
   const QString defName = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
   const QString backupName = FromUtf8(tarvoss::FileNamePart(BackupFileName.toStdString()));
   const QString question = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
-  const QString replaced = tarvoss::os::SameEntryName(defPath_, backupPath_)
-                               ? QString()
-                               : BackupReplacedText(defPath_, backupPath_, defName, backupName);
-  const Confirmation answer = AskConfirmation(question, replaced);
+  Confirmation byDefault = Confirmation::Yes;
+  const QString informative =
+      BackupQuestionText(tarvoss::FindBackupObstacle(defPath_, backupPath_), byDefault);
+  const Confirmation answer = AskConfirmation(question, informative, byDefault);
   // Cancel takes the Save back: nothing is written and nothing more said.
   if (answer == Confirmation::Cancel) return false;
+  const bool firstSave = !filesSaved_.contains(KeyOf(defPath_));
   if (answer == Confirmation::Yes) {
     // A backup asked for and not made stops the save before any write.
     auto backup = save.value().Backup(backupPath_);
     if (!backup) {
-      ShowSaveFailure(backup.error());
+      failure = backup.error();
       return false;
     }
+    backupsMade_[KeyOf(backupPath_)] = {QTime::currentTime(), firstSave, IdentityAt(backupPath_)};
   }
 
   // All or nothing: a failed write is put back and the record in memory
   // keeps its old values, so the next Save sees the changes still.
-  const auto failure = save.value().Write(changes, r);
+  failure = save.value().Write(changes, r);
   // The lock goes before any message waits for the person.
   tarvoss::RecordSave(std::move(save.value()));
   if (failure) {
     RefreshWeaponTable();  // a backup may have been made
-    ShowSaveFailure(*failure);
     return false;
   }
+  filesSaved_.insert(KeyOf(defPath_));
   // The controls show the values as saved, in the texts they read back as.
   ShowRecord(r);
   ShowWhetherChanged();
@@ -536,34 +678,34 @@ void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
   ShowPlainMessage(FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path);
 }
 
-void TMainForm::TakeInFileChanges() {
-  if (busy_ || Records.empty()) return;
-  const QScopedValueRollback holding(busy_, true);
-  // A file that cannot be read now is said so by the save that needs it.
-  auto loaded = tarvoss::LoadItemFile(defPath_);
-  if (!loaded) return;
-  tarvoss::ItemFile& fresh = loaded.value();
-  const bool replaced = fresh.Identity != identity_;
-  identity_ = fresh.Identity;
-
-  bool changed = false;
-  bool shownChangedUnderEdits = false;
-  for (std::size_t i = 0; i < Records.size(); ++i) {
-    if (fresh.Records[i] == Records[i]) continue;
-    changed = true;
-    const tarvoss::WeaponRecord before = Records[i];
-    Records[i] = fresh.Records[i];
-    if (tarvoss::NameText(before) != tarvoss::NameText(Records[i])) {
-      ui_->WeaponNameBox->setItemText(static_cast<int>(i), FromUtf8(tarvoss::NameText(Records[i])));
-    }
-    if (static_cast<int>(i) == shown_)
-      shownChangedUnderEdits = ShowRecordKeepingEdits(Records[i], before);
+void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken) {
+  // A file changed under the save has been read again by now: one message
+  // says what happened and what the next Save does, with no advice to do
+  // what is done.
+  if (failure.error != tarvoss::SaveError::ChangedOnDisk || !taken.read) {
+    ShowSaveFailure(failure);
+    return;
   }
-  if (!changed) return;
-  ShowWhetherChanged();
-  RefreshWeaponTable();
-  if (!shownChangedUnderEdits) return;
-  const QString name = ui_->WeaponNameBox->itemText(shown_);
+  const QString name = WeaponCalled(shown_);
+  const QString file = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+  const QString what =
+      taken.replaced
+          ? QStringLiteral(
+                "%1 was replaced by another file since it was read, so nothing was saved.")
+                .arg(file)
+          : QStringLiteral("%1 was changed in %2 by another program, so nothing was saved.")
+                .arg(name, file);
+  if (!HasPendingEdits()) {
+    ShowPlainMessage(what + QStringLiteral(" The file already holds the values shown."));
+    return;
+  }
+  ShowPlainMessage(what + QStringLiteral(" The values you have not edited now show the file's; "
+                                         "your edits are kept, and Save writes them into the "
+                                         "file as it now is."));
+}
+
+void TMainForm::SayShownChanged(bool replaced) {
+  const QString name = WeaponCalled(shown_);
   const QString file = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
   ShowPlainMessage(
       (replaced ? QStringLiteral("%2 was replaced by another file, and %1 in it differs from the "
@@ -573,10 +715,84 @@ void TMainForm::TakeInFileChanges() {
       QStringLiteral(" The values you have not edited now show the file's; your edits are kept."));
 }
 
+TMainForm::FileTakenIn TMainForm::TakeInFileChanges() {
+  FileTakenIn taken;
+  if (busy_ || Records.empty()) return taken;
+  const QScopedValueRollback holding(busy_, true);
+  // A file that cannot be read now is said so by the save that needs it.
+  auto loaded = tarvoss::LoadItemFile(defPath_);
+  if (!loaded) return taken;
+  taken.read = true;
+  tarvoss::ItemFile& fresh = loaded.value();
+  taken.replaced = fresh.Identity != identity_;
+  identity_ = fresh.Identity;
+
+  bool changed = false;
+  for (std::size_t i = 0; i < Records.size(); ++i) {
+    if (fresh.Records[i] == Records[i]) continue;
+    changed = true;
+    const tarvoss::WeaponRecord before = Records[i];
+    Records[i] = fresh.Records[i];
+    if (tarvoss::NameText(before) != tarvoss::NameText(Records[i])) {
+      ui_->WeaponNameBox->setItemText(static_cast<int>(i), FromUtf8(tarvoss::NameText(Records[i])));
+    }
+    if (static_cast<int>(i) == shown_) {
+      ShowRecordKeepingEdits(Records[i], before);
+      taken.shownChanged = true;
+    }
+  }
+  if (!changed) return taken;
+  ShowWhetherChanged();
+  RefreshWeaponTable();
+  return taken;
+}
+
+void TMainForm::FollowFile() {
+  if (busy_ || Records.empty()) return;
+  const FileTakenIn taken = TakeInFileChanges();
+  // Said only while edits stay pending: a value another program wrote just
+  // as it was typed needs no word.
+  if (taken.shownChanged && HasPendingEdits()) SayShownChanged(taken.replaced);
+}
+
+void TMainForm::WatchFile() {
+  if (!watcher_) {
+    watcher_ = new QFileSystemWatcher(this);
+    followTimer_ = new QTimer(this);
+    followTimer_->setSingleShot(true);
+    // A burst of changes (a program writing piece by piece) is read once.
+    followTimer_->setInterval(200);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, followTimer_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, followTimer_,
+            qOverload<>(&QTimer::start));
+    ConnectHandler(followTimer_, &QTimer::timeout, this, &TMainForm::FileChangedOnDisk);
+  }
+  if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+  if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+  // The folder too: a file renamed into place is no change of the file
+  // watched, which the system stops watching then.
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(defPath_, error);
+  watcher_->addPath(TextOfPath(defPath_));
+  if (!error) watcher_->addPath(TextOfPath(absolute.parent_path()));
+}
+
+void TMainForm::FileChangedOnDisk() {
+  // Not in the middle of a save, a question or a dialog: read once it is
+  // answered.
+  if (busy_ || QApplication::activeModalWidget()) {
+    followTimer_->start(500);
+    return;
+  }
+  const QString file = TextOfPath(defPath_);
+  if (!watcher_->files().contains(file)) watcher_->addPath(file);
+  FollowFile();
+}
+
 void TMainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   // Back from another program, which may have changed the file.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) TakeInFileChanges();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowFile();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -587,14 +803,41 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   }
 }
 
-void TMainForm::ExitMenuClick() { close(); }
-
-// One item file dropped on the window opens as File, Open would open it.
-static QString DroppedFile(const QMimeData* data) {
-  const QList<QUrl> urls = data->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
-  return urls.front().toLocalFile();
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ActivationChange:
+      if (watched == AboutForm && AboutForm->isActiveWindow()) FollowFile();
+      break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (!HasLocalFile(drag->mimeData())) break;  // text stays text
+      if (DroppedFile(drag->mimeData()).isEmpty()) {
+        drag->ignore();
+      } else {
+        drag->acceptProposedAction();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (!HasLocalFile(drop->mimeData())) break;
+      const QString path = DroppedFile(drop->mimeData());
+      if (path.isEmpty()) {
+        drop->ignore();
+      } else {
+        drop->acceptProposedAction();
+        OpenFile(PathOfText(path));
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
+
+void TMainForm::ExitMenuClick() { close(); }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
   if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
@@ -610,7 +853,12 @@ void TMainForm::dropEvent(QDropEvent* event) {
 void TMainForm::AboutMenuClick() {
   // Made when first asked for: nobody sees it before, and start-up is the
   // lighter for it.
-  if (!AboutForm) AboutForm = new TAboutForm(this);
+  if (!AboutForm) {
+    AboutForm = new TAboutForm(this);
+    // Back from another program to it, the file is read again, as for the
+    // other windows.
+    AboutForm->installEventFilter(this);
+  }
   AboutForm->Present();
 }
 
@@ -625,6 +873,9 @@ void TMainForm::AllWeaponsMenuClick() {
     WeaponTableForm = new TWeaponTableForm(std::move(headings), this);
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::WeaponChosen, this,
                    &TMainForm::WeaponTableFormWeaponChosen);
+    // Its Ctrl+C copies what the file holds: back from another program, it
+    // reads the file again as the main window does.
+    ConnectHandler(WeaponTableForm, &TWeaponTableForm::Activated, this, &TMainForm::FollowFile);
     RefreshWeaponTable();
   }
   WeaponTableForm->Present();

@@ -2,14 +2,18 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTime>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "fieldedit.h"
 #include "layout.h"
+#include "messages.h"
 #include "osfile.h"
 #include "recordsave.h"
 #include "result.h"
@@ -20,6 +24,8 @@ class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
+class QFileSystemWatcher;
+class QTimer;
 class QLineEdit;
 class QLabel;
 class TAboutForm;
@@ -77,6 +83,9 @@ class TMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // Drops on the edits: a file opens, text stays text. The About window's
+  // activation: the file is read again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Whether the controls hold values the person typed or chose that the
@@ -93,15 +102,35 @@ class TMainForm : public QMainWindow {
   // Save of the record shown; true when it wrote.
   bool SaveShown();
   // Converts the changed values, refusing what cannot be stored, then
-  // writes them (WriteRecord) and reads the file again.
+  // writes them (WriteRecord), reads the file again and says what became of
+  // the save.
   bool SaveRecord(int i);
   // The guarded save of converted changes: the backup question, the backup,
-  // the writes; true when it wrote.
-  bool WriteRecord(int i, const std::vector<tarvoss::FieldChange>& changes);
+  // the writes; true when it wrote. A failure, not yet shown, is left in
+  // `failure`.
+  bool WriteRecord(int i, const std::vector<tarvoss::FieldChange>& changes,
+                   std::optional<tarvoss::SaveFailure>& failure);
+  // The line under the backup question, and which answer Enter gives.
+  QString BackupQuestionText(tarvoss::BackupObstacle obstacle, Confirmation& byDefault) const;
+  // What reading the file again found.
+  struct FileTakenIn {
+    bool read = false;          // the file read as an item file
+    bool replaced = false;      // another file than the one read before
+    bool shownChanged = false;  // the record shown differs in the file
+  };
   // Reads the file again and takes in what another program changed: other
   // records as they now are; the record shown too, keeping every value the
-  // person has edited, and saying so when that record changed under them.
-  void TakeInFileChanges();
+  // person has edited. Says nothing.
+  FileTakenIn TakeInFileChanges();
+  // TakeInFileChanges, saying so when the record shown changed under edits
+  // that are still pending.
+  void FollowFile();
+  void SayShownChanged(bool replaced);
+  // Watches the open file and its folder for other programs' changes.
+  void WatchFile();
+  void FileChangedOnDisk();
+  // A weapon as messages name it: with its index when another has its name.
+  QString WeaponCalled(int i) const;
   // Puts the values of `r` into the controls, except those whose controls
   // differ from `kept` (edits made on it), which stay as they are; whether
   // any did.
@@ -112,6 +141,9 @@ class TMainForm : public QMainWindow {
   void ShowWhetherChanged();
   // The message of a save that failed, naming the file concerned.
   void ShowSaveFailure(const tarvoss::SaveFailure& failure);
+  // The one message of a save that failed, once the file has been read
+  // again: a change on disk said with what the next Save does.
+  void ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken);
   void EnableEditing();
   // The code page in force checked in View, Text Encoding.
   void CheckCodePageInForce();
@@ -126,8 +158,9 @@ class TMainForm : public QMainWindow {
   bool FieldDiffers(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
   // The message that refuses a save while a type list shows a text other
   // than its row's caption, or with no row, than the record's own code as
-  // shown; empty when both lists show what a save would write.
-  QString TypeListRefusal(const tarvoss::WeaponRecord& r) const;
+  // shown, with that list's field in `refused`; empty when both lists show
+  // what a save would write.
+  QString TypeListRefusal(const tarvoss::WeaponRecord& r, tarvoss::Field& refused) const;
   // The value a save writes for a changed field, or for a text that does
   // not convert, the message the user is shown.
   tarvoss::Result<tarvoss::FieldChange, QString> ChangeOf(tarvoss::Field field,
@@ -154,4 +187,17 @@ class TMainForm : public QMainWindow {
   std::filesystem::path backupPath_;
   QString DefFileName;
   QString BackupFileName;
+
+  QFileSystemWatcher* watcher_ = nullptr;  // made at the first Open
+  QTimer* followTimer_ = nullptr;
+  // The backups this run made, by the backup's path: when, whether by the
+  // first save of the file, and which file it is, so that one put there
+  // since is told apart.
+  struct BackupMade {
+    QTime at;
+    bool firstSave = false;
+    std::optional<tarvoss::os::FileIdentity> identity;
+  };
+  std::map<std::filesystem::path, BackupMade> backupsMade_;
+  std::set<std::filesystem::path> filesSaved_;  // by this run, each at least once
 };
