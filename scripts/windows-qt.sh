@@ -40,16 +40,22 @@ fi
 command -v ninja >/dev/null 2>&1 ||
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ninja-build >&2
 
-# Every option that shapes the DLLs; a change of any gives a new cache key. The
-# "+dfsg" source lacks wintab, iaccessible2 and sqlite: tablet events and SQL are off,
-# and the Windows plugin speaks UI Automation, not IAccessible2. Without OpenGL,
-# its dynamic loading must be off too, or the Windows plugin does not compile.
+# Every option that shapes the DLLs; a change of any gives a new cache key. Only what
+# the programs and their tests use is built: Core, Gui, Widgets, Test, the Windows
+# platform plugin and style, and the offscreen platform the tests run on under wine.
+# The "+dfsg" source lacks wintab, iaccessible2 and sqlite: tablet events and SQL are
+# off, and the Windows plugin speaks UI Automation, not IAccessible2. Without OpenGL,
+# its dynamic loading must be off too, or the Windows plugin does not compile. No
+# Direct2D platform plugin (it compiles the Windows plugin's sources a second time),
+# and no image format plugins: the programs read only XPM and PNG, built into Gui;
+# without JPEG, the bundled libjpeg is not built either.
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 )
 key=$( (
   printf '%s\n' "${options[@]}"
