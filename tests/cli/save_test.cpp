@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #ifndef _WIN32
@@ -25,6 +26,7 @@
 
 #include "clisupport.h"
 #include "itemfixture.h"
+#include "recordsave.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
 
@@ -148,6 +150,32 @@ TEST_F(SaveTest, PipesNeverBlock) {
             "tarvoss-weapons: unable to open file for reading " + pipe.string() + "\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "pipe.bak"));
 #endif
+}
+
+// Copies left at every temporary name by saves cut off before their rename
+// no longer stop a backup: they are removed first. Names that stay taken
+// (here by folders, which are no copies) fail it, saying why.
+TEST_F(SaveTest, LeftoverCopiesGoAndABackupThatStillCannotBeMadeSaysWhy) {
+  for (int n = 0; n < BackupTemporaryNames; ++n) {
+    WriteFile(BackupTemporaryPath(backup, n), PatternBytes(10, 1));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // older than the save
+  const ToolRun run = SetDamage();
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(backup), original);
+  EXPECT_EQ(ReadFile(item), saved);
+  EXPECT_EQ(testing::EntriesIn(dir.path()), 2u);
+
+  WriteFile(item, original);
+  for (int n = 0; n < BackupTemporaryNames; ++n) {
+    std::filesystem::create_directory(BackupTemporaryPath(backup, n));
+  }
+  const ToolRun refused = SetDamage();
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "tarvoss-weapons: unable to make backup copy " + backup.string() +
+                             " (every temporary name beside it, .0.tmp to .99.tmp, is taken)\n");
+  EXPECT_EQ(ReadFile(item), original);
+  EXPECT_EQ(ReadFile(backup), original);  // the one made before
 }
 
 // ---- one save at a time, all or nothing ----
