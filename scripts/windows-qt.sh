@@ -46,8 +46,10 @@ command -v ninja >/dev/null 2>&1 ||
 # The "+dfsg" source lacks wintab, iaccessible2 and sqlite: tablet events and SQL are
 # off, and the Windows plugin speaks UI Automation, not IAccessible2. Without OpenGL,
 # its dynamic loading must be off too, or the Windows plugin does not compile. No
-# Direct2D platform plugin (it compiles the Windows plugin's sources a second time),
-# and no image format plugins: the programs read only XPM and PNG, built into Gui;
+# Direct2D platform plugin (it compiles the Windows plugin's sources a second time):
+# direct2d1_1 is what builds it; direct2d itself stays on, since Gui builds its
+# DirectWrite font engine and database only with it, and the Windows plugin uses
+# them. No image format plugins: the programs read only XPM and PNG, built into Gui;
 # without JPEG, the bundled libjpeg is not built either.
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
@@ -55,7 +57,7 @@ options=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
-  -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 )
 key=$( (
   printf '%s\n' "${options[@]}"
