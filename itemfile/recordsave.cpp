@@ -138,9 +138,12 @@ bool PutBack(const os::File& file, std::int32_t recordOffset, const FieldBytes& 
 }
 
 // Removes what a save cut off before its rename left at the temporary names
-// of `backupPath`: a regular file (no link, no folder) last written before
-// `started`, which no save has open. A save that is writing its copy holds a
-// lock on it, and so keeps it.
+// of `backupPath`: a regular file (no link, no folder) last written well
+// before `started`, which no save has open. A save that is writing its copy
+// holds a lock on it, and so keeps it. Well before: file systems keep write
+// times to the second (FAT to two), so a copy of the save's first seconds is
+// kept, to be removed by a later save.
+constexpr std::chrono::seconds LeftoverAge{3};
 void RemoveLeftoverCopies(const std::filesystem::path& backupPath,
                           std::filesystem::file_time_type started) {
   for (int attempt = 0; attempt < BackupTemporaryNames; ++attempt) {
@@ -150,7 +153,7 @@ void RemoveLeftoverCopies(const std::filesystem::path& backupPath,
       continue;
     }
     const auto written = std::filesystem::last_write_time(temporary, error);
-    if (error || written >= started) continue;
+    if (error || written > started - LeftoverAge) continue;
     const auto leftover = os::File::OpenExisting(temporary, os::Access::ReadWrite);
     if (!leftover || leftover->TryLock() != os::LockResult::Locked) continue;
     std::filesystem::remove(temporary, error);

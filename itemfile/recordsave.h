@@ -55,8 +55,8 @@ inline constexpr std::chrono::milliseconds LockWait{1000};
 // "<backup>.0.tmp", "<backup>.1.tmp", ... A save cut off before its rename
 // (a crash, a power loss) leaves its copy behind: Backup first removes such
 // leftovers, regular files of these names that no save has open (each copy
-// is locked while it is written) and that were last written before this
-// save began. A name still taken is skipped, and whatever has it is left
+// is locked while it is written) and that were last written seconds before
+// this save began. A name still taken is skipped, and whatever has it is left
 // alone.
 inline constexpr int BackupTemporaryNames = 100;
 std::filesystem::path BackupTemporaryPath(const std::filesystem::path& backupPath, int attempt);

@@ -9,6 +9,7 @@
 // succeeds once the system works again.
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -91,7 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool wantBackup = shape & 1;
   if (shape & 2) WriteBytes(backup, oldBackup);
   // A copy a save cut off before its rename left behind, which goes first.
-  if (shape & 4) WriteBytes(BackupTemporaryPath(backup, 0), oldBackup);
+  if (shape & 4) {
+    WriteBytes(BackupTemporaryPath(backup, 0), oldBackup);
+    std::filesystem::last_write_time(
+        BackupTemporaryPath(backup, 0),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  }
 
   // Up to four records, each with up to three changes.
   const auto loaded = LoadItemFile(item);

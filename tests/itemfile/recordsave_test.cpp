@@ -568,13 +568,16 @@ TEST(RecordSaveBackup, RefusesTheItemFileItself) {
 
 // What a save cut off before its rename left at the temporary names goes
 // before the next backup, however many there are; anything else there stays:
-// a folder, a link, a copy another save has open (locked), one written
-// after this save began.
+// a folder, a link, a copy another save has open (locked), one written as
+// this save began.
 TEST(RecordSaveBackup, RemovesLeftoverCopiesAndLeavesAloneWhateverElseHasATemporaryName) {
   Item item;
   const fs::path backup = item.dir / "item.bak";
+  // Left by saves an hour ago.
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   for (int n = 0; n < BackupTemporaryNames; ++n) {
     WriteFile(BackupTemporaryPath(backup, n), {static_cast<std::uint8_t>(n)});
+    fs::last_write_time(BackupTemporaryPath(backup, n), anHourAgo);
   }
   const fs::path folder = BackupTemporaryPath(backup, 3);
   fs::remove(folder);
@@ -590,11 +593,8 @@ TEST(RecordSaveBackup, RemovesLeftoverCopiesAndLeavesAloneWhateverElseHasATempor
   fs::create_symlink(item.path, link, linkError);  // not on Windows without a privilege
   const fs::path newer = BackupTemporaryPath(backup, 6);
   fs::remove(newer);
-  // Long enough for any file system's clock to tell the copies apart.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   auto save = BeginOn(item);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  WriteFile(newer, {6});
+  WriteFile(newer, {6});  // as the save began: perhaps another save's
 
   auto copied = save.Backup(backup);
   ASSERT_TRUE(copied.ok());
