@@ -267,9 +267,9 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
     if (error || !os::SyncFolder(backup.parent_path())) return failed;
     return std::monostate{};
   }
+  static_assert(BackupTemporaryNames == 100);  // the reason names the last one
   SaveFailure taken = failed;
-  taken.reason = "every temporary name beside it, .0.tmp to ." +
-                 std::to_string(BackupTemporaryNames - 1) + ".tmp, is taken";
+  taken.reason = "every temporary name beside it, .0.tmp to .99.tmp, is taken";
   return taken;
 }
 

@@ -94,6 +94,9 @@ void CheckListSave(Editor& editor, const QString& box, const QString& text, int 
   QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
 }
 
+// What keeps a backup from being made, in aBackupThatFailsStopsTheSave.
+enum class BackupBlock { Folder, ReadOnly, TemporaryNames };
+
 }  // namespace
 
 class SaveTest : public QObject {
@@ -630,30 +633,44 @@ class SaveTest : public QObject {
   }
 
   // A backup that cannot be made stops the save before anything is written:
-  // a folder in its place, or a backup the user made read-only.
+  // a folder in its place, a backup the user made read-only, or every name
+  // for its temporary copy taken (by folders, which are no leftover copies),
+  // which the message says.
   void aBackupThatFailsStopsTheSave_data() {
-    QTest::addColumn<bool>("folder");
-    QTest::newRow("a folder in its place") << true;
-    QTest::newRow("read-only") << false;
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder in its place") << int(BackupBlock::Folder) << "";
+    QTest::newRow("read-only") << int(BackupBlock::ReadOnly) << "";
+    QTest::newRow("every temporary name taken")
+        << int(BackupBlock::TemporaryNames)
+        << " (every temporary name beside it, .0.tmp to .99.tmp, is taken)";
   }
 
   void aBackupThatFailsStopsTheSave() {
-    QFETCH(bool, folder);
+    QFETCH(int, block);
+    QFETCH(QString, reason);
     Editor editor;
     const auto backup = editor.dir / "items.bak";
     const Bytes oldBackup(10, 0x55);
-    if (folder) {
+    if (block == int(BackupBlock::Folder)) {
       std::filesystem::create_directory(backup);
     } else {
       tarvoss::testing::WriteFile(backup, oldBackup);
+    }
+    if (block == int(BackupBlock::ReadOnly)) {
       std::filesystem::permissions(backup, std::filesystem::perms::owner_read);
+    }
+    if (block == int(BackupBlock::TemporaryNames)) {
+      for (int n = 0; n < tarvoss::BackupTemporaryNames; ++n) {
+        std::filesystem::create_directory(tarvoss::BackupTemporaryPath(backup, n));
+      }
     }
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
     QCOMPARE(Texts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.def", "items.bak"),
-                          "PlainMessage: unable to make backup copy " + qpath(backup)}));
+                          "PlainMessage: unable to make backup copy " + qpath(backup) + reason}));
     QVERIFY(ReadFile(editor.file) == editor.original);
-    if (folder) {
+    if (block == int(BackupBlock::Folder)) {
       QVERIFY(std::filesystem::is_directory(backup));
     } else {
       QVERIFY(ReadFile(backup) == oldBackup);
