@@ -16,7 +16,9 @@ Failure SaveFailed(const std::string& file, const SaveFailure& failure) {
   const std::string path = failure.error == SaveError::BackupFailed
                                ? ArgumentOfPath(BackupPathOf(PathOfArgument(file)))
                                : file;
-  return Failure{std::string(SaveErrorPhrase(failure.error)) + path};
+  std::string message = std::string(SaveErrorPhrase(failure.error)) + path;
+  if (!failure.reason.empty()) message += " (" + failure.reason + ")";
+  return Failure{message};
 }
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }

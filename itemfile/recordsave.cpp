@@ -151,6 +151,29 @@ bool PutBack(const os::File& file, std::int32_t recordOffset, const FieldBytes& 
   return got && *got == onDisk.bytes.size() && std::ranges::equal(bytes(onDisk), bytes(original));
 }
 
+// Removes what a save cut off before its rename left at the temporary names
+// of `backupPath`: a regular file (no link, no folder) last written well
+// before `started`, which no save has open. A save that is writing its copy
+// holds a lock on it, and so keeps it. Well before: file systems keep write
+// times to the second (FAT to two), so a copy of the save's first seconds is
+// kept, to be removed by a later save.
+constexpr std::chrono::seconds LeftoverAge{3};
+void RemoveLeftoverCopies(const std::filesystem::path& backupPath,
+                          std::filesystem::file_time_type started) {
+  for (int attempt = 0; attempt < BackupTemporaryNames; ++attempt) {
+    const auto temporary = BackupTemporaryPath(backupPath, attempt);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, error))) {
+      continue;
+    }
+    const auto written = std::filesystem::last_write_time(temporary, error);
+    if (error || written > started - LeftoverAge) continue;
+    const auto leftover = os::File::OpenExisting(temporary, os::Access::ReadWrite);
+    if (!leftover || leftover->TryLock() != os::LockResult::Locked) continue;
+    std::filesystem::remove(temporary, error);
+  }
+}
+
 // Tries the lock every 20 ms until `wait` has passed: another save holds it
 // only for the few milliseconds its writes take, or while its user answers
 // the backup question.
@@ -190,6 +213,7 @@ struct RecordSave::Impl {
   os::File file;
   std::filesystem::path path;
   std::vector<HeldRecord> onDisk;  // the records as the file holds them now
+  std::filesystem::file_time_type started;
   std::function<void(std::size_t)> beforeRecordCheck;
 };
 
@@ -201,6 +225,7 @@ RecordSave::~RecordSave() = default;
 Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& path,
                                                   std::span<const HeldRecord> records,
                                                   const std::optional<os::FileIdentity>& identity) {
+  const auto started = std::filesystem::file_time_type::clock::now();
   if (path.empty()) return SaveFailure{SaveError::CannotOpen, path};
   auto file = os::File::OpenExisting(path, os::Access::ReadWrite);
   if (!file) {
@@ -238,7 +263,7 @@ Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& p
     }
   }
   const std::vector<HeldRecord> onDisk(records.begin(), records.end());
-  return RecordSave(std::make_unique<Impl>(Impl{std::move(*file), path, onDisk, {}}));
+  return RecordSave(std::make_unique<Impl>(Impl{std::move(*file), path, onDisk, started, {}}));
 }
 
 Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& path,
@@ -257,6 +282,7 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
   // that came before may have taken a while.
   if (auto refusal = CheckStillWhole(failed)) return *refusal;
 
+  RemoveLeftoverCopies(backupPath, impl_->started);
   for (int attempt = 0; attempt < BackupTemporaryNames; ++attempt) {
     const auto temporary = BackupTemporaryPath(backupPath, attempt);
     std::optional<os::File> copy;
@@ -268,6 +294,8 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
       case os::CreateResult::Created:
         break;
     }
+    // Held until the copy is closed, so that another save sees it in use.
+    (void)copy->TryLock();
     // Only the temporary file made above is ever removed, and only until
     // the rename has given it the backup's name.
     const auto copied = CopyContents(impl_->file, *copy);
@@ -286,7 +314,10 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
     if (error || !os::SyncFolder(backup.parent_path())) return failed;
     return std::monostate{};
   }
-  return failed;
+  static_assert(BackupTemporaryNames == 100);  // the reason names the last one
+  SaveFailure taken = failed;
+  taken.reason = "every temporary name beside it, .0.tmp to .99.tmp, is taken";
+  return taken;
 }
 
 std::optional<SaveFailure> RecordSave::CheckStillWhole(const SaveFailure& unreadable) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -37,6 +38,9 @@ struct SaveFailure {
   std::filesystem::path path;  // the item file, or the backup for BackupFailed
   // A write failed and not every byte already written could be put back.
   bool leftChanged = false;
+  // Why, when it can be told in a few words ("" otherwise): shown after the
+  // path in brackets.
+  std::string reason = {};
 };
 
 // Why no backup can be made at a path, told before anyone is asked.
@@ -65,8 +69,12 @@ struct HeldRecord {
 inline constexpr std::chrono::milliseconds LockWait{1000};
 
 // The names Backup tries in turn for its temporary copy, beside the backup:
-// "<backup>.0.tmp", "<backup>.1.tmp", ... A name already taken is skipped,
-// and whatever has it is left alone.
+// "<backup>.0.tmp", "<backup>.1.tmp", ... A save cut off before its rename
+// (a crash, a power loss) leaves its copy behind: Backup first removes such
+// leftovers, regular files of these names that no save has open (each copy
+// is locked while it is written) and that were last written seconds before
+// this save began. A name still taken is skipped, and whatever has it is left
+// alone.
 inline constexpr int BackupTemporaryNames = 100;
 std::filesystem::path BackupTemporaryPath(const std::filesystem::path& backupPath, int attempt);
 

@@ -26,6 +26,20 @@
 
 namespace tarvoss::os {
 
+namespace {
+
+FailureHook& Hook() {
+  static FailureHook hook;
+  return hook;
+}
+
+// Whether a test's hook makes this call fail.
+bool Injected(Call call) { return Hook() && Hook()(call); }
+
+}  // namespace
+
+void SetFailureHook(FailureHook hook) { Hook() = std::move(hook); }
+
 File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, Closed())) {}
 
 File& File::operator=(File&& other) noexcept {
@@ -62,6 +76,7 @@ OVERLAPPED At(std::int64_t offset, std::size_t done) {
 NativeHandle File::Closed() { return INVALID_HANDLE_VALUE; }
 
 std::optional<File> File::OpenExisting(const std::filesystem::path& path, Access access) {
+  if (Injected(Call::Open)) return std::nullopt;
   const DWORD wanted = access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   // Shared for reading, writing and deleting: the game or another editor
   // may have it open, and a backup may replace a link to it.
@@ -90,6 +105,7 @@ std::optional<FileIdentity> File::Identity() const {
 }
 
 CreateResult File::CreateNew(const std::filesystem::path& path, std::optional<File>& created) {
+  if (Injected(Call::Create)) return CreateResult::Failed;
   const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
@@ -106,6 +122,7 @@ CreateResult File::CreateNew(const std::filesystem::path& path, std::optional<Fi
 }
 
 std::optional<std::size_t> File::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const {
+  if (Injected(Call::Read)) return std::nullopt;
   std::size_t done = 0;
   while (done < buffer.size()) {
     const auto ask = static_cast<DWORD>(std::min(buffer.size() - done, MostPerCall));
@@ -121,19 +138,24 @@ std::optional<std::size_t> File::ReadAt(std::int64_t offset, std::span<std::uint
   return done;
 }
 
-bool File::WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) const {
+namespace {
+
+bool WriteAll(HANDLE handle, std::int64_t offset, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const auto ask = static_cast<DWORD>(std::min(bytes.size() - done, MostPerCall));
     OVERLAPPED at = At(offset, done);
     DWORD put = 0;
-    if (!WriteFile(handle_, bytes.data() + done, ask, &put, &at) || put == 0) return false;
+    if (!WriteFile(handle, bytes.data() + done, ask, &put, &at) || put == 0) return false;
     done += put;
   }
   return true;
 }
 
+}  // namespace
+
 LockResult File::TryLock() const {
+  if (Injected(Call::Lock)) return LockResult::Failed;
   OVERLAPPED at{};
   if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
                  MAXDWORD, &at)) {
@@ -142,7 +164,7 @@ LockResult File::TryLock() const {
   return GetLastError() == ERROR_LOCK_VIOLATION ? LockResult::Busy : LockResult::Failed;
 }
 
-bool File::Sync() const { return FlushFileBuffers(handle_) != 0; }
+bool File::Sync() const { return !Injected(Call::Sync) && FlushFileBuffers(handle_) != 0; }
 
 bool File::Close() {
   // Windows may free a lock only a while after its handle is closed, so it
@@ -150,15 +172,16 @@ bool File::Close() {
   OVERLAPPED at{};
   (void)UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &at);
   const bool closed = CloseHandle(std::exchange(handle_, Closed())) != 0;
-  return closed;
+  return !Injected(Call::Close) && closed;
 }
 
 bool ReplaceEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (Injected(Call::Rename)) return false;
   return MoveFileExW(from.c_str(), to.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-bool SyncFolder(const std::filesystem::path&) { return true; }
+bool SyncFolder(const std::filesystem::path&) { return !Injected(Call::SyncFolder); }
 
 std::optional<bool> IsReadOnlyFile(const std::filesystem::path& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -208,6 +231,7 @@ bool SyncDescriptor(int descriptor) {
 NativeHandle File::Closed() { return -1; }
 
 std::optional<File> File::OpenExisting(const std::filesystem::path& path, Access access) {
+  if (Injected(Call::Open)) return std::nullopt;
   // O_NONBLOCK: opening a pipe or a device never waits for the other side.
   // O_NOCTTY: a terminal swapped in never becomes ours.
   const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
@@ -227,6 +251,7 @@ std::optional<FileIdentity> File::Identity() const {
 }
 
 CreateResult File::CreateNew(const std::filesystem::path& path, std::optional<File>& created) {
+  if (Injected(Call::Create)) return CreateResult::Failed;
   // O_EXCL refuses any existing entry, a link included, without following it.
   const int descriptor =
       Retrying([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
@@ -238,6 +263,7 @@ CreateResult File::CreateNew(const std::filesystem::path& path, std::optional<Fi
 }
 
 std::optional<std::size_t> File::ReadAt(std::int64_t offset, std::span<std::uint8_t> buffer) const {
+  if (Injected(Call::Read)) return std::nullopt;
   std::size_t done = 0;
   while (done < buffer.size()) {
     const auto at = static_cast<off_t>(offset + static_cast<std::int64_t>(done));
@@ -250,19 +276,24 @@ std::optional<std::size_t> File::ReadAt(std::int64_t offset, std::span<std::uint
   return done;
 }
 
-bool File::WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) const {
+namespace {
+
+bool WriteAll(int descriptor, std::int64_t offset, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const auto at = static_cast<off_t>(offset + static_cast<std::int64_t>(done));
-    const ssize_t put =
-        Retrying([&] { return ::pwrite(handle_, bytes.data() + done, bytes.size() - done, at); });
+    const ssize_t put = Retrying(
+        [&] { return ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, at); });
     if (put <= 0) return false;
     done += static_cast<std::size_t>(put);
   }
   return true;
 }
 
+}  // namespace
+
 LockResult File::TryLock() const {
+  if (Injected(Call::Lock)) return LockResult::Failed;
 #ifdef F_OFD_SETLK
   struct flock lock {};
   lock.l_type = F_WRLCK;
@@ -277,19 +308,22 @@ LockResult File::TryLock() const {
 #endif
 }
 
-bool File::Sync() const { return SyncDescriptor(handle_); }
+bool File::Sync() const { return !Injected(Call::Sync) && SyncDescriptor(handle_); }
 
 bool File::Close() {
   // Not retried on EINTR: the descriptor is gone either way, and the
   // interrupted close may have lost an error.
-  return ::close(std::exchange(handle_, Closed())) == 0;
+  const bool closed = ::close(std::exchange(handle_, Closed())) == 0;
+  return !Injected(Call::Close) && closed;
 }
 
 bool ReplaceEntry(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (Injected(Call::Rename)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {
+  if (Injected(Call::SyncFolder)) return false;
   const int descriptor =
       Retrying([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (descriptor < 0) return false;
@@ -320,5 +354,13 @@ bool SameEntryName(const std::filesystem::path& a, const std::filesystem::path& 
 }
 
 #endif
+
+bool File::WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) const {
+  if (Injected(Call::Write)) {
+    (void)WriteAll(handle_, offset, bytes.first(bytes.size() / 2));
+    return false;
+  }
+  return WriteAll(handle_, offset, bytes);
+}
 
 }  // namespace tarvoss::os

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -110,5 +111,15 @@ std::optional<bool> IsReadOnlyFile(const std::filesystem::path& path);
 // Whether two full paths name the same entry the way this system compares
 // names: exactly on POSIX, ignoring case on Windows.
 bool SameEntryName(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// For tests that make the system fail where it seldom does (a full disk, a
+// device gone, a lock refused): the calls below ask the hook before they go
+// to the system, and fail as the system would when it says so. A failed
+// WriteAt has written the first half of its bytes, as a full disk may leave
+// a write; a failed Close has closed the file. No hook, as in the programs:
+// nothing is asked.
+enum class Call { Open, Create, Read, Write, Sync, Lock, Close, Rename, SyncFolder };
+using FailureHook = std::function<bool(Call)>;
+void SetFailureHook(FailureHook hook);
 
 }  // namespace tarvoss::os

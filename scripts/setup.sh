@@ -63,7 +63,8 @@ needs=(
 # programs (no i386 multiarch needed) and the GoogleTest sources, which the
 # cross build compiles itself; `package` adds what the packages' checks
 # need: lintian, hardening-check, the validators of the desktop entry and the
-# AppStream metadata, and appstreamcli's compose, as software centres read it.
+# AppStream metadata, and appstreamcli's compose, as software centres read it;
+# `fuzz` adds clang and its libFuzzer runtime, for the fuzzers (tests/fuzz).
 for extra in "$@"; do
   case "$extra" in
     bench)
@@ -82,6 +83,12 @@ for extra in "$@"; do
         "xz-utils                    tool xz"
       )
       ;;
+    fuzz)
+      needs+=(
+        "clang                tool clang++"
+        "libclang-rt-14-dev   file /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
+      )
+      ;;
     package)
       needs+=(
         "lintian            tool lintian"
@@ -92,7 +99,7 @@ for extra in "$@"; do
       )
       ;;
     *)
-      echo "scripts/setup.sh: unknown argument '$extra' (known: bench, windows, package)" >&2
+      echo "scripts/setup.sh: unknown argument '$extra' (known: bench, windows, package, fuzz)" >&2
       exit 2
       ;;
   esac

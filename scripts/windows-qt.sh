@@ -6,7 +6,7 @@
 # The build is cached outside the clone, keyed by the source package's version and
 # these options, so CI and `make windows-zip` build it once per machine:
 #   ${TARVOSS_QT_CACHE:-${XDG_CACHE_HOME:-~/.cache}/tarvoss}/qt6-mingw-<version>-<key>
-# A fresh 2-core machine takes about 25 minutes; later runs print the prefix at once.
+# Two cores take about 24 minutes; later runs print the prefix at once.
 #
 # Needs the `windows` extras of scripts/setup.sh, ninja and Qt's host tools (moc,
 # rcc, uic of the same version); it adds a deb-src entry copied from the machine's
@@ -40,16 +40,24 @@ fi
 command -v ninja >/dev/null 2>&1 ||
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ninja-build >&2
 
-# Every option that shapes the DLLs; a change of any gives a new cache key. The
-# "+dfsg" source lacks wintab, iaccessible2 and sqlite: tablet events and SQL are off,
-# and the Windows plugin speaks UI Automation, not IAccessible2. Without OpenGL,
-# its dynamic loading must be off too, or the Windows plugin does not compile.
+# Every option that shapes the DLLs; a change of any gives a new cache key. Only what
+# the programs and their tests use is built: Core, Gui, Widgets, Test, the Windows
+# platform plugin and style, and the offscreen platform the tests run on under wine.
+# The "+dfsg" source lacks wintab, iaccessible2 and sqlite: tablet events and SQL are
+# off, and the Windows plugin speaks UI Automation, not IAccessible2. Without OpenGL,
+# its dynamic loading must be off too, or the Windows plugin does not compile. No
+# Direct2D platform plugin (it compiles the Windows plugin's sources a second time):
+# direct2d1_1 is what builds it; direct2d itself stays on, since Gui builds its
+# DirectWrite font engine and database only with it, and the Windows plugin uses
+# them. No image format plugins: the programs read only XPM and PNG, built into Gui;
+# without JPEG, the bundled libjpeg is not built either.
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 )
 key=$( (
   printf '%s\n' "${options[@]}"
@@ -89,7 +97,7 @@ if [[ ! -d "$srcdir" ]]; then
   mv "$srcdir.tmp" "$srcdir"
 fi
 
-log "building Qt $host_version for mingw-w64 into $prefix (about 25 minutes on 2 cores)"
+log "building Qt $host_version for mingw-w64 into $prefix (about 24 minutes on 2 cores)"
 start=$(date +%s)
 nice -n 19 cmake -S "$srcdir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \

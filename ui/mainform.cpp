@@ -675,7 +675,9 @@ bool TMainForm::WriteRecord(int i, const std::vector<tarvoss::FieldChange>& chan
 void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
   const QString& path =
       failure.error == tarvoss::SaveError::BackupFailed ? BackupFileName : DefFileName;
-  ShowPlainMessage(FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path);
+  QString message = FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path;
+  if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
+  ShowPlainMessage(message);
 }
 
 void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken) {

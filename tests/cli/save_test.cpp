@@ -25,6 +25,8 @@
 
 #include "clisupport.h"
 #include "itemfixture.h"
+#include "recordsave.h"
+#include "systemcalls.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
 
@@ -33,8 +35,14 @@ namespace {
 
 using testing::At;
 using testing::Bytes;
+using testing::Call;
+using testing::IsOpen;
+using testing::IsRename;
+using testing::IsSync;
+using testing::IsWrite;
 using testing::PatternBytes;
 using testing::PutBits;
+using testing::ReadCalls;
 using testing::ReadFile;
 using testing::RunInProcess;
 using testing::RunTool;
@@ -42,6 +50,8 @@ using testing::TempDir;
 using testing::ToolRun;
 using testing::ToolStreams;
 using testing::WeaponFileBytes;
+using testing::WhyStraceCannotTrace;
+using testing::Writable;
 using testing::WriteFile;
 
 // 35 plain weapons (Damage 25) and 100 bytes after them.
@@ -150,6 +160,33 @@ TEST_F(SaveTest, PipesNeverBlock) {
 #endif
 }
 
+// Copies left at every temporary name by saves cut off before their rename
+// no longer stop a backup: they are removed first. Names that stay taken
+// (here by folders, which are no copies) fail it, saying why.
+TEST_F(SaveTest, LeftoverCopiesGoAndABackupThatStillCannotBeMadeSaysWhy) {
+  const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (int n = 0; n < BackupTemporaryNames; ++n) {
+    WriteFile(BackupTemporaryPath(backup, n), PatternBytes(10, 1));
+    std::filesystem::last_write_time(BackupTemporaryPath(backup, n), anHourAgo);
+  }
+  const ToolRun run = SetDamage();
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(backup), original);
+  EXPECT_EQ(ReadFile(item), saved);
+  EXPECT_EQ(testing::EntriesIn(dir.path()), 2u);
+
+  WriteFile(item, original);
+  for (int n = 0; n < BackupTemporaryNames; ++n) {
+    std::filesystem::create_directory(BackupTemporaryPath(backup, n));
+  }
+  const ToolRun refused = SetDamage();
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "tarvoss-weapons: unable to make backup copy " + backup.string() +
+                             " (every temporary name beside it, .0.tmp to .99.tmp, is taken)\n");
+  EXPECT_EQ(ReadFile(item), original);
+  EXPECT_EQ(ReadFile(backup), original);  // the one made before
+}
+
 // ---- one save at a time, all or nothing ----
 
 // Another save holds the lock (an open file description lock, as this
@@ -211,80 +248,6 @@ TEST_F(SaveTest, AFailedWritePutsBackTheRecordsWrittenBeforeIt) {
 
 // ---- the system calls of one save ----
 
-// One traced call: its name, the paths and the file descriptor it names,
-// its flags and what it returned.
-struct Call {
-  std::string name;
-  std::vector<std::string> paths;  // the quoted arguments
-  long fd = -1;                    // the first argument, when it is a number
-  std::string arguments;
-  long result = -1;
-};
-
-// A line of strace's log: "PID name(arguments)   = result ...", the result
-// padded to a column.
-std::optional<Call> ParseCall(const std::string& line) {
-  const std::size_t start = line.find_first_not_of("0123456789 ");
-  const std::size_t open = line.find('(', start);
-  const std::size_t equals = line.rfind(" = ");
-  const std::size_t close = equals == std::string::npos ? equals : line.rfind(')', equals);
-  if (start == std::string::npos || open == std::string::npos || close == std::string::npos ||
-      close < open) {
-    return std::nullopt;
-  }
-  Call call;
-  call.name = line.substr(start, open - start);
-  call.arguments = line.substr(open + 1, close - open - 1);
-  call.result = std::strtol(line.c_str() + equals + 3, nullptr, 10);
-  if (!call.arguments.empty() && call.arguments.front() >= '0' && call.arguments.front() <= '9') {
-    call.fd = std::strtol(call.arguments.c_str(), nullptr, 10);
-  }
-  for (std::size_t q = call.arguments.find('"'); q != std::string::npos;) {
-    const std::size_t end = call.arguments.find('"', q + 1);
-    if (end == std::string::npos) break;
-    call.paths.push_back(call.arguments.substr(q + 1, end - q - 1));
-    q = call.arguments.find('"', end + 1);
-  }
-  return call;
-}
-
-bool IsOpen(const Call& call) {
-  return call.name == "open" || call.name == "openat" || call.name == "creat";
-}
-bool IsWrite(const Call& call) { return call.name == "write" || call.name == "pwrite64"; }
-bool IsSync(const Call& call) { return call.name == "fsync" || call.name == "fdatasync"; }
-bool IsRename(const Call& call) { return call.name.rfind("rename", 0) == 0; }
-bool Writable(const Call& call) {
-  return call.arguments.find("O_RDWR") != std::string::npos ||
-         call.arguments.find("O_WRONLY") != std::string::npos || call.name == "creat";
-}
-
-// Whether strace can trace here: not on Windows, and not where ptrace is
-// not permitted (some containers). A missing strace is a setup fault, not
-// a reason to skip: scripts/setup.sh installs it.
-std::optional<std::string> WhyStraceCannotTrace() {
-#ifdef _WIN32
-  return "no strace on Windows";
-#else
-  EXPECT_EQ(std::system("strace -V >/dev/null 2>&1"), 0)
-      << "strace is missing; bash scripts/setup.sh installs it";
-  if (std::system("strace -f -o /dev/null true >/dev/null 2>&1") != 0) {
-    return "strace cannot trace here (ptrace not permitted)";
-  }
-  return std::nullopt;
-#endif
-}
-
-std::vector<Call> ReadCalls(const std::filesystem::path& log) {
-  std::ifstream in(log);
-  std::vector<Call> calls;
-  for (std::string line; std::getline(in, line);) {
-    EXPECT_EQ(line.find("unfinished"), std::string::npos) << "interleaved calls: " << line;
-    if (auto call = ParseCall(line)) calls.push_back(std::move(*call));
-  }
-  return calls;
-}
-
 struct TracedCase {
   std::string name;
   std::vector<std::string> args;
@@ -305,7 +268,9 @@ bool IsWriteLock(const Call& call) {
 // for the whole run, however many records, and locked against other saves
 // right after, and every record checked then; the backup's temporary copy is synced before it is
 // renamed over the old backup, that rename (the only one) comes before the first write to the item
-// file, which is synced after its last write and only then closed, letting the lock go.
+// file, which is synced after its last write and only then closed, letting the lock go. Between
+// the rename and the first write the folder is synced: without that barrier the rename may still
+// be lost when the first changed values already reached the disk, losing old values and backup.
 TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
   if (const auto why = WhyStraceCannotTrace()) GTEST_SKIP() << *why;
   const auto table = dir / "table.csv";
@@ -348,7 +313,8 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
 
     std::vector<long> itemFds;
     std::vector<std::size_t> itemOpens, itemLocks, itemChecks, itemWrites, itemSyncs, itemCloses,
-        tempSyncs, renames;
+        tempSyncs, renames, folderSyncs;
+    std::vector<long> folderFds;
     std::optional<std::size_t> tempOpen;
     long tempFd = -1;
     std::string tempPath;
@@ -367,6 +333,13 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
         tempOpen = i;
         tempFd = call.result;
         tempPath = path;
+      } else if (IsOpen(call) && call.result >= 0 &&
+                 call.arguments.find("O_DIRECTORY") != std::string::npos &&
+                 std::filesystem::path(path) == backup.parent_path()) {
+        folderFds.push_back(call.result);
+      } else if (IsSync(call) &&
+                 std::find(folderFds.begin(), folderFds.end(), call.fd) != folderFds.end()) {
+        folderSyncs.push_back(i);
       } else if (IsRename(call) && call.paths.size() == 2 &&
                  std::filesystem::path(call.paths[1]) == backup) {
         EXPECT_EQ(call.paths[0], tempPath) << "renamed over the backup: not the copy";
@@ -377,6 +350,7 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
         // (a sanitizer's pipe, say).
         itemFds.erase(std::remove(itemFds.begin(), itemFds.end(), call.fd), itemFds.end());
         if (call.fd == tempFd) tempFd = -1;
+        folderFds.erase(std::remove(folderFds.begin(), folderFds.end(), call.fd), folderFds.end());
       } else if (IsRecordRead(call) && isItemFd(call.fd)) {
         itemChecks.push_back(i);
       } else if (IsWriteLock(call) && isItemFd(call.fd)) {
@@ -398,6 +372,9 @@ TEST_F(SaveTest, BackupIsSyncedAndInPlaceBeforeTheFirstWriteWhichIsSynced) {
     ASSERT_FALSE(itemWrites.empty());
     EXPECT_LT(renames.front(), itemWrites.front())
         << "the item file is written before the backup is in place";
+    EXPECT_TRUE(std::any_of(folderSyncs.begin(), folderSyncs.end(), [&](std::size_t sync) {
+      return sync > renames.front() && sync < itemWrites.front();
+    })) << "the folder is not synced between the backup's rename and the first write";
     EXPECT_LT(itemOpens.front(), itemLocks.front());
     EXPECT_LT(itemLocks.front(), tempOpen.value()) << "locked only after the backup began";
     ASSERT_GE(itemChecks.size(), c.records);

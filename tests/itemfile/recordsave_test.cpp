@@ -637,22 +637,47 @@ TEST(FindBackupObstacle, TellsWhyNoBackupCanBeMade) {
   fs::permissions(backup, fs::perms::owner_write, fs::perm_options::add, ignored);
 }
 
-TEST(RecordSaveBackup, LeavesAloneWhateverHasATemporaryName) {
+// What a save cut off before its rename left at the temporary names goes
+// before the next backup, however many there are; anything else there stays:
+// a folder, a link, a copy another save has open (locked), one written as
+// this save began.
+TEST(RecordSaveBackup, RemovesLeftoverCopiesAndLeavesAloneWhateverElseHasATemporaryName) {
   Item item;
   const fs::path backup = item.dir / "item.bak";
-  const fs::path folder = BackupTemporaryPath(backup, 0);
-  const fs::path file = BackupTemporaryPath(backup, 1);
+  // Left by saves an hour ago.
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (int n = 0; n < BackupTemporaryNames; ++n) {
+    WriteFile(BackupTemporaryPath(backup, n), {static_cast<std::uint8_t>(n)});
+    fs::last_write_time(BackupTemporaryPath(backup, n), anHourAgo);
+  }
+  const fs::path folder = BackupTemporaryPath(backup, 3);
+  fs::remove(folder);
   fs::create_directory(folder);
   WriteFile(folder / "inside", {1, 2, 3});
-  WriteFile(file, {4, 5});
+  const fs::path inUse = BackupTemporaryPath(backup, 4);
+  auto held = os::File::OpenExisting(inUse, os::Access::ReadWrite);
+  ASSERT_TRUE(held);
+  ASSERT_EQ(held->TryLock(), os::LockResult::Locked);
+  const fs::path link = BackupTemporaryPath(backup, 5);
+  fs::remove(link);
+  std::error_code linkError;
+  fs::create_symlink(item.path, link, linkError);  // not on Windows without a privilege
+  const fs::path newer = BackupTemporaryPath(backup, 6);
+  fs::remove(newer);
   auto save = BeginOn(item);
+  WriteFile(newer, {6});  // as the save began: perhaps another save's
 
   auto copied = save.Backup(backup);
   ASSERT_TRUE(copied.ok());
   EXPECT_EQ(ReadFile(backup), item.bytes);
   EXPECT_EQ(ReadFile(folder / "inside"), (Bytes{1, 2, 3}));
-  EXPECT_EQ(ReadFile(file), (Bytes{4, 5}));
-  EXPECT_EQ(EntriesIn(item.dir.path()), 4u);
+  EXPECT_EQ(ReadFile(inUse), (Bytes{4}));
+  EXPECT_EQ(ReadFile(newer), (Bytes{6}));
+  if (!linkError) {
+    EXPECT_TRUE(fs::is_symlink(link));
+  }
+  // The item file, its backup and the four kept.
+  EXPECT_EQ(EntriesIn(item.dir.path()), linkError ? 5u : 6u);
 }
 
 TEST(RecordSaveBackup, FailsWithoutTouchingTheItemFileOrTheOldBackup) {
@@ -698,6 +723,10 @@ TEST(RecordSaveBackup, FailsWithoutTouchingTheItemFileOrTheOldBackup) {
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().error, SaveError::BackupFailed);
     EXPECT_EQ(result.error().path, backup);
+    EXPECT_EQ(result.error().reason,
+              c.name == "NoFreeTemporaryName"
+                  ? "every temporary name beside it, .0.tmp to .99.tmp, is taken"
+                  : "");
     EXPECT_EQ(ReadFile(item.path), item.bytes);
     EXPECT_EQ(EntriesIn(item.dir.path()), entries);
     EXPECT_EQ(fs::exists(backup), hadBackup);

@@ -104,6 +104,9 @@ void CheckListSave(Editor& editor, const QString& box, const QString& text, int 
   QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
 }
 
+// What keeps a backup from being made, in aBackupThatFailsStopsTheSave.
+enum class BackupBlock { Folder, ReadOnly, TemporaryNames };
+
 }  // namespace
 
 class SaveTest : public QObject {
@@ -748,41 +751,58 @@ class SaveTest : public QObject {
   }
 
   // A backup that cannot be made stops the save before anything is written:
-  // a folder in its place, or a backup the user made read-only.
+  // a folder in its place, a backup the user made read-only, or every name
+  // for its temporary copy taken (by folders, which are no leftover copies),
+  // which the message says.
   void aBackupThatFailsStopsTheSave_data() {
-    QTest::addColumn<bool>("folder");
-    QTest::newRow("a folder in its place") << true;
-    QTest::newRow("read-only") << false;
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder in its place") << int(BackupBlock::Folder) << "";
+    QTest::newRow("read-only") << int(BackupBlock::ReadOnly) << "";
+    QTest::newRow("every temporary name taken")
+        << int(BackupBlock::TemporaryNames)
+        << " (every temporary name beside it, .0.tmp to .99.tmp, is taken)";
   }
 
   void aBackupThatFailsStopsTheSave() {
-    QFETCH(bool, folder);
+    QFETCH(int, block);
+    QFETCH(QString, reason);
     Editor editor;
     const auto backup = editor.dir / "items.bak";
     const Bytes oldBackup(10, 0x55);
-    if (folder) {
+    if (block == int(BackupBlock::Folder)) {
       std::filesystem::create_directory(backup);
     } else {
       tarvoss::testing::WriteFile(backup, oldBackup);
+    }
+    if (block == int(BackupBlock::ReadOnly)) {
       std::filesystem::permissions(backup, std::filesystem::perms::owner_read);
+    }
+    if (block == int(BackupBlock::TemporaryNames)) {
+      for (int n = 0; n < tarvoss::BackupTemporaryNames; ++n) {
+        std::filesystem::create_directory(tarvoss::BackupTemporaryPath(backup, n));
+      }
     }
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
     auto seen = editor.save({Yes, Ok});
     QCOMPARE(Texts(seen),
              (QStringList{Confirm("items.def", "items.bak"),
-                          "PlainMessage: unable to make backup copy " + qpath(backup)}));
-    // Told before it is asked, and why.
-    QCOMPARE(seen[0].informative,
-             folder ? QStringLiteral("No backup can be made: items.bak is a folder. No saves "
-                                     "without one.")
-                    : QStringLiteral("No backup can be made: items.bak is read-only. No saves "
-                                     "without one."));
+                          "PlainMessage: unable to make backup copy " + qpath(backup) + reason}));
     QVERIFY(ReadFile(editor.file) == editor.original);
-    // Enter never leads to that failure: it saves without a backup.
-    QCOMPARE(Texts(editor.save({Enter, Ok})),
-             (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
-    if (folder) {
+    if (block != int(BackupBlock::TemporaryNames)) {
+      // Told before it is asked, and why.
+      QCOMPARE(seen[0].informative,
+               block == int(BackupBlock::Folder)
+                   ? QStringLiteral("No backup can be made: items.bak is a folder. No saves "
+                                    "without one.")
+                   : QStringLiteral("No backup can be made: items.bak is read-only. No saves "
+                                    "without one."));
+      // Enter never leads to that failure: it saves without a backup.
+      QCOMPARE(Texts(editor.save({Enter, Ok})),
+               (QStringList{Confirm("items.def", "items.bak"), Saved}));
+      QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
+    }
+    if (block == int(BackupBlock::Folder)) {
       QVERIFY(std::filesystem::is_directory(backup));
     } else {
       QVERIFY(ReadFile(backup) == oldBackup);

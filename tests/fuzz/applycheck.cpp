@@ -1,0 +1,105 @@
+#include "applycheck.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "fuzzsupport.h"
+#include "layout.h"
+
+namespace tarvoss::fuzz {
+
+namespace {
+
+std::string Explain(const ToolRun& run) {
+  return "status " + std::to_string(run.status) + "\nout:\n" + run.out + "err:\n" + run.err;
+}
+
+// The lines of the report between the first and the last (the dry run's
+// "read ..." line and its "dry run: nothing written").
+std::string Inner(const std::string& out) {
+  const std::size_t first = out.find('\n');
+  const std::size_t last = out.rfind('\n', out.size() - 2);
+  if (first == std::string::npos || last == std::string::npos || last < first) return "";
+  return out.substr(first + 1, last - first);
+}
+
+// Which bytes of the file a report of changes allows to differ: every
+// reported field of every reported record.
+std::vector<bool> ReportedBytes(const std::string& report, std::size_t fileSize) {
+  std::vector<bool> allowed(fileSize, false);
+  std::istringstream lines(report);
+  long record = -1;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("record ", 0) == 0) {
+      record = std::strtol(line.c_str() + 7, nullptr, 10);
+      continue;
+    }
+    if (line.rfind("  ", 0) != 0 || record < 0 || record >= RecordCount) continue;
+    const std::string_view name = std::string_view(line).substr(2, line.find(':') - 2);
+    for (const FieldInfo& info : EditedFields) {
+      if (info.name != name) continue;
+      const auto start = static_cast<std::size_t>(record * RecordSize + OffsetOf(info.field));
+      const auto width =
+          static_cast<std::size_t>(info.kind == FieldKind::Text ? Layout::ObjectWidth : 4);
+      for (std::size_t b = start; b < start + width && b < fileSize; ++b) allowed[b] = true;
+    }
+  }
+  return allowed;
+}
+
+void CheckUnchangedByItsOwnList(const std::string& item, const std::string& format) {
+  const ToolRun list = RunTool({"list", item, "--format", format});
+  Check(list.status == 0, "the result lists", Explain(list));
+  const auto table = RunFolder() / ("listed." + format);
+  WriteBytes(table, Bytes(list.out.begin(), list.out.end()));
+  const Bytes before = ReadBytes(item);
+  const ToolRun again = RunTool({"apply", item, table.string()});
+  Check(again.status == 0 && again.out == "nothing to change\n",
+        "the list of the result applied unchanged changes nothing", format + "\n" + Explain(again));
+  Check(ReadBytes(item) == before, "the list of the result applied unchanged writes nothing",
+        format);
+}
+
+}  // namespace
+
+void CheckApply(const std::uint8_t* data, std::size_t size, const std::string& name) {
+  const auto item = (RunFolder() / "item.def").string();
+  const auto table = (RunFolder() / name).string();
+  const Bytes& original = DemoFile();
+  WriteBytes(item, original);
+  WriteBytes(table, Bytes(data, data + size));
+
+  const ToolRun dry = RunTool({"apply", item, table, "--dry-run"});
+  Check(ReadBytes(item) == original, "a dry run writes nothing", Explain(dry));
+  const ToolRun real = RunTool({"apply", item, table});
+  const Bytes result = ReadBytes(item);
+  Check(dry.status == real.status && dry.err == real.err, "a dry run and a real apply end alike",
+        "dry run:\n" + Explain(dry) + "apply:\n" + Explain(real));
+  if (real.status != 0) {
+    Check(result == original, "a refusal writes nothing", Explain(real));
+    return;
+  }
+  Check(real.status == 0 && real.err.empty(), "a success says nothing on standard error",
+        Explain(real));
+  if (real.out == "nothing to change\n") {
+    Check(dry.out.ends_with("\nnothing to change\n"), "a dry run and a real apply end alike",
+          Explain(dry));
+    Check(result == original, "nothing to change writes nothing");
+  } else {
+    Check(Inner(dry.out) == real.out, "a dry run reports what the apply writes",
+          "dry run:\n" + dry.out + "apply:\n" + real.out);
+    Check(result.size() == original.size(), "a save keeps the file's length");
+    const std::vector<bool> allowed = ReportedBytes(real.out, result.size());
+    for (std::size_t b = 0; b < result.size(); ++b) {
+      Check(result[b] == original[b] || allowed[b], "a save changes only the values it reports",
+            "byte " + std::to_string(b) + "\n" + real.out);
+    }
+    Check(result != original, "a reported change is written", real.out);
+  }
+  CheckUnchangedByItsOwnList(item, "csv");
+  CheckUnchangedByItsOwnList(item, "json");
+}
+
+}  // namespace tarvoss::fuzz
