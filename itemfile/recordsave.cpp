@@ -158,20 +158,38 @@ bool PutBack(const os::File& file, std::int32_t recordOffset, const FieldBytes& 
 // times to the second (FAT to two), so a copy of the save's first seconds is
 // kept, to be removed by a later save.
 constexpr std::chrono::seconds LeftoverAge{3};
+bool IsLeftoverCopy(const std::filesystem::path& temporary,
+                    std::filesystem::file_time_type started) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, error))) {
+    return false;
+  }
+  const auto written = std::filesystem::last_write_time(temporary, error);
+  if (error || written > started - LeftoverAge) return false;
+  const auto leftover = os::File::OpenExisting(temporary, os::Access::ReadWrite);
+  return leftover && leftover->TryLock() == os::LockResult::Locked;
+}
+
 void RemoveLeftoverCopies(const std::filesystem::path& backupPath,
                           std::filesystem::file_time_type started) {
   for (int attempt = 0; attempt < BackupTemporaryNames; ++attempt) {
     const auto temporary = BackupTemporaryPath(backupPath, attempt);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, error))) {
-      continue;
-    }
-    const auto written = std::filesystem::last_write_time(temporary, error);
-    if (error || written > started - LeftoverAge) continue;
-    const auto leftover = os::File::OpenExisting(temporary, os::Access::ReadWrite);
-    if (!leftover || leftover->TryLock() != os::LockResult::Locked) continue;
-    std::filesystem::remove(temporary, error);
+    std::error_code ignored;
+    if (IsLeftoverCopy(temporary, started)) std::filesystem::remove(temporary, ignored);
   }
+}
+
+// Whether no name is left for the temporary copy, even once the leftovers
+// are gone: each is held by something no save removes.
+bool EveryTemporaryNameKept(const std::filesystem::path& backupPath) {
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (int attempt = 0; attempt < BackupTemporaryNames; ++attempt) {
+    const auto temporary = BackupTemporaryPath(backupPath, attempt);
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(temporary, error);
+    if (!std::filesystem::exists(status) || IsLeftoverCopy(temporary, now)) return false;
+  }
+  return true;
 }
 
 // Tries the lock every 20 ms until `wait` has passed: another save holds it
@@ -206,6 +224,7 @@ BackupObstacle FindBackupObstacle(const std::filesystem::path& itemPath,
   const auto readOnly = os::IsReadOnlyFile(backupPath);
   if (!readOnly) return BackupObstacle::Unknown;
   if (*readOnly) return BackupObstacle::ReadOnly;
+  if (EveryTemporaryNameKept(backupPath)) return BackupObstacle::TemporaryNamesTaken;
   return BackupObstacle::None;
 }
 
@@ -276,7 +295,17 @@ Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& p
 
 Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::path& backupPath) {
   const SaveFailure failed{SaveError::BackupFailed, backupPath};
-  if (FindBackupObstacle(impl_->path, backupPath) != BackupObstacle::None) return failed;
+  static_assert(BackupTemporaryNames == 100);  // the reason names the last one
+  SaveFailure taken = failed;
+  taken.reason = "every temporary name beside it, .0.tmp to .99.tmp, is taken";
+  switch (FindBackupObstacle(impl_->path, backupPath)) {
+    case BackupObstacle::None:
+      break;
+    case BackupObstacle::TemporaryNamesTaken:
+      return taken;
+    default:
+      return failed;
+  }
   // The backup may be the only copy of the original: it is only ever
   // replaced by a whole item file, still the one checked, as the question
   // that came before may have taken a while.
@@ -314,9 +343,6 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
     if (error || !os::SyncFolder(backup.parent_path())) return failed;
     return std::monostate{};
   }
-  static_assert(BackupTemporaryNames == 100);  // the reason names the last one
-  SaveFailure taken = failed;
-  taken.reason = "every temporary name beside it, .0.tmp to .99.tmp, is taken";
   return taken;
 }
 

@@ -45,11 +45,12 @@ struct SaveFailure {
 
 // Why no backup can be made at a path, told before anyone is asked.
 enum class BackupObstacle {
-  None,           // a backup can be tried
-  IsTheItemFile,  // the backup path is the item file itself
-  Folder,         // a folder, which no rename replaces
-  ReadOnly,       // a backup the user made read-only, which is kept
-  Unknown,        // where the path leads cannot be told
+  None,                 // a backup can be tried
+  IsTheItemFile,        // the backup path is the item file itself
+  Folder,               // a folder, which no rename replaces
+  ReadOnly,             // a backup the user made read-only, which is kept
+  TemporaryNamesTaken,  // every name for the temporary copy is held by what no save removes
+  Unknown,              // where the path leads cannot be told
 };
 
 // What stands in the way of a backup of the item file at `itemPath` to

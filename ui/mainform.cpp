@@ -545,6 +545,11 @@ QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName
     case tarvoss::BackupObstacle::ReadOnly:
       return QStringLiteral("No backup can be made: %1 is read-only. No saves without one.")
           .arg(backupName);
+    case tarvoss::BackupObstacle::TemporaryNamesTaken:
+      return QStringLiteral(
+                 "No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is "
+                 "taken. No saves without one.")
+          .arg(backupName);
     case tarvoss::BackupObstacle::Unknown:
       return QStringLiteral(
                  "No backup can be made: where %1 lies cannot be told. No saves without one.")

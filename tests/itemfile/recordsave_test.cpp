@@ -635,6 +635,19 @@ TEST(FindBackupObstacle, TellsWhyNoBackupCanBeMade) {
   EXPECT_EQ(FindBackupObstacle(item.path, backup), BackupObstacle::ReadOnly);
   std::error_code ignored;
   fs::permissions(backup, fs::perms::owner_write, fs::perm_options::add, ignored);
+
+  // Every temporary name held by what no save removes; a leftover copy among
+  // them frees its name, as the save removes it first.
+  const fs::path crowded = item.dir / "crowded.bak";
+  for (int n = 0; n < BackupTemporaryNames; ++n) {
+    fs::create_directory(BackupTemporaryPath(crowded, n));
+  }
+  EXPECT_EQ(FindBackupObstacle(item.path, crowded), BackupObstacle::TemporaryNamesTaken);
+  const fs::path last = BackupTemporaryPath(crowded, BackupTemporaryNames - 1);
+  fs::remove(last);
+  WriteFile(last, {7});
+  fs::last_write_time(last, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_EQ(FindBackupObstacle(item.path, crowded), BackupObstacle::None);
 }
 
 // What a save cut off before its rename left at the temporary names goes

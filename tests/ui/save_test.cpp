@@ -789,19 +789,15 @@ class SaveTest : public QObject {
              (QStringList{Confirm("items.def", "items.bak"),
                           "PlainMessage: unable to make backup copy " + qpath(backup) + reason}));
     QVERIFY(ReadFile(editor.file) == editor.original);
-    if (block != int(BackupBlock::TemporaryNames)) {
-      // Told before it is asked, and why.
-      QCOMPARE(seen[0].informative,
-               block == int(BackupBlock::Folder)
-                   ? QStringLiteral("No backup can be made: items.bak is a folder. No saves "
-                                    "without one.")
-                   : QStringLiteral("No backup can be made: items.bak is read-only. No saves "
-                                    "without one."));
-      // Enter never leads to that failure: it saves without a backup.
-      QCOMPARE(Texts(editor.save({Enter, Ok})),
-               (QStringList{Confirm("items.def", "items.bak"), Saved}));
-      QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
-    }
+    // Told before it is asked, and why.
+    const QString why[] = {"items.bak is a folder", "items.bak is read-only",
+                           "every temporary name beside items.bak, .0.tmp to .99.tmp, is taken"};
+    QCOMPARE(seen[0].informative,
+             "No backup can be made: " + why[block] + ". No saves without one.");
+    // Enter never leads to that failure: it saves without a backup.
+    QCOMPARE(Texts(editor.save({Enter, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
     if (block == int(BackupBlock::Folder)) {
       QVERIFY(std::filesystem::is_directory(backup));
     } else {
