@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "result.h"
 #include "valuetext.h"
 #include "weaponrecord.h"
 
@@ -15,5 +19,19 @@ struct FieldChange {
 // file at that field's place (a text with its zero byte when there is room
 // for one; the field's later bytes keep their contents).
 void StoreField(WeaponRecord& record, Field field, const FieldValue& value);
+
+// A type field's text: a caption of its table or a code as a whole number.
+// On failure the message the user is shown ("SoundType: 'x' is not in the
+// list").
+Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view text);
+
+// Any edited field's text converted as a save converts it: ConvertCodeText
+// for the type fields, ConvertFieldText for the others.
+Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view text);
+
+// Whether `text` stands for what `record` holds in `field`: the text the
+// value shows as, or one that converts to exactly its bytes ("33,25" for
+// 33.25, "06" for 6), so that saving it would change nothing.
+bool TextHoldsValue(const WeaponRecord& record, Field field, std::string_view text);
 
 }  // namespace tarvoss
