@@ -30,6 +30,7 @@ constexpr Bound Bounds[] = {
     {"BM_DocumentEdit", 5e-3, "5 ms"},
     {"BM_DocumentUndo", 5e-3, "5 ms"},
     {"BM_SaveAllWeapons", 5e-3, "5 ms"},
+    {"BM_PickWeapon", 5e-3, "5 ms"},
 };
 
 // The usual console table, keeping each benchmark's real time per iteration.

@@ -26,7 +26,11 @@ Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view te
   for (const TypeEntry& row : table) {
     if (row.Caption == text) return FieldValue{row.Value};
   }
-  if (const auto code = TextToWholeInt32(text)) return FieldValue{code.value()};
+  // A code alone only when its table has it: any other number is no choice
+  // the list offers.
+  if (const auto code = TextToWholeInt32(text); code && RowOfCode(table, code.value())) {
+    return FieldValue{code.value()};
+  }
   return std::string(InfoOf(field).name) + ": '" + std::string(text) + "' is not in the list";
 }
 

@@ -20,7 +20,8 @@ struct FieldChange {
 // for one; the field's later bytes keep their contents).
 void StoreField(WeaponRecord& record, Field field, const FieldValue& value);
 
-// A type field's text: a caption of its table or a code as a whole number.
+// A type field's text: a caption of its table, or a code of its table as a
+// whole number.
 // On failure the message the user is shown ("SoundType: 'x' is not in the
 // list").
 Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view text);

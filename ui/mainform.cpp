@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
 #include <QMimeData>
@@ -9,7 +10,9 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QUndoStack>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <variant>
 
@@ -51,14 +54,13 @@ QStringList CaptionsOf(const std::array<tarvoss::TypeEntry, N>& table) {
   return captions;
 }
 
-bool IsCodeField(Field field) { return !tarvoss::CodeTableOf(field).empty(); }
-
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui_(std::make_unique<Ui::TMainForm>()) {
+      ui_(std::make_unique<Ui::TMainForm>()),
+      document_(new WeaponDocument(this)) {
   // Set before the controls exist, so each is made with it rather than
   // laid out again when it changes.
   setFont(EditorFont());
@@ -106,6 +108,37 @@ TMainForm::TMainForm(QWidget* parent)
       connect(box, &QComboBox::currentIndexChanged, this, &TMainForm::ShowWhetherChanged);
     }
   }
+  // What is typed becomes the document's when the control is left: an edit
+  // by Enter or the focus going, a type list by a row chosen or the focus
+  // going.
+  for (Field field : tarvoss::SaveOrder) {
+    if (QLineEdit* edit = EditOf(field)) {
+      connect(edit, &QLineEdit::editingFinished, this, &TMainForm::CommitEdits);
+    } else if (QComboBox* box = TypeBoxOf(field)) {
+      connect(box, &QComboBox::activated, this, &TMainForm::CommitEdits);
+      box->installEventFilter(this);
+    }
+  }
+  connect(document_, &WeaponDocument::WeaponChanged, this, [this](int weapon) {
+    MarkWeapon(weapon);
+    if (weapon == shown_ && !busy_) ShowDocumentValues();
+  });
+  connect(document_, &WeaponDocument::PendingChanged, this, &TMainForm::ShowWhetherChanged);
+  QUndoStack& history = document_->GetUndoStack();
+  // The menu names the step each would take.
+  const auto name = [](QAction* action, const QString& verb, const QString& step) {
+    action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+  };
+  connect(&history, &QUndoStack::canUndoChanged, ui_->UndoMenu, &QAction::setEnabled);
+  connect(&history, &QUndoStack::canRedoChanged, ui_->RedoMenu, &QAction::setEnabled);
+  connect(&history, &QUndoStack::undoTextChanged, this, [this, name](const QString& step) {
+    name(ui_->UndoMenu, QStringLiteral("&Undo"), step);
+  });
+  connect(&history, &QUndoStack::redoTextChanged, this, [this, name](const QString& step) {
+    name(ui_->RedoMenu, QStringLiteral("&Redo"), step);
+  });
+  ui_->RedoMenu->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   new TypeBoxCompletion(ui_->SoundTypeBox);
   new TypeBoxCompletion(ui_->HoldingTypeBox);
   for (QComboBox* list : {ui_->WeaponNameBox, ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
@@ -122,6 +155,9 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
   ConnectHandler(ui_->AllWeaponsMenu, &QAction::triggered, this, &TMainForm::AllWeaponsMenuClick);
   ConnectHandler(ui_->AboutMenu, &QAction::triggered, this, &TMainForm::AboutMenuClick);
+  ConnectHandler(ui_->SaveAllMenu, &QAction::triggered, this, &TMainForm::SaveAllMenuClick);
+  ConnectHandler(ui_->UndoMenu, &QAction::triggered, this, &TMainForm::UndoMenuClick);
+  ConnectHandler(ui_->RedoMenu, &QAction::triggered, this, &TMainForm::RedoMenuClick);
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
   ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
 
@@ -132,7 +168,10 @@ TMainForm::TMainForm(QWidget* parent)
   }
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The history is cleared as the document goes, after the menu's actions.
+  QObject::disconnect(&document_->GetUndoStack(), nullptr, this, nullptr);
+}
 
 QLineEdit* TMainForm::EditOf(Field field) const {
   switch (field) {
@@ -191,6 +230,21 @@ QComboBox* TMainForm::TypeBoxOf(Field field) const {
   return nullptr;
 }
 
+QWidget* TMainForm::ControlOf(Field field) const {
+  if (QLineEdit* edit = EditOf(field)) return edit;
+  return TypeBoxOf(field);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // A type list left by the focus: what it shows is committed.
+  if (event->type() == QEvent::FocusOut &&
+      (watched == ui_->SoundTypeBox || watched == ui_->HoldingTypeBox)) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason) CommitEdits();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void TMainForm::OpenMenuClick() {
   // Built for this one choice and gone with it: a dialog kept for the
   // window's life can leave its name completion popup holding the input.
@@ -203,7 +257,7 @@ void TMainForm::OpenMenuClick() {
   // Qt's own dialog behaves the same on every desktop, which the native ones do not.
   OpenDialog.setOption(QFileDialog::DontUseNativeDialog);
   // It starts at the file opened last.
-  if (!DefFileName.isEmpty()) OpenDialog.selectFile(DefFileName);
+  if (document_->IsOpen()) OpenDialog.selectFile(document_->GetDefFileName());
   // Cancel leaves everything as it was: the file, its records and any edits.
   if (OpenDialog.exec() != QDialog::Accepted) return;
   OpenFile(PathOfText(OpenDialog.selectedFiles().value(0)));
@@ -211,13 +265,14 @@ void TMainForm::OpenMenuClick() {
 
 void TMainForm::OpenFile(const std::filesystem::path& path) {
   // Read before anything changes: a file that cannot be read leaves the one
-  // open before as it was, with its record and the user's unsaved edits.
+  // open before as it was, with its pending values.
   auto loaded = tarvoss::LoadItemFile(path);
   if (!loaded) {
     ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path));
     return;
   }
-  const bool asked = HasPendingEdits();
+  CommitEdits();
+  const bool asked = document_->HasPending();
   if (!MaybeSave()) return;
   // A save just made may have written the very file being opened.
   if (asked) {
@@ -227,40 +282,45 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
       return;
     }
   }
-  Records = std::move(loaded.value().Records);
-  RecordOffsets = std::move(loaded.value().RecordOffsets);
-  identity_ = loaded.value().Identity;
-  defPath_ = path;
-  backupPath_ = BackupFileOf(path);
-  DefFileName = TextOfPath(defPath_);
-  BackupFileName = TextOfPath(backupPath_);
+  {
+    const QScopedValueRollback holding(busy_, true);
+    shown_ = -1;
+    document_->Open(std::move(loaded).value(), path);
 
-  // Named as the backup question names it, before the controls change, so
-  // that every change finds the marker's place. A "[*]" in the name itself
-  // is doubled, which Qt shows as it is rather than as the marker.
-  QString name = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
-  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, AppTitle));
+    // Named as the backup question names it, before the controls change, so
+    // that every change finds the marker's place. A "[*]" in the name itself
+    // is doubled, which Qt shows as it is rather than as the marker.
+    QString name = document_->DefName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, AppTitle));
 
-  ui_->WeaponNameBox->clear();
-  for (const tarvoss::WeaponRecord& record : Records) {
-    ui_->WeaponNameBox->addItem(FromUtf8(tarvoss::NameText(record)));
+    ui_->WeaponNameBox->clear();
+    for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) {
+      ui_->WeaponNameBox->addItem(document_->WeaponName(weapon));
+    }
+    TypeBoxCompletion::ClearKeepingText(ui_->SoundTypeBox);
+    TypeBoxCompletion::ClearKeepingText(ui_->HoldingTypeBox);
+    TypeBoxCompletion::FillKeepingText(ui_->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
+    TypeBoxCompletion::FillKeepingText(ui_->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
+    EnableEditing();
+    shown_ = 0;
+    ui_->WeaponNameBox->setCurrentIndex(shown_);
   }
-  TypeBoxCompletion::ClearKeepingText(ui_->SoundTypeBox);
-  TypeBoxCompletion::ClearKeepingText(ui_->HoldingTypeBox);
-  TypeBoxCompletion::FillKeepingText(ui_->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
-  TypeBoxCompletion::FillKeepingText(ui_->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
-  EnableEditing();
-  shown_ = 0;
-  ui_->WeaponNameBox->setCurrentIndex(shown_);
-  ShowRecord(Records[0]);
-
+  ShowDocumentValues();
   ShowWhetherChanged();
-  RefreshWeaponTable();
 }
 
+const std::vector<tarvoss::WeaponRecord>& TMainForm::GetRecords() const {
+  return document_->GetRecords();
+}
+const std::vector<std::int32_t>& TMainForm::GetRecordOffsets() const {
+  return document_->GetRecordOffsets();
+}
+const QString& TMainForm::GetDefFileName() const { return document_->GetDefFileName(); }
+const QString& TMainForm::GetBackupFileName() const { return document_->GetBackupFileName(); }
+
 void TMainForm::EnableEditing() {
-  ui_->AllWeaponsMenu->setEnabled(true);
+  for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu}) action->setEnabled(true);
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
                                                           ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
     control->setEnabled(true);
@@ -270,116 +330,126 @@ void TMainForm::EnableEditing() {
   }
 }
 
-void TMainForm::ShowField(const tarvoss::WeaponRecord& r, Field field) {
+void TMainForm::ShowField(Field field, const QString& text) {
   if (QLineEdit* edit = EditOf(field)) {
-    TypingLimit::SetProgramText(edit, FromUtf8(tarvoss::ExactText(r, field)));
+    TypingLimit::SetProgramText(edit, text);
     // A value wider than its edit shows its first characters, not its last.
     edit->setCursorPosition(0);
     return;
   }
   QComboBox* box = TypeBoxOf(field);
-  const std::int32_t code = r.Int(field);
-  if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), code)) {
+  const auto code = tarvoss::ConvertCodeText(field, text.toStdString());
+  const auto row =
+      code ? tarvoss::RowOfCode(tarvoss::CodeTableOf(field), std::get<std::int32_t>(code.value()))
+           : std::nullopt;
+  if (row) {
     box->setCurrentIndex(*row);
   } else {
     // A code its table lacks shows as itself, with no row: a row left from
     // the record shown before would be saved over a code nobody chose.
     box->setCurrentIndex(-1);
-    box->setEditText(FromUtf8(tarvoss::FieldText(code)));
+    box->setEditText(text);
   }
   // A caption wider than the list shows from its start.
   box->lineEdit()->setCursorPosition(0);
 }
 
 void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
-  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) ShowField(r, info.field);
+  const QScopedValueRollback holding(busy_, true);
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    ShowField(info.field, FromUtf8(tarvoss::ExactText(r, info.field)));
+  }
 }
 
-bool TMainForm::ShowRecordKeepingEdits(const tarvoss::WeaponRecord& r,
-                                       const tarvoss::WeaponRecord& kept) {
-  // Which controls hold edits is decided before any of them changes.
-  std::vector<Field> unedited;
+void TMainForm::ShowDocumentValues() {
+  if (shown_ < 0 || shown_ >= document_->WeaponCount()) return;
+  const QScopedValueRollback holding(busy_, true);
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (!FieldDiffers(info.field, kept)) unedited.push_back(info.field);
+    ShowField(info.field, document_->ValueText(shown_, info.field));
   }
-  for (Field field : unedited) ShowField(r, field);
-  return unedited.size() < tarvoss::EditedFields.size();
+}
+
+QString TMainForm::ControlText(Field field) const {
+  if (const QLineEdit* edit = EditOf(field)) return edit->text();
+  const QComboBox* box = TypeBoxOf(field);
+  const int row = box->currentIndex();
+  const auto table = tarvoss::CodeTableOf(field);
+  // A row whose caption shows stands for its code; any other text stands
+  // for itself, and a save refuses it unless it is a code.
+  if (row >= 0 && row < static_cast<int>(table.size()) &&
+      box->currentText() == box->itemText(row)) {
+    return FromUtf8(tarvoss::FieldText(table[static_cast<std::size_t>(row)].Value));
+  }
+  return box->currentText();
+}
+
+void TMainForm::CommitEdits() {
+  if (busy_ || shown_ < 0 || shown_ >= document_->WeaponCount()) return;
+  std::vector<WeaponDocument::Edit> edits;
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    edits.push_back({shown_, info.field, ControlText(info.field)});
+  }
+  const QScopedValueRollback holding(busy_, true);
+  document_->Apply(edits);
 }
 
 void TMainForm::WeaponNameBoxClick() { ShowWeapon(ui_->WeaponNameBox->currentIndex()); }
 
 void TMainForm::ShowWeapon(int index) {
-  if (index < 0 || index >= static_cast<int>(Records.size())) return;
-  // Until the person has answered, the list names the weapon whose values
-  // are shown, the one a Save would write.
-  ui_->WeaponNameBox->setCurrentIndex(shown_);
-  if (!MaybeSave()) return;
+  if (index < 0 || index >= document_->WeaponCount()) return;
+  // The values typed stay pending on the weapon they were typed on.
+  CommitEdits();
   shown_ = index;
   ui_->WeaponNameBox->setCurrentIndex(shown_);
-  ShowRecord(Records[static_cast<std::size_t>(shown_)]);
+  ShowDocumentValues();
   ShowWhetherChanged();
   // Up, Down and the like on the closed list change the weapon shown
   // without a word from the list itself.
   AnnounceCurrentEntry(ui_->WeaponNameBox);
 }
 
-std::int32_t TMainForm::SelectedCode(Field field, const tarvoss::WeaponRecord& r) const {
-  const auto table = tarvoss::CodeTableOf(field);
-  const int row = TypeBoxOf(field)->currentIndex();
-  if (row < 0 || row >= static_cast<int>(table.size())) return r.Int(field);
-  return table[static_cast<std::size_t>(row)].Value;
-}
-
-bool TMainForm::FieldDiffers(Field field, const tarvoss::WeaponRecord& r) const {
-  if (IsCodeField(field)) return SelectedCode(field, r) != r.Int(field);
-  return EditOf(field)->text() != FromUtf8(tarvoss::ExactText(r, field));
-}
-
-tarvoss::Result<tarvoss::FieldChange, QString> TMainForm::ChangeOf(
-    Field field, const tarvoss::WeaponRecord& r) const {
-  if (IsCodeField(field)) return tarvoss::FieldChange{field, SelectedCode(field, r)};
-  auto converted = tarvoss::ConvertFieldText(field, EditOf(field)->text().toStdString());
-  if (!converted) return FromUtf8(converted.error());
-  return tarvoss::FieldChange{field, std::move(converted).value()};
-}
-
-QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r) const {
-  for (Field field : {Field::SoundType, Field::HoldingType}) {
-    const QComboBox* box = TypeBoxOf(field);
-    const int row = box->currentIndex();
-    // With no row, Save keeps the record's own code: only its own text may
-    // stand for it.
-    const QString stands = row >= 0 ? box->itemText(row) : FromUtf8(tarvoss::ExactText(r, field));
-    if (box->currentText() != stands) {
-      return QStringLiteral("%1: '%2' is not in the list")
-          .arg(FromUtf8(tarvoss::InfoOf(field).name), box->currentText());
-    }
-  }
-  return QString();
-}
-
 bool TMainForm::RecordChanged(int i) const {
-  const tarvoss::WeaponRecord& r = Records.at(static_cast<std::size_t>(i));
+  const tarvoss::WeaponRecord& r = document_->GetRecords().at(static_cast<std::size_t>(i));
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (FieldDiffers(info.field, r)) return true;
+    if (!tarvoss::TextHoldsValue(r, info.field, ControlText(info.field).toStdString())) return true;
   }
   return false;
 }
 
 bool TMainForm::HasPendingEdits() const {
-  return shown_ >= 0 && shown_ < static_cast<int>(Records.size()) && RecordChanged(shown_);
+  if (shown_ < 0 || shown_ >= document_->WeaponCount()) return false;
+  // The weapon shown by what its controls show, committed or not; the
+  // others by their pending values.
+  const std::vector<int> pending = document_->PendingWeapons();
+  if (std::any_of(pending.begin(), pending.end(), [this](int w) { return w != shown_; })) {
+    return true;
+  }
+  return RecordChanged(shown_);
 }
 
-void TMainForm::ShowWhetherChanged() { setWindowModified(HasPendingEdits()); }
+void TMainForm::ShowWhetherChanged() {
+  if (busy_) return;
+  setWindowModified(HasPendingEdits());
+}
+
+void TMainForm::MarkWeapon(int weapon) {
+  if (weapon < 0 || weapon >= ui_->WeaponNameBox->count()) return;
+  const QString name = document_->WeaponName(weapon);
+  ui_->WeaponNameBox->setItemText(
+      weapon, document_->HasPending(weapon) ? QStringLiteral("* ") + name : name);
+}
 
 bool TMainForm::MaybeSave() {
-  if (!HasPendingEdits()) return true;
-  const QString question = QStringLiteral("Save the changes to %1 in %2?")
-                               .arg(ui_->WeaponNameBox->itemText(shown_),
-                                    FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString())));
+  CommitEdits();
+  const std::vector<int> pending = document_->PendingWeapons();
+  if (pending.empty()) return true;
+  const QString what = pending.size() == 1 ? document_->WeaponName(pending.front())
+                                           : QStringLiteral("%1 weapons").arg(pending.size());
+  const QString question =
+      QStringLiteral("Save the changes to %1 in %2?").arg(what, document_->DefName());
   switch (AskSaveChanges(question)) {
     case SaveChoice::Save:
-      return SaveShown();
+      return SaveWeapons(pending);
     case SaveChoice::Discard:
       return true;
     case SaveChoice::Cancel:
@@ -388,21 +458,39 @@ bool TMainForm::MaybeSave() {
   return false;
 }
 
-void TMainForm::SaveButtonClick() { SaveShown(); }
-
-bool TMainForm::SaveShown() {
-  const int i = shown_;
-  if (i < 0 || i >= static_cast<int>(Records.size())) {
+void TMainForm::SaveButtonClick() {
+  if (!document_->IsOpen()) {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
-  } else if (const QString refusal = TypeListRefusal(Records[static_cast<std::size_t>(i)]);
-             !refusal.isEmpty()) {
-    ShowPlainMessage(refusal);
-  } else if (!RecordChanged(i)) {
-    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
-  } else {
-    return SaveRecord(i);
+    return;
   }
-  return false;
+  CommitEdits();
+  // The weapon shown, and nothing else.
+  if (!document_->HasPending(shown_)) {
+    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
+    return;
+  }
+  SaveWeapons({shown_});
+}
+
+void TMainForm::SaveAllMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  const std::vector<int> pending = document_->PendingWeapons();
+  if (pending.empty()) {
+    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
+    return;
+  }
+  SaveWeapons(pending);
+}
+
+void TMainForm::UndoMenuClick() {
+  CommitEdits();
+  document_->GetUndoStack().undo();
+}
+
+void TMainForm::RedoMenuClick() {
+  CommitEdits();
+  document_->GetUndoStack().redo();
 }
 
 namespace {
@@ -440,123 +528,100 @@ QString BackupReplacedText(const std::filesystem::path& def, const std::filesyst
 
 }  // namespace
 
-bool TMainForm::SaveRecord(int i) {
-  const tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
-
-  // Every changed value is converted before anything is asked or written, so
-  // a text that does not convert leaves the file as it was.
-  std::vector<tarvoss::FieldChange> changes;
-  for (Field field : tarvoss::SaveOrder) {
-    if (!FieldDiffers(field, r)) continue;
-    auto change = ChangeOf(field, r);
-    if (!change) {
-      // The message names the field and ends with the text as typed: a full
-      // stop after it would read as part of the number.
-      ShowOkMessage(OkMessage::Error, change.error());
-      return false;
-    }
-    changes.push_back(std::move(change).value());
-  }
-
+bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
   bool written = false;
   {
     const QScopedValueRollback holding(busy_, true);
-    written = WriteRecord(i, changes);
+    // Every value converted and the file checked before anything is asked.
+    auto plan = document_->BeginSave(weapons);
+    if (!plan) {
+      if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
+        const WeaponDocument::Refusal where = *refusal;
+        busy_ = false;
+        // The weapon and the field refused, shown.
+        if (where.weapon != shown_) ShowWeapon(where.weapon);
+        if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);
+        // The message names the field and ends with the text as typed: a
+        // full stop after it would read as part of the number.
+        if (where.notInList) {
+          ShowPlainMessage(where.message);
+        } else {
+          ShowOkMessage(OkMessage::Error, where.message);
+        }
+        return false;
+      }
+      ShowSaveFailure(std::get<tarvoss::SaveFailure>(plan.error()));
+    } else {
+      const QString defName = document_->DefName();
+      const QString backupName = document_->BackupName();
+      const QString question = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
+      const std::filesystem::path& defPath = document_->GetDefPath();
+      const std::filesystem::path& backupPath = document_->GetBackupPath();
+      const QString replaced = tarvoss::os::SameEntryName(defPath, backupPath)
+                                   ? QString()
+                                   : BackupReplacedText(defPath, backupPath, defName, backupName);
+      const std::size_t count = plan.value().Weapons().size();
+      const Confirmation answer = AskConfirmation(question, replaced);
+      // Cancel takes the Save back: nothing is written and nothing more said.
+      if (answer != Confirmation::Cancel) {
+        // All or nothing: a failed write is put back, and the values stay
+        // pending for the next Save.
+        const auto failure =
+            document_->FinishSave(std::move(plan).value(), answer == Confirmation::Yes);
+        if (failure) {
+          ShowSaveFailure(*failure);
+        } else {
+          written = true;
+          ShowPlainMessage(count == 1 ? QStringLiteral("Record Saved")
+                                      : QStringLiteral("%1 Records Saved").arg(count));
+        }
+      }
+    }
   }
   // Whatever happened, the file is read again: what another program
   // changed shows, and a save refused for it can be made again.
   TakeInFileChanges();
+  ShowDocumentValues();
+  ShowWhetherChanged();
   return written;
 }
 
-bool TMainForm::WriteRecord(int i, const std::vector<tarvoss::FieldChange>& changes) {
-  tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
-  const std::int32_t o = RecordOffsets[static_cast<std::size_t>(i)];
-
-  // The file must open for writing, be the file read, and still hold the
-  // record as it was read or last saved; otherwise nothing is asked and
-  // nothing written.
-  auto save = tarvoss::RecordSave::Begin(defPath_, o, r, identity_);
-  if (!save) {
-    ShowSaveFailure(save.error());
-    return false;
-  }
-
-  const QString defName = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
-  const QString backupName = FromUtf8(tarvoss::FileNamePart(BackupFileName.toStdString()));
-  const QString question = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
-  const QString replaced = tarvoss::os::SameEntryName(defPath_, backupPath_)
-                               ? QString()
-                               : BackupReplacedText(defPath_, backupPath_, defName, backupName);
-  const Confirmation answer = AskConfirmation(question, replaced);
-  // Cancel takes the Save back: nothing is written and nothing more said.
-  if (answer == Confirmation::Cancel) return false;
-  if (answer == Confirmation::Yes) {
-    // A backup asked for and not made stops the save before any write.
-    auto backup = save.value().Backup(backupPath_);
-    if (!backup) {
-      ShowSaveFailure(backup.error());
-      return false;
-    }
-  }
-
-  // All or nothing: a failed write is put back and the record in memory
-  // keeps its old values, so the next Save sees the changes still.
-  const auto failure = save.value().Write(changes, r);
-  // The lock goes before any message waits for the person.
-  tarvoss::RecordSave(std::move(save.value()));
-  if (failure) {
-    RefreshWeaponTable();  // a backup may have been made
-    ShowSaveFailure(*failure);
-    return false;
-  }
-  // The controls show the values as saved, in the texts they read back as.
-  ShowRecord(r);
-  ShowWhetherChanged();
-  RefreshWeaponTable();
-  ShowPlainMessage(QStringLiteral("Record Saved"));
-  return true;
-}
-
 void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
-  const QString& path =
-      failure.error == tarvoss::SaveError::BackupFailed ? BackupFileName : DefFileName;
+  const QString& path = failure.error == tarvoss::SaveError::BackupFailed
+                            ? document_->GetBackupFileName()
+                            : document_->GetDefFileName();
   ShowPlainMessage(FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path);
 }
 
 void TMainForm::TakeInFileChanges() {
-  if (busy_ || Records.empty()) return;
+  if (busy_ || !document_->IsOpen()) return;
+  CommitEdits();
   const QScopedValueRollback holding(busy_, true);
   // A file that cannot be read now is said so by the save that needs it.
-  auto loaded = tarvoss::LoadItemFile(defPath_);
+  auto loaded = tarvoss::LoadItemFile(document_->GetDefPath());
   if (!loaded) return;
-  tarvoss::ItemFile& fresh = loaded.value();
-  const bool replaced = fresh.Identity != identity_;
-  identity_ = fresh.Identity;
-
-  bool changed = false;
-  bool shownChangedUnderEdits = false;
-  for (std::size_t i = 0; i < Records.size(); ++i) {
-    if (fresh.Records[i] == Records[i]) continue;
-    changed = true;
-    const tarvoss::WeaponRecord before = Records[i];
-    Records[i] = fresh.Records[i];
-    if (tarvoss::NameText(before) != tarvoss::NameText(Records[i])) {
-      ui_->WeaponNameBox->setItemText(static_cast<int>(i), FromUtf8(tarvoss::NameText(Records[i])));
-    }
-    if (static_cast<int>(i) == shown_)
-      shownChangedUnderEdits = ShowRecordKeepingEdits(Records[i], before);
-  }
-  if (!changed) return;
+  const WeaponDocument::TakenIn taken = document_->TakeIn(std::move(loaded).value());
+  if (!taken.changed) return;
+  busy_ = false;
+  ShowDocumentValues();
   ShowWhetherChanged();
-  RefreshWeaponTable();
-  if (!shownChangedUnderEdits) return;
-  const QString name = ui_->WeaponNameBox->itemText(shown_);
-  const QString file = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+  busy_ = true;
+  if (taken.changedUnderEdits.empty()) return;
+  const QString file = document_->DefName();
+  const auto& under = taken.changedUnderEdits;
+  // The weapon shown first, when it is one of them.
+  const int named =
+      std::find(under.begin(), under.end(), shown_) != under.end() ? shown_ : under.front();
+  const QString name = under.size() == 1
+                           ? document_->WeaponName(named)
+                           : QStringLiteral("%1 weapons with pending values").arg(under.size());
+  const bool several = under.size() > 1;
   ShowPlainMessage(
-      (replaced ? QStringLiteral("%2 was replaced by another file, and %1 in it differs from the "
-                                 "one you are editing.")
-                : QStringLiteral("%1 was changed in %2 by another program."))
+      (taken.replaced
+           ? QStringLiteral("%2 was replaced by another file, and %1 in it differs from the "
+                            "one you are editing.")
+       : several ? QStringLiteral("%1 were changed in %2 by another program.")
+                 : QStringLiteral("%1 was changed in %2 by another program."))
           .arg(name, file) +
       QStringLiteral(" The values you have not edited now show the file's; your edits are kept."));
 }
@@ -610,19 +675,11 @@ void TMainForm::AllWeaponsMenuClick() {
       const QLabel* label = LabelOf(info.field);
       headings.push_back({label->text(), label->toolTip()});
     }
-    WeaponTableForm = new TWeaponTableForm(std::move(headings), this);
+    WeaponTableForm = new TWeaponTableForm(*document_, std::move(headings), this);
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::WeaponChosen, this,
                    &TMainForm::WeaponTableFormWeaponChosen);
-    RefreshWeaponTable();
   }
   WeaponTableForm->Present();
-}
-
-void TMainForm::RefreshWeaponTable() {
-  if (!WeaponTableForm || Records.empty()) return;
-  const QString name = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
-  const QString backupName = FromUtf8(tarvoss::FileNamePart(BackupFileName.toStdString()));
-  WeaponTableForm->ShowRecords(Records, name, backupPath_, backupName);
 }
 
 void TMainForm::WeaponTableFormWeaponChosen(int index) {

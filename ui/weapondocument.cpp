@@ -72,6 +72,7 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& p
   defFileName_ = TextOfPath(defPath_);
   backupFileName_ = TextOfPath(backupPath_);
   pending_.assign(records_.size(), {});
+  shown_ = records_;
   comparedWith_.reset();
   ReadBaseline();
   emit Reset();
@@ -114,12 +115,35 @@ std::vector<int> WeaponDocument::PendingWeapons() const {
   return weapons;
 }
 
+bool WeaponDocument::ShowsValue(int weapon, Field field, const QString& text) const {
+  const QString shown = ValueText(weapon, field);
+  if (shown == text) return true;
+  tarvoss::WeaponRecord showing = records_[At(weapon)];
+  const auto value = tarvoss::ConvertValueText(field, shown.toStdString());
+  if (!value) return false;
+  tarvoss::StoreField(showing, field, value.value());
+  return tarvoss::TextHoldsValue(showing, field, text.toStdString());
+}
+
 void WeaponDocument::SetValue(int weapon, Field field, const QString& text) {
   auto& pending = pending_.at(At(weapon))[At(field)];
   if (tarvoss::TextHoldsValue(records_[At(weapon)], field, text.toStdString())) {
     pending.reset();
   } else {
     pending = text;
+  }
+  UpdateShown(weapon);
+}
+
+void WeaponDocument::UpdateShown(int weapon) {
+  tarvoss::WeaponRecord& shown = shown_[At(weapon)];
+  shown = records_[At(weapon)];
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    const auto& pending = pending_[At(weapon)][At(info.field)];
+    if (!pending) continue;
+    if (auto value = tarvoss::ConvertValueText(info.field, pending->toStdString())) {
+      tarvoss::StoreField(shown, info.field, value.value());
+    }
   }
 }
 
@@ -148,11 +172,7 @@ bool WeaponDocument::Apply(const std::vector<Edit>& edits, const QString& name) 
     const QString before = ValueText(edit.weapon, edit.field);
     if (before == edit.text) continue;
     // The value shown, typed another way, changes nothing.
-    tarvoss::WeaponRecord showing = records_[At(edit.weapon)];
-    if (const auto value = tarvoss::ConvertValueText(edit.field, before.toStdString())) {
-      tarvoss::StoreField(showing, edit.field, value.value());
-      if (tarvoss::TextHoldsValue(showing, edit.field, edit.text.toStdString())) continue;
-    }
+    if (ShowsValue(edit.weapon, edit.field, edit.text)) continue;
     cells.push_back({edit.weapon, edit.field, before, edit.text});
     made.push_back(edit);
   }
@@ -198,7 +218,16 @@ WeaponDocument::ChangesOf(const std::vector<int>& weapons) const {
   std::vector<std::vector<tarvoss::FieldChange>> changes;
   for (int weapon : weapons) {
     std::vector<tarvoss::FieldChange>& record = changes.emplace_back();
+    // A type field's text that is no choice of its list is refused before
+    // any number, as the list shows it apart.
+    std::vector<Field> order;
     for (Field field : tarvoss::SaveOrder) {
+      if (!tarvoss::CodeTableOf(field).empty()) order.push_back(field);
+    }
+    for (Field field : tarvoss::SaveOrder) {
+      if (tarvoss::CodeTableOf(field).empty()) order.push_back(field);
+    }
+    for (Field field : order) {
       if (!IsPending(weapon, field)) continue;
       const std::string text = ValueText(weapon, field).toStdString();
       auto converted = tarvoss::ConvertValueText(field, text);
@@ -208,6 +237,14 @@ WeaponDocument::ChangesOf(const std::vector<int>& weapons) const {
       }
       record.push_back({field, std::move(converted).value()});
     }
+    // Written in the save's own order.
+    std::stable_sort(record.begin(), record.end(), [](const auto& a, const auto& b) {
+      const auto place = [](Field f) {
+        return std::find(tarvoss::SaveOrder.begin(), tarvoss::SaveOrder.end(), f) -
+               tarvoss::SaveOrder.begin();
+      };
+      return place(a.field) < place(b.field);
+    });
   }
   return changes;
 }
@@ -295,6 +332,7 @@ WeaponDocument::TakenIn WeaponDocument::TakeIn(tarvoss::ItemFile fresh) {
     }
     records_[At(weapon)] = now;
     DropHeldValues(weapon);
+    UpdateShown(weapon);
     // Told only when the file now differs from what was typed.
     const bool kept = std::any_of(typed.begin(), typed.end(),
                                   [&](const auto& cell) { return IsPending(weapon, cell.first); });

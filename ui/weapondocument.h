@@ -58,6 +58,14 @@ class WeaponDocument : public QObject {
   // A value as it shows: its pending text, or the record's own.
   QString ValueText(int weapon, tarvoss::Field field) const;
   bool IsPending(int weapon, tarvoss::Field field) const;
+  // A record with the values shown: the pending ones stored as a save
+  // would store them (one that does not convert shows the record's).
+  const tarvoss::WeaponRecord& ShownRecord(int weapon) const {
+    return shown_.at(static_cast<std::size_t>(weapon));
+  }
+  // Whether `text` is the value shown, perhaps written another way ("06"
+  // for 6); a text that does not convert is only its own text.
+  bool ShowsValue(int weapon, tarvoss::Field field, const QString& text) const;
   bool HasPending(int weapon) const;
   bool HasPending() const;
   // The weapons with pending values, in file order.
@@ -169,6 +177,7 @@ class WeaponDocument : public QObject {
   void SetValue(int weapon, tarvoss::Field field, const QString& text);
   // Drops pending values the records now hold.
   void DropHeldValues(int weapon);
+  void UpdateShown(int weapon);
 
   std::vector<tarvoss::WeaponRecord> records_;
   std::vector<std::int32_t> offsets_;
@@ -179,6 +188,7 @@ class WeaponDocument : public QObject {
   QString backupFileName_;
   // By weapon, then by field: the texts shown instead of the record's.
   std::vector<std::array<std::optional<QString>, tarvoss::EditedFields.size()>> pending_;
+  std::vector<tarvoss::WeaponRecord> shown_;  // by weapon: see ShownRecord
   Baseline baseline_;
   std::optional<std::filesystem::path> comparedWith_;
   QUndoStack undo_;

@@ -18,6 +18,7 @@
 #include "ui_weapontableform.h"
 #include "utf8text.h"
 #include "weaponcsv.h"
+#include "weapondocument.h"
 
 namespace {
 
@@ -44,10 +45,12 @@ class SortedWeapons : public QSortFilterProxyModel {
 
 }  // namespace
 
-TWeaponTableForm::TWeaponTableForm(std::vector<WeaponTableModel::Heading> headings, QWidget* owner)
+TWeaponTableForm::TWeaponTableForm(WeaponDocument& document,
+                                   std::vector<WeaponTableModel::Heading> headings, QWidget* owner)
     : QWidget(owner, Qt::Window),
       ui_(std::make_unique<Ui::TWeaponTableForm>()),
-      model_(new WeaponTableModel(std::move(headings), this)),
+      document_(document),
+      model_(new WeaponTableModel(document, std::move(headings), this)),
       sorted_(new SortedWeapons(this)),
       sortMenu_(new QMenu(this)) {
   setFont(EditorFont());
@@ -86,42 +89,22 @@ TWeaponTableForm::TWeaponTableForm(std::vector<WeaponTableModel::Heading> headin
   }
   connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
           &TWeaponTableForm::DescribeTable);
+  connect(model_, &QAbstractItemModel::modelReset, this, &TWeaponTableForm::ShowFile);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &TWeaponTableForm::ShowSummary);
+  ShowFile();
 }
 
 TWeaponTableForm::~TWeaponTableForm() = default;
 
-void TWeaponTableForm::ShowRecords(std::vector<tarvoss::WeaponRecord> records,
-                                   const QString& fileName, const std::filesystem::path& backupPath,
-                                   const QString& backupName) {
-  WeaponTableModel::Backup backup;
-  backup.name = backupName;
-  std::error_code error;
-  if (!std::filesystem::exists(backupPath, error)) {
-    backup.problem = QStringLiteral("No backup %1 to compare with").arg(backupName);
-  } else if (auto loaded = tarvoss::LoadItemFile(backupPath)) {
-    backup.records = std::move(loaded.value().Records);
-  } else {
-    const std::string_view phrase = tarvoss::LoadErrorPhrase(loaded.error());
-    backup.problem =
-        QStringLiteral("Not compared with the backup: %1%2").arg(FromUtf8(phrase), backupName);
-  }
+void TWeaponTableForm::ShowFile() {
+  setWindowTitle(QStringLiteral("%1 - All Weapons").arg(document_.DefName()));
+  ShowSummary();
+  ui_->WeaponTable->resizeColumnsToContents();
+}
 
-  // The weapon the user is on stays current across the refresh.
-  const QModelIndex current = ui_->WeaponTable->currentIndex();
-  const int currentRecord = current.isValid() ? sorted_->mapToSource(current).row() : -1;
-  const int currentColumn = current.isValid() ? current.column() : 0;
-
-  model_->SetRecords(std::move(records), std::move(backup));
+void TWeaponTableForm::ShowSummary() {
   ui_->DiffSummary->setText(model_->Summary());
   DescribeTable();
-  setWindowTitle(QStringLiteral("%1 - All Weapons").arg(fileName));
-  ui_->WeaponTable->resizeColumnsToContents();
-
-  if (currentRecord >= 0 && currentRecord < model_->rowCount()) {
-    const QModelIndex again = sorted_->mapFromSource(model_->index(currentRecord, currentColumn));
-    ui_->WeaponTable->selectionModel()->setCurrentIndex(
-        again, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
 }
 
 void TWeaponTableForm::Present() {

@@ -12,26 +12,24 @@
 
 class QMenu;
 class QSortFilterProxyModel;
+class WeaponDocument;
 
 namespace Ui {
 class TWeaponTableForm;
 }
 
-// View, All Weapons: every weapon of the open file side by side, sortable
-// by a click on a heading or from the table's menu, with the values that
-// differ from the backup copy marked. Not modal; it
-// keeps its size and place while the program runs.
+// View, All Weapons: every weapon of the document side by side, sortable
+// by a click on a heading or from the table's menu, with the pending values
+// and the values that differ from the baseline marked. A view of the
+// document: it follows every change to it. Not modal; it keeps its size and
+// place while the program runs.
 class TWeaponTableForm : public QWidget {
   Q_OBJECT
 
  public:
-  TWeaponTableForm(std::vector<WeaponTableModel::Heading> headings, QWidget* owner);
+  TWeaponTableForm(WeaponDocument& document, std::vector<WeaponTableModel::Heading> headings,
+                   QWidget* owner);
   ~TWeaponTableForm() override;
-
-  // Shows these records of the file `fileName`, compared with the backup
-  // at `backupPath` when it exists and loads.
-  void ShowRecords(std::vector<tarvoss::WeaponRecord> records, const QString& fileName,
-                   const std::filesystem::path& backupPath, const QString& backupName);
   // Shows the window, brought to the front; where the user left it, or the
   // first time below its owner.
   void Present();
@@ -60,8 +58,13 @@ class TWeaponTableForm : public QWidget {
   // Ctrl+C: the selected weapons, or all, in the order shown, as CSV.
   void CopyRows();
   void PlaceFirstTime();
+  // The title, the line under the table and the column widths, after
+  // another file was opened; the summary after any change.
+  void ShowFile();
+  void ShowSummary();
 
   std::unique_ptr<Ui::TWeaponTableForm> ui_;
+  WeaponDocument& document_;
   WeaponTableModel* model_;
   QSortFilterProxyModel* sorted_;
   QMenu* sortMenu_;

@@ -4,8 +4,8 @@
 # of an item file through File, Open, picks a weapon with the mouse and the
 # arrow keys, then another in the All Weapons table (View, All Weapons, Down
 # and Enter), types a new value into every control in tab order, presses Down
-# on the weapon list and answers the question about the typed values with
-# Escape (which must keep them), saves from the keyboard once answering the
+# and Up on the weapon list (nothing asked: the typed values stay pending on
+# their weapon), saves from the keyboard once answering the
 # backup question with Escape (which must write nothing) and once with a
 # backup, types one more value and answers Alt+F4's question with Escape
 # (the editor stays) and File, Exit's with Discard, and compares the file's
@@ -278,22 +278,24 @@ sleep 0.3
 shot values-typed
 
 # ---------------------------------------------------------------- 7
-step="7 (Down on the weapon list with the edits pending; Escape on the question)"
-# Tab goes round to the weapon list; Down there would show the next weapon,
-# which must first ask what becomes of the typed values.
+step="7 (Down on the weapon list with the edits pending, and Up back: nothing asked)"
+# Tab goes round to the weapon list; Down there shows the next weapon without a
+# question, the typed values staying pending on the one left, and Up brings
+# them back.
 key Tab
-question_shown() { find_titled "$main_title"; }
+question_shown() { find_titled "$main_title"; }  # the question before values are lost
+resting=$(window_count)
 key Down
-await_window question question_shown "question before the typed values are replaced"
-shot question-on-pick
-key Escape  # Cancel: the weapon and its typed values stay
-wait_until gone "$question" || fail "the question stayed open after Escape" fatal
-wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
-sleep 0.3
-shot pick-cancelled
+sleep 0.5
+count_is "$resting" || fail "a window appeared on the pick ($(others | tr '\n' ' '))"
+shot picked-with-edits-pending
 [[ "$(xdotool getwindowname "$main")" == "predmety.def* - $main_title" ]] ||
-  fail "after Escape the title is '$(xdotool getwindowname "$main")', not marked as changed"
-cmp -s "$run/original.def" "$run/predmety.def" || fail "the question changed predmety.def"
+  fail "after the pick the title is '$(xdotool getwindowname "$main")', not marked as changed"
+key Up
+sleep 0.3
+shot picked-back
+count_is "$resting" || fail "a window appeared on the pick back ($(others | tr '\n' ' '))"
+cmp -s "$run/original.def" "$run/predmety.def" || fail "the picks changed predmety.def"
 
 # ---------------------------------------------------------------- 8
 step="8 (Save from the keyboard: Tab to Save, Return; Escape on the backup question)"

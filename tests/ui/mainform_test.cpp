@@ -63,19 +63,34 @@ class MainFormTest : public QObject {
     TMainForm form;
     auto* bar = child<QMenuBar>(form, "MainMenu");
     auto* file = child<QMenu>(form, "FileMenu");
+    auto* edit = child<QMenu>(form, "EditMenu");
     auto* view = child<QMenu>(form, "ViewMenu");
     auto* help = child<QMenu>(form, "HelpMenu");
-    QCOMPARE(bar->actions(),
-             (QList<QAction*>{file->menuAction(), view->menuAction(), help->menuAction()}));
+    QCOMPARE(bar->actions(), (QList<QAction*>{file->menuAction(), edit->menuAction(),
+                                              view->menuAction(), help->menuAction()}));
     QCOMPARE(file->title(), QStringLiteral("&File"));
+    QCOMPARE(edit->title(), QStringLiteral("&Edit"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     QCOMPARE(help->title(), QStringLiteral("&Help"));
     QCOMPARE(view->actions(), QList<QAction*>{child<QAction>(form, "AllWeaponsMenu")});
     QCOMPARE(child<QAction>(form, "AllWeaponsMenu")->text(), QStringLiteral("&All Weapons"));
     // Nothing to show before a file is open.
     QVERIFY(!child<QAction>(form, "AllWeaponsMenu")->isEnabled());
-    QCOMPARE(file->actions(),
-             (QList<QAction*>{child<QAction>(form, "OpenMenu"), child<QAction>(form, "ExitMenu")}));
+    QCOMPARE(file->actions().size(), 4);
+    QCOMPARE(file->actions()[0], child<QAction>(form, "OpenMenu"));
+    QCOMPARE(file->actions()[1], child<QAction>(form, "SaveAllMenu"));
+    QVERIFY(file->actions()[2]->isSeparator());
+    QCOMPARE(file->actions()[3], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(child<QAction>(form, "SaveAllMenu")->text(), QStringLiteral("Save &All Weapons"));
+    // The balancing commands have the keys every editor gives them.
+    QCOMPARE(child<QAction>(form, "SaveAllMenu")->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(child<QAction>(form, "UndoMenu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(child<QAction>(form, "RedoMenu")->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    for (const char* name : {"SaveAllMenu", "UndoMenu", "RedoMenu"}) {
+      QVERIFY(!child<QAction>(form, name)->isEnabled());
+    }
     QCOMPARE(help->actions(), QList<QAction*>{child<QAction>(form, "AboutMenu")});
     QCOMPARE(child<QAction>(form, "OpenMenu")->text(), QStringLiteral("&Open"));
     QCOMPARE(child<QAction>(form, "ExitMenu")->text(), QStringLiteral("&Exit"));
