@@ -35,4 +35,21 @@ Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view t
 // 33.25, "06" for 6), so that saving it would change nothing.
 bool TextHoldsValue(const WeaponRecord& record, Field field, std::string_view text);
 
+// Several values changed at once: each multiplied by a factor, or an amount
+// added to it.
+enum class AdjustKind { Multiply, Add };
+// The amount of an adjustment as typed: a decimal number, "." or "," for
+// its mark. On failure the message the user is shown.
+Result<double, std::string> AdjustmentAmount(std::string_view text);
+// The text of the value `record` holds in the numeric `field`, adjusted:
+// an integer field's result rounded to the nearest whole number (halves
+// away from zero), a float field's to its nearest float32. On failure (a
+// text or type field, a value or result that is no number or does not fit)
+// the message the user is shown.
+struct AdjustedValue {
+  std::string text;  // as the value shows (ExactText)
+};
+Result<AdjustedValue, std::string> AdjustedText(const WeaponRecord& record, Field field,
+                                                AdjustKind kind, double amount);
+
 }  // namespace tarvoss

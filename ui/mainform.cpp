@@ -18,6 +18,7 @@
 
 #include "aboutform.h"
 #include "accessibility.h"
+#include "adjustform.h"
 #include "cp1252.h"
 #include "editorfont.h"
 #include "errordisplay.h"
@@ -76,27 +77,9 @@ TMainForm::TMainForm(QWidget* parent)
   setFixedSize(475, menuBar()->sizeHint().height() + 173);
 
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    QLineEdit* edit = EditOf(info.field);
-    if (!edit) continue;
-    const int limit = edit->property("typingLimit").toInt();
-    const QString name = FromUtf8(info.name);
-    if (info.kind == tarvoss::FieldKind::Text) {
-      new TypingLimit(edit, limit, {},
-                      QStringLiteral("%1 holds at most %2 characters").arg(name).arg(limit));
-      continue;
+    if (QLineEdit* edit = EditOf(info.field)) {
+      LimitTyping(edit, info.field, edit->property("typingLimit").toInt());
     }
-    // A plain decimal number and nothing else, however it arrives: a sign,
-    // digits and one mark; Range and Damage take a comma for the mark too.
-    // A mark stays typeable in the integer fields, so that a fraction there
-    // is refused by name at Save rather than read as other digits.
-    const bool isFloat = info.kind == tarvoss::FieldKind::Float32;
-    const QString pattern =
-        isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?") : QStringLiteral("-?[0-9]*([.][0-9]*)?");
-    const QString refusal =
-        isFloat ? QStringLiteral("%1 takes digits, a leading - and one decimal mark")
-                : QStringLiteral("%1 takes a whole number: digits and a leading -");
-    new TypingLimit(edit, limit, QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
-                    refusal.arg(name) + QStringLiteral("; %1 at most").arg(limit));
   }
   // Every change to a control, the user's or the program's, may change
   // whether there is something to save.
@@ -158,6 +141,9 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->SaveAllMenu, &QAction::triggered, this, &TMainForm::SaveAllMenuClick);
   ConnectHandler(ui_->UndoMenu, &QAction::triggered, this, &TMainForm::UndoMenuClick);
   ConnectHandler(ui_->RedoMenu, &QAction::triggered, this, &TMainForm::RedoMenuClick);
+  ConnectHandler(ui_->AdjustMenu, &QAction::triggered, this, &TMainForm::AdjustMenuClick);
+  ConnectHandler(ui_->RevertMenu, &QAction::triggered, this, &TMainForm::RevertMenuClick);
+  ConnectHandler(ui_->DiscardMenu, &QAction::triggered, this, &TMainForm::DiscardMenuClick);
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
   ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
 
@@ -320,7 +306,10 @@ const QString& TMainForm::GetDefFileName() const { return document_->GetDefFileN
 const QString& TMainForm::GetBackupFileName() const { return document_->GetBackupFileName(); }
 
 void TMainForm::EnableEditing() {
-  for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu}) action->setEnabled(true);
+  for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu,
+                          ui_->DiscardMenu}) {
+    action->setEnabled(true);
+  }
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
                                                           ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
     control->setEnabled(true);
@@ -491,6 +480,85 @@ void TMainForm::UndoMenuClick() {
 void TMainForm::RedoMenuClick() {
   CommitEdits();
   document_->GetUndoStack().redo();
+}
+
+bool TMainForm::TableIsActive() const {
+  return WeaponTableForm && WeaponTableForm->isVisible() && WeaponTableForm->isActiveWindow();
+}
+
+std::vector<std::pair<int, Field>> TMainForm::ChosenCells() const {
+  if (TableIsActive()) return WeaponTableForm->SelectedCells();
+  std::vector<std::pair<int, Field>> cells;
+  if (shown_ < 0 || shown_ >= document_->WeaponCount()) return cells;
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields)
+    cells.emplace_back(shown_, info.field);
+  return cells;
+}
+
+void TMainForm::RevertMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  const WeaponDocument::Baseline& baseline = document_->GetBaseline();
+  // Nothing to take the values from: said as the table's line says it.
+  if (!baseline.problem.isEmpty()) {
+    ShowPlainMessage(baseline.problem);
+    return;
+  }
+  document_->Revert(ChosenCells());
+}
+
+void TMainForm::DiscardMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  if (TableIsActive()) {
+    document_->Discard(WeaponTableForm->SelectedWeapons());
+  } else {
+    document_->Discard({shown_});
+  }
+}
+
+void TMainForm::AdjustMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  std::vector<std::pair<int, Field>> cells;
+  QStringList whole;
+  QStringList columns;
+  for (const auto& cell : ChosenCells()) {
+    const tarvoss::FieldInfo& info = tarvoss::InfoOf(cell.second);
+    if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(cell.second).empty()) {
+      continue;
+    }
+    cells.push_back(cell);
+    const QString name = FromUtf8(info.name);
+    if (!columns.contains(name)) columns << name;
+    if (info.kind == tarvoss::FieldKind::Int32 && !whole.contains(name)) whole << name;
+  }
+  if (cells.empty()) {
+    ShowPlainMessage(
+        QStringLiteral("Select the numbers to adjust: cells of the number columns "
+                       "in View, All Weapons"));
+    return;
+  }
+  const QString what = cells.size() == 1 ? QStringLiteral("1 value of %1")
+                                         : QStringLiteral("%1 values of %2").arg(cells.size());
+  const QString rounding = whole.isEmpty()
+                               ? QString()
+                               : QStringLiteral(
+                                     "%1: whole numbers; each result is rounded to the nearest "
+                                     "whole number.")
+                                     .arg(whole.join(QStringLiteral(", ")));
+  TAdjustForm adjust(what.arg(columns.join(QStringLiteral(", "))), rounding,
+                     TableIsActive() ? static_cast<QWidget*>(WeaponTableForm) : this);
+  adjust.setObjectName(QStringLiteral("AdjustForm"));
+  if (adjust.exec() != QDialog::Accepted) return;
+  const auto amount = tarvoss::AdjustmentAmount(adjust.Amount().toStdString());
+  if (!amount) {
+    ShowOkMessage(OkMessage::Error, FromUtf8(amount.error()));
+    return;
+  }
+  if (const auto refusal = document_->Adjust(cells, adjust.Kind(), amount.value())) {
+    ShowOkMessage(OkMessage::Error, *refusal);
+  }
 }
 
 namespace {
@@ -673,11 +741,15 @@ void TMainForm::AllWeaponsMenuClick() {
     std::vector<WeaponTableModel::Heading> headings;
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
       const QLabel* label = LabelOf(info.field);
-      headings.push_back({label->text(), label->toolTip()});
+      const QLineEdit* edit = EditOf(info.field);
+      headings.push_back(
+          {label->text(), label->toolTip(), edit ? edit->property("typingLimit").toInt() : 0});
     }
     WeaponTableForm = new TWeaponTableForm(*document_, std::move(headings), this);
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::WeaponChosen, this,
                    &TMainForm::WeaponTableFormWeaponChosen);
+    WeaponTableForm->AddEditActions({ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu},
+                                    {ui_->UndoMenu, ui_->RedoMenu, ui_->SaveAllMenu});
   }
   WeaponTableForm->Present();
 }

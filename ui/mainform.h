@@ -69,6 +69,9 @@ class TMainForm : public QMainWindow {
   void SaveAllMenuClick();
   void UndoMenuClick();
   void RedoMenuClick();
+  void AdjustMenuClick();
+  void RevertMenuClick();
+  void DiscardMenuClick();
   // A weapon chosen in the All Weapons window: shown as if picked in the
   // weapon list.
   void WeaponTableFormWeaponChosen(int index);
@@ -124,6 +127,11 @@ class TMainForm : public QMainWindow {
   QLabel* LabelOf(tarvoss::Field field) const;
   QComboBox* TypeBoxOf(tarvoss::Field field) const;
   QWidget* ControlOf(tarvoss::Field field) const;
+  // What Revert, Discard and Adjust work on: the cells selected in All
+  // Weapons while it is the active window, else every value of the weapon
+  // shown.
+  std::vector<std::pair<int, tarvoss::Field>> ChosenCells() const;
+  bool TableIsActive() const;
 
   std::unique_ptr<Ui::TMainForm> ui_;
   WeaponDocument* document_;

@@ -195,6 +195,26 @@ bool WeaponDocument::Revert(const std::vector<std::pair<int, Field>>& cells) {
   return Apply(edits, QStringLiteral("Revert %1"));
 }
 
+std::optional<QString> WeaponDocument::Adjust(const std::vector<std::pair<int, Field>>& cells,
+                                              tarvoss::AdjustKind kind, double amount) {
+  std::vector<Edit> edits;
+  for (const auto& [weapon, field] : cells) {
+    if (weapon < 0 || weapon >= WeaponCount()) continue;
+    const tarvoss::FieldInfo& info = tarvoss::InfoOf(field);
+    if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(field).empty()) continue;
+    // A pending text that is no number has no value to adjust.
+    if (IsPending(weapon, field)) {
+      const auto value = tarvoss::ConvertValueText(field, ValueText(weapon, field).toStdString());
+      if (!value) return FromUtf8(value.error());
+    }
+    auto text = tarvoss::AdjustedText(ShownRecord(weapon), field, kind, amount);
+    if (!text) return FromUtf8(text.error());
+    edits.push_back({weapon, field, FromUtf8(text.value().text)});
+  }
+  Apply(edits, QStringLiteral("Adjust %1"));
+  return std::nullopt;
+}
+
 bool WeaponDocument::Discard(const std::vector<int>& weapons) {
   std::vector<Edit> edits;
   for (int weapon : weapons) {

@@ -86,6 +86,11 @@ class WeaponDocument : public QObject {
   // Puts the baseline's values on these cells (weapon, field) as pending
   // values, where the baseline has the weapon; one step.
   bool Revert(const std::vector<std::pair<int, tarvoss::Field>>& cells);
+  // Adjusts the numeric values of these cells (others are left alone) as
+  // tarvoss::AdjustedText does, from the values shown; one step. The
+  // message of the first that cannot be adjusted, with nothing changed.
+  std::optional<QString> Adjust(const std::vector<std::pair<int, tarvoss::Field>>& cells,
+                                tarvoss::AdjustKind kind, double amount);
   // Drops every pending value of these weapons; one step.
   bool Discard(const std::vector<int>& weapons);
   // What a step of these edits is called: "Damage of Heavy Revolver",

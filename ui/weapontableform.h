@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "weaponrecord.h"
 #include "weapontablemodel.h"
 
+class QAction;
 class QMenu;
 class QSortFilterProxyModel;
 class WeaponDocument;
@@ -35,6 +37,14 @@ class TWeaponTableForm : public QWidget {
   void Present();
 
   const WeaponTableModel& Model() const { return *model_; }
+  // The selected cells (weapon, field), or the current one; an Index or Name
+  // cell stands for every field of its weapon.
+  std::vector<std::pair<int, tarvoss::Field>> SelectedCells() const;
+  // The weapons of the selected cells.
+  std::vector<int> SelectedWeapons() const;
+  // Puts the main window's editing commands in the table's menu, and the
+  // shortcuts of those and of `keys` to work in this window too.
+  void AddEditActions(const QList<QAction*>& menu, const QList<QAction*>& keys);
 
  signals:
   // A weapon double-clicked or taken with Enter, by record index.
@@ -47,6 +57,7 @@ class TWeaponTableForm : public QWidget {
 
  private:
   void WeaponTableActivated(const QModelIndex& index);
+  void MoveDown();
   // The menu of the table (Menu key, Shift+F10, a right click on a cell or
   // a heading): sorts up or down by `column`; shown at `at` on the screen.
   void ShowSortMenu(int column, const QPoint& at);

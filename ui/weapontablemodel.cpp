@@ -50,7 +50,7 @@ const QColor PendingTint(0, 140, 255, 90);
 
 int WeaponTableModel::ColumnOf(Field field) { return FirstValueColumn + static_cast<int>(field); }
 
-WeaponTableModel::WeaponTableModel(const WeaponDocument& document, std::vector<Heading> headings,
+WeaponTableModel::WeaponTableModel(WeaponDocument& document, std::vector<Heading> headings,
                                    QObject* parent)
     : QAbstractTableModel(parent), document_(document), headings_(std::move(headings)) {
   headings_.resize(tarvoss::EditedFields.size());
@@ -60,7 +60,7 @@ WeaponTableModel::WeaponTableModel(const WeaponDocument& document, std::vector<H
   Update(true);
 }
 
-std::optional<Field> WeaponTableModel::FieldOf(int column) const {
+std::optional<Field> WeaponTableModel::FieldOf(int column) {
   const int value = column - FirstValueColumn;
   if (value < 0 || value >= static_cast<int>(tarvoss::EditedFields.size())) return std::nullopt;
   return tarvoss::EditedFields[static_cast<std::size_t>(value)].field;
@@ -123,7 +123,15 @@ int WeaponTableModel::columnCount(const QModelIndex& parent) const {
 
 Qt::ItemFlags WeaponTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  return FieldOf(index.column()) ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool WeaponTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  const auto field = FieldOf(index.column());
+  if (role != Qt::EditRole || !field || index.row() >= rowCount()) return false;
+  document_.Apply({{index.row(), *field, value.toString()}});
+  return true;
 }
 
 QString WeaponTableModel::DisplayText(int row, int column) const {
@@ -198,6 +206,13 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
+      return DisplayText(row, column);
+    case Qt::EditRole:
+      // What a cell's edit starts with: the value as it shows.
+      if (const auto field = FieldOf(column); field && !document_.IsPending(row, *field)) {
+        return IsCodeField(*field) ? CodeText(RecordOf(row), *field)
+                                   : FromUtf8(tarvoss::ExactText(RecordOf(row), *field));
+      }
       return DisplayText(row, column);
     case SortRole:
       return SortKey(row, column);

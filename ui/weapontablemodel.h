@@ -27,6 +27,7 @@ class WeaponTableModel : public QAbstractTableModel {
   struct Heading {
     QString caption;
     QString hint;
+    int typingLimit = 0;  // what a cell's edit takes, as the main window's edit
   };
 
   enum Role {
@@ -41,9 +42,14 @@ class WeaponTableModel : public QAbstractTableModel {
   static constexpr int NameColumn = 1;
   static constexpr int FirstValueColumn = 2;
   static int ColumnOf(tarvoss::Field field);
+  // The column's field; nothing for Index and Name.
+  static std::optional<tarvoss::Field> FieldOf(int column);
+  const Heading& HeadingOf(tarvoss::Field field) const {
+    return headings_[static_cast<std::size_t>(field)];
+  }
 
   // `headings` in the order of tarvoss::EditedFields.
-  WeaponTableModel(const WeaponDocument& document, std::vector<Heading> headings,
+  WeaponTableModel(WeaponDocument& document, std::vector<Heading> headings,
                    QObject* parent = nullptr);
 
   // "3 values in 2 weapons differ from demo.bak", or why nothing was
@@ -58,6 +64,8 @@ class WeaponTableModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // A value cell's text committed: one step of the document's history.
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
  private:
   struct Range {
@@ -65,8 +73,6 @@ class WeaponTableModel : public QAbstractTableModel {
     double high = 0;
   };
 
-  // The column's field; nothing for Index and Name.
-  std::optional<tarvoss::Field> FieldOf(int column) const;
   QString DisplayText(int row, int column) const;
   // The text of a cell, of `record` in its place.
   QString CellText(const tarvoss::WeaponRecord& record, int row, int column) const;
@@ -82,7 +88,7 @@ class WeaponTableModel : public QAbstractTableModel {
   const tarvoss::WeaponRecord& RecordOf(int row) const;
   bool IsPending(int row, int column) const;
 
-  const WeaponDocument& document_;
+  WeaponDocument& document_;
   std::vector<Heading> headings_;
   std::vector<tarvoss::RecordDiff> diffs_;    // by record index, once compared
   std::vector<std::optional<Range>> ranges_;  // by column, for the bars

@@ -40,6 +40,8 @@ const std::set<std::string> NotShown = {
     "SortMenu",
     "SortAscending",
     "SortDescending",
+    "AdjustForm",
+    "setFocus",
     "MS Sans Serif",
     "Arial",
     "Liberation Sans",
