@@ -168,12 +168,4 @@ Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
   return ConvertInteger(text, mark);
 }
 
-bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return record.Object() == *text;
-  if (const auto* number = std::get_if<float>(&value)) {
-    return BitsOf(record, field) == std::bit_cast<std::uint32_t>(*number);
-  }
-  return record.Int(field) == std::get<std::int32_t>(value);
-}
-
 }  // namespace tarvoss::cli

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fieldedit.h"
 #include "layout.h"
 #include "valuetext.h"
 #include "weaponrecord.h"
@@ -41,8 +42,5 @@ std::optional<int> IndexValue(std::string_view text);
 // of them NUL.
 Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
                                              const WeaponRecord& stored, char mark = '.');
-
-// Equal as the file holds it: numbers by their bits, Object up to its zero.
-bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value);
 
 }  // namespace tarvoss::cli

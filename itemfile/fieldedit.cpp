@@ -44,14 +44,20 @@ Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view t
   return ConvertFieldText(field, text);
 }
 
-bool TextHoldsValue(const WeaponRecord& record, Field field, std::string_view text) {
+bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return record.Object() == *text;
+  if (const auto* number = std::get_if<float>(&value)) {
+    return BitsOf(record, field) == std::bit_cast<std::uint32_t>(*number);
+  }
+  return record.Int(field) == std::get<std::int32_t>(value);
+}
+
+bool TextStandsForStored(const WeaponRecord& record, Field field, std::string_view text) {
+  // Its own text first: it stands for every value, a NaN's or an
+  // infinity's too, which no typed text converts to.
   if (text == ExactText(record, field)) return true;
   const auto converted = ConvertValueText(field, text);
-  if (!converted) return false;
-  // Stored in a copy: the same bytes mean nothing to write.
-  WeaponRecord stored = record;
-  StoreField(stored, field, converted.value());
-  return stored == record;
+  return converted && SameAsStored(record, field, converted.value());
 }
 
 Result<double, std::string> AdjustmentAmount(std::string_view text) {

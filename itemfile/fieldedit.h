@@ -30,10 +30,17 @@ Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view te
 // for the type fields, ConvertFieldText for the others.
 Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view text);
 
-// Whether `text` stands for what `record` holds in `field`: the text the
-// value shows as, or one that converts to exactly its bytes ("33,25" for
-// 33.25, "06" for 6), so that saving it would change nothing.
-bool TextHoldsValue(const WeaponRecord& record, Field field, std::string_view text);
+// Equal as the file holds it: numbers by their bits (so 0 and -0 differ),
+// Object's bytes up to its zero.
+bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value);
+
+// Whether the UTF-8 text of a field's control stands for the value stored,
+// so that a save would write nothing for it: the value's own text
+// (ExactText), or a text that converts (ConvertValueText) to the same
+// bytes, such as "33,25" for 33.25, "06" and "6.0" for 6, or a type's
+// caption for its code. A text that does not convert is a change, which a
+// save then refuses by name.
+bool TextStandsForStored(const WeaponRecord& record, Field field, std::string_view text);
 
 // Several values changed at once: each multiplied by a factor, or an amount
 // added to it.

@@ -67,6 +67,15 @@ std::string FloatText(std::uint32_t bits) {
   return text;
 }
 
+std::string FloatTextWithExponent(std::uint32_t bits) {
+  if (!IsFiniteBits(bits)) return FloatText(bits);
+  std::array<char, 32> buffer{};
+  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                        std::bit_cast<float>(bits), std::chars_format::scientific)
+                              .ptr;
+  return std::string(static_cast<const char*>(buffer.data()), end);
+}
+
 std::uint32_t BitsOf(const WeaponRecord& record, Field field) {
   return static_cast<std::uint32_t>(record.IntAt(OffsetOf(field)));
 }

@@ -45,6 +45,18 @@ std::string Hex32(std::uint32_t value);
 // bits, since two NaNs may differ.
 std::string FloatText(std::uint32_t bits);
 
+// The same value always with an exponent, the shortest digits that read back
+// exactly ("1.2345679e+20", "1.5075e+02"): never longer than 15 characters,
+// for a place too narrow for FloatText's plain digits. The values that are
+// no number read as in FloatText.
+std::string FloatTextWithExponent(std::uint32_t bits);
+
+// The longest texts of a value: an int32's FieldText ("-2147483648") and a
+// float32's FloatText ("-123456790000000000000"), the most a control must
+// take to be given any value its field can store.
+inline constexpr int LongestInt32Text = 11;
+inline constexpr int LongestFloat32Text = 22;
+
 // The 32 bits of a numeric field as the file holds them. Floats are compared
 // and printed from their bits, never through a float load that could alter a
 // NaN.

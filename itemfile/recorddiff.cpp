@@ -125,8 +125,8 @@ BackupComparison CompareBackup(const std::filesystem::path& file,
   BackupComparison comparison{State::Differs};
   for (const RecordDiff& diff :
        DifferingRecords(itemRecords.value().Records, backupRecords.value().Records)) {
-    if (diff.fields.empty()) continue;
-    comparison.values += static_cast<int>(diff.fields.size());
+    if (diff.ValuesDiffering() == 0) continue;
+    comparison.values += diff.ValuesDiffering();
     ++comparison.weapons;
   }
   return comparison;

@@ -30,6 +30,8 @@ struct RecordDiff {
 
   bool Empty() const { return !nameDiffers && fields.empty() && stale.empty() && words.empty(); }
   bool Differs(Field field) const;
+  // The values a person sees differ: the edited fields and the name.
+  int ValuesDiffering() const { return static_cast<int>(fields.size()) + (nameDiffers ? 1 : 0); }
 };
 
 RecordDiff CompareRecords(int index, const WeaponRecord& a, const WeaponRecord& b);
@@ -48,11 +50,12 @@ struct BackupComparison {
     Unreadable,  // there, but not readable as an item file
   };
   State state = State::Missing;
-  int values = 0;   // the edited values that differ, over all weapons
+  int values = 0;   // the values that differ (the name among them), over all weapons
   int weapons = 0;  // the weapons with at least one of them
 };
 // Compares the files as they are on disk now. A backup that differs from
-// the item file in bytes outside the edited values only counts no values.
+// the item file in bytes outside the names and edited values only counts
+// no values.
 BackupComparison CompareBackup(const std::filesystem::path& file,
                                const std::filesystem::path& backup);
 

@@ -1,6 +1,7 @@
 #include "recordsave.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -17,6 +18,10 @@ std::string_view SaveErrorPhrase(SaveError error) {
       return "unable to open file for writing ";
     case SaveError::ChangedOnDisk:
       return "file changed on disk since it was read; open it again: ";
+    case SaveError::CutShort:
+      return "file cut short, it no longer holds 35 weapon records; nothing was written: ";
+    case SaveError::NotThere:
+      return "file no longer there, moved or deleted since it was read: ";
     case SaveError::BackupFailed:
       return "unable to make backup copy ";
     case SaveError::WriteFailed:
@@ -44,6 +49,14 @@ RecordOnDisk CompareRecord(const os::File& file, std::int32_t offset, const Weap
   const auto got = file.ReadAt(offset, onDisk.bytes);
   if (!got) return RecordOnDisk::Unreadable;
   return *got == onDisk.bytes.size() && onDisk == held ? RecordOnDisk::Same : RecordOnDisk::Differs;
+}
+
+// Whether the open file still holds RecordCount whole records.
+std::optional<bool> HoldsWholeRecords(const os::File& file) {
+  std::array<std::uint8_t, 1> last{};
+  const auto got = file.ReadAt(WeaponBytes - 1, last);
+  if (!got) return std::nullopt;
+  return *got == last.size();
 }
 
 // The entry `path` names: its folder resolved, links included, but not the
@@ -74,16 +87,17 @@ std::optional<bool> IsTheItemFile(const std::filesystem::path& itemPath,
   return os::SameEntryName(*backup, *opened) || os::SameEntryName(*backup, item);
 }
 
-// Copies every byte of `from`, from its start to its end as it is now.
-bool CopyContents(const os::File& from, const os::File& to) {
+// Copies every byte of `from`, from its start to its end as it is now;
+// how many, or nothing on a failure.
+std::optional<std::int64_t> CopyContents(const os::File& from, const os::File& to) {
   std::vector<std::uint8_t> buffer(std::size_t{1} << 16);
   std::int64_t offset = 0;
   for (;;) {
     const auto got = from.ReadAt(offset, buffer);
-    if (!got) return false;
-    if (!to.WriteAt(offset, std::span(buffer.data(), *got))) return false;
-    if (*got < buffer.size()) return true;  // the end of the file
+    if (!got) return std::nullopt;
+    if (!to.WriteAt(offset, std::span(buffer.data(), *got))) return std::nullopt;
     offset += static_cast<std::int64_t>(*got);
+    if (*got < buffer.size()) return offset;  // the end of the file
   }
 }
 
@@ -153,6 +167,25 @@ os::LockResult LockWithin(const os::File& file, std::chrono::milliseconds wait) 
 
 }  // namespace
 
+BackupObstacle FindBackupObstacle(const std::filesystem::path& itemPath,
+                                  const std::filesystem::path& backupPath) {
+  if (!backupPath.has_filename()) return BackupObstacle::Folder;  // a path ending in a separator
+  // A file is no backup of itself.
+  const auto isItemFile = IsTheItemFile(itemPath, backupPath);
+  if (!isItemFile) return BackupObstacle::Unknown;
+  if (*isItemFile) return BackupObstacle::IsTheItemFile;
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(backupPath, error);
+  if (status.type() == std::filesystem::file_type::none) return BackupObstacle::Unknown;
+  // Any other entry, a link or a pipe say, is replaced by the copy.
+  if (std::filesystem::is_directory(status)) return BackupObstacle::Folder;
+  // As Windows' CopyFile would, a backup the user made read-only is kept.
+  const auto readOnly = os::IsReadOnlyFile(backupPath);
+  if (!readOnly) return BackupObstacle::Unknown;
+  if (*readOnly) return BackupObstacle::ReadOnly;
+  return BackupObstacle::None;
+}
+
 struct RecordSave::Impl {
   os::File file;
   std::filesystem::path path;
@@ -170,7 +203,14 @@ Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& p
                                                   const std::optional<os::FileIdentity>& identity) {
   if (path.empty()) return SaveFailure{SaveError::CannotOpen, path};
   auto file = os::File::OpenExisting(path, os::Access::ReadWrite);
-  if (!file) return SaveFailure{SaveError::CannotOpen, path};
+  if (!file) {
+    // A file that was read there and is gone now; a device name such as
+    // Windows' NUL is not found either, but was never a file read.
+    std::error_code error;
+    const bool gone = identity && std::filesystem::symlink_status(path, error).type() ==
+                                      std::filesystem::file_type::not_found;
+    return SaveFailure{gone ? SaveError::NotThere : SaveError::CannotOpen, path};
+  }
   switch (LockWithin(*file, LockWait)) {
     case os::LockResult::Locked:
       break;
@@ -180,6 +220,11 @@ Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& p
       return SaveFailure{SaveError::CannotOpen, path};
   }
   if (identity && file->Identity() != identity) return SaveFailure{SaveError::ChangedOnDisk, path};
+  // Only a whole item file is written, or backed up: one cut short is
+  // damaged, whichever record is being saved.
+  const auto whole = HoldsWholeRecords(*file);
+  if (!whole) return SaveFailure{SaveError::CannotOpen, path};
+  if (!*whole) return SaveFailure{SaveError::CutShort, path};
   for (const HeldRecord& held : records) {
     // No file holds a record before its start.
     if (held.offset < 0) return SaveFailure{SaveError::ChangedOnDisk, path};
@@ -206,13 +251,11 @@ Result<RecordSave, SaveFailure> RecordSave::Begin(const std::filesystem::path& p
 
 Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::path& backupPath) {
   const SaveFailure failed{SaveError::BackupFailed, backupPath};
-  if (!backupPath.has_filename()) return failed;
-  // A file is no backup of itself.
-  const auto isItemFile = IsTheItemFile(impl_->path, backupPath);
-  if (!isItemFile || *isItemFile) return failed;
-  // As Windows' CopyFile would, a backup the user made read-only is kept.
-  const auto readOnly = os::IsReadOnlyFile(backupPath);
-  if (!readOnly || *readOnly) return failed;
+  if (FindBackupObstacle(impl_->path, backupPath) != BackupObstacle::None) return failed;
+  // The backup may be the only copy of the original: it is only ever
+  // replaced by a whole item file, still the one checked, as the question
+  // that came before may have taken a while.
+  if (auto refusal = CheckStillWhole(failed)) return *refusal;
 
   for (int attempt = 0; attempt < BackupTemporaryNames; ++attempt) {
     const auto temporary = BackupTemporaryPath(backupPath, attempt);
@@ -227,12 +270,16 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
     }
     // Only the temporary file made above is ever removed, and only until
     // the rename has given it the backup's name.
-    const bool written = CopyContents(impl_->file, *copy) && copy->Sync() && copy->Close();
+    const auto copied = CopyContents(impl_->file, *copy);
+    const bool written = copied && copy->Sync() && copy->Close();
     copy.reset();
-    if (!written || !os::ReplaceEntry(temporary, backupPath)) {
+    // Cut short while it was copied: the copy is no item file.
+    std::optional<SaveFailure> refusal;
+    if (written && *copied < WeaponBytes) refusal = SaveFailure{SaveError::CutShort, impl_->path};
+    if (!written || refusal || !os::ReplaceEntry(temporary, backupPath)) {
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
-      return failed;
+      return refusal.value_or(failed);
     }
     std::error_code error;
     const auto backup = std::filesystem::absolute(backupPath, error);
@@ -240,6 +287,18 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
     return std::monostate{};
   }
   return failed;
+}
+
+std::optional<SaveFailure> RecordSave::CheckStillWhole(const SaveFailure& unreadable) const {
+  const auto whole = HoldsWholeRecords(impl_->file);
+  if (!whole) return unreadable;
+  if (!*whole) return SaveFailure{SaveError::CutShort, impl_->path};
+  for (const HeldRecord& held : impl_->onDisk) {
+    if (CompareRecord(impl_->file, held.offset, held.record) != RecordOnDisk::Same) {
+      return SaveFailure{SaveError::ChangedOnDisk, impl_->path};
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<SaveFailure> RecordSave::WriteRecords(

@@ -20,7 +20,9 @@ namespace tarvoss {
 
 enum class SaveError {
   CannotOpen,     // not openable for writing, not a regular file, or the record unreadable
-  ChangedOnDisk,  // the record on disk is not the one held: changed, replaced or cut short
+  ChangedOnDisk,  // the record on disk is not the one held: changed or replaced
+  CutShort,       // the file no longer holds RecordCount whole records
+  NotThere,       // nothing at the path any more: moved away or deleted
   BackupFailed,   // the backup copy could not be made durably; the item file is untouched
   WriteFailed,    // writing or syncing the item file failed
   Busy,           // another save held the file's lock for the whole wait; nothing written
@@ -36,6 +38,21 @@ struct SaveFailure {
   // A write failed and not every byte already written could be put back.
   bool leftChanged = false;
 };
+
+// Why no backup can be made at a path, told before anyone is asked.
+enum class BackupObstacle {
+  None,           // a backup can be tried
+  IsTheItemFile,  // the backup path is the item file itself
+  Folder,         // a folder, which no rename replaces
+  ReadOnly,       // a backup the user made read-only, which is kept
+  Unknown,        // where the path leads cannot be told
+};
+
+// What stands in the way of a backup of the item file at `itemPath` to
+// `backupPath`, as far as can be told without trying; Backup refuses for
+// the same reasons.
+BackupObstacle FindBackupObstacle(const std::filesystem::path& itemPath,
+                                  const std::filesystem::path& backupPath);
 
 // A record a save may change: where it starts in the file, and its bytes as
 // they were read.
@@ -77,10 +94,12 @@ class RecordSave {
   // holds it, and reads each record back through it. Busy when the lock
   // stayed taken; CannotOpen when the path cannot be opened so, is not a
   // regular file (checked on the open file), cannot be locked, or a record
-  // cannot be read; ChangedOnDisk when a record's bytes differ from those
-  // held or the file is too short to hold them, and when `identity` is given
-  // and the open file is another (one renamed into the path since it was
-  // read, even with the same bytes). Nothing is written.
+  // cannot be read; NotThere when `identity` is given (a file was read
+  // there) and nothing is at the path any more; ChangedOnDisk
+  // when `identity` is given and the open file is another (one renamed into
+  // the path since it was read, even with the same bytes) or a record's
+  // bytes differ from those held; CutShort when the file no longer holds
+  // RecordCount whole records. Nothing is written.
   static Result<RecordSave, SaveFailure> Begin(
       const std::filesystem::path& path, std::span<const HeldRecord> records,
       const std::optional<os::FileIdentity>& identity = std::nullopt);
@@ -96,13 +115,17 @@ class RecordSave {
   // Copies the open file to `backupPath`: a fresh temporary file beside it,
   // created exclusively, synced, renamed over the backup, the folder synced.
   // A backup entry that links to the item file is replaced by a real copy.
-  // Fails when `backupPath` is the item file itself: the entry it was opened
-  // by, or the one that leads to through links (folders included), and when
-  // the existing backup is a read-only file (os::IsReadOnlyFile). A backup
-  // path whose folder cannot be resolved fails rather than risk being the
-  // item file. On failure the item file is untouched and BackupFailed names
-  // `backupPath`; the old backup is as it was, except when only the final
-  // folder sync failed, after the new copy had already replaced it.
+  // Fails for every FindBackupObstacle: when `backupPath` is the item file
+  // itself (the entry it was opened by, or the one that leads to through
+  // links, folders included), a folder, or a read-only file
+  // (os::IsReadOnlyFile); a backup path whose folder cannot be resolved
+  // fails rather than risk being the item file. On failure the item file is
+  // untouched and BackupFailed names `backupPath`; the old backup is as it
+  // was, except when only the final folder sync failed, after the new copy
+  // had already replaced it. A backup is only ever made of a whole item
+  // file holding the records Begin checked: one cut short or changed since
+  // (by a writer that takes no lock) fails as CutShort or ChangedOnDisk,
+  // naming the item file, and the old backup stays.
   Result<std::monostate, SaveFailure> Backup(const std::filesystem::path& backupPath);
 
   // Writes each record's changes (`changes[i]` to the i-th record Begin was
@@ -128,6 +151,9 @@ class RecordSave {
  private:
   struct Impl;
   explicit RecordSave(std::unique_ptr<Impl> impl);
+  // Whether the file still holds whole records, those held among them:
+  // nothing when it does, else why not (`unreadable` when it cannot be read).
+  std::optional<SaveFailure> CheckStillWhole(const SaveFailure& unreadable) const;
   std::unique_ptr<Impl> impl_;
 };
 

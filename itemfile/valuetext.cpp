@@ -46,14 +46,13 @@ std::optional<DecimalText> ParseDecimal(std::string_view text) {
   skipBlanks();
   number.negative = takeSign();
   const std::string_view whole = digitRun();
-  bool hasPoint = false;
   std::string_view fraction;
   if (pos < text.size() && text[pos] == '.') {
-    hasPoint = true;
     ++pos;
     fraction = digitRun();
   }
-  if (whole.empty() && !hasPoint) return std::nullopt;
+  // A mark with no digit on either side ("." or "-.") holds no number.
+  if (whole.empty() && fraction.empty()) return std::nullopt;
 
   std::int64_t exponent = 0;
   if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {

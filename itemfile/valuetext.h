@@ -17,8 +17,9 @@ namespace tarvoss {
 std::string_view TrimBlanks(std::string_view text);
 
 // Text-to-float conversion, rounded to the nearest float. Accepted: leading
-// and trailing spaces, one sign, digits with an optional "." fraction (a lone
-// "." is 0), an optional exponent whose letter alone is ignored ("1E" is 1).
+// and trailing spaces, one sign, digits with an optional "." fraction (at
+// least one digit: a lone "." or "-." is no number), an optional exponent
+// whose letter alone is ignored ("1E" is 1).
 // The decimal character is always ".". Anything else fails.
 std::optional<float> TextToFloat32(std::string_view text);
 

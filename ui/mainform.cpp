@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
@@ -10,6 +11,9 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 #include <algorithm>
@@ -55,6 +59,50 @@ QStringList CaptionsOf(const std::array<tarvoss::TypeEntry, N>& table) {
   return captions;
 }
 
+// Whether `text` shows whole in `edit`, with no part scrolled out of sight.
+bool FitsIn(const QLineEdit* edit, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  // QLineEdit keeps two pixels clear on either side of its text.
+  constexpr int LineEditMargin = 2;
+  const int room = contents.width() - margins.left() - margins.right() - 2 * LineEditMargin;
+  return edit->fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// A path as the editor's records of a run key it: absolute and plain, so
+// that two spellings of one file are one.
+std::filesystem::path KeyOf(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  return (error ? path : absolute).lexically_normal();
+}
+
+std::optional<tarvoss::os::FileIdentity> IdentityAt(const std::filesystem::path& path) {
+  const auto file = tarvoss::os::File::OpenExisting(path, tarvoss::os::Access::Read);
+  if (!file) return std::nullopt;
+  return file->Identity();
+}
+
+// Whether a drag carries a local file: such a drop opens the file, wherever
+// it lands, and is never pasted as its address.
+bool HasLocalFile(const QMimeData* data) {
+  const QList<QUrl> urls = data->urls();
+  return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+// One item file dropped on the window opens as File, Open would open it.
+QString DroppedFile(const QMimeData* data) {
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
+  return urls.front().toLocalFile();
+}
+
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -77,9 +125,8 @@ TMainForm::TMainForm(QWidget* parent)
   setFixedSize(475, menuBar()->sizeHint().height() + 173);
 
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (QLineEdit* edit = EditOf(info.field)) {
-      LimitTyping(edit, info.field, edit->property("typingLimit").toInt());
-    }
+    if (QLineEdit* edit = EditOf(info.field))
+      LimitTyping(edit, info.field, TypingLimitOf(info.field));
   }
   // Every change to a control, the user's or the program's, may change
   // whether there is something to save.
@@ -122,6 +169,9 @@ TMainForm::TMainForm(QWidget* parent)
   });
   ui_->RedoMenu->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  // The edits, the type lists' among them, take drops of their own: a file
+  // dropped on one opens as on the rest of the window.
+  for (QLineEdit* edit : ui_->GroupBox1->findChildren<QLineEdit*>()) edit->installEventFilter(this);
   new TypeBoxCompletion(ui_->SoundTypeBox);
   new TypeBoxCompletion(ui_->HoldingTypeBox);
   for (QComboBox* list : {ui_->WeaponNameBox, ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
@@ -222,13 +272,54 @@ QWidget* TMainForm::ControlOf(Field field) const {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  // A type list left by the focus: what it shows is committed.
-  if (event->type() == QEvent::FocusOut &&
-      (watched == ui_->SoundTypeBox || watched == ui_->HoldingTypeBox)) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason) CommitEdits();
+  switch (event->type()) {
+    case QEvent::FocusOut:
+      // A type list left by the focus: what it shows is committed.
+      if ((watched == ui_->SoundTypeBox || watched == ui_->HoldingTypeBox) &&
+          static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        CommitEdits();
+      }
+      break;
+    case QEvent::ActivationChange:
+      if (watched == AboutForm && AboutForm->isActiveWindow()) FollowFile();
+      break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (!HasLocalFile(drag->mimeData())) break;  // text stays text
+      if (DroppedFile(drag->mimeData()).isEmpty()) {
+        drag->ignore();
+      } else {
+        drag->acceptProposedAction();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (!HasLocalFile(drop->mimeData())) break;
+      const QString path = DroppedFile(drop->mimeData());
+      if (path.isEmpty()) {
+        drop->ignore();
+      } else {
+        drop->acceptProposedAction();
+        OpenFile(PathOfText(path));
+      }
+      return true;
+    }
+    default:
+      break;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+int TMainForm::TypingLimitOf(Field field) const {
+  // A number takes the longest text of any value its field can store,
+  // unless the form binds it closer (RecoilStyle's one digit).
+  const QLineEdit* edit = EditOf(field);
+  const QVariant bound = edit ? edit->property("typingLimit") : QVariant();
+  if (bound.isValid()) return bound.toInt();
+  return tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32 ? tarvoss::LongestFloat32Text
+                                                                    : tarvoss::LongestInt32Text;
 }
 
 void TMainForm::OpenMenuClick() {
@@ -294,6 +385,7 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   }
   ShowDocumentValues();
   ShowWhetherChanged();
+  WatchFile();
 }
 
 const std::vector<tarvoss::WeaponRecord>& TMainForm::GetRecords() const {
@@ -343,18 +435,32 @@ void TMainForm::ShowField(Field field, const QString& text) {
   box->lineEdit()->setCursorPosition(0);
 }
 
+QString TMainForm::StoredText(const tarvoss::WeaponRecord& r, Field field) const {
+  QString text = FromUtf8(tarvoss::ExactText(r, field));
+  // A float whose plain digits would not show whole shows with an
+  // exponent, which reads back to the same value.
+  if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32 && !FitsIn(EditOf(field), text)) {
+    text = FromUtf8(tarvoss::FloatTextWithExponent(tarvoss::BitsOf(r, field)));
+  }
+  return text;
+}
+
 void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
   const QScopedValueRollback holding(busy_, true);
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    ShowField(info.field, FromUtf8(tarvoss::ExactText(r, info.field)));
+    ShowField(info.field, StoredText(r, info.field));
   }
 }
 
 void TMainForm::ShowDocumentValues() {
   if (shown_ < 0 || shown_ >= document_->WeaponCount()) return;
   const QScopedValueRollback holding(busy_, true);
+  const tarvoss::WeaponRecord& r = document_->GetRecords()[static_cast<std::size_t>(shown_)];
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    ShowField(info.field, document_->ValueText(shown_, info.field));
+    // A pending value as typed; the others as stored.
+    ShowField(info.field, document_->IsPending(shown_, info.field)
+                              ? document_->ValueText(shown_, info.field)
+                              : StoredText(r, info.field));
   }
 }
 
@@ -400,7 +506,8 @@ void TMainForm::ShowWeapon(int index) {
 bool TMainForm::RecordChanged(int i) const {
   const tarvoss::WeaponRecord& r = document_->GetRecords().at(static_cast<std::size_t>(i));
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (!tarvoss::TextHoldsValue(r, info.field, ControlText(info.field).toStdString())) return true;
+    if (!tarvoss::TextStandsForStored(r, info.field, ControlText(info.field).toStdString()))
+      return true;
   }
   return false;
 }
@@ -432,7 +539,7 @@ bool TMainForm::MaybeSave() {
   CommitEdits();
   const std::vector<int> pending = document_->PendingWeapons();
   if (pending.empty()) return true;
-  const QString what = pending.size() == 1 ? document_->WeaponName(pending.front())
+  const QString what = pending.size() == 1 ? WeaponCalled(pending.front())
                                            : QStringLiteral("%1 weapons").arg(pending.size());
   const QString question =
       QStringLiteral("Save the changes to %1 in %2?").arg(what, document_->DefName());
@@ -445,6 +552,18 @@ bool TMainForm::MaybeSave() {
       break;
   }
   return false;
+}
+
+QString TMainForm::WeaponCalled(int i) const {
+  const QString name = document_->WeaponName(i);
+  if (name.isEmpty()) return QStringLiteral("the weapon with index %1").arg(i);
+  int named = 0;
+  for (int k = 0; k < document_->WeaponCount(); ++k) {
+    if (document_->WeaponName(k) == name) ++named;
+  }
+  // Two weapons of one name are told apart by their index, as the All
+  // Weapons table shows it.
+  return named > 1 ? QStringLiteral("%1 (index %2)").arg(name).arg(i) : name;
 }
 
 void TMainForm::SaveButtonClick() {
@@ -596,8 +715,59 @@ QString BackupReplacedText(const std::filesystem::path& def, const std::filesyst
 
 }  // namespace
 
+// What the backup question says when Yes cannot make a backup, and why.
+QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName) {
+  switch (obstacle) {
+    case tarvoss::BackupObstacle::IsTheItemFile:
+      return QStringLiteral("No backup can be made: %1 is the file open. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::Folder:
+      return QStringLiteral("No backup can be made: %1 is a folder. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::ReadOnly:
+      return QStringLiteral("No backup can be made: %1 is read-only. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::Unknown:
+      return QStringLiteral(
+                 "No backup can be made: where %1 lies cannot be told. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::None:
+      break;
+  }
+  return QString();
+}
+
+QString TMainForm::BackupQuestionText(tarvoss::BackupObstacle obstacle,
+                                      Confirmation& byDefault) const {
+  const std::filesystem::path& defPath = document_->GetDefPath();
+  const std::filesystem::path& backupPath = document_->GetBackupPath();
+  const QString defName = document_->DefName();
+  const QString backupName = document_->BackupName();
+  // Enter never leads to a backup that cannot be made.
+  if (obstacle != tarvoss::BackupObstacle::None) {
+    byDefault = Confirmation::No;
+    return ObstacleText(obstacle, backupName);
+  }
+  const auto made = backupsMade_.find(KeyOf(backupPath));
+  if (made == backupsMade_.end() || !std::filesystem::exists(backupPath)) {
+    byDefault = Confirmation::Yes;
+    return BackupReplacedText(defPath, backupPath, defName, backupName);
+  }
+  // The backup this run made may be the only copy of the file as it was:
+  // a reflexive Enter keeps it.
+  byDefault = Confirmation::No;
+  if (IdentityAt(backupPath) != made->second.identity) {
+    return BackupReplacedText(defPath, backupPath, defName, backupName);
+  }
+  return QStringLiteral("%1 holds %2 as it was before your %3 at %4; Yes replaces it.")
+      .arg(backupName, defName,
+           made->second.firstSave ? QStringLiteral("first save") : QStringLiteral("save"),
+           made->second.at.toString(QStringLiteral("HH:mm")));
+}
+
 bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
   bool written = false;
+  std::optional<tarvoss::SaveFailure> failure;
   {
     const QScopedValueRollback holding(busy_, true);
     // Every value converted and the file checked before anything is asked.
@@ -606,7 +776,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
       if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
         const WeaponDocument::Refusal where = *refusal;
         busy_ = false;
-        // The weapon and the field refused, shown.
+        // The weapon and the field refused, shown, where the person mends it.
         if (where.weapon != shown_) ShowWeapon(where.weapon);
         if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);
         // The message names the field and ends with the text as typed: a
@@ -618,28 +788,35 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
         }
         return false;
       }
-      ShowSaveFailure(std::get<tarvoss::SaveFailure>(plan.error()));
+      failure = std::get<tarvoss::SaveFailure>(plan.error());
     } else {
-      const QString defName = document_->DefName();
-      const QString backupName = document_->BackupName();
-      const QString question = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
+      const QString question =
+          QStringLiteral("Backup %1 to %2?").arg(document_->DefName(), document_->BackupName());
       const std::filesystem::path& defPath = document_->GetDefPath();
       const std::filesystem::path& backupPath = document_->GetBackupPath();
-      const QString replaced = tarvoss::os::SameEntryName(defPath, backupPath)
-                                   ? QString()
-                                   : BackupReplacedText(defPath, backupPath, defName, backupName);
+      Confirmation byDefault = Confirmation::Yes;
+      const QString informative =
+          BackupQuestionText(tarvoss::FindBackupObstacle(defPath, backupPath), byDefault);
       const std::size_t count = plan.value().Weapons().size();
-      const Confirmation answer = AskConfirmation(question, replaced);
+      const Confirmation answer = AskConfirmation(question, informative, byDefault);
       // Cancel takes the Save back: nothing is written and nothing more said.
       if (answer != Confirmation::Cancel) {
+        const bool firstSave = !filesSaved_.contains(KeyOf(defPath));
         // All or nothing: a failed write is put back, and the values stay
         // pending for the next Save.
-        const auto failure =
-            document_->FinishSave(std::move(plan).value(), answer == Confirmation::Yes);
-        if (failure) {
-          ShowSaveFailure(*failure);
-        } else {
+        bool backedUp = false;
+        failure =
+            document_->FinishSave(std::move(plan).value(), answer == Confirmation::Yes, &backedUp);
+        if (backedUp) {
+          backupsMade_[KeyOf(backupPath)] = {QTime::currentTime(), firstSave,
+                                             IdentityAt(backupPath)};
+        }
+        if (!failure) {
           written = true;
+          filesSaved_.insert(KeyOf(defPath));
+          // The values as saved, before the message says so.
+          ShowDocumentValues();
+          setWindowModified(HasPendingEdits());
           ShowPlainMessage(count == 1 ? QStringLiteral("Record Saved")
                                       : QStringLiteral("%1 Records Saved").arg(count));
         }
@@ -648,9 +825,14 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
   }
   // Whatever happened, the file is read again: what another program
   // changed shows, and a save refused for it can be made again.
-  TakeInFileChanges();
+  const FileTakenIn taken = TakeInFileChanges();
   ShowDocumentValues();
   ShowWhetherChanged();
+  if (failure) {
+    ReportSaveFailure(*failure, taken, weapons);
+  } else {
+    SayChangedUnderEdits(taken);
+  }
   return written;
 }
 
@@ -661,31 +843,72 @@ void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
   ShowPlainMessage(FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path);
 }
 
-void TMainForm::TakeInFileChanges() {
-  if (busy_ || !document_->IsOpen()) return;
+void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken,
+                                  const std::vector<int>& weapons) {
+  // A file changed under the save has been read again by now: one message
+  // says what happened and what the next Save does, with no advice to do
+  // what is done.
+  if (failure.error != tarvoss::SaveError::ChangedOnDisk || !taken.read) {
+    ShowSaveFailure(failure);
+    return;
+  }
+  // The weapon named: one of those saved that the file changed, or the one
+  // shown.
+  int named = shown_;
+  for (int weapon : taken.in.changedWeapons) {
+    if (std::find(weapons.begin(), weapons.end(), weapon) != weapons.end()) {
+      named = weapon;
+      break;
+    }
+  }
+  const QString file = document_->DefName();
+  const QString what =
+      taken.in.replaced
+          ? QStringLiteral(
+                "%1 was replaced by another file since it was read, so nothing was saved.")
+                .arg(file)
+          : QStringLiteral("%1 was changed in %2 by another program, so nothing was saved.")
+                .arg(WeaponCalled(named), file);
+  if (!HasPendingEdits()) {
+    ShowPlainMessage(what + QStringLiteral(" The file already holds the values shown."));
+    return;
+  }
+  ShowPlainMessage(what + QStringLiteral(" The values you have not edited now show the file's; "
+                                         "your edits are kept, and Save writes them into the "
+                                         "file as it now is."));
+}
+
+TMainForm::FileTakenIn TMainForm::TakeInFileChanges() {
+  FileTakenIn taken;
+  if (busy_ || !document_->IsOpen()) return taken;
   CommitEdits();
   const QScopedValueRollback holding(busy_, true);
   // A file that cannot be read now is said so by the save that needs it.
   auto loaded = tarvoss::LoadItemFile(document_->GetDefPath());
-  if (!loaded) return;
-  const WeaponDocument::TakenIn taken = document_->TakeIn(std::move(loaded).value());
-  if (!taken.changed) return;
+  if (!loaded) return taken;
+  taken.read = true;
+  taken.in = document_->TakeIn(std::move(loaded).value());
+  if (!taken.in.changed) return taken;
   busy_ = false;
   ShowDocumentValues();
   ShowWhetherChanged();
-  busy_ = true;
-  if (taken.changedUnderEdits.empty()) return;
+  return taken;
+}
+
+void TMainForm::SayChangedUnderEdits(const FileTakenIn& taken) {
+  // Said only while edits stay pending: a value another program wrote just
+  // as it was typed needs no word.
+  const auto& under = taken.in.changedUnderEdits;
+  if (under.empty()) return;
   const QString file = document_->DefName();
-  const auto& under = taken.changedUnderEdits;
   // The weapon shown first, when it is one of them.
   const int named =
       std::find(under.begin(), under.end(), shown_) != under.end() ? shown_ : under.front();
-  const QString name = under.size() == 1
-                           ? document_->WeaponName(named)
-                           : QStringLiteral("%1 weapons with pending values").arg(under.size());
   const bool several = under.size() > 1;
+  const QString name = several ? QStringLiteral("%1 weapons with pending values").arg(under.size())
+                               : WeaponCalled(named);
   ShowPlainMessage(
-      (taken.replaced
+      (taken.in.replaced
            ? QStringLiteral("%2 was replaced by another file, and %1 in it differs from the "
                             "one you are editing.")
        : several ? QStringLiteral("%1 were changed in %2 by another program.")
@@ -694,10 +917,50 @@ void TMainForm::TakeInFileChanges() {
       QStringLiteral(" The values you have not edited now show the file's; your edits are kept."));
 }
 
+void TMainForm::FollowFile() {
+  if (busy_ || !document_->IsOpen()) return;
+  SayChangedUnderEdits(TakeInFileChanges());
+}
+
+void TMainForm::WatchFile() {
+  if (!watcher_) {
+    watcher_ = new QFileSystemWatcher(this);
+    followTimer_ = new QTimer(this);
+    followTimer_->setSingleShot(true);
+    // A burst of changes (a program writing piece by piece) is read once.
+    followTimer_->setInterval(200);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, followTimer_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, followTimer_,
+            qOverload<>(&QTimer::start));
+    ConnectHandler(followTimer_, &QTimer::timeout, this, &TMainForm::FileChangedOnDisk);
+  }
+  if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+  if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+  // The folder too: a file renamed into place is no change of the file
+  // watched, which the system stops watching then.
+  const std::filesystem::path& defPath = document_->GetDefPath();
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(defPath, error);
+  watcher_->addPath(TextOfPath(defPath));
+  if (!error) watcher_->addPath(TextOfPath(absolute.parent_path()));
+}
+
+void TMainForm::FileChangedOnDisk() {
+  // Not in the middle of a save, a question or a dialog: read once it is
+  // answered.
+  if (busy_ || QApplication::activeModalWidget()) {
+    followTimer_->start(500);
+    return;
+  }
+  const QString file = TextOfPath(document_->GetDefPath());
+  if (!watcher_->files().contains(file)) watcher_->addPath(file);
+  FollowFile();
+}
+
 void TMainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   // Back from another program, which may have changed the file.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) TakeInFileChanges();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowFile();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -709,13 +972,6 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::ExitMenuClick() { close(); }
-
-// One item file dropped on the window opens as File, Open would open it.
-static QString DroppedFile(const QMimeData* data) {
-  const QList<QUrl> urls = data->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
-  return urls.front().toLocalFile();
-}
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
   if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
@@ -731,7 +987,12 @@ void TMainForm::dropEvent(QDropEvent* event) {
 void TMainForm::AboutMenuClick() {
   // Made when first asked for: nobody sees it before, and start-up is the
   // lighter for it.
-  if (!AboutForm) AboutForm = new TAboutForm(this);
+  if (!AboutForm) {
+    AboutForm = new TAboutForm(this);
+    // Back from another program to it, the file is read again, as for the
+    // other windows.
+    AboutForm->installEventFilter(this);
+  }
   AboutForm->Present();
 }
 
@@ -741,13 +1002,14 @@ void TMainForm::AllWeaponsMenuClick() {
     std::vector<WeaponTableModel::Heading> headings;
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
       const QLabel* label = LabelOf(info.field);
-      const QLineEdit* edit = EditOf(info.field);
-      headings.push_back(
-          {label->text(), label->toolTip(), edit ? edit->property("typingLimit").toInt() : 0});
+      headings.push_back({label->text(), label->toolTip(), TypingLimitOf(info.field)});
     }
     WeaponTableForm = new TWeaponTableForm(*document_, std::move(headings), this);
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::WeaponChosen, this,
                    &TMainForm::WeaponTableFormWeaponChosen);
+    // Its Ctrl+C copies what the file holds: back from another program, it
+    // reads the file again as the main window does.
+    ConnectHandler(WeaponTableForm, &TWeaponTableForm::Activated, this, &TMainForm::FollowFile);
     WeaponTableForm->AddEditActions({ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu},
                                     {ui_->UndoMenu, ui_->RedoMenu, ui_->SaveAllMenu});
   }

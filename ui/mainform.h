@@ -2,14 +2,18 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTime>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "fieldedit.h"
 #include "layout.h"
+#include "messages.h"
 #include "osfile.h"
 #include "recordsave.h"
 #include "result.h"
@@ -20,6 +24,8 @@ class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
+class QFileSystemWatcher;
+class QTimer;
 class QLineEdit;
 class QLabel;
 class TAboutForm;
@@ -88,6 +94,8 @@ class TMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // A type list left commits its value; drops on the edits: a file opens,
+  // text stays text; the About window's activation: the file is read again.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -108,10 +116,35 @@ class TMainForm : public QMainWindow {
   // backup question, the backup, the writes, all or nothing; true when it
   // wrote. `saved` is the message of a success.
   bool SaveWeapons(const std::vector<int>& weapons);
+  // The line under the backup question, and which answer Enter gives.
+  QString BackupQuestionText(tarvoss::BackupObstacle obstacle, Confirmation& byDefault) const;
+  // What reading the file again found.
+  struct FileTakenIn {
+    bool read = false;  // the file read as an item file
+    WeaponDocument::TakenIn in;
+  };
   // Reads the file again and takes in what another program changed,
-  // keeping every pending value, and saying so when a weapon with pending
-  // values changed under them.
-  void TakeInFileChanges();
+  // keeping every pending value. Says nothing.
+  FileTakenIn TakeInFileChanges();
+  // Says so when weapons with pending values changed under them.
+  void SayChangedUnderEdits(const FileTakenIn& taken);
+  // TakeInFileChanges, and what it found said.
+  void FollowFile();
+  // The one message of a save of `weapons` that failed, once the file has
+  // been read again: a change on disk said with what the next Save does.
+  void ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken,
+                         const std::vector<int>& weapons);
+  // Watches the open file and its folder for other programs' changes.
+  void WatchFile();
+  void FileChangedOnDisk();
+  // A weapon as messages name it: with its index when another has its name.
+  QString WeaponCalled(int i) const;
+  // A stored value's text as its control shows it: a float too wide for
+  // its plain digits with an exponent.
+  QString StoredText(const tarvoss::WeaponRecord& r, tarvoss::Field field) const;
+  // What the edit of a field takes: the form's bound, or the longest text
+  // of any value the field can store.
+  int TypingLimitOf(tarvoss::Field field) const;
   void ShowField(tarvoss::Field field, const QString& text);
   // The title's modified marker, the weapon list's marks.
   void ShowWhetherChanged();
@@ -143,4 +176,17 @@ class TMainForm : public QMainWindow {
   // Set while the controls are being filled, a save is under way or the
   // file is being taken in: nothing is committed or read again meanwhile.
   bool busy_ = false;
+
+  QFileSystemWatcher* watcher_ = nullptr;  // made at the first Open
+  QTimer* followTimer_ = nullptr;
+  // The backups this run made, by the backup's path: when, whether by the
+  // first save of the file, and which file it is, so that one put there
+  // since is told apart.
+  struct BackupMade {
+    QTime at;
+    bool firstSave = false;
+    std::optional<tarvoss::os::FileIdentity> identity;
+  };
+  std::map<std::filesystem::path, BackupMade> backupsMade_;
+  std::set<std::filesystem::path> filesSaved_;  // by this run, each at least once
 };

@@ -40,12 +40,12 @@ struct Choice {
   QString text;  // with an access key; empty for the standard text
 };
 
-// A modal question of three choices: the first is the default (Enter), the
-// last is taken by Escape and by the close box, which may never be read as
-// an answer to the question. Which was chosen, 0 to 2.
+// A modal question of three choices: `byDefault` (0 or 1) is taken by
+// Enter, the last by Escape and by the close box, which may never be read
+// as an answer to the question. Which was chosen, 0 to 2.
 int AskOfThree(QMessageBox::Icon icon, const QString& title, const QString& name,
                const QString& text, const QString& informative,
-               const std::array<Choice, 3>& choices) {
+               const std::array<Choice, 3>& choices, std::size_t byDefault = 0) {
   QMessageBox box(icon, title, text);
   box.setObjectName(name);
   box.setInformativeText(informative);
@@ -55,7 +55,7 @@ int AskOfThree(QMessageBox::Icon icon, const QString& title, const QString& name
     buttons[i] = box.addButton(choices[i].button);
     if (!choices[i].text.isEmpty()) buttons[i]->setText(choices[i].text);
   }
-  box.setDefaultButton(buttons.front());
+  box.setDefaultButton(buttons[byDefault]);
   box.setEscapeButton(buttons.back());
   box.exec();
   const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
@@ -64,11 +64,13 @@ int AskOfThree(QMessageBox::Icon icon, const QString& title, const QString& name
 
 }  // namespace
 
-Confirmation AskConfirmation(const QString& text, const QString& informative) {
+Confirmation AskConfirmation(const QString& text, const QString& informative,
+                             Confirmation byDefault) {
   constexpr std::array Answers{Confirmation::Yes, Confirmation::No, Confirmation::Cancel};
   const int chosen = AskOfThree(
       QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Confirmation"), text,
-      informative, {{{QMessageBox::Yes, {}}, {QMessageBox::No, {}}, {QMessageBox::Cancel, {}}}});
+      informative, {{{QMessageBox::Yes, {}}, {QMessageBox::No, {}}, {QMessageBox::Cancel, {}}}},
+      byDefault == Confirmation::No ? 1 : 0);
   return Answers[static_cast<std::size_t>(chosen)];
 }
 

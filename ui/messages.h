@@ -23,10 +23,11 @@ void ShowPlainMessage(const QString& text);
 
 enum class Confirmation { Yes, No, Cancel };
 
-// A modal Yes/No/Cancel question captioned "Confirm"; Yes is the default
-// (Enter), Cancel is taken by Escape and by the close box. `informative`,
-// when not empty, says more under the question.
-Confirmation AskConfirmation(const QString& text, const QString& informative = QString());
+// A modal Yes/No/Cancel question captioned "Confirm"; `byDefault` (Yes or
+// No) is taken by Enter, Cancel by Escape and by the close box.
+// `informative`, when not empty, says more under the question.
+Confirmation AskConfirmation(const QString& text, const QString& informative = QString(),
+                             Confirmation byDefault = Confirmation::Yes);
 
 enum class SaveChoice { Save, Discard, Cancel };
 

@@ -44,15 +44,16 @@ void LimitTyping(QLineEdit* edit, tarvoss::Field field, int limit) {
     return;
   }
   // A plain decimal number and nothing else, however it arrives: a sign,
-  // digits and one mark; Range and Damage take a comma for the mark too.
+  // digits and one mark; Range and Damage take a comma for the mark too,
+  // and an exponent, as their values show beyond plain digits ("1e-07").
   // A mark stays typeable in the integer fields, so that a fraction there
   // is refused by name at Save rather than read as other digits.
   const bool isFloat = info.kind == tarvoss::FieldKind::Float32;
-  const QString pattern =
-      isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?") : QStringLiteral("-?[0-9]*([.][0-9]*)?");
-  const QString refusal = isFloat
-                              ? QStringLiteral("%1 takes digits, a leading - and one decimal mark")
-                              : QStringLiteral("%1 takes a whole number: digits and a leading -");
+  const QString pattern = isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?")
+                                  : QStringLiteral("-?[0-9]*([.][0-9]*)?");
+  const QString refusal =
+      isFloat ? QStringLiteral("%1 takes digits, a leading -, one decimal mark and an exponent")
+              : QStringLiteral("%1 takes a whole number: digits and a leading -");
   new TypingLimit(edit, limit, QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
                   refusal.arg(name) + QStringLiteral("; %1 at most").arg(limit));
 }

@@ -38,5 +38,5 @@ class TypingLimit : public QValidator {
 // What an edit of `field` takes, the one definition for the main window's
 // edits and the All Weapons table's cells: Object at most `limit`
 // characters; a number a sign, digits and one mark (Range and Damage take a
-// comma for the mark too), at most `limit` characters.
+// comma for the mark too, and an exponent), at most `limit` characters.
 void LimitTyping(QLineEdit* edit, tarvoss::Field field, int limit);

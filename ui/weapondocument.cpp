@@ -122,12 +122,12 @@ bool WeaponDocument::ShowsValue(int weapon, Field field, const QString& text) co
   const auto value = tarvoss::ConvertValueText(field, shown.toStdString());
   if (!value) return false;
   tarvoss::StoreField(showing, field, value.value());
-  return tarvoss::TextHoldsValue(showing, field, text.toStdString());
+  return tarvoss::TextStandsForStored(showing, field, text.toStdString());
 }
 
 void WeaponDocument::SetValue(int weapon, Field field, const QString& text) {
   auto& pending = pending_.at(At(weapon))[At(field)];
-  if (tarvoss::TextHoldsValue(records_[At(weapon)], field, text.toStdString())) {
+  if (tarvoss::TextStandsForStored(records_[At(weapon)], field, text.toStdString())) {
     pending.reset();
   } else {
     pending = text;
@@ -297,13 +297,16 @@ tarvoss::Result<WeaponDocument::SavePlan, WeaponDocument::SaveProblem> WeaponDoc
   return SavePlan(std::move(save).value(), std::move(saved), std::move(changes).value());
 }
 
-std::optional<tarvoss::SaveFailure> WeaponDocument::FinishSave(SavePlan plan, bool backup) {
+std::optional<tarvoss::SaveFailure> WeaponDocument::FinishSave(SavePlan plan, bool backup,
+                                                               bool* backedUp) {
+  if (backedUp) *backedUp = false;
   if (backup) {
     auto made = plan.save_->Backup(backupPath_);
     if (!made) {
       plan.save_.reset();
       return made.error();
     }
+    if (backedUp) *backedUp = true;
     if (ComparesWithBackup()) ReadBaseline();
   }
   const auto failure = plan.save_->WriteRecords(plan.changes_);
@@ -343,6 +346,7 @@ WeaponDocument::TakenIn WeaponDocument::TakeIn(tarvoss::ItemFile fresh) {
     const tarvoss::WeaponRecord& now = fresh.Records.at(At(weapon));
     if (now == records_[At(weapon)]) continue;
     taken.changed = true;
+    taken.changedWeapons.push_back(weapon);
     // What shows stays as it is: the values typed, and the others as the
     // file now has them.
     std::vector<std::pair<Field, QString>> typed;

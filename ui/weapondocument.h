@@ -26,7 +26,7 @@
 //
 // A value shows as its pending text when it has one, else as the record's
 // own text. A pending text that stands for the record's value (see
-// tarvoss::TextHoldsValue) is no pending value at all, so a weapon is
+// tarvoss::TextStandsForStored) is no pending value at all, so a weapon is
 // pending exactly while a save would write something to it.
 class WeaponDocument : public QObject {
   Q_OBJECT
@@ -137,12 +137,15 @@ class WeaponDocument : public QObject {
   // and lets go of the file. After a success the records hold the values
   // written, and the save is a step of the history whose undo puts the
   // values from before it back as pending values.
-  std::optional<tarvoss::SaveFailure> FinishSave(SavePlan plan, bool backup);
+  // `backedUp`, when given, tells whether the backup was made.
+  std::optional<tarvoss::SaveFailure> FinishSave(SavePlan plan, bool backup,
+                                                 bool* backedUp = nullptr);
 
   // What taking in the file as it now is on disk found.
   struct TakenIn {
-    bool changed = false;   // some record differs from the one held
-    bool replaced = false;  // another file now has the path
+    bool changed = false;             // some record differs from the one held
+    bool replaced = false;            // another file now has the path
+    std::vector<int> changedWeapons;  // those whose records differ
     // Weapons whose records changed while values were pending on them
     // that the file does not hold; those values are kept.
     std::vector<int> changedUnderEdits;

@@ -243,6 +243,11 @@ void TWeaponTableForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+void TWeaponTableForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit Activated();
+}
+
 bool TWeaponTableForm::eventFilter(QObject* watched, QEvent* event) {
   QTableView* table = ui_->WeaponTable;
   if (watched == table) {

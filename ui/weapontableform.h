@@ -49,9 +49,13 @@ class TWeaponTableForm : public QWidget {
  signals:
   // A weapon double-clicked or taken with Enter, by record index.
   void WeaponChosen(int index);
+  // The window became the active one: back from another program, which
+  // may have changed the file.
+  void Activated();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 

@@ -300,7 +300,7 @@ QString WeaponTableModel::MakeSummary() const {
   int weapons = 0;
   int hidden = 0;  // weapons that differ in bytes no column shows
   for (const tarvoss::RecordDiff& diff : diffs_) {
-    const int here = static_cast<int>(diff.fields.size()) + (diff.nameDiffers ? 1 : 0);
+    const int here = diff.ValuesDiffering();
     values += here;
     if (here > 0) ++weapons;
     if (!diff.stale.empty() || !diff.words.empty()) ++hidden;

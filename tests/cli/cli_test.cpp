@@ -588,6 +588,10 @@ TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
       {{"4", "BurstRateMS=9223372036854775808"}, "BurstRateMS: '9223372036854775808'" + outside},
       {{"4", "SoundType=4294967363"}, "SoundType: '4294967363'" + outside},        // 67 + 2^32
       {{"4", "HoldingType=-4294967295"}, "HoldingType: '-4294967295'" + outside},  // 1 - 2^32
+      // A mark alone holds no number: never written as 0 or -0.
+      {{"4", "Damage=-."}, "Damage: '-.' is not a valid floating point value"},
+      {{"4", "Range=."}, "Range: '.' is not a valid floating point value"},
+      {{"4", "TotalRounds=."}, "TotalRounds: '.' is not a whole number"},
       // Values that are no number are taken only in list's forms.
       {{"4", "Damage=NaN"}, "Damage: 'NaN' is not a valid floating point value"},
       {{"4", "Damage=-NaN(0x7FC00000)"},

@@ -78,5 +78,51 @@ TEST(FieldEdit, StoresTheConvertedValue) {
   EXPECT_EQ(record.Object(), "knife.4ds");
 }
 
+// A control's text is compared by value wherever it converts: the same
+// value typed another way is no change, a text that does not convert is.
+TEST(TextStandsForStored, ComparesByValueWhereTheTextConverts) {
+  WeaponRecord r;
+  r.SetFloat(Field::Damage, 33.25f);
+  r.SetFloat(Field::Range, 0.0f);
+  r.SetInt(Field::RoundsPerClip, 6);
+  r.SetInt(Field::RecoilStyle, 0);
+  r.SetObject("gun.4ds");
+  struct Case {
+    Field field;
+    std::string text;
+    bool stands;
+  };
+  const Case cases[] = {
+      {Field::Damage, "33.25", true},
+      {Field::Damage, "33,25", true},
+      {Field::Damage, "033.250", true},
+      {Field::Damage, "3.325e1", true},
+      {Field::Damage, "33.26", false},
+      {Field::Damage, "", false},
+      {Field::Damage, ".", false},
+      {Field::RoundsPerClip, "6", true},
+      {Field::RoundsPerClip, "06", true},
+      {Field::RoundsPerClip, "6.0", true},
+      {Field::RoundsPerClip, " 6", true},
+      {Field::RoundsPerClip, "6.5", false},
+      {Field::RoundsPerClip, "7", false},
+      {Field::RoundsPerClip, "-", false},
+      // 0 and -0 are two floats: -0 is a change; for an int they are one.
+      {Field::Range, "0", true},
+      {Field::Range, "-0", false},
+      {Field::RecoilStyle, "-0", true},
+      {Field::Object, "gun.4ds", true},
+      {Field::Object, "Gun.4ds", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextStandsForStored(r, c.field, c.text), c.stands)
+        << InfoOf(c.field).name << " '" << c.text << "'";
+  }
+  // A NaN's own text stands for it, though no typed text converts to one.
+  r.SetInt(Field::Damage, static_cast<std::int32_t>(0x7FC00001));
+  EXPECT_TRUE(TextStandsForStored(r, Field::Damage, "NaN(0x7FC00001)"));
+  EXPECT_FALSE(TextStandsForStored(r, Field::Damage, "NaN(0x7FC00002)"));
+}
+
 }  // namespace
 }  // namespace tarvoss

@@ -53,6 +53,36 @@ TEST(FloatText, IsTheShortestExactTextInPlainDigits) {
   EXPECT_EQ(FloatText(0x7FC00001u), "NaN(0x7FC00001)");
 }
 
+// The longest texts a control must take, and the exponent form that fits
+// where plain digits do not; it reads back exactly too.
+TEST(FloatText, LongestTextsAndTheExponentForm) {
+  EXPECT_EQ(FieldText(std::numeric_limits<std::int32_t>::min()).size(),
+            std::size_t{LongestInt32Text});
+  // Nine digits at the largest plain exponent, negative: the longest plain text.
+  const float longest = -1.23456789e20f;
+  EXPECT_EQ(FloatText(std::bit_cast<std::uint32_t>(longest)).size(),
+            std::size_t{LongestFloat32Text});
+  const float edges[] = {-1.23456789e20f,
+                         -9.87654321e20f,
+                         -1.23456789e-6f,
+                         -std::numeric_limits<float>::max(),
+                         -std::numeric_limits<float>::min(),
+                         -std::numeric_limits<float>::denorm_min(),
+                         -0.33333334f};
+  for (const float value : edges) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    EXPECT_LE(FloatText(bits).size(), std::size_t{LongestFloat32Text}) << value;
+    const std::string exponent = FloatTextWithExponent(bits);
+    EXPECT_LE(exponent.size(), 15u) << exponent;
+    float back = 0;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), back);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(back), bits) << exponent;
+  }
+  EXPECT_EQ(FloatTextWithExponent(std::bit_cast<std::uint32_t>(1.2345679e20f)), "1.2345679e+20");
+  EXPECT_EQ(FloatTextWithExponent(std::bit_cast<std::uint32_t>(150.75f)), "1.5075e+02");
+  EXPECT_EQ(FloatTextWithExponent(0x7FC00000u), "NaN(0x7FC00000)");
+}
+
 TEST(FieldText, IsPlainDecimal) {
   EXPECT_EQ(FieldText(0), "0");
   EXPECT_EQ(FieldText(30), "30");

@@ -41,6 +41,14 @@ TEST(CompareBackup, CountsWhatAReplacedBackupWouldLose) {
          put(b, 35 * 188 + 4);
        },
        {State::Differs, 0, 0}},
+      // A name counts as a value, as the All Weapons table counts it.
+      {"name and a value",
+       [&](Bytes& b) {
+         put(b, 2 * 188);
+         put(b, 4 * 188);
+         put(b, 4 * 188 + 120);
+       },
+       {State::Differs, 3, 2}},
       {"longer", [](Bytes& b) { b.push_back(0); }, {State::Differs, 0, 0}},
       {"too short", [](Bytes& b) { b.resize(100); }, {State::Unreadable}},
   };

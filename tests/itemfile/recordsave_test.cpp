@@ -89,6 +89,10 @@ RecordSave BeginOn(const Item& item) {
 }
 
 TEST(SaveErrorPhrase, IsTheFixedTextBeforeThePath) {
+  EXPECT_EQ(SaveErrorPhrase(SaveError::CutShort),
+            "file cut short, it no longer holds 35 weapon records; nothing was written: ");
+  EXPECT_EQ(SaveErrorPhrase(SaveError::NotThere),
+            "file no longer there, moved or deleted since it was read: ");
   EXPECT_EQ(SaveErrorPhrase(SaveError::CannotOpen), "unable to open file for writing ");
   EXPECT_EQ(SaveErrorPhrase(SaveError::ChangedOnDisk),
             "file changed on disk since it was read; open it again: ");
@@ -174,6 +178,7 @@ struct DiskChange {
   std::string name;
   std::function<void(const Item&)> change;
   bool refused;  // Begin must refuse; otherwise it accepts
+  SaveError error = SaveError::ChangedOnDisk;
 };
 
 void PrintTo(const DiskChange& c, std::ostream* os) { *os << c.name; }
@@ -192,7 +197,7 @@ TEST_P(RecordSaveBegin, RefusesARecordThatChangedAndNothingIsWritten) {
     return;
   }
   ASSERT_FALSE(save.ok());
-  EXPECT_EQ(save.error().error, SaveError::ChangedOnDisk);
+  EXPECT_EQ(save.error().error, c.error);
   EXPECT_EQ(save.error().path, item.path);
   EXPECT_EQ(ReadFile(item.path), before);
 
@@ -220,8 +225,16 @@ const DiskChange DiskChanges[] = {
     {"FirstByteOfRecord", [](const Item& i) { FlipByte(i, i.At(0)); }, true},
     {"LastByteOfRecord", [](const Item& i) { FlipByte(i, i.At(187)); }, true},
     {"ReplacedByAnotherFile", [](const Item& i) { ReplaceWith(i, ItemFileBytes(37, 10)); }, true},
-    {"CutInsideRecord", [](const Item& i) { fs::resize_file(i.path, i.At(187)); }, true},
-    {"CutBeforeRecord", [](const Item& i) { fs::resize_file(i.path, i.At(0)); }, true},
+    {"CutInsideRecord", [](const Item& i) { fs::resize_file(i.path, i.At(187)); }, true,
+     SaveError::CutShort},
+    {"CutBeforeRecord", [](const Item& i) { fs::resize_file(i.path, i.At(0)); }, true,
+     SaveError::CutShort},
+    // The record saved is whole, but the file holds no 35 records any more.
+    {"CutAfterRecord", [](const Item& i) { fs::resize_file(i.path, 6000); }, true,
+     SaveError::CutShort},
+    {"CutByOneByte", [](const Item& i) { fs::resize_file(i.path, 35 * 188 - 1); }, true,
+     SaveError::CutShort},
+    {"CutToTheWeapons", [](const Item& i) { fs::resize_file(i.path, 35 * 188); }, false},
     // Only the record being saved matters.
     {"NextRecordChanged", [](const Item& i) { FlipByte(i, i.At(188)); }, false},
     {"ReplacedBySameBytes", [](const Item& i) { ReplaceWith(i, i.bytes); }, false},
@@ -267,8 +280,17 @@ TEST_P(RecordSaveCannotOpen, RefusesWithoutBlocking) {
   EXPECT_EQ(save.error().path, path);
 }
 
+// Nothing at the path: it is said to be gone, not unwritable.
+TEST(RecordSaveBegin, TellsAFileNoLongerThere) {
+  Item item;
+  fs::rename(item.path, item.dir / "moved.def");
+  auto save = RecordSave::Begin(item.path, item.offset, item.record, item.identity);
+  ASSERT_FALSE(save.ok());
+  EXPECT_EQ(save.error().error, SaveError::NotThere);
+  EXPECT_EQ(save.error().path, item.path);
+}
+
 const UnopenableCase UnopenableCases[] = {
-    {"Missing", [](const TempDir& d) { return d / "missing.def"; }},
     {"EmptyPath", [](const TempDir&) { return fs::path(); }},
     {"Folder",
      [](const TempDir& d) {
@@ -564,6 +586,55 @@ TEST(RecordSaveBackup, RefusesTheItemFileItself) {
     EXPECT_EQ(fs::is_symlink(item.path), link);  // not replaced by a copy
     EXPECT_EQ(ReadFile(item.dir / "item.bak"), item.bytes);
   }
+}
+
+// The backup may be the only copy of the original: a file cut short or
+// changed by a writer that takes no lock, after Begin checked it (while the
+// question was asked, say), is never copied over it.
+TEST(RecordSaveBackup, NeverCopiesAFileThatIsNoLongerWholeOrTheOneChecked) {
+  struct Case {
+    std::string name;
+    std::function<void(const Item&)> change;
+    SaveError error;
+  };
+  const Case cases[] = {
+      {"CutShort", [](const Item& i) { fs::resize_file(i.path, 6000); }, SaveError::CutShort},
+      {"CutToNothing", [](const Item& i) { fs::resize_file(i.path, 0); }, SaveError::CutShort},
+      {"RecordChanged", [](const Item& i) { FlipByte(i, i.At(120)); }, SaveError::ChangedOnDisk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item item;
+    const fs::path backup = item.dir / "item.bak";
+    const Bytes oldBackup = ItemFileBytes(35, 4);
+    WriteFile(backup, oldBackup);
+    auto save = BeginOn(item);
+    c.change(item);
+
+    auto result = save.Backup(backup);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().error, c.error);
+    EXPECT_EQ(result.error().path, item.path);
+    EXPECT_EQ(ReadFile(backup), oldBackup);
+    EXPECT_EQ(EntriesIn(item.dir.path()), 2u);
+  }
+}
+
+// What the window tells before it asks: the reasons Backup would fail for.
+TEST(FindBackupObstacle, TellsWhyNoBackupCanBeMade) {
+  Item item;
+  const fs::path backup = item.dir / "item.bak";
+  EXPECT_EQ(FindBackupObstacle(item.path, backup), BackupObstacle::None);
+  WriteFile(backup, {1, 2, 3});
+  EXPECT_EQ(FindBackupObstacle(item.path, backup), BackupObstacle::None);
+  EXPECT_EQ(FindBackupObstacle(item.path, item.path), BackupObstacle::IsTheItemFile);
+  fs::create_directory(item.dir / "folder.bak");
+  EXPECT_EQ(FindBackupObstacle(item.path, item.dir / "folder.bak"), BackupObstacle::Folder);
+  fs::permissions(backup, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_EQ(FindBackupObstacle(item.path, backup), BackupObstacle::ReadOnly);
+  std::error_code ignored;
+  fs::permissions(backup, fs::perms::owner_write, fs::perm_options::add, ignored);
 }
 
 TEST(RecordSaveBackup, LeavesAloneWhateverHasATemporaryName) {

@@ -40,9 +40,13 @@ const ConversionCase ConversionCases[] = {
     {"1 2", NoFloat},
     {"- 1", NoFloat},
     {"+-1", NoFloat},
-    // Fractions: "." only, and a digit or the point is enough.
-    {".", 0.0f},
-    {"-.", -0.0f},
+    // Fractions: "." only, and a digit on either side of it is needed: a
+    // mark alone holds no number, it is never read as 0.
+    {".", NoFloat},
+    {"-.", NoFloat},
+    {"+.", NoFloat},
+    {" . ", NoFloat},
+    {"-", NoFloat},
     {"1.", 1.0f},
     {".5", 0.5f},
     {"-.5", -0.5f},
@@ -60,7 +64,8 @@ const ConversionCase ConversionCases[] = {
     {"1E", 1.0f},
     {"1e+", 1.0f},
     {"1E- ", 1.0f},
-    {".e5", 0.0f},
+    {".e5", NoFloat},
+    {"0.e5", 0.0f},
     {"E5", NoFloat},
     {"1e3x", NoFloat},
     {"1e3.5", NoFloat},
@@ -148,7 +153,7 @@ TEST(TextToWholeInt32, TakesOnlyAWholeNumberExactly) {
       {"7.9", '.', P::NotWhole},
       {"-0.5", '.', P::NotWhole},
       {".5", '.', P::NotWhole},
-      {".", '.', P::NotWhole},
+      {".", '.', P::NotANumber},  // a mark alone is no number at all
       {"7.", '.', P::NotWhole},
       {"4E+01", '.', P::NotWhole},
       {"1e3", '.', P::NotWhole},

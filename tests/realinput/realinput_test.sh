@@ -7,9 +7,12 @@
 # and Up on the weapon list (nothing asked: the typed values stay pending on
 # their weapon), saves from the keyboard once answering the
 # backup question with Escape (which must write nothing) and once with a
-# backup, types one more value and answers Alt+F4's question with Escape
-# (the editor stays) and File, Exit's with Discard, and compares the file's
-# bytes with the bytes the save must leave.
+# backup, compares the file's bytes with the bytes the save must leave, saves
+# once more answering every box with Enter (the backup must still hold the
+# original), cuts the file short under the editor and saves answering every
+# box with Enter (nothing may be asked, written or backed up), types one more
+# value and answers Alt+F4's question with Escape (the editor stays) and
+# File, Exit's with Discard.
 #
 # Usage: realinput_test.sh EDITOR MAKE_DEMO PATCHBYTES OUTPUT_DIR
 #
@@ -33,7 +36,7 @@ keep_going=${REALINPUT_CONTINUE:-0}
 source "$(dirname "${BASH_SOURCE[0]}")/../support/needtools.sh"
 # shellcheck source=../support/xdisplay.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xdisplay.sh"
-need_tools realinput_test "" Xvfb openbox xdotool xwininfo xprop import cmp od timeout
+need_tools realinput_test "" Xvfb openbox xdotool xwininfo xprop import cmp od timeout truncate
 
 mkdir -p "$output"
 run=$(mktemp -d "$output/run.XXXXXX")
@@ -262,7 +265,7 @@ typed=(
   "9x9"       # TotalRounds -> 99
   "colt.4ds"  # Object, shorter than the old text
   "64x0.5"    # Range -> 640.5
-  "q77.259"   # Damage: letter dropped, then the 5-character limit -> 77.25
+  "q77.2578125"  # Damage: letter dropped -> 77.2578125, longer than the 5 characters once taken
   "2r50"      # BurstRateMS -> 250
   "3ab100"    # ReloadRateMS -> 3100
   "7"         # SoundType: completes to "70 Colt 1911" -> 70
@@ -357,7 +360,7 @@ expect=(
   "96 int32 12"
   "100 int32 99"
   "116 float32 640.5"
-  "120 float32 77.25"
+  "120 float32 77.2578125"
   "144 int32 250"
   "152 int32 3100"
 )
@@ -401,8 +404,72 @@ if [[ -f "$run/predmety.bak" ]] && ! cmp -s "$run/original.def" "$run/predmety.b
   fail "predmety.bak differs from the original file"
 fi
 
+# Presses Return on the focused Save button, then Return on every box that
+# comes, until none comes for two seconds; the boxes' titles, one a line, in
+# the variable named $1.
+save_answering_enter() {
+  local -n titles=$1
+  titles=()
+  key Return
+  local w seen=" "
+  while :; do
+    local deadline=$((SECONDS + 2)) found=""
+    while ((SECONDS < deadline)); do
+      for w in $(others); do
+        [[ "$seen" == *" $w "* ]] && continue
+        # Only boxes: the All Weapons window stays open behind.
+        [[ "$(xdotool getwindowname "$w" 2>/dev/null)" =~ ^(Confirm|$main_title)$ ]] && found=$w
+      done
+      [[ -n "$found" ]] && break
+      sleep 0.1
+    done
+    [[ -z "$found" ]] && break
+    wait_until active_is "$found" || fail "a box did not get the focus" fatal
+    titles+=("$(xdotool getwindowname "$found")")
+    shot "box-$((${#titles[@]}))"
+    key Return
+    wait_until gone "$found" || fail "a box stayed open after Enter" fatal
+    seen+="$found "
+  done
+  wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
+}
+
 # ---------------------------------------------------------------- 11
-step="11 (a value typed, then Alt+F4: asked; Escape keeps the editor open)"
+step="11 (a second save answered with Enter on every box: the backup keeps the original)"
+# From Save, Tab to RoundsPerClip, a new value, Shift+Tab back to Save.
+key Tab Home shift+End
+type_text "4"
+key shift+Tab
+sleep 0.2
+save_answering_enter boxes
+shot second-save
+[[ "${boxes[*]}" == "Confirm $main_title" ]] ||
+  fail "the second save showed '${boxes[*]}', not the backup question and the message"
+"$patchbytes" "$run/expected.def" $((record + 96)) int32 4 ||
+  fail "could not build the expected file" fatal
+cmp -s "$run/expected.def" "$run/predmety.def" ||
+  fail "the second save did not write RoundsPerClip 4 alone"
+cmp -s "$run/original.def" "$run/predmety.bak" ||
+  fail "Enter on the second backup question replaced predmety.bak, the copy of the original"
+
+# ---------------------------------------------------------------- 12
+step="12 (the file cut short under the editor; Save and Enter on every box: nothing written)"
+key Tab Home shift+End
+type_text "5"
+key shift+Tab
+truncate -s 6000 "$run/predmety.def"
+cp "$run/predmety.def" "$run/cut.def"
+sleep 0.5
+save_answering_enter boxes
+shot cut-save
+[[ "${boxes[*]}" == "$main_title" ]] ||
+  fail "Save of a file cut short showed '${boxes[*]}', not one message"
+cmp -s "$run/cut.def" "$run/predmety.def" || fail "Save wrote into the file cut short"
+cmp -s "$run/original.def" "$run/predmety.bak" ||
+  fail "Save of the file cut short replaced predmety.bak, the copy of the original"
+
+# ---------------------------------------------------------------- 13
+step="13 (a value typed, then Alt+F4: asked; Escape keeps the editor open)"
 cp "$run/predmety.def" "$run/saved.def"
 key Tab Home shift+End  # from Save to RoundsPerClip
 type_text "3"
@@ -415,8 +482,8 @@ sleep 0.5
 kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended although the close was cancelled" fatal
 wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
 
-# ---------------------------------------------------------------- 12
-step="12 (File, Exit from the keyboard; Discard the typed value)"
+# ---------------------------------------------------------------- 14
+step="14 (File, Exit from the keyboard; Discard the typed value)"
 key alt+f
 wait_until count_over "$resting" || fail "Alt+F opened no menu" fatal
 key e
@@ -441,5 +508,5 @@ if ((${#failures[@]} > 0)); then
 fi
 passed=1
 say "passed: opened, picked, picked from the table, typed ten values, kept them on a pick," \
-  "cancelled a save, saved with backup, kept a value on Alt+F4, discarded it on exit;" \
-  "bytes as expected"
+  "cancelled a save, saved with backup, kept the backup on a second save with Enter," \
+  "refused a file cut short, kept a value on Alt+F4, discarded it on exit; bytes as expected"

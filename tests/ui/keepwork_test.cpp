@@ -129,6 +129,43 @@ class KeepWorkTest : public QObject {
   }
 
  private slots:
+  // Two weapons of one name: the question says which by its index.
+  void theQuestionTellsWeaponsOfOneNameApart() {
+    Weapon a, b;
+    a.name = b.name = "Twin";
+    EditorWithFile editor({a, b});
+    pickWeapon(editor.form, 1);
+    QVERIFY(typeInto(child<QLineEdit>(editor.form, "EditRoundsPerClip"), "77"));
+    const auto seen = editor.driver.run([&] { trigger(editor.form, "ExitMenu"); }, {Escape});
+    QCOMPARE(Kinds(seen), QStringList{"SaveChanges"});
+    QCOMPARE(seen[0].text, QStringLiteral("Save the changes to Twin (index 1) in items.def?"));
+  }
+
+  // Another program wrote just the value typed: nothing is pending any
+  // more, and nothing is said about edits kept.
+  void noWordWhenAnotherProgramWroteTheTypedValue() {
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    QCOMPARE(Title(editor.form), "items.def* - " + AppTitle);
+    WriteFile(editor.file, WithRounds(editor.original, 0, 77));
+    QVERIFY(editor.driver.run([&] { ComeBackFromElsewhere(editor.form); }).empty());
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
+    QCOMPARE(Title(editor.form), "items.def - " + AppTitle);
+    QCOMPARE(Kinds(editor.save({Return})), QStringList{"PlainMessage"});
+  }
+
+  // The window follows the file while it stays active, too: another
+  // program's change shows with nobody switching windows.
+  void theWindowFollowsTheFileWhileActive() {
+    Editor editor;
+    activate(&editor.form);
+    Bytes changed = editor.original;
+    changed[2 * 188] = 'Z';  // Charlie's name
+    WriteFile(editor.file, changed);
+    QTRY_COMPARE_WITH_TIMEOUT(editor.names()->itemText(2), QStringLiteral("Zharlie"), 5000);
+    QVERIFY(editor.form.isActiveWindow());
+  }
+
   void everyWayOfReplacingEditsAsksFirst_data() {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("answer");
@@ -362,8 +399,12 @@ class KeepWorkTest : public QObject {
 
     const auto refused = editor.save({Return});
     QCOMPARE(Kinds(refused), QStringList{"PlainMessage"});
+    // One message: what happened, and what the next Save does; no advice
+    // to open the file again, which the window has done.
     QCOMPARE(refused[0].text,
-             "file changed on disk since it was read; open it again: " + qpath(editor.file));
+             QStringLiteral("items.def was replaced by another file since it was read, so nothing "
+                            "was saved. The values you have not edited now show the file's; your "
+                            "edits are kept, and Save writes them into the file as it now is."));
     QVERIFY(ReadFile(editor.file) == editor.original);
     QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
 

@@ -141,49 +141,49 @@ class MainFormTest : public QObject {
          "RoundsPerClip",
          {16, 40, 97, 21},
          "EditRoundsPerClip",
-         {120, 40, 42, 21},
+         {120, 40, 105, 21},
          "Total rounds per clip/round",
          true},
         {"LabelTotalRounds",
          "TotalRounds",
          {16, 64, 97, 21},
          "EditTotalRounds",
-         {120, 64, 42, 21},
+         {120, 64, 105, 21},
          "Total Rounds",
          true},
         {"LabelRange",
          "Range",
          {16, 88, 97, 21},
          "EditRange",
-         {120, 88, 42, 21},
+         {120, 88, 105, 21},
          "Range of weapon",
          true},
         {"LabelDamage",
          "Damage",
          {16, 112, 97, 21},
          "EditDamage",
-         {120, 112, 42, 21},
+         {120, 112, 105, 21},
          "Total damage inflicted by weapon",
          true},
         {"LabelBurstRateMS",
          "BurstRateMS",
          {240, 16, 97, 21},
          "EditBurstRateMS",
-         {360, 16, 42, 21},
+         {360, 16, 105, 21},
          "Rate that the rounds shoot in milliseconds",
          true},
         {"LabelReloadRateMS",
          "ReloadRateMS",
          {240, 40, 89, 21},
          "EditReloadRateMS",
-         {360, 40, 42, 21},
+         {360, 40, 105, 21},
          "Rate that the weapon reloads in milliseconds",
          false},
         {"LabelRecoilStyle",
          "RecoilStyle",
          {240, 64, 73, 21},
          "EditRecoilStyle",
-         {360, 64, 42, 21},
+         {360, 64, 105, 21},
          "Type of recoil the weapon produces (0-7)",
          true},
         {"LabelSoundType",
@@ -338,12 +338,13 @@ class MainFormTest : public QObject {
     for (const QString& edit : numeric) {
       QTest::newRow(qPrintable(edit + " digits")) << edit << "123"
                                                   << "123";
-      QTest::newRow(qPrintable(edit + " letters and signs")) << edit << "a-1b+2e-"
-                                                             << "-12";
+      // Range and Damage take an exponent too, as their values show one.
+      const bool decimal = edit == "EditRange" || edit == "EditDamage";
+      QTest::newRow(qPrintable(edit + " letters and signs"))
+          << edit << "a-1b+2e-" << (decimal ? "-12e-" : "-12");
       QTest::newRow(qPrintable(edit + " one point")) << edit << "1..5"
                                                      << "1.5";
       // The integers keep the point typeable, so Save can refuse a fraction by name.
-      const bool decimal = edit == "EditRange" || edit == "EditDamage";
       QTest::newRow(qPrintable(edit + " blank and comma"))
           << edit << " 1,2" << (decimal ? "1,2" : "12");
     }
@@ -365,9 +366,23 @@ class MainFormTest : public QObject {
     QTest::newRow("RecoilStyle one character") << "EditRecoilStyle"
                                                << "57"
                                                << "5";
-    QTest::newRow("five characters at most") << "EditDamage"
-                                             << "1234567"
-                                             << "12345";
+    // Every value a field can store can be typed: an int32's longest text,
+    // a float's longest shortest text, and one with an exponent.
+    QTest::newRow("eleven characters in a whole number") << "EditTotalRounds"
+                                                         << "-21474836489"
+                                                         << "-2147483648";
+    QTest::newRow("eleven in RoundsPerClip") << "EditRoundsPerClip"
+                                             << "100000"
+                                             << "100000";
+    QTest::newRow("22 characters in a float") << "EditDamage"
+                                              << "-1234567890123456789012"
+                                              << "-123456789012345678901";
+    QTest::newRow("a float's exponent") << "EditRange"
+                                        << "1.5e-07"
+                                        << "1.5e-07";
+    QTest::newRow("one exponent only") << "EditRange"
+                                       << "1e5e5"
+                                       << "1e55";
     QTest::newRow("Object takes anything") << "EditObject"
                                            << "Gun-1 b,x"
                                            << "Gun-1 b,x";
@@ -411,10 +426,10 @@ class MainFormTest : public QObject {
       const char* result;
     };
     const Paste pastes[] = {
-        {"999", "12999"}, {"3.5", "123.5"},
-        {"-40", "12"},     // a minus inside the number: refused whole
-        {"-1e20", "12"},   // an exponent
-        {"123456", "12"},  // longer than the edit takes: not cut
+        {"999", "12999"},     {"3.5", "123.5"},
+        {"-40", "12"},         // a minus inside the number: refused whole
+        {"-1e20", "12"},       // an exponent
+        {"1234567890", "12"},  // longer than the edit takes: not cut
     };
     for (const Paste& paste : pastes) {
       QVERIFY(typeInto(edit, "12"));
@@ -447,37 +462,32 @@ class MainFormTest : public QObject {
 
   void programTextIsNotCutAndCanBeShortened() {
     Weapon big;
-    big.roundsPerClip = 123456;
+    big.recoilStyle = 123;
     big.object = "abcdefghijklmnop";
     Loaded loaded({big});
-    auto* rounds = child<QLineEdit>(loaded.form, "EditRoundsPerClip");
-    QCOMPARE(rounds->text(), QStringLiteral("123456"));
+    auto* recoil = child<QLineEdit>(loaded.form, "EditRecoilStyle");
+    QCOMPARE(recoil->text(), QStringLiteral("123"));
     // Over the limit: typing adds nothing, but deleting works.
-    QVERIFY(focusByClick(rounds));
+    QVERIFY(focusByClick(recoil));
     pressKey(Qt::Key_End);
-    QVERIFY(typeKeys(rounds, "7"));
-    QCOMPARE(rounds->text(), QStringLiteral("123456"));
-    QVERIFY(typeKeys(rounds, "\b"));
-    QCOMPARE(rounds->text(), QStringLiteral("12345"));
-    QVERIFY(typeKeys(rounds, "\b9"));
-    QCOMPARE(rounds->text(), QStringLiteral("12349"));
-    QVERIFY(typeKeys(rounds, "9"));
-    QCOMPARE(rounds->text(), QStringLiteral("12349"));
+    QVERIFY(typeKeys(recoil, "7"));
+    QCOMPARE(recoil->text(), QStringLiteral("123"));
+    QVERIFY(typeKeys(recoil, "\b"));
+    QCOMPARE(recoil->text(), QStringLiteral("12"));
+    QVERIFY(typeKeys(recoil, "9"));
+    QCOMPARE(recoil->text(), QStringLiteral("12"));
     QCOMPARE(child<QLineEdit>(loaded.form, "EditObject")->text(),
              QStringLiteral("abcdefghijklmnop"));
   }
 
   void longValuesShowFromTheirFirstCharacter() {
     Weapon wide, other;
-    wide.roundsPerClip = -2147483647 - 1;
-    wide.totalRounds = 12345678;
-    wide.range = 3e9f;  // shown as -1294967296
     wide.object = "wwwwmmmmwwwwmmmm";
     Loaded loaded({wide, other});
     // Shown again after another record, too.
     pickWeapon(loaded.form, 1);
     pickWeapon(loaded.form, 0);
-    for (const char* name : {"EditRoundsPerClip", "EditTotalRounds", "EditRange", "EditObject"}) {
+    for (const char* name : {"EditObject"}) {
       auto* edit = child<QLineEdit>(loaded.form, name);
       QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width(), name);
       // The cursor before the first character sits at the edit's left edge:

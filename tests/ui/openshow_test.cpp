@@ -74,6 +74,44 @@ std::pair<bool, std::vector<SeenDialog>> Drop(TMainForm& form, DialogDriver& dri
   return {true, driver.run([&] { QApplication::sendEvent(&form, &drop); }, std::move(answers))};
 }
 
+// Whether an edit shows its whole text, as a person sees it: with the
+// cursor at the end the first character is still at the left edge, and at
+// the start the last is still in sight.
+bool ShowsWhole(QLineEdit* edit) {
+  if (!focusByClick(edit)) return false;
+  const QPoint left(edit->contentsRect().left() + 1, edit->height() / 2);
+  const QPoint right(edit->contentsRect().right() - 1, edit->height() / 2);
+  pressKey(Qt::Key_End);
+  const bool startSeen = edit->cursorPositionAt(left) == 0;
+  pressKey(Qt::Key_Home);
+  const bool endSeen = edit->cursorPositionAt(right) == edit->text().size();
+  return startSeen && endSeen;
+}
+
+// Drags `data` onto the middle of `control` and drops it there, as the
+// platform delivers a drag: to the widget under the pointer, then on up to
+// the first that takes it. Whether one took it, and the dialogs the drop
+// opened.
+std::pair<bool, std::vector<SeenDialog>> DropOn(QWidget* control, DialogDriver& driver,
+                                                QMimeData& data) {
+  QWidget* window = control->window();
+  const QPoint atWindow = control->mapTo(window, control->rect().center());
+  QWidget* target = window->childAt(atWindow);
+  for (; target; target = target->parentWidget()) {
+    if (!target->acceptDrops()) continue;
+    const QPoint at = target->mapFrom(window, atWindow);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (enter.isAccepted()) break;
+  }
+  if (!target) return {false, {}};
+  const QPoint at = target->mapFrom(window, atWindow);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  return {true, driver.run([&] { QApplication::sendEvent(target, &drop); })};
+}
+
 }  // namespace
 
 class OpenShowTest : public QObject {
@@ -317,6 +355,60 @@ class OpenShowTest : public QObject {
              opens ? QStringLiteral("Dropped Gun") : QStringLiteral("Weapon 0"));
   }
 
+  // A file dropped on a box opens as on the rest of the window, never
+  // pasted as its address; text dropped on an edit stays text.
+  void aFileDroppedOnABoxOpens_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Damage") << "EditDamage";
+    QTest::newRow("Object") << "EditObject";
+    QTest::newRow("SoundType") << "SoundTypeBox";
+    QTest::newRow("the weapon list") << "WeaponNameBox";
+  }
+
+  void aFileDroppedOnABoxOpens() {
+    QFETCH(QString, control);
+    TempDir dir;
+    WriteItemFile(dir / "first.def", {});
+    Weapon dropped;
+    dropped.name = "Dropped Gun";
+    WriteItemFile(dir / "other.def", {dropped});
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    QCOMPARE(openFile(form, dir / "first.def", driver).size(), std::size_t{1});
+    QWidget* box = child<QWidget>(form, qPrintable(control));
+    const QString sound = child<QComboBox>(form, "SoundTypeBox")->currentText();
+
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(qpath(dir / "other.def"))});
+    file.setText(QUrl::fromLocalFile(qpath(dir / "other.def")).toString());
+    const auto [taken, seen] = DropOn(box, driver, file);
+    QVERIFY(taken);
+    QVERIFY(seen.empty());
+    QCOMPARE(form.GetDefFileName(), qpath(dir / "other.def"));
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentText(), QStringLiteral("Dropped Gun"));
+    QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->currentText(), sound);
+    QVERIFY(!form.isWindowModified());
+
+    // Two files dropped on a box are refused there too, not pasted.
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(qpath(dir / "first.def")),
+                 QUrl::fromLocalFile(qpath(dir / "other.def"))});
+    two.setText(QStringLiteral("two files"));
+    QCOMPARE(DropOn(box, driver, two).first, false);
+    QCOMPARE(form.GetDefFileName(), qpath(dir / "other.def"));
+    QVERIFY(!form.isWindowModified());
+
+    // Text is text.
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+      QMimeData text;
+      text.setText(QStringLiteral("42"));
+      QVERIFY(typeInto(edit, QString()));
+      QCOMPARE(DropOn(edit, driver, text).first, true);
+      QCOMPARE(edit->text(), QStringLiteral("42"));
+    }
+  }
+
   // The backup beside the file, and the file's name in the title, with the
   // mark of unsaved edits after it.
   void backupPathAndTitle_data() {
@@ -377,7 +469,12 @@ class OpenShowTest : public QObject {
     QTest::newRow("0.4") << 0.4f << "0.4";
     QTest::newRow("integral") << 25.0f << "25";
     QTest::newRow("3e9 in digits") << 3e9f << "3000000000";
-    QTest::newRow("1e20 in digits") << 1e20f << "100000000000000000000";
+    QTest::newRow("1e14 in digits") << 1e14f << "100000000000000";
+    // Too wide for the edit in digits: the same value with an exponent.
+    QTest::newRow("1e20 with an exponent") << 1e20f << "1e+20";
+    QTest::newRow("-1.2345679e+20") << -1.2345679e20f << "-1.2345679e+20";
+    QTest::newRow("0.000001") << 0.000001f << "0.000001";
+    QTest::newRow("0.33333334") << 0.33333334f << "0.33333334";
     QTest::newRow("beyond, an exponent") << std::numeric_limits<float>::max() << "3.4028235e+38";
     QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << "NaN(0x7FC00000)";
     QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "Infinity";
@@ -398,6 +495,44 @@ class OpenShowTest : public QObject {
     QCOMPARE(child<QLineEdit>(form, "EditRange")->text(), shown);
     QCOMPARE(child<QLineEdit>(form, "EditDamage")->text(), shown);
     QVERIFY(!form.RecordChanged(0));
+    QVERIFY(!form.isWindowModified());
+    for (const char* name : {"EditRange", "EditDamage"}) {
+      QVERIFY2(ShowsWhole(child<QLineEdit>(form, name)), name);
+    }
+  }
+
+  // Every value is seen whole in its edit, without scrolling: the longest
+  // of each kind, the floats with an exponent where digits would not fit.
+  void everyValueShowsWhole() {
+    TempDir dir;
+    Weapon wide;
+    wide.roundsPerClip = std::numeric_limits<std::int32_t>::min();
+    wide.totalRounds = std::numeric_limits<std::int32_t>::max();
+    wide.range = -1.23456789e20f;
+    wide.damage = -1.17549435e-38f;
+    wide.burstRateMS = -2000000000;
+    wide.reloadRateMS = -1999999999;
+    wide.recoilStyle = std::numeric_limits<std::int32_t>::min();
+    Weapon narrow;
+    narrow.range = -0.0000012345678f;
+    narrow.damage = -123456789.0f;
+    WriteItemFile(dir / "items.def", {wide, narrow});
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    openFile(form, dir / "items.def", driver);
+    for (int record : {0, 1}) {
+      if (record > 0) pickWeapon(form, record);
+      for (const char* name : {"EditRoundsPerClip", "EditTotalRounds", "EditRange", "EditDamage",
+                               "EditBurstRateMS", "EditReloadRateMS", "EditRecoilStyle"}) {
+        QVERIFY2(ShowsWhole(child<QLineEdit>(form, name)), name);
+      }
+      QVERIFY(!form.isWindowModified());
+      if (record == 0) {
+        QCOMPARE(child<QLineEdit>(form, "EditRecoilStyle")->text(), QStringLiteral("-2147483648"));
+        QCOMPARE(child<QLineEdit>(form, "EditRange")->text(), QStringLiteral("-1.2345679e+20"));
+      }
+    }
   }
 
   void pickingAWeaponShowsIt() {
@@ -565,8 +700,15 @@ class OpenShowTest : public QObject {
     // that is none is a change, which a save refuses by name.
     QTest::newRow("same integer") << "EditRoundsPerClip"
                                   << "30" << false;
+    // The same value typed another way is no change.
     QTest::newRow("leading zero") << "EditRoundsPerClip"
                                   << "030" << false;
+    QTest::newRow("a point and a zero") << "EditRoundsPerClip"
+                                        << "30.0" << false;
+    QTest::newRow("a fraction") << "EditRoundsPerClip"
+                                << "30.5" << true;
+    QTest::newRow("a mark alone") << "EditRoundsPerClip"
+                                  << "." << true;
     QTest::newRow("other integer") << "EditRoundsPerClip"
                                    << "31" << true;
     QTest::newRow("emptied") << "EditRoundsPerClip"
@@ -575,6 +717,12 @@ class OpenShowTest : public QObject {
                                     << "25" << false;
     QTest::newRow("decimal point") << "EditDamage"
                                    << "25.0" << false;
+    QTest::newRow("decimal comma") << "EditDamage"
+                                   << "25,00" << false;
+    QTest::newRow("an exponent") << "EditDamage"
+                                 << "2.5e1" << false;
+    QTest::newRow("minus zero is another float") << "EditRange"
+                                                 << "-0" << true;
     QTest::newRow("fraction to its integer part") << "EditRange"
                                                   << "150" << true;
     QTest::newRow("same object") << "EditObject"

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstring>
 
@@ -25,9 +26,15 @@ using Answer = DialogDriver::Answer;
 
 namespace {
 
-const Answer Yes = DialogDriver::pressKey(Qt::Key_Return);  // the default button
-const Answer No = DialogDriver::pressKey(Qt::Key_N);        // the access key of "&No"
+const Answer Enter = DialogDriver::pressKey(Qt::Key_Return);  // the default button
+const Answer Yes = DialogDriver::pressKey(Qt::Key_Y);         // the access key of "&Yes"
+const Answer No = DialogDriver::pressKey(Qt::Key_N);          // the access key of "&No"
 const Answer Ok = DialogDriver::pressKey(Qt::Key_Return);
+
+// The line under the backup question once this run has made the backup.
+const QRegularExpression MadeThisRun(
+    QStringLiteral("^items\\.bak holds items\\.def as it was before your (first )?save at "
+                   "[0-9]{2}:[0-9]{2}; Yes replaces it\\.$"));
 
 QStringList Texts(const std::vector<SeenDialog>& seen) {
   QStringList texts;
@@ -83,6 +90,9 @@ void CheckListSave(Editor& editor, const QString& box, const QString& text, int 
       saved < 0 ? editor.original : With(burst, offset, tarvoss::Int32Bytes(saved));
   if (saved < 0) {
     QCOMPARE(Texts(editor.save({Ok})), QStringList{NotInList(box, text)});
+    // Back in the list to mend it.
+    activate(&editor.form);
+    QCOMPARE(QApplication::focusWidget(), editor.box(qPrintable(box)));
   } else if (saved == before && !other) {
     // No row chosen, or the same code: nothing to write.
     QCOMPARE(Texts(editor.save({Ok})),
@@ -371,27 +381,80 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.dir / "items.bak") == withRecoil);
     QVERIFY(ReadFile(editor.file) == With(withRecoil, 120, tarvoss::Float32Bytes(30.0f)));
 
-    // Asked again on every save that writes something; the backup follows.
+    // Asked again on every save that writes something; now that this run
+    // has made the backup, it says what that holds, and Yes must be chosen.
     const Bytes beforeSecond = ReadFile(editor.file);
     QVERIFY(typeInto(editor.edit("EditDamage"), "31"));
     seen = editor.save({Yes, Ok});
     QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY2(MadeThisRun.match(seen[0].informative).hasMatch(), qPrintable(seen[0].informative));
+    QVERIFY(!seen[0].informative.contains(QStringLiteral("first save")));
+    QVERIFY(ReadFile(editor.dir / "items.bak") == beforeSecond);
+
+    // Another run of the editor on the file says how the backup differs:
+    // two more values of another weapon, and a name, saved without a backup.
+    TMainForm other;
+    other.show();
+    QCOMPARE(openFile(other, editor.file, editor.driver).size(), std::size_t{1});
+    pickWeapon(other, 4);
+    QVERIFY(typeInto(child<QLineEdit>(other, "EditRange"), "9"));
+    QVERIFY(typeInto(child<QLineEdit>(other, "EditTotalRounds"), "9"));
+    seen = editor.driver.run([&] { click(child<QPushButton>(other, "SaveButton")); }, {No, Ok});
     QCOMPARE(seen[0].informative, QStringLiteral("items.bak already exists and differs from "
                                                  "items.def in 1 value of 1 weapon; Yes "
                                                  "replaces it."));
-    QVERIFY(ReadFile(editor.dir / "items.bak") == beforeSecond);
-
-    // Two more values of another weapon, saved without a backup, then one.
-    pickWeapon(editor.form, 4);
-    QVERIFY(typeInto(editor.edit("EditRange"), "9"));
-    QVERIFY(typeInto(editor.edit("EditTotalRounds"), "9"));
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QVERIFY(typeInto(editor.edit("EditTotalRounds"), "8"));
-    seen = editor.save({No, Ok});
+    Bytes renamed = ReadFile(editor.file);
+    renamed[6 * 188] = 'X';  // a name, as another program may change it
+    tarvoss::testing::WriteFile(editor.file, renamed);
+    QVERIFY(typeInto(child<QLineEdit>(other, "EditTotalRounds"), "8"));
+    seen = editor.driver.run([&] { click(child<QPushButton>(other, "SaveButton")); }, {No, Ok});
     QCOMPARE(seen[0].informative, QStringLiteral("items.bak already exists and differs from "
-                                                 "items.def in 3 values of 2 weapons; Yes "
+                                                 "items.def in 4 values of 3 weapons; Yes "
                                                  "replaces it."));
     QVERIFY(ReadFile(editor.dir / "items.bak") == beforeSecond);
+  }
+
+  // Once this run has made the backup, which may be the only copy of the
+  // file as it was, Enter on a later question keeps it: No is the default
+  // then, and the question says what the backup holds. The first question
+  // of the run keeps Yes.
+  void aBackupThisRunMadeIsKeptByEnter() {
+    Editor editor;
+    QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
+    auto seen = editor.save({Enter, Ok});
+    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(seen[0].informative, QString());
+    QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
+
+    QVERIFY(typeInto(editor.edit("EditRange"), "31"));
+    seen = editor.save({Enter, Ok});
+    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY2(MadeThisRun.match(seen[0].informative).hasMatch(), qPrintable(seen[0].informative));
+    QVERIFY(seen[0].informative.contains(QStringLiteral("first save")));
+    QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
+    const Bytes twice = ReadFile(editor.file);
+    QVERIFY(twice == With(With(editor.original, 120, tarvoss::Float32Bytes(30.0f)), 116,
+                          tarvoss::Float32Bytes(31.0f)));
+
+    // Chosen on purpose, Yes replaces it; the next question says so.
+    QVERIFY(typeInto(editor.edit("EditRange"), "32"));
+    QCOMPARE(Texts(editor.save({Yes, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY(ReadFile(editor.dir / "items.bak") == twice);
+    QVERIFY(typeInto(editor.edit("EditRange"), "33"));
+    seen = editor.save({Enter, Ok});
+    QVERIFY2(MadeThisRun.match(seen[0].informative).hasMatch(), qPrintable(seen[0].informative));
+    QVERIFY(!seen[0].informative.contains(QStringLiteral("first save")));
+    QVERIFY(ReadFile(editor.dir / "items.bak") == twice);
+
+    // A backup gone since, or put there by another program, is no longer
+    // the one this run made: gone, Yes is the default again.
+    std::filesystem::remove(editor.dir / "items.bak");
+    const Bytes beforeLast = ReadFile(editor.file);
+    QVERIFY(typeInto(editor.edit("EditRange"), "34"));
+    seen = editor.save({Enter, Ok});
+    QCOMPARE(seen[0].informative, QString());
+    QVERIFY(ReadFile(editor.dir / "items.bak") == beforeLast);
   }
 
   // The backup question's three answers: Enter is Yes, N is No; Escape and
@@ -452,6 +515,31 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(12.5f)));
   }
 
+  // The same value typed another way is no change: no mark in the title,
+  // no question on a pick, and Save asks nothing and leaves the backup.
+  void theSameValueTypedAnotherWayIsNoChange() {
+    Weapon weapon;
+    weapon.damage = 33.25f;
+    weapon.roundsPerClip = 6;
+    Editor editor({weapon});
+    const Bytes oldBackup(10, 0x55);
+    tarvoss::testing::WriteFile(editor.dir / "items.bak", oldBackup);
+    QVERIFY(typeInto(editor.edit("EditDamage"), "33,25"));
+    QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "6.0"));
+    QVERIFY(typeInto(editor.edit("EditTotalRounds"), "048"));
+    QVERIFY(!editor.form.isWindowModified());
+    QCOMPARE(Texts(editor.save({Ok})),
+             QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+    QVERIFY(ReadFile(editor.dir / "items.bak") == oldBackup);
+    QVERIFY(ReadFile(editor.file) == editor.original);
+    QVERIFY(editor.driver.run([&] { pickWeapon(editor.form, 1); }).empty());
+    QCOMPARE(editor.form.GetShownRecord(), 1);
+
+    // A text that converts to another value, or not at all, is a change.
+    QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "6.5"));
+    QVERIFY(editor.form.isWindowModified());
+  }
+
   void nothingChangedSavesNothing() {
     Editor editor;
     QCOMPARE(Texts(editor.save({Ok})),
@@ -478,9 +566,16 @@ class SaveTest : public QObject {
     QTest::newRow("a fraction in an integer") << "EditTotalRounds"
                                               << "7.9"
                                               << "TotalRounds takes whole numbers: 7.9";
+    // A mark alone holds no number: never saved as 0.
     QTest::newRow("a point alone") << "EditBurstRateMS"
                                    << "."
-                                   << "BurstRateMS takes whole numbers: .";
+                                   << "BurstRateMS: '.' is not a valid floating point value";
+    QTest::newRow("a comma alone") << "EditDamage"
+                                   << ","
+                                   << "Damage: ',' is not a valid floating point value";
+    QTest::newRow("a minus and a point") << "EditRange"
+                                         << "-."
+                                         << "Range: '-.' is not a valid floating point value";
     QTest::newRow("grouping") << "EditReloadRateMS"
                               << "2.600"
                               << "ReloadRateMS takes whole numbers: 2.600";
@@ -504,6 +599,9 @@ class SaveTest : public QObject {
     QCOMPARE(Texts(seen), QStringList{"StandardError: " + message});
     QCOMPARE(seen[0].icon, QMessageBox::Critical);
     QCOMPARE(seen[0].title, AppTitle);
+    // The focus is where the person mends it, once the window is back.
+    activate(&editor.form);
+    QCOMPARE(QApplication::focusWidget(), editor.edit(qPrintable(control)));
     QVERIFY(ReadFile(editor.file) == editor.original);
     QVERIFY(editor.form.GetRecords() == before);
     QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
@@ -519,12 +617,18 @@ class SaveTest : public QObject {
     Editor editor({}, "items.bak");
     QCOMPARE(editor.form.GetBackupFileName(), editor.form.GetDefFileName());
     QVERIFY(typeInto(editor.edit("EditRange"), "500"));
-    QCOMPARE(Texts(editor.save({Yes, Ok})),
+    const auto seen = editor.save({Yes, Ok});
+    QCOMPARE(Texts(seen),
              (QStringList{Confirm("items.bak", "items.bak"),
                           "PlainMessage: unable to make backup copy " + qpath(editor.file)}));
+    // Said before it is asked; Enter does not lead to the failure.
+    QCOMPARE(seen[0].informative,
+             QStringLiteral("No backup can be made: items.bak is the file open. No saves without "
+                            "one."));
     QVERIFY(ReadFile(editor.file) == editor.original);
 
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.bak", "items.bak"), Saved}));
+    QCOMPARE(Texts(editor.save({Enter, Ok})),
+             (QStringList{Confirm("items.bak", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) == With(editor.original, 116, tarvoss::Float32Bytes(500.0f)));
     QCOMPARE(std::distance(std::filesystem::directory_iterator(editor.dir.path()),
                            std::filesystem::directory_iterator()),
@@ -537,12 +641,20 @@ class SaveTest : public QObject {
   void aFileChangedOnDiskIsNotWritten_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("phrase");  // "" for a save that goes on
-    const QString changed = "file changed on disk since it was read; open it again: ";
+    const QString changed = "";           // said with what was read again
     const QString cannotOpen = "unable to open file for writing ";
     QTest::newRow("a byte of the record") << "edited" << changed;
     QTest::newRow("replaced by another file") << "replaced" << changed;
-    QTest::newRow("cut short") << "cut" << changed;
-    QTest::newRow("removed") << "removed" << cannotOpen;
+    QTest::newRow("cut short")
+        << "cut"
+        << "file cut short, it no longer holds 35 weapon records; nothing was written: ";
+    // Cut after the record saved: still no whole item file to write, or to
+    // copy over a backup.
+    QTest::newRow("cut after the record")
+        << "cut after"
+        << "file cut short, it no longer holds 35 weapon records; nothing was written: ";
+    QTest::newRow("removed") << "removed"
+                             << "file no longer there, moved or deleted since it was read: ";
 #ifndef _WIN32
     QTest::newRow("a pipe in its place") << "pipe" << cannotOpen;
 #endif
@@ -563,6 +675,7 @@ class SaveTest : public QObject {
     if (change == "edited") onDisk[150] ^= 0x01;
     if (change == "other") onDisk[188 + 150] ^= 0x01;
     if (change == "cut") onDisk.resize(100);
+    if (change == "cut after") onDisk.resize(6000);
     // Renamed over the file, as a program replacing it does; edits are made
     // in the file itself. The file is never removed, only moved aside: a new
     // file would get its number back on some file systems and not on others,
@@ -587,25 +700,30 @@ class SaveTest : public QObject {
     }
     const auto held = editor.form.GetRecords();
 
-    if (phrase.isEmpty()) {
+    if (change == "other") {
       QCOMPARE(Texts(editor.save({No, Ok})),
                (QStringList{Confirm("items.def", "items.bak"), Saved}));
       QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)), (std::vector<std::size_t>{84, 100}));
       return;
     }
     // A file that reads as another record is taken in after the refusal, the
-    // edits kept and the person told; one that cannot be read is not.
+    // edits kept, and one message says so and what the next Save does; one
+    // that cannot be read is not taken in.
     const bool takenIn = change == "edited" || change == "replaced";
-    QStringList expected{"PlainMessage: " + phrase + qpath(editor.file)};
+    QStringList expected;
     const QString kept =
-        " The values you have not edited now show the file's; your edits are kept.";
+        " The values you have not edited now show the file's; your edits are kept, and Save "
+        "writes them into the file as it now is.";
     if (change == "edited") {
-      expected << "PlainMessage: Weapon 0 was changed in items.def by another program." + kept;
-    }
-    if (change == "replaced") {
-      expected << "PlainMessage: items.def was replaced by another file, and Another Gun in it "
-                  "differs from the one you are editing." +
+      expected << "PlainMessage: Weapon 0 was changed in items.def by another program, so "
+                  "nothing was saved." +
                       kept;
+    } else if (change == "replaced") {
+      expected << "PlainMessage: items.def was replaced by another file since it was read, so "
+                  "nothing was saved." +
+                      kept;
+    } else {
+      expected << "PlainMessage: " + phrase + qpath(editor.file);
     }
     QCOMPARE(Texts(editor.save(std::deque<Answer>(static_cast<std::size_t>(expected.size()), Ok))),
              expected);
@@ -649,10 +767,21 @@ class SaveTest : public QObject {
       std::filesystem::permissions(backup, std::filesystem::perms::owner_read);
     }
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
-    QCOMPARE(Texts(editor.save({Yes, Ok})),
+    auto seen = editor.save({Yes, Ok});
+    QCOMPARE(Texts(seen),
              (QStringList{Confirm("items.def", "items.bak"),
                           "PlainMessage: unable to make backup copy " + qpath(backup)}));
+    // Told before it is asked, and why.
+    QCOMPARE(seen[0].informative,
+             folder ? QStringLiteral("No backup can be made: items.bak is a folder. No saves "
+                                     "without one.")
+                    : QStringLiteral("No backup can be made: items.bak is read-only. No saves "
+                                     "without one."));
     QVERIFY(ReadFile(editor.file) == editor.original);
+    // Enter never leads to that failure: it saves without a backup.
+    QCOMPARE(Texts(editor.save({Enter, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
     if (folder) {
       QVERIFY(std::filesystem::is_directory(backup));
     } else {

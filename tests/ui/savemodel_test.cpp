@@ -35,20 +35,22 @@ namespace {
 constexpr int Weapons = 35;
 constexpr int Size = 188;
 
-// The fields as the model knows them: control, byte offset, kind, typing limit.
+// The fields as the model knows them: control, byte offset, kind, typing
+// limit, and how long a random text typed into it runs.
 enum class Kind { Text, Int, Float };
 struct ModelField {
   const char* control;
   int offset;
   Kind kind;
   int limit;
+  int typed;
 };
 // In the order a save visits them; the two code lists follow.
 const ModelField EditFields[] = {
-    {"EditObject", 36, Kind::Text, 16},      {"EditRoundsPerClip", 96, Kind::Int, 5},
-    {"EditTotalRounds", 100, Kind::Int, 5},  {"EditDamage", 120, Kind::Float, 5},
-    {"EditRange", 116, Kind::Float, 5},      {"EditBurstRateMS", 144, Kind::Int, 5},
-    {"EditReloadRateMS", 152, Kind::Int, 5}, {"EditRecoilStyle", 80, Kind::Int, 1},
+    {"EditObject", 36, Kind::Text, 16, 16},      {"EditRoundsPerClip", 96, Kind::Int, 11, 5},
+    {"EditTotalRounds", 100, Kind::Int, 11, 5},  {"EditDamage", 120, Kind::Float, 22, 5},
+    {"EditRange", 116, Kind::Float, 22, 5},      {"EditBurstRateMS", 144, Kind::Int, 11, 5},
+    {"EditReloadRateMS", 152, Kind::Int, 11, 5}, {"EditRecoilStyle", 80, Kind::Int, 1, 1},
 };
 struct ModelList {
   const char* control;
@@ -142,7 +144,8 @@ QString NameOf(const ModelField& field) { return QString::fromLatin1(field.contr
 // the model's conversion needs only this much: an integer takes a whole
 // number, a point and zeros allowed unless they look like grouping.
 std::optional<QString> Refusal(const ModelField& field, const QString& text) {
-  if (text.isEmpty() || text == "-") {
+  // A mark alone holds no number.
+  if (text.isEmpty() || text == "-" || text == ".") {
     return NameOf(field) + ": '" + text + "' is not a valid floating point value";
   }
   if (field.kind != Kind::Int || !text.contains('.')) return std::nullopt;
@@ -158,7 +161,6 @@ std::optional<QString> Refusal(const ModelField& field, const QString& text) {
 std::int32_t ModelInt(const QString& text) { return text.section('.', 0, 0).toInt(); }
 
 float ModelFloat(const QString& text) {
-  if (text == ".") return 0.0f;
   const std::string s = text.toStdString();
   float f = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), f);
@@ -166,19 +168,20 @@ float ModelFloat(const QString& text) {
   return f;
 }
 
-// Whether `text` in the edit of `field` stands for what `file` holds there:
-// a save of it would change no byte ("030" for 30, "25.0" for 25).
-bool Holds(const Bytes& file, int record, const ModelField& field, const QString& text) {
-  if (text == Shown(file, record, field)) return true;
-  if (field.kind == Kind::Text || Refusal(field, text)) return false;
+// Whether a control's text is a change of the stored value: texts that
+// convert are compared by value ("07" is 7, "2.50" is 2.5), a text that does
+// not convert is a change.
+bool Differs(const Bytes& file, int record, const ModelField& field, const QString& text) {
+  if (text == Shown(file, record, field)) return false;
+  if (field.kind == Kind::Text || Refusal(field, text)) return true;
   const std::size_t at = static_cast<std::size_t>(record * Size + field.offset);
-  Bytes stored = file;
-  if (field.kind == Kind::Int) {
-    PutInt(stored, at, ModelInt(text));
-  } else {
-    PutFloat(stored, at, ModelFloat(text));
-  }
-  return stored == file;
+  if (field.kind == Kind::Int) return ModelInt(text) != GetInt(file, at);
+  return GetInt(file, at) != [&] {
+    const float f = ModelFloat(text);
+    std::int32_t bits;
+    std::memcpy(&bits, &f, 4);
+    return bits;
+  }();
 }
 
 class Run {
@@ -267,7 +270,7 @@ class Run {
     Kept kept;
     bool any = false;
     for (std::size_t k = 0; k < std::size(EditFields); ++k) {
-      const bool holds = Holds(expected_, current_, EditFields[k], texts_[k]);
+      const bool holds = !Differs(expected_, current_, EditFields[k], texts_[k]);
       kept.texts[k] = holds ? Shown(expected_, current_, EditFields[k]) : texts_[k];
       any = any || !holds;
     }
@@ -356,7 +359,7 @@ class Run {
     const std::size_t k = static_cast<std::size_t>(Pick(int(std::size(EditFields))));
     const ModelField& field = EditFields[k];
     QString text = field.kind == Kind::Text ? RandomText("abcxyz09._-", 16)
-                                            : RandomText("0123456789.", field.limit);
+                                            : RandomText("0123456789.", field.typed);
     // Often the shown value, so saves with nothing to write happen too. A
     // numeric edit takes one point; the limit cuts what is typed.
     if (Pick(4) == 0) text = Shown(expected_, current_, field);
@@ -394,7 +397,7 @@ class Run {
     bool changed = false;
     for (std::size_t k = 0; k < std::size(EditFields); ++k) {
       const ModelField& field = EditFields[k];
-      if (Holds(expected_, current_, field, texts_[k])) continue;
+      if (!Differs(expected_, current_, field, texts_[k])) continue;
       changed = true;
       const std::size_t at = o + static_cast<std::size_t>(field.offset);
       if (field.kind == Kind::Text) {

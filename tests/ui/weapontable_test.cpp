@@ -19,11 +19,13 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <numeric>
 #include <sstream>
 
 #include "../support/itemfixture.h"
+#include "bytes.h"
 #include "commands.h"
 #include "uitest.h"
 #include "weapontableform.h"
@@ -34,7 +36,7 @@ using Answer = DialogDriver::Answer;
 
 namespace {
 
-const Answer Yes = DialogDriver::pressKey(Qt::Key_Return);
+const Answer Yes = DialogDriver::pressKey(Qt::Key_Y);  // the access key of "&Yes"
 const Answer No = DialogDriver::pressKey(Qt::Key_N);
 const Answer Ok = DialogDriver::pressKey(Qt::Key_Return);
 
@@ -184,6 +186,43 @@ class WeaponTableTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Another program writes record 3 while the table is the active window:
+  // the table follows the file at once, with nobody switching windows, and
+  // its Ctrl+C copies what the file now holds, so that applying the copy
+  // never undoes the other program's change. Coming back from elsewhere to
+  // the table reads the file too.
+  void theTableFollowsTheFileWhileItIsActive() {
+    Tabled t;
+    QVERIFY(t.tableForm->isActiveWindow());
+    const int damage = ColumnOf(tarvoss::Field::Damage);
+    QCOMPARE(t.cell(3, damage), QStringLiteral("30"));
+    {
+      std::fstream file(t.file, std::ios::in | std::ios::out | std::ios::binary);
+      const auto bytes = tarvoss::Float32Bytes(77.5f);
+      file.seekp(3 * 188 + 120);
+      file.write(reinterpret_cast<const char*>(bytes.data()), 4);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(t.cell(3, damage), QStringLiteral("77.5"), 5000);
+    QVERIFY(t.tableForm->isActiveWindow());
+    QCOMPARE(t.form.GetRecords()[3].Float(tarvoss::Field::Damage), 77.5f);
+    click(t.table->viewport(), t.table->visualRect(t.table->model()->index(3, damage)).center());
+    pressKey(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY2(Clipboard().find(",77.5,") != std::string::npos, Clipboard().c_str());
+
+    // Written while another window is active, and the table brought back.
+    QWidget elsewhere;
+    elsewhere.show();
+    activate(&elsewhere);
+    {
+      std::fstream file(t.file, std::ios::in | std::ios::out | std::ios::binary);
+      const auto bytes = tarvoss::Float32Bytes(-2.25f);
+      file.seekp(3 * 188 + 120);
+      file.write(reinterpret_cast<const char*>(bytes.data()), 4);
+    }
+    click(t.table->viewport(), t.table->visualRect(t.table->model()->index(0, 0)).center());
+    QTRY_COMPARE_WITH_TIMEOUT(t.cell(3, damage), QStringLiteral("-2.25"), 5000);
+  }
+
   // Every row shows what the main window shows for that weapon, each
   // heading is its label's caption with the label's hint.
   void showsEveryWeaponAsTheMainWindowDoes() {
