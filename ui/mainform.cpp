@@ -192,6 +192,8 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->UndoMenu, &QAction::triggered, this, &TMainForm::UndoMenuClick);
   ConnectHandler(ui_->RedoMenu, &QAction::triggered, this, &TMainForm::RedoMenuClick);
   ConnectHandler(ui_->AdjustMenu, &QAction::triggered, this, &TMainForm::AdjustMenuClick);
+  ConnectHandler(ui_->CompareMenu, &QAction::triggered, this, &TMainForm::CompareMenuClick);
+  ConnectHandler(ui_->ShowBaselineMenu, &QAction::toggled, this, &TMainForm::ShowBaselineMenuClick);
   ConnectHandler(ui_->RevertMenu, &QAction::triggered, this, &TMainForm::RevertMenuClick);
   ConnectHandler(ui_->DiscardMenu, &QAction::triggered, this, &TMainForm::DiscardMenuClick);
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
@@ -399,7 +401,7 @@ const QString& TMainForm::GetBackupFileName() const { return document_->GetBacku
 
 void TMainForm::EnableEditing() {
   for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu,
-                          ui_->DiscardMenu}) {
+                          ui_->DiscardMenu, ui_->CompareMenu}) {
     action->setEnabled(true);
   }
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
@@ -634,6 +636,27 @@ void TMainForm::DiscardMenuClick() {
   } else {
     document_->Discard({shown_});
   }
+}
+
+void TMainForm::CompareMenuClick() {
+  if (!document_->IsOpen()) return;
+  // Built for this one choice, as the Open dialog is.
+  QFileDialog CompareDialog(this, QStringLiteral("Compare With Item File"));
+  CompareDialog.setObjectName(QStringLiteral("CompareDialog"));
+  CompareDialog.setNameFilters({QStringLiteral("*.def *.bak"), QStringLiteral("*")});
+  CompareDialog.setAcceptMode(QFileDialog::AcceptOpen);
+  CompareDialog.setFileMode(QFileDialog::ExistingFile);
+  CompareDialog.setOption(QFileDialog::DontUseNativeDialog);
+  // It starts at the file compared with now.
+  CompareDialog.selectFile(TextOfPath(document_->GetBaseline().path));
+  if (CompareDialog.exec() != QDialog::Accepted) return;
+  document_->CompareWith(PathOfText(CompareDialog.selectedFiles().value(0)));
+  // The table shows the comparison.
+  AllWeaponsMenuClick();
+}
+
+void TMainForm::ShowBaselineMenuClick(bool shown) {
+  if (WeaponTableForm) WeaponTableForm->ShowBaseline(shown);
 }
 
 void TMainForm::AdjustMenuClick() {
@@ -1010,8 +1033,10 @@ void TMainForm::AllWeaponsMenuClick() {
     // Its Ctrl+C copies what the file holds: back from another program, it
     // reads the file again as the main window does.
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::Activated, this, &TMainForm::FollowFile);
-    WeaponTableForm->AddEditActions({ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu},
-                                    {ui_->UndoMenu, ui_->RedoMenu, ui_->SaveAllMenu});
+    WeaponTableForm->ShowBaseline(ui_->ShowBaselineMenu->isChecked());
+    WeaponTableForm->AddEditActions(
+        {ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu},
+        {ui_->UndoMenu, ui_->RedoMenu, ui_->SaveAllMenu, ui_->ShowBaselineMenu});
   }
   WeaponTableForm->Present();
 }

@@ -76,6 +76,8 @@ class TMainForm : public QMainWindow {
   void UndoMenuClick();
   void RedoMenuClick();
   void AdjustMenuClick();
+  void CompareMenuClick();
+  void ShowBaselineMenuClick(bool shown);
   void RevertMenuClick();
   void DiscardMenuClick();
   // A weapon chosen in the All Weapons window: shown as if picked in the

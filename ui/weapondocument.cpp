@@ -394,6 +394,11 @@ void WeaponDocument::ReadBaseline() {
 }
 
 void WeaponDocument::CompareWith(const std::filesystem::path& path) {
-  comparedWith_ = path;
+  // The backup chosen is the backup again, followed as it changes.
+  if (tarvoss::os::SameEntryName(path, backupPath_)) {
+    comparedWith_.reset();
+  } else {
+    comparedWith_ = path;
+  }
   ReadBaseline();
 }

@@ -360,6 +360,11 @@ std::vector<int> TWeaponTableForm::SelectedWeapons() const {
   return weapons;
 }
 
+void TWeaponTableForm::ShowBaseline(bool shown) {
+  model_->ShowBaseline(shown);
+  ui_->WeaponTable->resizeColumnsToContents();
+}
+
 void TWeaponTableForm::AddEditActions(const QList<QAction*>& menu, const QList<QAction*>& keys) {
   sortMenu_->addSeparator();
   sortMenu_->addActions(menu);
@@ -382,6 +387,24 @@ void TWeaponTableForm::CopyRows() {
     for (int row = 0; row < sorted_->rowCount(); ++row) {
       indexes.push_back(sorted_->mapToSource(sorted_->index(row, 0)).row());
     }
+  }
+  if (model_->ShowsBaseline()) {
+    // The rows as they show, baseline values and all: for reading, not for
+    // the tool's apply, which the CSV of the values alone is.
+    std::vector<int> rows = shownRows;
+    if (rows.empty()) {
+      for (int row = 0; row < sorted_->rowCount(); ++row) rows.push_back(row);
+    }
+    QStringList lines;
+    for (int row : rows) {
+      QStringList cells;
+      for (int column = 0; column < sorted_->columnCount(); ++column) {
+        cells << sorted_->index(row, column).data().toString();
+      }
+      lines << cells.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    return;
   }
   const std::string csv = tarvoss::WeaponCsv(model_->Records(), indexes);
   const QString text = FromUtf8(csv);

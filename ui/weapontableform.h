@@ -44,6 +44,9 @@ class TWeaponTableForm : public QWidget {
   std::vector<int> SelectedWeapons() const;
   // Puts the main window's editing commands in the table's menu, and the
   // shortcuts of those and of `keys` to work in this window too.
+  // Changed cells with their baseline values beside them; Ctrl+C then
+  // copies the rows as shown.
+  void ShowBaseline(bool shown);
   void AddEditActions(const QList<QAction*>& menu, const QList<QAction*>& keys);
 
  signals:

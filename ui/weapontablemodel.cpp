@@ -76,6 +76,12 @@ std::vector<tarvoss::WeaponRecord> WeaponTableModel::Records() const {
   return records;
 }
 
+void WeaponTableModel::ShowBaseline(bool shown) {
+  if (shown == showBaseline_) return;
+  showBaseline_ = shown;
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 bool WeaponTableModel::IsPending(int row, int column) const {
   const auto field = FieldOf(column);
   return field && document_.IsPending(row, *field);
@@ -206,6 +212,13 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
+      // The baseline's value beside a changed one, for a reader who does
+      // not hover: "34.65 (31.5)".
+      if (showBaseline_ && Differs(row, column) && column != NameColumn) {
+        return QStringLiteral("%1 (%2)").arg(
+            DisplayText(row, column),
+            CellText(document_.GetBaseline().records[static_cast<std::size_t>(row)], row, column));
+      }
       return DisplayText(row, column);
     case Qt::EditRole:
       // What a cell's edit starts with: the value as it shows.
@@ -246,9 +259,10 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
             .arg(CellText(document_.GetRecords()[static_cast<std::size_t>(row)], row, column));
       }
       if (Differs(row, column)) {
-        return QStringLiteral("changed, backup %1")
-            .arg(CellText(document_.GetBaseline().records[static_cast<std::size_t>(row)], row,
-                          column));
+        const QString was =
+            CellText(document_.GetBaseline().records[static_cast<std::size_t>(row)], row, column);
+        if (document_.ComparesWithBackup()) return QStringLiteral("changed, backup %1").arg(was);
+        return QStringLiteral("changed, %1 has %2").arg(document_.GetBaseline().name, was);
       }
       return {};
     default:

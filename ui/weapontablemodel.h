@@ -56,6 +56,11 @@ class WeaponTableModel : public QAbstractTableModel {
   // compared; with the pending values counted after it.
   const QString& Summary() const { return summary_; }
 
+  // Whether each changed cell shows its baseline value after its own,
+  // "34.65 (31.5)".
+  void ShowBaseline(bool shown);
+  bool ShowsBaseline() const { return showBaseline_; }
+
   // The records with the values shown, as Copy copies them.
   std::vector<tarvoss::WeaponRecord> Records() const;
 
@@ -89,6 +94,7 @@ class WeaponTableModel : public QAbstractTableModel {
   bool IsPending(int row, int column) const;
 
   WeaponDocument& document_;
+  bool showBaseline_ = false;
   std::vector<Heading> headings_;
   std::vector<tarvoss::RecordDiff> diffs_;    // by record index, once compared
   std::vector<std::optional<Range>> ranges_;  // by column, for the bars

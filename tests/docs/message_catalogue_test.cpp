@@ -41,6 +41,7 @@ const std::set<std::string> NotShown = {
     "SortAscending",
     "SortDescending",
     "AdjustForm",
+    "CompareDialog",
     "setFocus",
     "MS Sans Serif",
     "Arial",

@@ -72,7 +72,16 @@ class MainFormTest : public QObject {
     QCOMPARE(edit->title(), QStringLiteral("&Edit"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     QCOMPARE(help->title(), QStringLiteral("&Help"));
-    QCOMPARE(view->actions(), QList<QAction*>{child<QAction>(form, "AllWeaponsMenu")});
+    QCOMPARE(view->actions(), (QList<QAction*>{child<QAction>(form, "AllWeaponsMenu"),
+                                               child<QAction>(form, "CompareMenu"),
+                                               child<QAction>(form, "ShowBaselineMenu")}));
+    QCOMPARE(edit->actions().size(), 6);
+    QCOMPARE(edit->actions()[0], child<QAction>(form, "UndoMenu"));
+    QCOMPARE(edit->actions()[1], child<QAction>(form, "RedoMenu"));
+    QVERIFY(edit->actions()[2]->isSeparator());
+    QCOMPARE(edit->actions()[3], child<QAction>(form, "AdjustMenu"));
+    QCOMPARE(edit->actions()[4], child<QAction>(form, "RevertMenu"));
+    QCOMPARE(edit->actions()[5], child<QAction>(form, "DiscardMenu"));
     QCOMPARE(child<QAction>(form, "AllWeaponsMenu")->text(), QStringLiteral("&All Weapons"));
     // Nothing to show before a file is open.
     QVERIFY(!child<QAction>(form, "AllWeaponsMenu")->isEnabled());

@@ -4,9 +4,11 @@
 // Discard Changes take values back. Every change is one step of Undo.
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -275,6 +277,56 @@ class TableEditTest : public QObject {
     trigger(t.form, "DiscardMenu");
     QVERIFY(!t.document().HasPending());
     QCOMPARE(child<QLineEdit>(t.form, "EditRoundsPerClip")->text(), QStringLiteral("5"));
+  }
+
+  // View, Compare With takes another item file as the baseline: the line
+  // under the table names it, the marks follow it, Revert takes its values;
+  // View, Show Baseline Values (Ctrl+B) shows each changed cell's baseline
+  // value beside it, which Ctrl+C then copies, and only then.
+  void compareWithAnotherFile() {
+    Tabled t;
+    std::vector<Weapon> mod = Tabled::Weapons();
+    mod[1].damage = 99.5f;
+    const auto other = t.dir / "mod.def";
+    WriteItemFile(other, mod);
+    QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
+             QStringLiteral("No backup items.bak to compare with"));
+
+    const auto seen = t.driver.run([&] { trigger(t.form, "CompareMenu"); },
+                                   {DialogDriver::chooseFile(qpath(other))});
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].title, QStringLiteral("Compare With Item File"));
+    QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
+             QStringLiteral("1 value in 1 weapon differs from mod.def"));
+    const QModelIndex damage = t.table->model()->index(1, ColumnOf(Field::Damage));
+    QCOMPARE(damage.data(Qt::ToolTipRole).toString(), QStringLiteral("mod.def has 99.5 (now 20)"));
+    QCOMPARE(damage.data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("changed, mod.def has 99.5"));
+    QCOMPARE(damage.data().toString(), QStringLiteral("20"));
+
+    // Ctrl+C without the baseline shown: the CSV of the values alone.
+    activate(t.tableForm);
+    t.clickCell(1, Field::Damage);
+    pressKey(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QStringLiteral("99.5")));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/csv")));
+
+    activate(t.tableForm);
+    pressKey(Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(child<QAction>(t.form, "ShowBaselineMenu")->isChecked());
+    QCOMPARE(damage.data().toString(), QStringLiteral("20 (99.5)"));
+    QCOMPARE(t.cell(0, Field::Damage), QStringLiteral("31.5"));  // unchanged: alone
+    pressKey(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("20 (99.5)")));
+
+    // Revert takes the values of the file compared with.
+    activate(t.tableForm);
+    pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    pressKey(Qt::Key_V);
+    QCOMPARE(t.document().ValueText(1, Field::Damage), QStringLiteral("99.5"));
+    activate(t.tableForm);
+    pressKey(Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(damage.data().toString(), QStringLiteral("99.5"));
   }
 };
 
