@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   TApplication app(argc, argv);
   try {
     const auto file = FileArgument(argc, argv);
+    UseCodePageArgument(argc, argv);
     TMainForm MainForm;
     StartEditor(MainForm, file);
     return app.exec();

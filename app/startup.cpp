@@ -8,9 +8,11 @@
 #include <cstdlib>
 
 #include "application.h"
+#include "codepage.h"
 #include "console.h"
 #include "filepath.h"
 #include "mainform.h"
+#include "textcodepage.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ void Describe(QCommandLineParser& parser) {
       QStringLiteral("Edits the weapon values of a Tarvoss item file (predmety.def)."));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("code-page"),
+      QStringLiteral("The code page of the item file's texts instead of the system's: %1 "
+                     "(or Windows-1250, ...).")
+          .arg(QString::fromStdString(tarvoss::os::CodePageNumbers())),
+      QStringLiteral("NUMBER")));
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("The item file to open, as File, Open would."),
                                QStringLiteral("[FILE]"));
@@ -37,6 +45,13 @@ QStringList TextsOf(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) texts << QFile::decodeName(argv[i]);
 #endif
   return texts;
+}
+
+// A command line the editor cannot take: said on standard error, and the
+// program ends with status 1, as QCommandLineParser ends it.
+[[noreturn]] void Refuse(const QString& message) {
+  std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+  std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -83,6 +98,25 @@ std::optional<std::filesystem::path> FileArgument(int argc, char** argv) {
   // Every argument but a "--" is the file, so the first with its text is it.
   return std::filesystem::path(argv[texts.indexOf(files.front(), 1)]);
 #endif
+}
+
+void UseCodePageArgument(int argc, char** argv) {
+  QCommandLineParser parser;
+  Describe(parser);
+  parser.process(TextsOf(argc, argv));
+  const QString name = QStringLiteral("code-page");
+  if (!parser.isSet(name)) return;
+  const QString text = parser.value(name);
+  const auto number = tarvoss::os::CodePageNamed(text.toStdString());
+  if (!number) {
+    Refuse(QStringLiteral("Unknown code page '%1': the editor knows %2.")
+               .arg(text, QString::fromStdString(tarvoss::os::CodePageNumbers())));
+  }
+  const auto codePage = tarvoss::os::CodePage::Open(*number);
+  if (!codePage) {
+    Refuse(QStringLiteral("This system cannot convert texts of Windows-%1.").arg(*number));
+  }
+  tarvoss::SetTextCodePage(*codePage);
 }
 
 void StartEditor(TMainForm& form, const std::optional<std::filesystem::path>& file) {

@@ -21,6 +21,10 @@ void AnswerHelpAndVersion(int argc, char** argv);
 // does.
 std::optional<std::filesystem::path> FileArgument(int argc, char** argv);
 
+// Makes the code page --code-page names the one in force (else the system's
+// stays); an unknown one is reported and ends the program with status 1.
+void UseCodePageArgument(int argc, char** argv);
+
 // Shows the main window and, when a file is given, opens it as File, Open
 // would, once the event loop runs, so that any message about it shows over
 // the window.

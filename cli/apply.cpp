@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cp1252.h"
 #include "fieldtexts.h"
+#include "inputtext.h"
 #include "itemload.h"
 #include "outputsyntax.h"
 #include "paths.h"
@@ -17,6 +17,7 @@
 #include "tablecolumns.h"
 #include "tableinput.h"
 #include "tablenumbers.h"
+#include "textcodepage.h"
 #include "textsafety.h"
 #include "valueinput.h"
 
@@ -37,7 +38,8 @@ struct RowCells {
   std::optional<std::string> name;
   std::array<std::optional<std::string>, EditedFields.size()> values;
   std::array<std::optional<std::string>, EditedFields.size()> captions;
-  std::vector<Field> order;  // the fields as the row's columns give them, each once
+  std::vector<Field> order;         // the fields as the row's columns give them, each once
+  std::optional<std::string> null;  // why the row's first JSON null is refused
 };
 
 std::size_t Slot(Field field) { return static_cast<std::size_t>(field); }
@@ -67,10 +69,14 @@ Result<RowCells, std::string> CellsOf(TableRow& row) {
         break;
       case ColumnKind::Value:
         if (!value) {
-          return row.place + ", " + name + ": null is no value" +
-                 (column->field == Field::Object
-                      ? std::string(" (an empty Object is \"\")")
-                      : std::string(" (give a number, or leave the key out)"));
+          // Said once the row's record is known.
+          if (!cells.null) {
+            cells.null = name + ": null is no value" +
+                         (column->field == Field::Object
+                              ? std::string(" (an empty Object is \"\")")
+                              : std::string(" (give a number, or leave the key out)"));
+          }
+          break;
         }
         cells.values[Slot(column->field)] = std::move(value);
         break;
@@ -93,7 +99,7 @@ Result<std::optional<FieldValue>, std::string> CodedValue(Field field, const Row
   const bool hasCaption = captionText && !captionText->empty();
   std::optional<FieldValue> code;
   if (codeText && (!codeText->empty() || !hasCaption)) {
-    auto converted = ConvertValue(field, *codeText, record);
+    auto converted = ConvertValue(field, WithAsciiMinus(*codeText), record);
     if (!converted) return std::string(InfoOf(field).name) + ": " + converted.error();
     code = std::move(converted).value();
   }
@@ -114,16 +120,63 @@ std::string EncodingHint(std::string_view encoding) {
          ", or read so by a spreadsheet: open and save it as UTF-8";
 }
 
-// A cell that is a stored text's UTF-8 read as Windows-1252 ("rÃ©volver.4ds"
-// for "révolver.4ds"), as a spreadsheet's import in that code page gives it:
-// its Windows-1252 bytes are the stored text's UTF-8.
+// A cell that is a stored text's UTF-8 read in the code page in force
+// ("rÃ©volver.4ds" for "révolver.4ds" in Windows-1252), as a spreadsheet's
+// import in the system's code page gives it: its bytes in that code page are
+// the stored text's UTF-8.
 bool IsMisreadUtf8(std::string_view cell, const std::string& storedUtf8) {
-  const auto bytes = EncodeWindows1252(cell);
+  const auto bytes = TextCodePage().Encode(cell);
   return cell != storedUtf8 && bytes && bytes.value() == storedUtf8;
 }
 
 std::string MisreadCause(std::string_view encoding) {
-  return " (its UTF-8 read as " + std::string(Windows1252) + ": " + EncodingHint(encoding) + ")";
+  return " (its UTF-8 read as " + TextCodePage().Name() + ": " + EncodingHint(encoding) + ")";
+}
+
+// A cell that is the stored text with some of its letters '?', as a
+// spreadsheet saves a letter its encoding lacks ("?ezák.4ds" for "řezák.4ds").
+bool HasLostLetters(std::string_view cell, std::string_view stored) {
+  if (cell == stored || cell.find('?') == std::string_view::npos) return false;
+  std::size_t at = 0;
+  std::size_t from = 0;
+  for (; at < cell.size() && from < stored.size(); ++at) {
+    const std::size_t length = std::max<std::size_t>(SequenceLength(stored, from), 1);
+    if (cell[at] == '?' && stored[from] != '?') {
+      from += length;
+      continue;
+    }
+    if (stored.substr(from, length) != cell.substr(at, length)) return false;
+    from += length;
+    at += length - 1;
+  }
+  return at == cell.size() && from == stored.size();
+}
+
+// A float cell of digits alone that is the stored value's text without its
+// '.' ("1875" for 1.875, "125" for 0.125): a spreadsheet read the '.' before
+// three digits as a thousands separator.
+bool IsWithoutMark(std::string_view cell, std::uint32_t storedBits) {
+  const std::string stored = FloatText(storedBits);
+  const auto point = stored.find('.');
+  const std::size_t lead = stored.starts_with('-') ? 1 : 0;
+  const bool groupable = point != std::string::npos && point > lead && point - lead <= 3 &&
+                         stored.size() - point == 4 &&
+                         stored.find_first_not_of("0123456789", lead) == point &&
+                         stored.find_first_not_of("0123456789", point + 1) == std::string::npos;
+  if (!groupable) return false;
+  const auto significant = [](std::string_view digits) {
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    return std::string(negative ? "-" : "") + std::string(digits);
+  };
+  const std::string_view trimmed = TrimBlanks(cell);
+  const std::size_t sign = trimmed.starts_with('-') || trimmed.starts_with('+') ? 1 : 0;
+  if (trimmed.size() == sign ||
+      trimmed.find_first_not_of("0123456789", sign) != std::string_view::npos) {
+    return false;
+  }
+  return significant(trimmed) == significant(stored.substr(0, point) + stored.substr(point + 1));
 }
 
 // Converts every value of a row, cell by cell in the row's order, so that a
@@ -140,23 +193,40 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const W
       auto coded = CodedValue(field, cells, record);
       if (!coded) return coded.error();
       value = std::move(coded).value();
-    } else if (auto& text = cells.values[Slot(field)]) {
+    } else if (auto& cell = cells.values[Slot(field)]) {
+      const bool number = InfoOf(field).kind != FieldKind::Text;
+      const std::string text = number ? WithAsciiMinus(*cell) : *cell;
       char mark = '.';
-      if (InfoOf(field).kind != FieldKind::Text) {
-        const auto read = numbers.MarkOf(field, *text, place + name);
+      if (number) {
+        const auto read = numbers.MarkOf(field, text, place + name);
         if (!read) return name + ": " + read.error();
         mark = read.value();
       }
-      auto converted = ConvertValue(field, *text, record, mark);
+      auto converted = ConvertValue(field, text, record, mark);
       if (!converted) return name + ": " + converted.error();
       if (field == Field::Object) {
-        const std::string stored = DecodeWindows1252(record.Object());
-        if (IsMisreadUtf8(*text, stored)) {
-          return name + ": " + Echo(*text) + " is the record's Object " + Quoted(stored) +
+        const std::string stored = TextCodePage().Decode(record.Object());
+        if (IsMisreadUtf8(text, stored)) {
+          return name + ": " + Echo(text) + " is the record's Object " + Quoted(stored) +
                  MisreadCause(encoding);
+        }
+        if (HasLostLetters(text, stored)) {
+          return name + ": " + Echo(text) + " is the record's Object " + Quoted(stored) +
+                 " with '?' for letters the spreadsheet could not save in the table's encoding "
+                 "(no file name holds '?'): save the table as UTF-8";
         }
       }
       value = std::move(converted).value();
+      if (InfoOf(field).kind == FieldKind::Float32 && !SameAsStored(record, field, *value)) {
+        if (IsWithoutMark(text, BitsOf(record, field))) {
+          return name + ": " + Echo(text) + " is the stored " + FloatText(BitsOf(record, field)) +
+                 " without its decimal mark: the spreadsheet read '.' as a thousands separator "
+                 "(open list's table with the language English (USA), or with Range and Damage "
+                 "as text, and save it again)";
+        }
+        numbers.Changed(field, text, mark, BitsOf(record, field),
+                        std::string_view(place).substr(0, place.size() - 2));
+      }
     }
     if (value && !SameAsStored(record, field, *value)) changes.push_back({field, *value});
   }
@@ -195,6 +265,7 @@ class TableEdits {
 
     const std::string place = row.place + " (record " + std::to_string(*index) + "), ";
     const WeaponRecord& record = items_.Records[at];
+    if (cells.value().null) return place + *cells.value().null;
     if (cells.value().hasName) {
       const auto& name = cells.value().name;
       if (!name || *name != NameText(record)) {
@@ -254,24 +325,8 @@ class TableEdits {
 std::string TableName(const std::string& name) { return name == "-" ? "standard input" : name; }
 
 Result<std::string, Failure> ReadTableText(const std::string& name, std::istream& standardInput) {
-  std::ifstream file;
-  std::istream* in = &standardInput;
-  if (name != "-") {
-    file.open(PathOfArgument(name), std::ios::in | std::ios::binary);
-    if (!file.is_open()) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + name};
-    in = &file;
-  }
-  std::string text;
-  std::array<char, 1 << 16> buffer{};
-  while (*in) {
-    in->read(buffer.data(), buffer.size());
-    text.append(buffer.data(), static_cast<std::size_t>(in->gcount()));
-    if (text.size() > LargestTable) {
-      return Failure{"table larger than 16 MiB, no table of 35 records: " + TableName(name)};
-    }
-  }
-  if (in->bad()) return Failure{"unable to read table " + TableName(name)};
-  return text;
+  return ReadInputText(name, standardInput, LargestTable, "table",
+                       "table larger than 16 MiB, no table of 35 records");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "outputformat.h"
 #include "release.h"
 #include "subcommands.h"
+#include "textcodepage.h"
 #include "textsafety.h"
 
 namespace tarvoss::cli {
@@ -25,8 +26,18 @@ item file (predmety.def, or its .bak copy).
 )help";
 
 constexpr const char* ProgramFooter =
-    R"help(Exit status: 0 on success (diff: the files are byte-identical), 1 when diff
-finds differences, 2 on an error. Each error is one line on standard error.
+    R"help(The item file's texts (Name, Object) are single bytes of a Windows code page:
+by default the system's, which on Windows is its ANSI code page, and elsewhere
+the one Windows has for the language of the locale (LC_ALL, LC_CTYPE, LANG):
+1250 for cs, pl, sk, hu, sl, hr, ro, sq and sr@latin; 1251 for ru, uk, be,
+bg, mk, sr; 1253 el; 1254 tr; 1255 he; 1256 ar, fa, ur; 1257 et, lv, lt;
+1258 vi; 874 th; 1252 for every other language and for C and POSIX. Every
+command takes --code-page to name another.
+
+Exit status: 0 on success (diff: the files are byte-identical), 1 when diff
+finds differences or when patch or merge leave changes outside the ten values
+unwritten, 2 on an error, 3 when patch or merge stop at conflicts. Each error
+is one line on standard error.
 Output is UTF-8 with "\n" line ends. On a terminal it holds no terminal codes:
 control characters and bytes that are not UTF-8 in texts show as \xNN. To a
 file or a pipe, list --format csv writes the texts' exact bytes, for apply.
@@ -52,7 +63,7 @@ constexpr const char* ListFooter =
     R"help(The columns: Index, Name, Object, RoundsPerClip, TotalRounds, Range, Damage,
 BurstRateMS, ReloadRateMS, RecoilStyle, SoundType and HoldingType.
 
-Texts are decoded from Windows-1252 and printed as UTF-8. Range and Damage
+Texts are decoded from the code page in force and printed as UTF-8. Range and Damage
 are printed exactly: the shortest decimal that reads back to the same 32-bit
 float ("0.1", "150.75", "3000000000"), as the editor's window shows them.
 Values that are no number print as Infinity, -Infinity, or NaN with its bits
@@ -63,9 +74,11 @@ Exit status: 0 on success, 2 on an error.
 )help";
 
 constexpr const char* DiffFormatHelp = R"help(table: lines for reading (the default)
-json: one object: "equal", "records" (each with "Index",
-"Name" (A's), "fields", "staleBytes", "words"; values as "a"
-and "b"), and "rest" (null, or "firstDifference" and "sizes"))help";
+json: one object, the patch that patch reads: "version" (1),
+"files" ("a" and "b": A and B as given), "equal", "records"
+(each with "Index", "Name" (A's), "fields", "staleBytes",
+"words"; values as "a" and "b"), and "rest" (null, or
+"firstDifference" and "sizes"))help";
 
 constexpr const char* DiffFooter =
     R"help(For each weapon record that differs it reports, as "value in A -> value in B":
@@ -102,8 +115,8 @@ editor converts what is typed: "." is the decimal
 character, an integer field takes a whole number ("12" or
 "12.0"; "12.9", "4E+01" or "2.600" is refused, never cut),
 Range and Damage round to the nearest 32-bit float,
-Object takes at most 16 Windows-1252 characters, none of
-them NUL (a table's cell could hold one). Unlike the
+Object takes at most 16 characters of the code page in
+force, none of them NUL (a table's cell could hold one). Unlike the
 editor, an integer outside -2147483648 to 2147483647 is
 refused, not wrapped. Range and Damage also take what
 list prints for values that are no number: Infinity,
@@ -160,7 +173,8 @@ constexpr const char* ApplyFooter =
     rows whose cells are all empty, are skipped.
   - Encoding: UTF-8 (with or without a byte order mark), UTF-16 LE or BE
     (Excel's "Unicode Text" with a byte order mark, Gnumeric's without),
-    else Windows-1252; a table of UTF-8 and other bytes is refused.
+    else the code page in force (see --code-page); a table of UTF-8 and
+    other bytes is refused.
   - Numbers: in a ";" or tab table "," or "." is the decimal mark
     ("190,25" or "190.25"); in a "," table only ".". A thousands separator
     is never guessed: "1.125,5", "2 600" and, in an integer column,
@@ -178,7 +192,7 @@ constexpr const char* ApplyFooter =
     have one row at most, and records without a row are left alone.
   - Values convert as set converts them, so everything list prints reads
     back to the same bytes: exact floats, Infinity, NaN(0x...) with its
-    bits, codes that are in no table, Windows-1252 texts.
+    bits, codes that are in no table, texts of the code page in force.
   - A code and its caption: when both are given they must name the same
     code, so to change one, edit it and edit the other to match, or empty
     the other; an empty (or null) caption, or an empty code beside a
@@ -200,6 +214,46 @@ stays, a copy of FILE as it was).
 
 Exit status: 0 on success, also when nothing needed changing; 2 on an
 error.
+)help";
+
+constexpr const char* PatchFileHelp =
+    R"help(what diff A B --format json printed, or "-" for standard
+input)help";
+
+constexpr const char* PreferHelp = R"help(decide every conflict: ours keeps the value FILE holds
+(or an earlier MOD brought), theirs takes the patch's (the
+later MOD's))help";
+
+constexpr const char* PatchRulesFooter =
+    R"help(A patch's side a is the original and b the mod; for merge, BASE and each MOD.
+Records are matched by index. A record of FILE whose name is neither the
+original's nor the mod's is another weapon: a conflict as a whole, which only
+--prefer ours decides, by leaving the record alone; none of its values is
+taken. For each of the ten values the mod changes: where FILE holds the
+original's value (a), the mod's (b) is written; where FILE holds b already,
+nothing is to do; where FILE holds neither, the value conflicts. Values
+compare as diff compares them (floats by their bits), and convert as set
+converts them, except that SoundType and HoldingType take any code, as a
+file may hold it.
+
+Conflicts are listed, one line each ("conflict: record N "NAME" FIELD: A in
+BASE, VALUE in FILE, B in MOD", where an earlier MOD that brought VALUE is
+named instead of FILE), and nothing is written, unless --prefer decides them
+all; what it decided is listed ("kept: ..." or "taken: ...").
+What the patch changes outside the ten values (the Name, stale bytes, the
+record words the editor does not interpret, the bytes after the weapons) is
+never written; it is listed as "not written (B): ...".
+
+All values are checked before anything is written; then they are saved as
+apply saves a table: through one guarded save, every record checked to be
+still the one read, all or nothing. Prints the changes as set does, then
+the lines above; --dry-run prints the same and writes nothing.
+
+Exit status: 0 when every change of the ten values is in FILE now (written,
+there already, or decided by --prefer); 1 when it is, but a change outside
+them was left alone (a partial patch or merge: see the "not written" lines);
+2 on an error, with nothing written; 3 when conflicts stopped it, with
+nothing written.
 )help";
 
 std::string FormatList(const std::vector<Format>& formats, std::string_view separator) {
@@ -259,6 +313,10 @@ class CommandLine {
     DeclareDiff();
     DeclareSet();
     DeclareApply();
+    DeclarePatch();
+    DeclareMerge();
+    // Last, after each command's own options.
+    for (const Command& command : commands_) AddCodePageOption(command.app);
   }
 
   // Parses `args` and runs the command they name, printing its help, the
@@ -274,6 +332,34 @@ class CommandLine {
     command.allow_extras();
     commands_.push_back({&command, std::move(run)});
     return command;
+  }
+
+  void AddCodePageOption(CLI::App* command) {
+    const CLI::Validator known(
+        [](std::string& text) -> std::string {
+          if (os::CodePageNamed(text)) return "";
+          return "unknown code page " + Echo(text) + " (one of " + os::CodePageNumbers() + ")";
+        },
+        "");
+    command
+        ->add_option_function<std::string>(
+            "--code-page", [this](const std::string& text) { codePage_ = os::CodePageNamed(text); },
+            "the code page of the file's texts, by its number\n(1250, or Windows-1250); by "
+            "default the system's")
+        ->check(known)
+        ->type_name("NUMBER")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  }
+
+  // The code page --code-page names, else the system's, made the one in force.
+  std::optional<Failure> UseCodePage() const {
+    const unsigned number = codePage_.value_or(os::SystemCodePage());
+    const auto codePage = os::CodePage::Open(number);
+    if (!codePage) {
+      return Failure{"this system cannot convert texts of Windows-" + std::to_string(number)};
+    }
+    SetTextCodePage(*codePage);
+    return std::nullopt;
   }
 
   // Operands past the last that `command` takes, for the fault that names the
@@ -324,6 +410,55 @@ class CommandLine {
     AddFlag(apply, "--dry-run", apply_.dryRun, "print what would change, and write nothing");
   }
 
+  void AddPatchOptions(CLI::App& command, PatchOptions& options) {
+    AddFlag(command, "--backup", options.backup,
+            "copy FILE to its .bak once, before the first write, as\nset does");
+    AddFlag(command, "--dry-run", options.dryRun, "print what would change, and write nothing");
+    const CLI::Validator oneOf(
+        [](std::string& text) -> std::string {
+          if (text == "ours" || text == "theirs") return "";
+          return "unknown choice " + Echo(text) + " (ours or theirs)";
+        },
+        "");
+    command
+        .add_option_function<std::string>(
+            "--prefer",
+            [&options](const std::string& text) {
+              options.prefer = text == "ours" ? Prefer::Ours : Prefer::Theirs;
+            },
+            PreferHelp)
+        ->check(oneOf)
+        ->type_name("ours|theirs")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  }
+
+  void DeclarePatch() {
+    CLI::App& patch = AddCommand(
+        "patch",
+        "Brings into FILE, in place, the values a patch changes: the output of\n"
+        "diff A B --format json, where A is the original and B a mod of it.\n",
+        PatchRulesFooter, [this](Console& console) { return PatchCommand(patch_, console); });
+    patch.add_option("FILE", patch_.file, "the item file")->required();
+    patch.add_option("PATCH", patch_.patch, PatchFileHelp)->required();
+    CollectSurplus(patch);
+    AddPatchOptions(patch, patch_.options);
+  }
+
+  void DeclareMerge() {
+    CLI::App& merge = AddCommand(
+        "merge",
+        "Brings into FILE, in place, what each MOD changed from BASE, its original,\n"
+        "mod after mod: as diff BASE MOD --format json | patch FILE - would, all\n"
+        "checked before anything is written, then one save. Two mods that change a\n"
+        "value to the same number agree; to different numbers, they conflict.\n",
+        PatchRulesFooter, [this](Console& console) { return MergeCommand(merge_, console); });
+    merge.add_option("FILE", merge_.file, "the item file the mods go into")->required();
+    merge.add_option("BASE", merge_.base, "the original item file the mods were made from")
+        ->required();
+    merge.add_option("MOD", merge_.mods, "an item file: BASE with a mod's changes")->required();
+    AddPatchOptions(merge, merge_.options);
+  }
+
   const CLI::App* Chosen() const {
     const auto chosen = program_.get_subcommands();
     return chosen.empty() ? nullptr : chosen.front();
@@ -332,7 +467,7 @@ class CommandLine {
   std::optional<Failure> FaultOf(const CLI::ParseError* error) const;
 
   struct Command {
-    const CLI::App* app;
+    CLI::App* app;
     std::function<Outcome(Console&)> run;
   };
 
@@ -342,7 +477,10 @@ class CommandLine {
   DiffArguments diff_;
   SetArguments set_;
   ApplyArguments apply_;
+  PatchArguments patch_;
+  MergeArguments merge_;
   std::vector<std::string> surplus_;
+  std::optional<unsigned> codePage_;
 };
 
 // What CLI11 refused, in the words of this program's messages.
@@ -407,11 +545,15 @@ int CommandLine::Run(std::span<const std::string> args, Console& console, std::o
   } catch (const CLI::ParseError& error) {
     fault = FaultOf(&error);
   }
+  if (!fault) fault = UseCodePage();
   if (fault) return Fail(err, fault->message);
   for (const Command& command : commands_) {
     if (command.app != Chosen()) continue;
     const Outcome outcome = command.run(console);
-    if (!outcome) return Fail(err, outcome.error().message);
+    if (!outcome) {
+      Fail(err, outcome.error().message);
+      return outcome.error().status;
+    }
     return outcome.value();
   }
   return Fail(err, "missing command");  // FaultOf has refused a line with no command

@@ -16,10 +16,16 @@ namespace tarvoss::cli {
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitDiffer = 1;
 inline constexpr int ExitError = 2;
+// patch and merge: written, but what lies outside the ten values was left
+// alone; and conflicts that no --prefer decided stopped them.
+inline constexpr int ExitPartial = 1;
+inline constexpr int ExitConflict = 3;
 
-// What went wrong: the one line shown after the program's name.
+// What went wrong: the one line shown after the program's name, and the
+// exit status it ends with.
 struct Failure {
   std::string message;
+  int status = ExitError;
 };
 
 // A command's exit status, or the failure that ends it with ExitError.

@@ -19,4 +19,42 @@ std::string ChangeLine(Field field, const WeaponRecord& before, const WeaponReco
   return line;
 }
 
+namespace {
+
+// "3, 5-9, 12"
+std::string Ranges(const std::vector<int>& positions) {
+  std::string text;
+  for (std::size_t i = 0; i < positions.size();) {
+    std::size_t last = i;
+    while (last + 1 < positions.size() && positions[last + 1] == positions[last] + 1) ++last;
+    if (!text.empty()) text += ", ";
+    text += FieldText(positions[i]);
+    if (last > i) {
+      text += '-';
+      text += FieldText(positions[last]);
+    }
+    i = last + 1;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string NameChangeText(std::string_view a, std::string_view b) {
+  return "Name: " + Quoted(a) + " -> " + Quoted(b);
+}
+
+std::string StaleText(std::string_view field, const std::vector<int>& positions) {
+  return std::string(field) + ": bytes after the text differ at " + Ranges(positions);
+}
+
+std::string WordText(int word, std::uint32_t a, std::uint32_t b) {
+  return "word " + std::to_string(word) + ": " + Hex32(a) + " -> " + Hex32(b);
+}
+
+std::string RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::uintmax_t sizeB) {
+  return "after the weapon records: first difference at byte " + std::to_string(firstDifference) +
+         " (sizes " + std::to_string(sizeA) + " and " + std::to_string(sizeB) + ")";
+}
+
 }  // namespace tarvoss::cli

@@ -3,7 +3,10 @@
 // How the tool's reports name a record and a changed value: diff, set and
 // apply say it in the same words, so that what set reports diff shows.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "layout.h"
 #include "weaponrecord.h"
@@ -15,5 +18,15 @@ std::string RecordHeading(int index, const WeaponRecord& record);
 
 // "  FIELD: OLD -> NEW", each value readable and Printable.
 std::string ChangeLine(Field field, const WeaponRecord& before, const WeaponRecord& after);
+
+// What differs outside the ten values, as diff lists it and patch and merge
+// say they leave alone: "Name: "OLD" -> "NEW"" (names in UTF-8, made
+// Printable), "Object: bytes after the text differ at 3, 5-9", "word 4:
+// 0x00000001 -> 0x00000002", and "after the weapon records: first difference
+// at byte N (sizes A and B)".
+std::string NameChangeText(std::string_view a, std::string_view b);
+std::string StaleText(std::string_view field, const std::vector<int>& positions);
+std::string WordText(int word, std::uint32_t a, std::uint32_t b);
+std::string RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::uintmax_t sizeB);
 
 }  // namespace tarvoss::cli

@@ -7,6 +7,7 @@
 
 #include "outcome.h"
 #include "outputformat.h"
+#include "patch.h"
 
 namespace tarvoss::cli {
 
@@ -35,9 +36,31 @@ struct ApplyArguments {
   bool dryRun = false;
 };
 
+// What patch and merge share.
+struct PatchOptions {
+  bool backup = false;
+  bool dryRun = false;
+  Prefer prefer = Prefer::None;
+};
+
+struct PatchArguments {
+  std::string file;
+  std::string patch;  // "-": standard input
+  PatchOptions options;
+};
+
+struct MergeArguments {
+  std::string file;
+  std::string base;
+  std::vector<std::string> mods;
+  PatchOptions options;
+};
+
 Outcome ListCommand(const ListArguments& args, Console& console);
 Outcome DiffCommand(const DiffArguments& args, Console& console);
 Outcome SetCommand(const SetArguments& args, Console& console);
 Outcome ApplyCommand(const ApplyArguments& args, Console& console);
+Outcome PatchCommand(const PatchArguments& args, Console& console);
+Outcome MergeCommand(const MergeArguments& args, Console& console);
 
 }  // namespace tarvoss::cli

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "cp1252.h"
 #include "outputsyntax.h"
 #include "tablecolumns.h"
+#include "textcodepage.h"
 #include "textsafety.h"
 #include "valueinput.h"
 
@@ -51,7 +51,7 @@ std::string PlaceOfByte(std::string_view text, std::size_t pos) {
 
 // How much of a text is UTF-8: its first byte that is not, if one is, and
 // whether a character beyond ASCII is (a stray byte among such characters
-// is no table in Windows-1252, but one whose encodings are mixed).
+// is no table in a single-byte code page, but one whose encodings are mixed).
 struct Utf8Scan {
   std::optional<std::size_t> firstInvalid;
   bool beyondAscii = false;
@@ -89,7 +89,7 @@ std::optional<std::string> DecodeUtf16(std::string_view bytes, bool bigEndian, s
     if (code >= 0xD800 && code <= 0xDFFF) {
       return "not valid UTF-16: a lone surrogate at byte " + std::to_string(at);
     }
-    text += Utf8Of(code);
+    text += os::Utf8Of(code);
   }
   return std::nullopt;
 }
@@ -124,11 +124,11 @@ constexpr std::array<char, 3> Separators = {',', ';', '\t'};
 // (spreadsheets on the Mac).
 class CsvReader {
  public:
-  // A Windows-1252 text is read as it is, its cells decoded one by one: its
-  // separators, quotes and line ends are the ASCII bytes, and the table is
-  // never held decoded whole beside its bytes.
-  CsvReader(std::string_view text, char separator, bool windows1252)
-      : text_(text), separator_(separator), windows1252_(windows1252) {
+  // A text in the code page in force is read as it is, its cells decoded one
+  // by one: its separators, quotes and line ends are the ASCII bytes, and the
+  // table is never held decoded whole beside its bytes.
+  CsvReader(std::string_view text, char separator, bool inCodePage)
+      : text_(text), separator_(separator), inCodePage_(inCodePage) {
     // Where lines end with "\r" alone, so do the lines within quoted cells.
     const auto lineEnd = text.find_first_of("\r\n");
     crLines_ = lineEnd != std::string_view::npos && text.substr(lineEnd, 2) != "\r\n" &&
@@ -138,14 +138,23 @@ class CsvReader {
   // The header's names, and why they are no header if they are not. Empty
   // cells at its end are dropped; reading stops at the first bad name, so
   // that a huge header costs no more than its first bad cell.
+  // `known` counts the known names read, those after pandas' index
+  // column too, so that the separator that splits them is told.
   struct Header {
     std::vector<std::string> names;
     std::optional<std::string> problem;
+    std::size_t known = 0;
   };
   Header ReadHeader() {
     Header header;
     std::size_t emptyCells = 0;
+    bool afterIndex = false;
     const auto failure = EachCell([&](std::string& cell) {
+      if (afterIndex) {
+        const bool named = ColumnNamed(cell).has_value();
+        header.known += named ? 1 : 0;
+        return named;
+      }
       if (cell.empty()) {
         ++emptyCells;
         return true;
@@ -155,12 +164,18 @@ class CsvReader {
         header.problem =
             "column " + std::to_string(column) + " has no name, but a column after it has";
         // pandas writes its row numbers first, under an empty name.
-        if (column == 1) *header.problem += " (pandas' index: write the table with index=False)";
+        if (column == 1) {
+          *header.problem += " (pandas' index: write the table with index=False)";
+          afterIndex = emptyCells == 1 && ColumnNamed(cell).has_value();
+          header.known += afterIndex ? 1 : 0;
+          return afterIndex;
+        }
         return false;
       }
       header.problem = ColumnProblem(cell, header.names);
       if (header.problem) return false;
       header.names.push_back(std::move(cell));
+      ++header.known;
       return true;
     });
     if (failure) {
@@ -311,8 +326,8 @@ class CsvReader {
           pos_ = end;
         }
       }
-      if (windows1252_ && !tooLong) {
-        cell = DecodeWindows1252(cell);
+      if (inCodePage_ && !tooLong) {
+        cell = TextCodePage().Decode(cell);
         tooLong = cell.size() > LongestCell;
       }
       if (tooLong) {
@@ -331,7 +346,7 @@ class CsvReader {
 
   std::string_view text_;
   char separator_;
-  bool windows1252_;
+  bool inCodePage_;
   bool crLines_ = false;
   std::size_t pos_ = 0;
   int line_ = 1;
@@ -340,29 +355,29 @@ class CsvReader {
 
 // The separator that splits the header into known names; else the one that
 // finds most of them before a bad one, so that its message names that one.
-char SeparatorOf(std::string_view text, bool windows1252) {
+char SeparatorOf(std::string_view text, bool inCodePage) {
   char best = ',';
   std::size_t bestKnown = 0;
   for (const char separator : Separators) {
-    CsvReader reader(text, separator, windows1252);
+    CsvReader reader(text, separator, inCodePage);
     reader.SkipBlankLines();
     const auto header = reader.ReadHeader();
     if (!header.problem) return separator;
-    if (header.names.size() > bestKnown) {
+    if (header.known > bestKnown) {
       best = separator;
-      bestKnown = header.names.size();
+      bestKnown = header.known;
     }
   }
   return best;
 }
 
-Result<TableShape, std::string> ReadCsv(std::string_view text, bool windows1252,
+Result<TableShape, std::string> ReadCsv(std::string_view text, bool inCodePage,
                                         const RowHandler& handle) {
-  CsvReader probe(text, ',', windows1252);
+  CsvReader probe(text, ',', inCodePage);
   const auto declared = probe.SeparatorLine();
   if (declared && !*declared) return declared->error();
-  const char separator = declared ? declared->value() : SeparatorOf(text, windows1252);
-  CsvReader reader(text, separator, windows1252);
+  const char separator = declared ? declared->value() : SeparatorOf(text, inCodePage);
+  CsvReader reader(text, separator, inCodePage);
   if (declared) reader.SeparatorLine();
   reader.SkipBlankLines();
   auto header = reader.ReadHeader();
@@ -574,7 +589,7 @@ Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string
   const bool byteOrderMark = view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF");
   // Without a byte order mark (as Gnumeric saves it), UTF-16 shows by its
   // first character, ASCII as every column name is: one of its two bytes is
-  // zero, which no UTF-8 or Windows-1252 table starts with.
+  // zero, which no UTF-8 or single-byte table starts with.
   const bool bareUtf16 =
       !byteOrderMark && view.size() >= 2 && (view[0] == '\0') != (view[1] == '\0');
   if (byteOrderMark || bareUtf16) {
@@ -593,20 +608,20 @@ Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string
     return DecodedTable{std::move(bytes), format, "UTF-8"};
   }
   if (scan.beyondAscii) {
-    // Read as Windows-1252, every UTF-8 character of it would change.
+    // Read in a single-byte code page, every UTF-8 character of it would change.
     const std::size_t at = *scan.firstInvalid;
     return "mixed encodings: the byte " + Printable(view.substr(at, 1)) + " at " +
            PlaceOfByte(view, at) +
            " is not UTF-8, but other text of the table is: save the whole table as UTF-8";
   }
   // Decoded cell by cell as it is read (ReadTable).
-  return DecodedTable{std::move(bytes), format, std::string(Windows1252)};
+  return DecodedTable{std::move(bytes), format, TextCodePage().Name(), true};
 }
 
 Result<TableShape, std::string> ReadTable(const DecodedTable& table, const RowHandler& row) {
   const std::string_view text = WithoutByteOrderMark(table.text);
   if (table.format == TableFormat::Json) return ReadJson(text, row);
-  return ReadCsv(text, table.encoding == Windows1252, row);
+  return ReadCsv(text, table.inCodePage, row);
 }
 
 }  // namespace tarvoss::cli

@@ -34,17 +34,17 @@ TableFormat FormatOfTable(std::string_view name, std::string_view text);
 // A table's text, its format (as FormatOfTable tells it) and the encoding
 // its bytes were in: UTF-8 (a byte order mark skipped), UTF-16 LE or BE
 // after their byte order mark or, without one, told by a zero byte in its
-// first character (the text is then UTF-8), or else, for CSV, Windows-1252
-// when the bytes are not well-formed UTF-8, as Excel saves "CSV" in a
-// Western code page: that text stays in its bytes, and ReadTable decodes
-// each cell. Bytes that are UTF-8 beyond ASCII in places and not UTF-8 in
+// first character (the text is then UTF-8), or else, for CSV, the code page
+// in force when the bytes are not well-formed UTF-8, as Excel and Calc save
+// "CSV" in the system's code page: that text stays in its bytes, and
+// ReadTable decodes each cell. Bytes that are UTF-8 beyond ASCII in places and not UTF-8 in
 // others are refused as mixed encodings. JSON is UTF-8 by definition; its
 // parser refuses other bytes.
-inline constexpr std::string_view Windows1252 = "Windows-1252";
 struct DecodedTable {
   std::string text;
   TableFormat format = TableFormat::Csv;
-  std::string encoding;  // "UTF-8", "UTF-16LE", "UTF-16BE", "Windows-1252"
+  std::string encoding;     // "UTF-8", "UTF-16LE", "UTF-16BE", or the code page's: "Windows-1250"
+  bool inCodePage = false;  // the text is still in the bytes of that code page
 };
 Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string bytes);
 

@@ -13,6 +13,9 @@ namespace tarvoss::cli {
 
 namespace {
 
+// The NaN C and pandas mean by "nan".
+constexpr std::uint32_t QuietNaNBits = 0x7FC00000u;
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -28,8 +31,11 @@ std::string OutOfRange(std::string_view text) {
 }
 
 // "Infinity", "-Infinity" and "NaN(0x7FC00001)", as list prints the floats
-// that are no number; nullopt for any other text.
-std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view text) {
+// that are no number, and "inf", "-inf" and "nan" (any case), as pandas and
+// C write them; nullopt for any other text. A bare "nan" keeps a stored NaN's
+// bits (`storedBits`), since it names no bits of its own.
+std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view text,
+                                                               std::uint32_t storedBits) {
   using Bits = Result<std::uint32_t, std::string>;
   const std::string_view trimmed = TrimBlanks(text);
   std::string_view unsignedPart = trimmed;
@@ -38,8 +44,12 @@ std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view 
     negative = trimmed.front() == '-';
     unsignedPart.remove_prefix(1);
   }
-  if (EqualIgnoringCase(unsignedPart, "Infinity")) {
+  if (EqualIgnoringCase(unsignedPart, "Infinity") || EqualIgnoringCase(unsignedPart, "inf")) {
     return Bits(ExponentBits | (negative ? SignBit : 0u));
+  }
+  if (EqualIgnoringCase(unsignedPart, "nan")) {
+    if (IsNaNBits(storedBits)) return Bits(storedBits);
+    return Bits(QuietNaNBits | (negative ? SignBit : 0u));
   }
   // No sign before a NaN: its sign is one of the bits given.
   constexpr std::string_view NaNStart = "NaN(0x";
@@ -57,8 +67,9 @@ std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view 
   return Bits(bits);
 }
 
-Result<FieldValue, std::string> ConvertFloat(std::string_view text, char mark) {
-  if (auto special = SpecialFloat(text)) {
+Result<FieldValue, std::string> ConvertFloat(std::string_view text, char mark,
+                                             std::uint32_t storedBits) {
+  if (auto special = SpecialFloat(text, storedBits)) {
     if (!*special) return special->error();
     // The bits go into the float unchanged; a copy never alters a NaN.
     return FieldValue{std::bit_cast<float>(special->value())};
@@ -161,7 +172,7 @@ Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
     case FieldKind::Text:
       return ConvertObjectText(text, Echo(text));
     case FieldKind::Float32:
-      return ConvertFloat(text, mark);
+      return ConvertFloat(text, mark, BitsOf(stored, field));
     case FieldKind::Int32:
       break;
   }

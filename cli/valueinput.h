@@ -35,11 +35,11 @@ std::optional<int> IndexValue(std::string_view text);
 // an exponent or a thousands separator is refused, never cut or guessed), in
 // the int32 range. Floats round to the nearest 32-bit float, and also take
 // "Infinity", "-Infinity" and "NaN(0x7FC00000)" with the NaN's bits, as list
-// prints them. `mark` is the number's decimal mark ('.' or, in a table, ',').
-// A coded field takes a caption of its table (any case) or a code of it; a
-// code missing from the table is taken only when it is the stored one, which
-// leaves it as it is. Object takes at most 16 Windows-1252 characters, none
-// of them NUL.
+// prints them, and "inf", "-inf" and "nan" in any case, as pandas writes them
+// (a "nan" for a stored NaN leaves its bits). `mark` is the number's decimal mark ('.' or, in a
+// table, ','). A coded field takes a caption of its table (any case) or a code of it; a code
+// missing from the table is taken only when it is the stored one, which leaves it as it is. Object
+// takes at most 16 Windows-1252 characters, none of them NUL.
 Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
                                              const WeaponRecord& stored, char mark = '.');
 

@@ -2,12 +2,16 @@
 // followed by three other items. Every name and value is made up. The words
 // the editor does not interpret hold deterministic non-zero filler, so a
 // byte that a save should have left alone shows at once when it changed.
+// With --mod it writes a mod of that file instead, as a modder would share
+// it: "pistols" changes handguns and renames one, "rifles" changes rifles
+// and two of the handgun values, one of them as "pistols" does.
 //
-// Usage: make_demo OUTPUT_PATH
+// Usage: make_demo [--mod pistols|rifles] OUTPUT_PATH
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -99,15 +103,44 @@ std::vector<WeaponRecord> MakeRecords() {
   return records;
 }
 
+// The demo's records as a mod changes them; false for a mod of no such name.
+bool MakeMod(std::string_view mod, std::vector<WeaponRecord>& records) {
+  if (mod == "pistols") {
+    records[7].SetInt(Field::RoundsPerClip, 8);  // Heavy Revolver
+    records[7].SetFloat(Field::Damage, 60.5f);
+    records[9].SetFloat(Field::Damage, 47.5f);      // Army Automatic
+    records[25].SetInt(Field::ReloadRateMS, 1900);  // Derringer
+    records[25].SetTextAt(NameOffset, NameWidth, "Pocket Derringer");
+    return true;
+  }
+  if (mod == "rifles") {
+    records[16].SetFloat(Field::Range, 900.0f);  // Bolt Action Rifle
+    records[16].SetFloat(Field::Damage, 82.0f);
+    records[17].SetInt(Field::RoundsPerClip, 6);  // Scoped Hunting Rifle
+    records[7].SetFloat(Field::Damage, 58.0f);    // as "pistols" does not
+    records[9].SetFloat(Field::Damage, 47.5f);    // as "pistols" does
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_demo OUTPUT_PATH\n");
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const bool modded = args.size() == 3 && args[0] == "--mod";
+  if (args.size() != 1 && !modded) {
+    std::fprintf(stderr, "usage: make_demo [--mod pistols|rifles] OUTPUT_PATH\n");
     return 2;
   }
-  if (!WriteRecords(argv[1], MakeRecords())) {
-    std::fprintf(stderr, "make_demo: cannot write %s\n", argv[1]);
+  std::vector<WeaponRecord> records = MakeRecords();
+  if (modded && !MakeMod(args[1], records)) {
+    std::fprintf(stderr, "make_demo: no mod named %s (pistols or rifles)\n", argv[2]);
+    return 2;
+  }
+  const char* output = argv[argc - 1];
+  if (!WriteRecords(output, records)) {
+    std::fprintf(stderr, "make_demo: cannot write %s\n", output);
     return 1;
   }
   return 0;

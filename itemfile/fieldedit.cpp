@@ -44,6 +44,18 @@ Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view t
   return ConvertFieldText(field, text);
 }
 
+FieldValue StoredValue(const WeaponRecord& record, Field field) {
+  switch (InfoOf(field).kind) {
+    case FieldKind::Text:
+      return record.Object();
+    case FieldKind::Float32:
+      return std::bit_cast<float>(BitsOf(record, field));
+    case FieldKind::Int32:
+      break;
+  }
+  return record.Int(field);
+}
+
 bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return record.Object() == *text;
   if (const auto* number = std::get_if<float>(&value)) {

@@ -30,6 +30,10 @@ Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view te
 // for the type fields, ConvertFieldText for the others.
 Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view text);
 
+// The value a record holds in a field, as StoreField would store it: a
+// float by its bits, Object up to its zero byte.
+FieldValue StoredValue(const WeaponRecord& record, Field field);
+
 // Equal as the file holds it: numbers by their bits (so 0 and -0 differ),
 // Object's bytes up to its zero.
 bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& value);

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "cp1252.h"
+#include "textcodepage.h"
 
 namespace tarvoss {
 
@@ -87,12 +87,12 @@ std::optional<std::string_view> CaptionOf(Field field, std::int32_t code) {
   return table[static_cast<std::size_t>(*row)].Caption;
 }
 
-std::string NameText(const WeaponRecord& record) { return DecodeWindows1252(record.Name()); }
+std::string NameText(const WeaponRecord& record) { return TextCodePage().Decode(record.Name()); }
 
 std::string ExactText(const WeaponRecord& record, Field field) {
   switch (InfoOf(field).kind) {
     case FieldKind::Text:
-      return DecodeWindows1252(record.Object());
+      return TextCodePage().Decode(record.Object());
     case FieldKind::Float32:
       return FloatText(BitsOf(record, field));
     case FieldKind::Int32:

@@ -65,11 +65,12 @@ std::uint32_t BitsOf(const WeaponRecord& record, Field field);
 // The caption of a code in its field's table, if the table has the code.
 std::optional<std::string_view> CaptionOf(Field field, std::int32_t code);
 
-// The weapon's name, decoded to UTF-8.
+// The weapon's name, decoded to UTF-8 from the code page in force.
 std::string NameText(const WeaponRecord& record);
 
 // A field's value as data, and as the window shows it: Object decoded to
-// UTF-8, numbers exactly (floats by FloatText), codes as numbers. The window
+// UTF-8 (from the code page in force), numbers exactly (floats by
+// FloatText), codes as numbers. The window
 // and its change test compare the controls against exactly this.
 std::string ExactText(const WeaponRecord& record, Field field);
 

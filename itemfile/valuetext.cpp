@@ -5,7 +5,7 @@
 #include <limits>
 #include <system_error>
 
-#include "cp1252.h"
+#include "textcodepage.h"
 
 namespace tarvoss {
 
@@ -193,10 +193,12 @@ Result<FieldValue, std::string> ConvertObjectText(std::string_view text, std::st
   if (text.find('\0') != std::string_view::npos) {
     return std::string(shown) + " holds a NUL character, which would end the text there";
   }
-  auto raw = EncodeWindows1252(text);
+  const os::CodePage& codePage = TextCodePage();
+  auto raw = codePage.Encode(text);
   if (!raw) {
-    return std::string(shown) + " cannot be stored: '" + Utf8Of(raw.error().character) +
-           "' is not a Windows-1252 character";
+    return std::string(shown) + " cannot be stored: '" + os::Utf8Of(raw.error().character) +
+           "' is not a character of " + codePage.Name() + " (" + std::string(codePage.Script()) +
+           ")";
   }
   if (raw.value().size() > static_cast<std::size_t>(Layout::ObjectWidth)) {
     return std::string(shown) + " is longer than 16 characters";

@@ -44,7 +44,8 @@ using FieldValue = std::variant<std::int32_t, float, std::string>;
 // the user is shown, which names the field.
 Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view text);
 
-// The Windows-1252 bytes the Object field stores for the UTF-8 `text`, or
+// The bytes the Object field stores for the UTF-8 `text`, in the code page
+// in force, or
 // the message saying why it cannot hold them, showing the text as `shown`
 // (the window quotes it whole, the command line shortens a long one).
 Result<FieldValue, std::string> ConvertObjectText(std::string_view text, std::string_view shown);

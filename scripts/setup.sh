@@ -44,6 +44,7 @@ needs=(
   "x11-utils            tool xwininfo"
   "x11-utils            tool xprop"
   "imagemagick          tool import"
+  "x11-xkb-utils        tool setxkbmap"
   # The screen reader test: a D-Bus session bus, the AT-SPI bus and
   # registry, and Debian's Python bindings to ask through them.
   "dbus-daemon          tool dbus-daemon"
@@ -51,6 +52,9 @@ needs=(
   "procps               tool pgrep"
   "at-spi2-core         file /usr/libexec/at-spi-bus-launcher"
   "python3-pyatspi      file /usr/lib/python3/dist-packages/pyatspi/__init__.py"
+  # The sources of the locales below, which the window tests of texts in a
+  # Czech and a Russian system's code page run in.
+  "locales              file /usr/share/i18n/locales/cs_CZ"
 )
 
 # Extras on request: `bench` adds Google Benchmark, for `make bench`; `windows`
@@ -165,6 +169,20 @@ find_missing() {
   done
 }
 
+# How to run a command as root: as it is when this is root, else through
+# sudo; ends the script, saying `what` is missing, when neither can.
+as_root=()
+find_as_root() {
+  if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+  elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+  else
+    echo "scripts/setup.sh: $1; run this script as root or install sudo." >&2
+    exit 1
+  fi
+}
+
 find_missing
 if ((${#missing_packages[@]} > 0)); then
   if ! command -v apt-get >/dev/null 2>&1; then
@@ -172,14 +190,7 @@ if ((${#missing_packages[@]} > 0)); then
     printf '  %s\n' "${missing_things[@]}" >&2
     exit 1
   fi
-  if [[ $(id -u) -eq 0 ]]; then
-    as_root=()
-  elif command -v sudo >/dev/null 2>&1; then
-    as_root=(sudo)
-  else
-    echo "scripts/setup.sh: missing packages: ${missing_packages[*]}; run this script as root or install sudo." >&2
-    exit 1
-  fi
+  find_as_root "missing packages: ${missing_packages[*]}"
   echo "scripts/setup.sh: installing ${missing_packages[*]}"
   # env rather than an exported variable: sudo drops the caller's environment.
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
@@ -192,6 +203,15 @@ if ((${#missing_packages[@]} > 0)); then
     exit 1
   fi
 fi
+
+# Those locales, made where the system lacks them (Debian ships none made).
+for wanted in cs_CZ ru_RU; do
+  if ! locale -a 2>/dev/null | grep -qix "$wanted.utf-\?8"; then
+    find_as_root "the locale $wanted.UTF-8 is missing"
+    echo "scripts/setup.sh: making the locale $wanted.UTF-8"
+    "${as_root[@]}" localedef -i "$wanted" -c -f UTF-8 "$wanted.UTF-8"
+  fi
+done
 
 # Older releases (Ubuntu 22.04, for one) ship a CMake that is too old for this project.
 cmake_version=$(cmake --version | sed -n 's/^cmake version \([0-9][0-9.]*\).*/\1/p')

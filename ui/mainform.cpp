@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
@@ -23,7 +24,6 @@
 #include "aboutform.h"
 #include "accessibility.h"
 #include "adjustform.h"
-#include "cp1252.h"
 #include "editorfont.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
@@ -35,6 +35,7 @@
 #include "paths.h"
 #include "recorddiff.h"
 #include "recordsave.h"
+#include "textcodepage.h"
 #include "typeboxcompletion.h"
 #include "typinglimit.h"
 #include "ui_mainform.h"
@@ -196,6 +197,17 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->ShowBaselineMenu, &QAction::toggled, this, &TMainForm::ShowBaselineMenuClick);
   ConnectHandler(ui_->RevertMenu, &QAction::triggered, this, &TMainForm::RevertMenuClick);
   ConnectHandler(ui_->DiscardMenu, &QAction::triggered, this, &TMainForm::DiscardMenuClick);
+  auto* codePages = new QActionGroup(this);
+  for (const tarvoss::os::CodePageName& page : tarvoss::os::SingleByteCodePages) {
+    QAction* action = ui_->TextEncodingMenu->addAction(
+        QStringLiteral("%1 (Windows-%2)").arg(FromUtf8(page.script)).arg(page.number));
+    action->setObjectName(QStringLiteral("CodePage%1Menu").arg(page.number));
+    action->setCheckable(true);
+    action->setActionGroup(codePages);
+    action->setData(page.number);
+  }
+  ConnectHandler(codePages, &QActionGroup::triggered, this, &TMainForm::TextEncodingMenuClick);
+  CheckCodePageInForce();
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
   ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
 
@@ -1039,6 +1051,40 @@ void TMainForm::AllWeaponsMenuClick() {
         {ui_->UndoMenu, ui_->RedoMenu, ui_->SaveAllMenu, ui_->ShowBaselineMenu});
   }
   WeaponTableForm->Present();
+}
+
+void TMainForm::TextEncodingMenuClick(QAction* chosen) {
+  const unsigned number = chosen->data().toUInt();
+  if (number == tarvoss::TextCodePage().Number()) return;
+  const auto codePage = tarvoss::os::CodePage::Open(number);
+  if (!codePage) {
+    CheckCodePageInForce();
+    ShowPlainMessage(QStringLiteral("This system cannot convert texts of Windows-%1").arg(number));
+    return;
+  }
+  // A pending Object was typed in the code page in force: the pending
+  // values are saved, or dropped, before the texts are read in another.
+  if (!MaybeSave()) {
+    CheckCodePageInForce();
+    return;
+  }
+  tarvoss::SetTextCodePage(*codePage);
+  CheckCodePageInForce();
+  if (!document_->IsOpen()) return;
+  {
+    const QScopedValueRollback holding(busy_, true);
+    document_->ReadTextsAgain();
+    for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) MarkWeapon(weapon);
+  }
+  ShowDocumentValues();
+  ShowWhetherChanged();
+}
+
+void TMainForm::CheckCodePageInForce() {
+  const QVariant number = tarvoss::TextCodePage().Number();
+  for (QAction* action : ui_->TextEncodingMenu->actions()) {
+    action->setChecked(action->data() == number);
+  }
 }
 
 void TMainForm::WeaponTableFormWeaponChosen(int index) {

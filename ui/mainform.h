@@ -20,6 +20,7 @@
 #include "weapondocument.h"
 #include "weaponrecord.h"
 
+class QAction;
 class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
@@ -80,6 +81,9 @@ class TMainForm : public QMainWindow {
   void ShowBaselineMenuClick(bool shown);
   void RevertMenuClick();
   void DiscardMenuClick();
+  // View, Text Encoding: shows every text of the open file again in the code
+  // page of the entry chosen, once the question about pending values lets it.
+  void TextEncodingMenuClick(QAction* chosen);
   // A weapon chosen in the All Weapons window: shown as if picked in the
   // weapon list.
   void WeaponTableFormWeaponChosen(int index);
@@ -157,6 +161,8 @@ class TMainForm : public QMainWindow {
   // The text a control stands for, as the document keeps a value: a type
   // list's row as its code, other text as it is.
   QString ControlText(tarvoss::Field field) const;
+  // The code page in force checked in View, Text Encoding.
+  void CheckCodePageInForce();
 
   QLineEdit* EditOf(tarvoss::Field field) const;
   QLabel* LabelOf(tarvoss::Field field) const;

@@ -79,6 +79,14 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& p
   emit PendingChanged();
 }
 
+void WeaponDocument::ReadTextsAgain() {
+  undo_.clear();
+  pending_.assign(records_.size(), {});
+  shown_ = records_;
+  emit Reset();
+  emit PendingChanged();
+}
+
 QString WeaponDocument::DefName() const {
   return FromUtf8(tarvoss::FileNamePart(defFileName_.toStdString()));
 }

@@ -39,6 +39,9 @@ class WeaponDocument : public QObject {
   // pending values and its history go. The baseline is the file's backup.
   void Open(tarvoss::ItemFile file, const std::filesystem::path& path);
   bool IsOpen() const { return !records_.empty(); }
+  // The records' texts read again in the code page now in force: the
+  // pending values and the history, whose texts were read in another, go.
+  void ReadTextsAgain();
 
   const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return records_; }
   const std::vector<std::int32_t>& GetRecordOffsets() const { return offsets_; }

@@ -30,6 +30,13 @@ class CommandLineTest : public QObject {
                                     << "Unknown option 'bogus'.";
     QTest::newRow("two files") << QStringList{"a.def", "b.def"} << "offscreen" << 1 << ""
                                << "Too many arguments";
+    QTest::newRow("unknown code page")
+        << QStringList{"--code-page", "65001", "x.def"} << "offscreen" << 1 << ""
+        << "Unknown code page '65001': the editor knows 1250, 1251, 1252, 1253, 1254, 1255, "
+           "1256, 1257, 1258, 874.";
+    QTest::newRow("code page without a number")
+        << QStringList{"x.def", "--code-page"} << "offscreen" << 1 << ""
+        << "Missing value after '--code-page'.";
   }
 
   void answersOrRefusesTheCommandLine() {

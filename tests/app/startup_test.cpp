@@ -1,6 +1,7 @@
 // Start-up with a file named on the command line: the window comes up with
 // that file open, as File, Open of it would leave the window.
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "../support/itemfixture.h"
 #include "bytes.h"
+#include "codepageinforce.h"
 #include "layout.h"
 #include "messages.h"
 #include "startup.h"
@@ -105,6 +107,30 @@ class StartupTest : public QObject {
       QVERIFY(form.GetRecords().empty());
       QCOMPARE(form.windowHandle()->title(), AppTitle);
     }
+  }
+
+  // --code-page, before the file, is the code page the window starts in,
+  // whatever the system's: the texts show in it, and the menu checks it.
+  void startsInTheCodePageItIsGiven() {
+    const tarvoss::testing::CodePageInForce before(1252);  // and back after the test
+    TempDir dir;
+    Weapon first;
+    first.name = "N\xF9\x9E";  // Nůž in Windows-1250
+    WriteItemFile(dir / "good.def", {first});
+    std::vector<std::string> arguments = {"tarvoss-weapon-editor", "--code-page", "Windows-1250",
+                                          qpath(dir / "good.def").toStdString()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    UseCodePageArgument(static_cast<int>(arguments.size()), argv.data());
+
+    TMainForm form;
+    DialogDriver driver;
+    QVERIFY(StartShown(form, driver, arguments).empty());
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentText(),
+             QStringLiteral("N\u016F\u017E"));
+    QVERIFY(child<QAction>(form, "CodePage1250Menu")->isChecked());
+    QVERIFY(!child<QAction>(form, "CodePage1252Menu")->isChecked());
   }
 
   // A file's name is bytes, which need not be UTF-8: the file opens, saves

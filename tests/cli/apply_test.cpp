@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "clisupport.h"
-#include "cp1252.h"
+#include "codepage.h"
 #include "itemfixture.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
@@ -385,7 +385,7 @@ std::string SpreadsheetText(const std::vector<std::vector<std::string>>& rows, c
 TEST_F(ApplyTest, TablesSavedBySpreadsheetsChangeNothing) {
   const auto rows = CsvRows(Listed("csv"));
   ASSERT_EQ(rows.size(), 36u);
-  const auto cp1252 = EncodeWindows1252(SpreadsheetText(rows, ';', ','));
+  const auto cp1252 = os::CodePage::Open(1252)->Encode(SpreadsheetText(rows, ';', ','));
   ASSERT_TRUE(cp1252);
   const std::string excelGerman = cp1252.value();
   const std::string unicodeText = Utf16(SpreadsheetText(rows, '\t', '.'), false);
@@ -472,8 +472,8 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
        "of another file?)"},
       {"t.csv", valid + "4,Weapon 4,abc\n",
        "line 3 (record 4), Damage: 'abc' is not a valid floating point value"},
-      {"t.csv", valid + "4,Weapon 4,NaN\n",
-       "line 3 (record 4), Damage: 'NaN' is not a valid floating point value"},
+      {"t.csv", valid + "4,Weapon 4,nan0\n",
+       "line 3 (record 4), Damage: 'nan0' is not a valid floating point value"},
       {"t.csv", "Index,RoundsPerClip\n9,1\n4,2147483648\n",
        "line 3 (record 4), RoundsPerClip: '2147483648' is outside the 32-bit integer range "
        "(-2147483648 to 2147483647)"},
@@ -526,7 +526,7 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Damage": true}])j",
        "object 2, 'Damage': true is neither a number nor a text"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Damage": null}])j",
-       "object 2, Damage: null is no value (give a number, or leave the key out)"},
+       "object 2 (record 4), Damage: null is no value (give a number, or leave the key out)"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Damage": 1}])j", "object 2: no column Index"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4.0, "Damage": 1}])j",
        "object 2, Index: '4.0' is not a record index 0-34"},
@@ -536,7 +536,7 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.json", R"j([{"Index": 9, "Damage": 30.5, "Index": 4}])j",
        "object 1: column 'Index' given twice"},
       // What spreadsheets do to numbers and names: a thousands separator is
-      // never guessed, and "," cannot be a decimal mark where it separates cells.
+      // never guessed.
       {"t.csv", "Index;Damage\n9;30,5\n4;1.125,5\n",
        "line 3 (record 4), Damage: '1.125,5' looks like a thousands separator (both '.' and ','): "
        "format the column without thousands separators (\"0\" rather than \"#,##0\") and save "
@@ -549,13 +549,9 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
        "line 3 (record 4), Damage: '1,000.5' looks like a thousands separator (both '.' and ','): "
        "format the column without thousands separators (\"0\" rather than \"#,##0\") and save "
        "the table again"},
-      {"t.csv", valid + "4,Weapon 4,\"190,25\"\n",
-       "line 3 (record 4), Damage: '190,25' has a decimal comma, but ',' separates this table's "
-       "cells: save it with '.' as the decimal mark (the language of the numbers: English) or "
-       "with ';' between cells"},
       {"t.csv", "Index,TotalRounds\n9,1\n4,\"1,000\"\n",
        "line 3 (record 4), TotalRounds: '1,000' looks like a thousands separator (',' before "
-       "three digits, and this table's decimal mark is '.'): format the column without "
+       "three digits, in an integer field): format the column without "
        "thousands separators (\"0\" rather than \"#,##0\") and save the table again"},
       {"t.json", R"j({"Index": 4, "Damage": "190,25"})j",
        "object 1 (record 4), Damage: '190,25' has a decimal comma: JSON numbers take '.' as the "

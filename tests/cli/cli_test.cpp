@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,13 @@ using testing::WriteFile;
 constexpr std::size_t TailBytes = 100;
 
 std::string Spaces(std::size_t count) { return std::string(count, ' '); }
+
+// A path as a JSON string holds it: Windows' backslashes doubled.
+std::string JsonPath(const std::filesystem::path& path) {
+  std::string text;
+  for (const char c : path.string()) text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return text;
+}
 
 // UTF-8 of the Windows-1252 texts below.
 const std::string CafeName = "Caf\xC3\xA9, \"Le\" Gun";
@@ -379,7 +387,9 @@ TEST_F(CliTest, DiffOfIdenticalFilesIsSilentAndSucceeds) {
   EXPECT_EQ(table.err, "");
   const ToolRun json = Run({"diff", "--format=json", item.string(), backup.string()});
   EXPECT_EQ(json.status, 0);
-  EXPECT_EQ(json.out, "{\n  \"equal\": true,\n  \"records\": [],\n  \"rest\": null\n}\n");
+  EXPECT_EQ(json.out, "{\n  \"version\": 1,\n  \"files\": {\"a\": \"" + JsonPath(item) +
+                          "\", \"b\": \"" + JsonPath(backup) +
+                          "\"},\n  \"equal\": true,\n  \"records\": [],\n  \"rest\": null\n}\n");
 }
 
 // Exit status 0 promises byte-identical files: whichever byte differs, in a
@@ -429,8 +439,11 @@ TEST_F(CliTest, DiffAsJson) {
       Run({"diff", (dir / "a.def").string(), (dir / "b.def").string(), "--format", "json"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out,
-            "{\n"
+  const std::string head = "{\n  \"version\": 1,\n  \"files\": {\"a\": \"" +
+                           JsonPath(dir / "a.def") + "\", \"b\": \"" + JsonPath(dir / "b.def") +
+                           "\"},\n";
+  EXPECT_EQ(run.out.substr(0, head.size()), head);
+  EXPECT_EQ(run.out.substr(std::min(head.size(), run.out.size())),
             "  \"equal\": false,\n"
             "  \"records\": [\n"
             R"j(    {"Index": 3, "Name": "Weapon 3", "fields": [{"field": "Damage", )j"
@@ -573,7 +586,8 @@ TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
       {{"4", "Object=abcdefghijklmnopq"},
        "Object: 'abcdefghijklmnopq' is longer than 16 characters"},
       {{"4", "Object=\xE6\x97\xA5"},
-       "Object: '\xE6\x97\xA5' cannot be stored: '\xE6\x97\xA5' is not a Windows-1252 character"},
+       "Object: '\xE6\x97\xA5' cannot be stored: '\xE6\x97\xA5' is not a character of "
+       "Windows-1252 (Western)"},
       {{"35", "Damage=1"}, "no record index '35' (indices are 0-34)"},
       {{"99999999999999999999999", "Damage=1"},
        "no record index '99999999999999999999999' (indices are 0-34)"},
@@ -592,8 +606,9 @@ TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
       {{"4", "Damage=-."}, "Damage: '-.' is not a valid floating point value"},
       {{"4", "Range=."}, "Range: '.' is not a valid floating point value"},
       {{"4", "TotalRounds=."}, "TotalRounds: '.' is not a whole number"},
-      // Values that are no number are taken only in list's forms.
-      {{"4", "Damage=NaN"}, "Damage: 'NaN' is not a valid floating point value"},
+      // Values that are no number are taken only in list's and pandas' forms.
+      {{"4", "Damage=NaN()"}, "Damage: 'NaN()' is not a valid floating point value"},
+      {{"4", "Damage=infinit"}, "Damage: 'infinit' is not a valid floating point value"},
       {{"4", "Damage=-NaN(0x7FC00000)"},
        "Damage: '-NaN(0x7FC00000)' is not a valid floating point value"},
       {{"4", "Damage=NaN(0x7FC000000)"},
@@ -619,7 +634,9 @@ TEST_F(CliTest, SetWritesNothingWhenAnyArgumentIsBad) {
            "RoundsPerClip, TotalRounds, Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, "
            "SoundType, HoldingType)"},
       {{"Twin", "Damage=1"}, "the name 'Twin' is shared by records 5, 7 (give an index)"},
-      {{"4"}, "set: missing arguments; usage: set FILE RECORD FIELD=VALUE... [--backup]"},
+      {{"4"},
+       "set: missing arguments; usage: set FILE RECORD FIELD=VALUE... [--backup] [--code-page "
+       "NUMBER]"},
       {{"4", "Damage=1", "--force"}, "set: unknown option '--force'"},
   };
   for (const auto& c : cases) {
@@ -751,10 +768,11 @@ TEST_F(CliTest, ArgumentsAreEscapedWhereverTheyArePrinted) {
       {{"list", item.string(), "--format=\xC2\x9B\xED\xA0\x80"},
        "list: unknown format '\\x9B\\xED\\xA0\\x80' (one of table, csv, json)"},
       {{"set", item.string(), "4", "Object=\xC2\x85x"},
-       "Object: '\\x85x' cannot be stored: '\\x85' is not a Windows-1252 character"},
+       "Object: '\\x85x' cannot be stored: '\\x85' is not a character of "
+       "Windows-1252 (Western)"},
       {{"set", item.string(), "4", "Object=\xE9t\xE9"},
-       "Object: '\\xE9t\\xE9' cannot be stored: '\xEF\xBF\xBD' is not a Windows-1252 "
-       "character"},
+       "Object: '\\xE9t\\xE9' cannot be stored: '\xEF\xBF\xBD' is not a character of "
+       "Windows-1252 (Western)"},
       {{"set", item.string(), "4", "\x1B[2J=1"},
        "unknown field '\\x1B[2J' (one of Object, RoundsPerClip, TotalRounds, Range, Damage, "
        "BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, HoldingType)"},
@@ -1011,10 +1029,10 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
                                             {"apply", "-h"},     {"--version"}};
   const std::string firstLines[] = {
       "Usage: tarvoss-weapons COMMAND ARGUMENTS...",
-      "Usage: tarvoss-weapons list FILE [--format table|csv|json]",
-      "Usage: tarvoss-weapons diff A B [--format table|json]",
-      "Usage: tarvoss-weapons set FILE RECORD FIELD=VALUE... [--backup]",
-      "Usage: tarvoss-weapons apply FILE TABLE [--backup] [--dry-run]",
+      "Usage: tarvoss-weapons list FILE [--format table|csv|json] [--code-page NUMBER]",
+      "Usage: tarvoss-weapons diff A B [--format table|json] [--code-page NUMBER]",
+      "Usage: tarvoss-weapons set FILE RECORD FIELD=VALUE... [--backup] [--code-page NUMBER]",
+      "Usage: tarvoss-weapons apply FILE TABLE [--backup] [--dry-run] [--code-page NUMBER]",
       "tarvoss-weapons 0.0.0.9b",
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -1044,15 +1062,22 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
       {{"list", item.string(), "--format"}, "list: option --format needs a value"},
       {{"diff", item.string(), item.string(), "--format", "csv"},
        "diff: unknown format 'csv' (one of table, json)"},
-      {{"diff", item.string()}, "diff: missing arguments; usage: diff A B [--format table|json]"},
+      {{"diff", item.string()},
+       "diff: missing arguments; usage: diff A B [--format table|json] [--code-page NUMBER]"},
+      {{"list", item.string(), "--code-page", "65001"},
+       "list: unknown code page '65001' (one of 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, "
+       "1258, 874)"},
+      {{"set", item.string(), "4", "Damage=1", "--code-page"},
+       "set: option --code-page needs a value"},
       {{"diff", item.string(), missing}, cannotRead + missing},
       {{"diff", shortFile, item.string()}, tooShort + shortFile},
       {{"set", missing, "4", "Damage=1"}, cannotRead + missing},
       {{"apply", item.string()},
-       "apply: missing arguments; usage: apply FILE TABLE [--backup] [--dry-run]"},
+       "apply: missing arguments; usage: apply FILE TABLE [--backup] [--dry-run] [--code-page "
+       "NUMBER]"},
       {{"apply", item.string(), missing, "--force"}, "apply: unknown option '--force'"},
       {{"list", item.string(), missing},
-       "list: too many arguments; usage: list FILE [--format table|csv|json]"},
+       "list: too many arguments; usage: list FILE [--format table|csv|json] [--code-page NUMBER]"},
       {{"set", item.string(), "4", "Damage=1", "--backup=yes"},
        "set: option --backup takes no value"},
       {{"--backup", "list", item.string()},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -55,13 +56,27 @@ struct SheetCase {
 class SpreadsheetTest : public ::testing::Test {
  protected:
   // The file the tables in tables/ were made from: the demo file with
-  // record 5's Object "révolver.4ds" and Range 1150.
+  // the values tables/make_tables.sh sets.
   void SetUp() override {
     const std::string demo = Fixture("demo.def");
     WriteFile(item, Bytes(demo.begin(), demo.end()));
-    const ToolRun set =
-        RunInProcess({"set", item.string(), "5", "Object=r\xC3\xA9volver.4ds", "Range=1150"});
-    ASSERT_EQ(set.status, 0) << set.err;
+    const std::vector<std::vector<std::string>> sets = {
+        {"5", "Object=r\xC3\xA9volver.4ds", "Range=1150"},
+        {"0",
+         "Object=\xC3\xB8"
+         "ez\xC3\xA1k.4ds"},
+        {"1", "Range=1.875", "Damage=2.125"},
+        {"2", "Range=12.375", "Damage=0.125"},
+        {"3", "Range=1e-07", "Damage=-1"},
+        {"4", "Range=Infinity", "Damage=-Infinity"},
+        {"9", "Damage=NaN(0x7FC00000)"},
+    };
+    for (const auto& values : sets) {
+      std::vector<std::string> args = {"set", item.string()};
+      args.insert(args.end(), values.begin(), values.end());
+      const ToolRun set = RunInProcess(args);
+      ASSERT_EQ(set.status, 0) << set.err;
+    }
     original = ReadFile(item);
   }
 
@@ -94,6 +109,11 @@ class SpreadsheetTest : public ::testing::Test {
   const std::filesystem::path backup = dir / "item.bak";
   Bytes original;
 };
+
+const std::string OtherLanguage =
+    ": a spreadsheet read some numbers of the table in another language than the others (open "
+    "list's table with the language English (USA), so that it reads every number, and save it "
+    "again)";
 
 const std::string NoGrouping =
     "format the column without thousands separators (\"0\" rather than \"#,##0\") and save the "
@@ -139,9 +159,230 @@ TEST_F(SpreadsheetTest, TablesTheProgramsWroteAreTakenExactlyOrRefusedByTheCell)
        "record 8 \"Service Revolver\"\n  RoundsPerClip: 6 -> 7\n",
        {{At(8, RoundsPerClipAt), 7}}},
       {"pandas-null.json", Fixture("pandas-null.json"),
-       "object 2, Object: null is no value (an empty Object is \"\")"},
+       "object 2 (record 6), Object: null is no value (an empty Object is \"\")"},
   };
   for (const auto& c : cases) Check(c);
+}
+
+// The tables of records 0 to 4 and 9 (three decimals, an exponent, negatives,
+// the values that are no number) in each language, as tables/make_tables.sh
+// says.
+TEST_F(SpreadsheetTest, TablesInThePlayersLanguagesAreTakenWholeOrRefusedWithTheCause) {
+  const std::string times1000 =
+      "line 3 (record 1), Range: '1875' is the stored 1.875 without its decimal mark: the "
+      "spreadsheet read '.' as a thousands separator (open list's table with the language "
+      "English (USA), or with Range and Damage as text, and save it again)";
+  const std::string rounded =
+      "Range: each of its 3 changed values (the first: line 3 (record 1), '1.88' for 1.875) is "
+      "the stored value rounded to 2 decimals: the spreadsheet saved the column rounded (its "
+      "cells formatted with fixed decimals and saved as shown, or pandas' float_format): save "
+      "it with all its digits (the General format, or no float_format); values rounded on "
+      "purpose are for set";
+  std::vector<SheetCase> cases = {
+      // Calc's import defaults in German read "1.875" as 1875, saved with ',' or ';'.
+      {"calc-defaults-de_DE.csv", Fixture("calc-defaults-de_DE.csv"), times1000},
+      {"calc-defaults-de_DE-semicolon.csv", Fixture("calc-defaults-de_DE-semicolon.csv"),
+       times1000},
+      {"calc-defaults-en_US.csv", Fixture("calc-defaults-en_US.csv")},
+      // Typed into Calc's cells in Czech: opened with the defaults, "40,5"
+      // beside the "1.5" Calc kept as text; opened as the guide says, and in
+      // German, taken.
+      {"calc-typed-cs_CZ-defaults.csv", Fixture("calc-typed-cs_CZ-defaults.csv"),
+       "line 2 (record 0), Damage: '40,5' has ',' as its decimal mark, but line 2 (record 0), "
+       "Range: '1.5' has '.'" +
+           OtherLanguage},
+      {"calc-typed-cs_CZ-guide.csv",
+       Fixture("calc-typed-cs_CZ-guide.csv"),
+       "",
+       "record 0 \"Brass Knuckles\"\n  Damage: 12.25 -> 40.5\n",
+       {{At(0, DamageAt), 0x42220000}}},
+      {"calc-typed-de_DE-guide.csv",
+       Fixture("calc-typed-de_DE-guide.csv"),
+       "",
+       "record 1 \"Broken Bottle\"\n  Damage: 2.125 -> 2.5\n",
+       {{At(1, DamageAt), 0x40200000}}},
+      // Calc in Czech saving "?ezák.4ds" in Windows-1252.
+      {"calc-cp1252-lost.csv", Fixture("calc-cp1252-lost.csv"),
+       "line 2 (record 0), Object: '?ez\xC3\xA1k.4ds' is the record's Object "
+       "\"\xC3\xB8"
+       "ez\xC3\xA1k.4ds\" with '?' for letters the spreadsheet could not save in the "
+       "table's encoding (no file name holds '?'): save the table as UTF-8"},
+      // Range shown as "0.00" and saved as shown; pandas' float_format='%.2f'.
+      {"calc-fixed.csv", Fixture("calc-fixed.csv"), rounded},
+      {"pandas-float-format.csv", Fixture("pandas-float-format.csv"), rounded},
+      // Gnumeric as shown: U+2212, and Windows-1252's en dash.
+      {"gnumeric-minus.csv", Fixture("gnumeric-minus.csv")},
+      {"gnumeric-minus-cp1252.csv", Fixture("gnumeric-minus-cp1252.csv")},
+      // pandas: inf, nan, decimal=',' with ',' and with ';' and its index.
+      {"pandas-inf.csv", Fixture("pandas-inf.csv")},
+      {"pandas-nan.csv", Fixture("pandas-nan.csv")},
+      {"pandas-decimal-comma.csv", Fixture("pandas-decimal-comma.csv")},
+      {"pandas-semicolon-index.csv", Fixture("pandas-semicolon-index.csv"),
+       "line 1: column 1 has no name, but a column after it has (pandas' index: write the table "
+       "with index=False)"},
+  };
+  // Calc's defaults in the other languages keep "1.5" as text beside
+  // "0,0000001", the 1e-07 it read.
+  for (const std::string locale : {"cs_CZ", "pl_PL", "ru_RU", "fr_FR"}) {
+    const std::string name = "calc-defaults-" + locale + ".csv";
+    cases.push_back({name, Fixture(name),
+                     "line 5 (record 3), Range: '0,0000001' has ',' as its decimal mark, but line "
+                     "2 (record 0), Range: '1.5' has '.'" +
+                         OtherLanguage});
+  }
+  // Gnumeric's ',' save in each decimal-comma language: "1,5" quoted.
+  for (const std::string locale : {"cs_CZ", "pl_PL", "de_DE", "ru_RU", "fr_FR"}) {
+    const std::string name = "gnumeric-comma-" + locale + ".csv";
+    cases.push_back({name, Fixture(name)});
+  }
+  for (const auto& c : cases) Check(c);
+}
+
+// The guide's LibreOffice commands, as recipes.txt keeps them, are the
+// guide's own; run in each language, each gave a table that changes nothing.
+TEST_F(SpreadsheetTest, TheGuidesCommandsGiveTablesThatChangeNothingInEveryLanguage) {
+  const std::string guide = Fixture("tool.md");
+  std::string commands;
+  std::size_t recipes = 0;
+  for (std::size_t at = guide.find("\n    LC_ALL="); at != std::string::npos;
+       at = guide.find("\n    LC_ALL=", at + 1)) {
+    ++recipes;
+    for (std::size_t line = at + 1;;) {
+      const std::size_t end = guide.find('\n', line);
+      const std::string text = guide.substr(line + 4, end - line - 4);
+      commands += text + "\n";
+      line = end + 1;
+      if (!text.ends_with('\\')) break;
+    }
+    commands += "\n";
+  }
+  EXPECT_EQ(recipes, 3u);
+  EXPECT_EQ(Fixture("recipes.txt"), commands)
+      << "the guide's commands changed: make the tables again (tables/make_tables.sh)";
+  for (std::size_t recipe = 1; recipe <= recipes; ++recipe) {
+    for (const std::string locale : {"cs_CZ", "pl_PL", "de_DE", "ru_RU", "fr_FR", "en_US"}) {
+      const std::string name = "recipe" + std::to_string(recipe) + "-" + locale + ".csv";
+      Check({name, Fixture(name)});
+    }
+  }
+}
+
+// Calc on a Czech system saves "Text CSV" in Windows-1250, with ';' and a
+// decimal comma: the table is read in the code page in force, which
+// --code-page names (or the system's), and the Object typed as "řezák.4ds"
+// is stored as those bytes and shown so by list and diff.
+TEST_F(SpreadsheetTest, ATableOfACzechSystemIsReadInItsCodePage) {
+  const auto table = dir / "calc-cs-cp1250.csv";
+  const std::string text = Fixture("calc-cs-cp1250.csv");
+  WriteFile(table, Bytes(text.begin(), text.end()));
+  const std::string change = "record 7 \"Heavy Revolver\"\n  Object: \"magnum.4ds\" -> ";
+  const std::string rezak =
+      "\xC5\x99"
+      "ez\xC3\xA1k.4ds";  // řezák.4ds
+
+  struct Case {
+    std::vector<std::string> options;
+    std::string encoding;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"--code-page", "1250"}, "Windows-1250", rezak},
+      {{"--code-page=Windows-1250"}, "Windows-1250", rezak},
+      // Read in Windows-1252, the same bytes are other letters.
+      {{"--code-page", "1252"},
+       "Windows-1252",
+       "\xC3\xB8"
+       "ez\xC3\xA1k.4ds"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"apply", item.string(), table.string(), "--dry-run"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const ToolRun run = RunInProcess(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "read " + table.string() + " as " + c.encoding +
+                           ", separator ';', decimal mark ','\n" + change + '"' + c.shown +
+                           "\"\ndry run: nothing written\n");
+    EXPECT_EQ(ReadFile(item), original);
+  }
+
+#ifndef _WIN32
+  {
+    // Without the option, the system's: the one Windows has for the locale's language.
+    const char* const was = std::getenv("LC_ALL");
+    const std::string kept = was != nullptr ? was : "";
+    setenv("LC_ALL", "cs_CZ.UTF-8", 1);
+    const ToolRun czech = RunInProcess({"apply", item.string(), table.string(), "--dry-run"});
+    if (was != nullptr) {
+      setenv("LC_ALL", kept.c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+    EXPECT_EQ(czech.out.substr(0, czech.out.find(',')),
+              "read " + table.string() + " as Windows-1250");
+  }
+#endif
+  const ToolRun run = RunInProcess({"apply", "--code-page", "1250", item.string(), table.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, change + '"' + rezak + "\"\n");
+  // The nine bytes and a zero; the rest of the field as it was.
+  Bytes expected = original;
+  const std::string stored("\xF8\x65\x7A\xE1\x6B\x2E\x34\x64\x73\0", 10);
+  std::copy(stored.begin(), stored.end(),
+            expected.begin() + static_cast<std::ptrdiff_t>(At(7, 36)));
+  EXPECT_EQ(ReadFile(item), expected);
+
+  const auto before = dir / "before.def";
+  WriteFile(before, original);
+  const ToolRun diff =
+      RunInProcess({"diff", before.string(), item.string(), "--code-page", "1250"});
+  EXPECT_EQ(diff.status, 1) << diff.err;
+  EXPECT_EQ(diff.out, change + '"' + rezak + "\"\n");
+  const ToolRun list =
+      RunInProcess({"list", item.string(), "--format", "csv", "--code-page", "1250"});
+  EXPECT_NE(list.out.find("\n7,\"Heavy Revolver\",\"" + rezak + "\","), std::string::npos)
+      << list.out;
+}
+
+// The same from a Russian Calc (Windows-1251) and a Polish Gnumeric
+// (Windows-1250): each table's letters stored as the bytes of its code page.
+TEST_F(SpreadsheetTest, TablesOfOtherSystemsAreStoredInTheirCodePage) {
+  struct Case {
+    std::string fixture;
+    std::string codePage;
+    std::string change;  // the report's lines
+    std::size_t record;
+    std::string stored;  // the Object's bytes, with their zero
+  };
+  const Case cases[] = {
+      {"calc-ru-cp1251.csv", "1251",
+       "record 8 \"Service Revolver\"\n  Object: \"service_rev.4ds\" -> "
+       "\"\xD0\xBE\xD0\xB1\xD1\x80\xD0\xB5\xD0\xB7.4ds\"\n",  // обрез.4ds
+       8, std::string("\xEE\xE1\xF0\xE5\xE7.4ds\0", 10)},
+      {"gnumeric-pl-cp1250.csv", "1250",
+       "record 6 \"Snub Revolver\"\n  Object: \"revolver02.4ds\" -> "
+       "\"\xC5\x82uk_\xC5\x9B.4ds\"\n",  // łuk_ś.4ds
+       6, std::string("\xB3uk_\x9C.4ds\0", 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    WriteFile(item, original);
+    const auto table = dir / c.fixture;
+    const std::string text = Fixture(c.fixture);
+    WriteFile(table, Bytes(text.begin(), text.end()));
+    const ToolRun dry = RunInProcess(
+        {"apply", item.string(), table.string(), "--dry-run", "--code-page", c.codePage});
+    EXPECT_EQ(dry.out, "read " + table.string() + " as Windows-" + c.codePage +
+                           ", separator ';', decimal mark ','\n" + c.change +
+                           "dry run: nothing written\n");
+    const ToolRun run =
+        RunInProcess({"apply", item.string(), table.string(), "--code-page", c.codePage});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.change);
+    Bytes expected = original;
+    std::copy(c.stored.begin(), c.stored.end(),
+              expected.begin() + static_cast<std::ptrdiff_t>(At(c.record, 36)));
+    EXPECT_EQ(ReadFile(item), expected);
+  }
 }
 
 // Tables as Excel and other programs write them, made here: what one
@@ -194,19 +435,93 @@ TEST_F(SpreadsheetTest, NumbersAreTakenOnlyWhenOneReadingFits) {
       // "1.150" whose column shows no decimal mark: 1.15 and 1150 both fit.
       {"alone.csv", "Index;Range;Damage\n5;1.150;31\n",
        "line 2 (record 5), Range: '1.150' looks like a thousands separator ('.' before three "
-       "digits, and no other number of its column shows '.' as its decimal mark): format the "
+       "digits, and no other number of the table shows '.' as its decimal mark): format the "
        "column without thousands separators, or with more or fewer than three decimals, and "
        "save the table again"},
-      // Its column shows '.', but another column ','.
+      // Numbers with both marks: a spreadsheet read some cells in another
+      // language. The mark fewer cells use is named, with a cell of the other.
       {"both.csv", "Index;Range;Damage\n5;1.150;31,5\n6;120.5;33,25\n",
-       "line 2 (record 5), Range: '1.150' looks like a thousands separator ('.' before three "
-       "digits, in a table that uses both '.' and ',' as decimal marks): " +
-           NoGrouping},
-      // The same cell judged after the whole table, the first one named.
+       "line 3 (record 6), Range: '120.5' has '.' as its decimal mark, but line 2 (record 5), "
+       "Damage: '31,5' has ','" +
+           OtherLanguage},
       {"later.csv", "Index;Range;Damage\n5;1.150;31\n6;120.5;33\n7;210.25;55,75\n",
-       "line 2 (record 5), Range: '1.150' looks like a thousands separator ('.' before three "
-       "digits, in a table that uses both '.' and ',' as decimal marks): " +
+       "line 4 (record 7), Damage: '55,75' has ',' as its decimal mark, but line 3 (record 6), "
+       "Range: '120.5' has '.'" +
+           OtherLanguage},
+      // The evidence comes from every float column: Damage shows ',' is the
+      // decimal mark of Range's "1,875".
+      {"columns.csv",
+       "Index;Range;Damage\n5;1,875;18,5\n",
+       "",
+       record5 + "  Damage: 31.5 -> 18.5\n  Range: 1150 -> 1.875\n",
+       {{At(5, DamageAt), 0x41940000}, {At(5, RangeAt), 0x3FF00000}}},
+      // Where ',' separates the cells, a quoted "1,5" is one cell, and no
+      // grouping: a decimal comma; before three digits only where the table
+      // shows it so.
+      {"quoted-comma.csv",
+       "Index,Range,Damage\n5,\"1,875\",\"12,25\"\n",
+       "",
+       record5 + "  Damage: 31.5 -> 12.25\n  Range: 1150 -> 1.875\n",
+       {{At(5, DamageAt), 0x41440000}, {At(5, RangeAt), 0x3FF00000}}},
+      {"comma-alone.csv", "Index,Range,Damage\n5,\"1,875\",31\n",
+       "line 2 (record 5), Range: '1,875' looks like a thousands separator (',' before three "
+       "digits, and no other number of the table shows ',' as its decimal mark): format the "
+       "column without thousands separators, or with more or fewer than three decimals, and "
+       "save the table again"},
+      {"comma-english.csv", "Index,Range,Damage\n5,\"1,875\",31.5\n6,120.5,33.25\n",
+       "line 2 (record 5), Range: '1,875' looks like a thousands separator (',' before three "
+       "digits, in a table whose decimal mark is '.'): " +
            NoGrouping},
+      // The stored 1.875 read with '.' as a thousands separator.
+      {"times1000.csv", "Index;Range\n1;1875\n",
+       "line 2 (record 1), Range: '1875' is the stored 1.875 without its decimal mark: the "
+       "spreadsheet read '.' as a thousands separator (open list's table with the language "
+       "English (USA), or with Range and Damage as text, and save it again)"},
+      // A value typed with its digits only is another value.
+      {"typed.csv",
+       "Index;Range\n1;1876\n",
+       "",
+       "record 1 \"Broken Bottle\"\n  Range: 1.875 -> 1876\n",
+       {{At(1, RangeAt), 0x44EA8000}}},
+      // Minus signs as shown, and pandas' names of the values that are no number.
+      {"minus.csv",
+       "Index;Range;Damage\n6;1E\xE2\x88\x92"
+       "07;\xE2\x88\x92"
+       "1\n7;inf;\xE2\x80\x93"
+       "INF\n9;1;nan\n",
+       "",
+       record6 + "  Damage: 33.25 -> -1\n  Range: 120.5 -> 1e-07\n" +
+           "record 7 \"Heavy Revolver\"\n  Damage: 55.75 -> -Infinity\n  Range: 210.25 -> "
+           "Infinity\n"
+           "record 9 \"Army Automatic\"\n  Range: 190.25 -> 1\n",
+       {{At(6, DamageAt), 0xBF800000},
+        {At(6, RangeAt), 0x33D6BF95},
+        {At(7, DamageAt), 0xFF800000},
+        {At(7, RangeAt), 0x7F800000},
+        {At(9, RangeAt), 0x3F800000}}},
+      {"nan.csv",
+       "Index;Damage\n8;NaN\n",
+       "",
+       "record 8 \"Service Revolver\"\n  Damage: 40.5 -> NaN(0x7FC00000)\n",
+       {{At(8, DamageAt), 0x7FC00000}}},
+      // A letter the spreadsheet could not save; a '?' elsewhere is another text.
+      {"lost.csv", "Index;Object\n5;r?volver.4ds\n",
+       "line 2 (record 5), Object: 'r?volver.4ds' is the record's Object \"r\xC3\xA9volver.4ds\" "
+       "with '?' for letters the spreadsheet could not save in the table's encoding (no file "
+       "name holds '?'): save the table as UTF-8"},
+      // Two changed values rounded are not yet a rounded column.
+      {"two-rounded.csv",
+       "Index;Range\n1;1.88\n2;12.38\n",
+       "",
+       "record 1 \"Broken Bottle\"\n  Range: 1.875 -> 1.88\nrecord 2 \"Trench Knife\"\n  Range: "
+       "12.375 -> 12.38\n",
+       {{At(1, RangeAt), 0x3FF0A3D7}, {At(2, RangeAt), 0x4146147B}}},
+      {"rounded-and-typed.csv",
+       "Index;Range\n1;1.88\n2;12.38\n3;5\n",
+       "",
+       "record 1 \"Broken Bottle\"\n  Range: 1.875 -> 1.88\nrecord 2 \"Trench Knife\"\n  Range: "
+       "12.375 -> 12.38\nrecord 3 \"Steel Crowbar\"\n  Range: 1e-07 -> 5\n",
+       {{At(1, RangeAt), 0x3FF0A3D7}, {At(2, RangeAt), 0x4146147B}, {At(3, RangeAt), 0x40A00000}}},
       {"two-marks.csv", "Index;Range\n5;1.150,25\n",
        "line 2 (record 5), Range: '1.150,25' looks like a thousands separator (both '.' and "
        "','): " +
@@ -230,11 +545,6 @@ TEST_F(SpreadsheetTest, NumbersAreTakenOnlyWhenOneReadingFits) {
        "field: give it a whole number"},
       {"empty-float.csv", "Index,Range\n5,\n",
        "line 2 (record 5), Range: the cell is empty: give Range a number"},
-      // The first bad cell of the row is named, not the first in the file's order.
-      {"order.csv", "Index,Range,Damage\n5,\"1,5\",\"12,25\"\n",
-       "line 2 (record 5), Range: '1,5' has a decimal comma, but ',' separates this table's "
-       "cells: save it with '.' as the decimal mark (the language of the numbers: English) or "
-       "with ';' between cells"},
       {"rows.csv", "Index,Name,Damage\n5,Pocket Revolver,31.5\n6;Snub Revolver;40\n",
        "line 3: 1 cell, but the header (line 1) has 3, separated by ',', and this row by ';': "
        "save the table with one separator throughout"},

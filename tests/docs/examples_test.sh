@@ -5,7 +5,8 @@
 # (continued by a trailing "\") is run with bash, and the lines up to the next
 # "$ " are its output, standard output and error together. The blocks of a file
 # run one after another in one fresh folder holding demo.def, the made-up item
-# file that examples/make_demo writes, with the built programs first on the
+# file that examples/make_demo writes, and its two mods demo-pistols.def and
+# demo-rifles.def (make_demo --mod), with the built programs first on the
 # PATH and no display.
 #
 # Usage: examples_test.sh MAKE_DEMO PROGRAM_DIR... -- DOC.md...
@@ -45,6 +46,9 @@ for doc in "$@"; do
   rm -rf "$work/run"
   mkdir "$work/run"
   "$make_demo" "$work/run/demo.def"
+  for mod in pistols rifles; do
+    "$make_demo" --mod "$mod" "$work/run/demo-$mod.def"
+  done
   in_block=false command="" output=() started=0 number=0 continued=false
   while IFS= read -r text || [[ -n "$text" ]]; do
     number=$((number + 1))

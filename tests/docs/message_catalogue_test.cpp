@@ -51,6 +51,7 @@ const std::set<std::string> NotShown = {
     "HH:mm",
     "-?[0-9]*([.][0-9]*)?",
     "OpenDialog",
+    "CodePage%1Menu",
     "StandardError",
     "PlainMessage",
     "Confirmation",

@@ -229,7 +229,8 @@ TEST(ConvertFieldText, RefusesWithTheMessageShown) {
       {Field::HoldingType, "9223372036854775808",
        "HoldingType takes whole numbers from -2147483648 to 2147483647: 9223372036854775808"},
       {Field::Object, "gun\u6F22.4ds",
-       "Object: 'gun\u6F22.4ds' cannot be stored: '\u6F22' is not a Windows-1252 character"},
+       "Object: 'gun\u6F22.4ds' cannot be stored: '\u6F22' is not a character of "
+       "Windows-1252 (Western)"},
       {Field::Object, "seventeen_chars.4",
        "Object: 'seventeen_chars.4' is longer than 16 characters"},
       // The file's text would end at the zero byte, with "x" written after it.

@@ -72,9 +72,25 @@ class MainFormTest : public QObject {
     QCOMPARE(edit->title(), QStringLiteral("&Edit"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     QCOMPARE(help->title(), QStringLiteral("&Help"));
-    QCOMPARE(view->actions(), (QList<QAction*>{child<QAction>(form, "AllWeaponsMenu"),
-                                               child<QAction>(form, "CompareMenu"),
-                                               child<QAction>(form, "ShowBaselineMenu")}));
+    auto* encoding = child<QMenu>(form, "TextEncodingMenu");
+    QCOMPARE(view->actions(),
+             (QList<QAction*>{child<QAction>(form, "AllWeaponsMenu"),
+                              child<QAction>(form, "CompareMenu"),
+                              child<QAction>(form, "ShowBaselineMenu"), encoding->menuAction()}));
+    QCOMPARE(encoding->title(), QStringLiteral("Text &Encoding"));
+    // Every single-byte code page by name, the one in force (the system's,
+    // Western under the tests' C locale) checked, and only it.
+    QStringList pages;
+    for (const QAction* page : encoding->actions()) {
+      pages << page->text();
+      QVERIFY(page->isCheckable());
+      QCOMPARE(page->isChecked(), page->objectName() == QStringLiteral("CodePage1252Menu"));
+    }
+    QCOMPARE(pages, (QStringList{"Central European (Windows-1250)", "Cyrillic (Windows-1251)",
+                                 "Western (Windows-1252)", "Greek (Windows-1253)",
+                                 "Turkish (Windows-1254)", "Hebrew (Windows-1255)",
+                                 "Arabic (Windows-1256)", "Baltic (Windows-1257)",
+                                 "Vietnamese (Windows-1258)", "Thai (Windows-874)"}));
     QCOMPARE(edit->actions().size(), 6);
     QCOMPARE(edit->actions()[0], child<QAction>(form, "UndoMenu"));
     QCOMPARE(edit->actions()[1], child<QAction>(form, "RedoMenu"));

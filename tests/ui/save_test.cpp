@@ -582,7 +582,7 @@ class SaveTest : public QObject {
     QTest::newRow("not in the code page") << "EditObject"
                                           << "pistoł"
                                           << "Object: 'pistoł' cannot be stored: 'ł' is not a "
-                                             "Windows-1252 character";
+                                             "character of Windows-1252 (Western)";
   }
 
   void aBadTextStopsTheSaveBeforeAnythingIsAskedOrWritten() {

@@ -1,8 +1,8 @@
 """Writes a flat OpenDocument spreadsheet (.fods) from list's CSV, its
 number cells formatted as a user might: `--grouped COLUMNS` shows those
 columns with a thousands separator ("#,##0"), `--scientific COLUMNS` in
-scientific notation ("0E+00"), `--grouped-cell COLUMN:INDEX` one cell
-only. The name, object and caption columns are text."""
+scientific notation ("0E+00"), `--fixed COLUMNS` with two decimals
+("0.00"), `--grouped-cell COLUMN:INDEX` one cell only. The name, object and caption columns are text."""
 
 import argparse
 import csv
@@ -15,12 +15,14 @@ parser = argparse.ArgumentParser()
 parser.add_argument("source")
 parser.add_argument("--grouped", default="")
 parser.add_argument("--scientific", default="")
+parser.add_argument("--fixed", default="")
 parser.add_argument("--grouped-cell", default="")
 parser.add_argument("--language", default="en-US", help="the numbers' language, e.g. de-DE")
 args = parser.parse_args()
 language, country = args.language.split("-")
 grouped = set(filter(None, args.grouped.split(",")))
 scientific = set(filter(None, args.scientific.split(",")))
+fixed = set(filter(None, args.fixed.split(",")))
 cells = {tuple(c.split(":")) for c in args.grouped_cell.split(",") if c}
 
 with open(args.source, newline="", encoding="utf-8") as f:
@@ -37,6 +39,8 @@ def cell(column, index, text, is_header):
         style = ' table:style-name="grouped"'
     elif column in scientific:
         style = ' table:style-name="scientific"'
+    elif column in fixed:
+        style = ' table:style-name="fixed"'
     return ('<table:table-cell%s office:value-type="float" office:value="%s">'
             "<text:p>%s</text:p></table:table-cell>" % (style, text, text))
 
@@ -62,9 +66,11 @@ sys.stdout.write("""<?xml version="1.0" encoding="UTF-8"?>
  <number:number-style style:name="N1" number:language="LANG" number:country="COUNTRY"><number:number number:decimal-places="0" number:min-decimal-places="0" number:min-integer-digits="1" number:grouping="true"/></number:number-style>
  <number:number-style style:name="N2" number:language="LANG" number:country="COUNTRY"><number:scientific-number number:decimal-places="0" number:min-integer-digits="1" number:min-exponent-digits="2"/></number:number-style>
  <number:number-style style:name="N3" number:language="LANG" number:country="COUNTRY"><number:number number:min-integer-digits="1"/></number:number-style>
+ <number:number-style style:name="N4" number:language="LANG" number:country="COUNTRY"><number:number number:decimal-places="2" number:min-decimal-places="2" number:min-integer-digits="1"/></number:number-style>
  <style:style style:name="plain" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N3"/>
  <style:style style:name="grouped" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N1"/>
  <style:style style:name="scientific" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N2"/>
+ <style:style style:name="fixed" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N4"/>
 </office:automatic-styles>
 <office:body><office:spreadsheet><table:table table:name="weapons">
 %s

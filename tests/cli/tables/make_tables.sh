@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the tables in this folder again, the way users' spreadsheet programs
-# write them, from our own made-up item file: examples/demo.def with record 5's
-# Object set to "révolver.4ds" and its Range to 1150 (the tests make the same
-# file). Needs the built tool, and Debian's libreoffice-calc-nogui, gnumeric,
-# python3-pandas (PYTHON names the python3 that has it) and the de_DE.UTF-8 locale;
-# the tests need none of them.
+# write them, from our own made-up item file: examples/demo.def with the
+# values set below (the tests make the same file). Needs the built tool, and
+# Debian's libreoffice-calc-nogui, gnumeric, python3-pandas, python3-uno (PYTHON
+# names the python3 that has them) and the locales cs_CZ, pl_PL, de_DE, ru_RU, fr_FR and
+# en_US in UTF-8 (localedef -i de_DE -f UTF-8 de_DE.UTF-8); the tests need none
+# of them.
 #   bash tests/cli/tables/make_tables.sh build/cli/tarvoss-weapons
 set -euo pipefail
 tool=$(realpath "$1")
@@ -15,17 +16,31 @@ cd "$work"
 
 cp "$here/../../../examples/demo.def" item.def
 "$tool" set item.def 5 'Object=révolver.4ds' Range=1150 >/dev/null
-# Four rows keep the tables small.
-"$tool" list item.def --format csv | sed -n '1p;7,10p' > source.csv
+# Values that spreadsheets change: three decimals, an exponent, negatives,
+# the values that are no number, a letter beyond ASCII.
+"$tool" set item.def 0 'Object=øezák.4ds' >/dev/null
+"$tool" set item.def 1 Range=1.875 Damage=2.125 >/dev/null
+"$tool" set item.def 2 Range=12.375 Damage=0.125 >/dev/null
+"$tool" set item.def 3 Range=1e-07 Damage=-1 >/dev/null
+"$tool" set item.def 4 Range=Infinity Damage=-Infinity >/dev/null
+"$tool" set item.def 9 'Damage=NaN(0x7FC00000)' >/dev/null
+# Four rows keep the tables small: records 5 to 8, and records 0 to 4 and 9.
+"$tool" list item.def --format csv > list.csv
+sed -n '1p;7,10p' list.csv > source.csv
+sed -n '1,6p;11p' list.csv > values.csv
+# Calc runs with a profile of its own, so that no locale set in one and no
+# window open changes what it writes.
+profile=-env:UserInstallation=file://$work/profile
 
-sheet() {  # NAME LANGUAGE MAKE_SHEET_OPTIONS...: NAME.fods and NAME.ods
+sheet() {  # NAME LANGUAGE MAKE_SHEET_OPTIONS...: NAME.fods and NAME.ods of source.csv
   local name=$1 language=$2
   shift 2
-  "${PYTHON:-python3}" "$here/make_sheet.py" source.csv --language "$language" "$@" > "$name.fods"
-  soffice --headless --convert-to ods "$name.fods" >/dev/null
+  "${PYTHON:-python3}" "$here/make_sheet.py" "${SOURCE:-source.csv}" --language "$language" "$@" \
+    > "$name.fods"
+  soffice "$profile" --headless --convert-to ods "$name.fods" >/dev/null
 }
 calc() {  # SHEET FILTER_OPTIONS OUTPUT: Calc's "Text CSV" export
-  soffice --headless --convert-to "csv:Text - txt - csv (StarCalc):$2" --outdir calc "$1" >/dev/null
+  soffice "$profile" --headless --convert-to "csv:Text - txt - csv (StarCalc):$2" --outdir calc "$1" >/dev/null
   mv "calc/${1%.*}.csv" "$here/$3"
 }
 ints=RoundsPerClip,TotalRounds,BurstRateMS,ReloadRateMS,RecoilStyle
@@ -41,10 +56,31 @@ sheet range-de de-DE --grouped-cell Range:5
 calc range-de.fods '59,34,76,1,,1031,true,false,true' calc-de-range.csv
 # Calc's import in Windows-1252 (its default on Windows) of list's UTF-8 table,
 # saved as UTF-8: "rÃ©volver.4ds".
-soffice --headless --infilter='Text - txt - csv (StarCalc):44,34,1,1,2/2/3/2/12/2/14/2,1033,true,false' \
+soffice "$profile" --headless --infilter='Text - txt - csv (StarCalc):44,34,1,1,2/2/3/2/12/2/14/2,1033,true,false' \
   --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,true,false,false' --outdir calc \
   source.csv >/dev/null
 mv calc/source.csv "$here/calc-cp1252-import.csv"
+
+# Calc in Czech (import in English, whose numbers are list's): an Object
+# typed as "řezák.4ds", saved as "Text CSV" in Windows-1250 (Calc's default
+# on a Czech Windows), ';' and decimal commas.
+sed 's/"magnum\.4ds"/"řezák.4ds"/' source.csv > typed.csv
+LC_ALL=cs_CZ.UTF-8 soffice --headless --infilter='Text - txt - csv (StarCalc):44,34,76,1,,1033,false,false' \
+  --convert-to 'csv:Text - txt - csv (StarCalc):59,34,33,1,,1029,false,false,true' --outdir calc \
+  typed.csv >/dev/null
+mv calc/typed.csv "$here/calc-cs-cp1250.csv"
+# The same in Russian (Windows-1251), records 6 to 8, which Windows-1251 can
+# hold (record 5's "é" it cannot).
+sed -n '1p;3,5p' source.csv | sed 's/"service_rev\.4ds"/"обрез.4ds"/' > typed-ru.csv
+LC_ALL=ru_RU.UTF-8 soffice --headless --infilter='Text - txt - csv (StarCalc):44,34,76,1,,1033,false,false' \
+  --convert-to 'csv:Text - txt - csv (StarCalc):59,34,34,1,,1049,false,false,true' --outdir calc \
+  typed-ru.csv >/dev/null
+mv calc/typed-ru.csv "$here/calc-ru-cp1251.csv"
+# Gnumeric in Polish, saved in Windows-1250.
+sed -n '1p;3,5p' source.csv | sed 's/"revolver02\.4ds"/"łuk_ś.4ds"/' > typed-pl.csv
+LC_ALL=pl_PL.UTF-8 ssconvert -T Gnumeric_stf:stf_assistant \
+  -O "separator=; charset=WINDOWS-1250 locale=pl_PL.UTF-8" typed-pl.csv \
+  "$here/gnumeric-pl-cp1250.csv" 2>/dev/null
 
 # Gnumeric in German, TotalRounds shown in scientific format, format=preserve: "3E+01".
 sheet scientific-de de-DE --scientific TotalRounds
@@ -75,4 +111,109 @@ missing = df.copy()
 missing["Object"] = missing["Object"].astype(object)
 missing.loc[missing["Index"] == 6, "Object"] = None
 missing.to_json(here + "/pandas-null.json", orient="records", lines=True, force_ascii=False)
+PY
+
+# The same in each of the players' languages, LANG as a desktop sets it.
+locales="cs_CZ pl_PL de_DE ru_RU fr_FR en_US"
+in_locale() {  # LOCALE COMMAND...
+  local locale=$1
+  shift
+  env -u LC_ALL LANG="$locale.UTF-8" LANGUAGE= "$@"
+}
+
+# Calc opening list's table with its import dialog's defaults (the language
+# "Default", the system's), saved as Text CSV with ',' and, in German, ';'.
+for locale in $locales; do
+  in_locale "$locale" soffice "$profile" --headless \
+    --infilter='Text - txt - csv (StarCalc):44,34,76,1,,0,false,false' \
+    --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,false,false' \
+    --outdir calc values.csv >/dev/null
+  mv calc/values.csv "$here/calc-defaults-$locale.csv"
+done
+in_locale de_DE soffice "$profile" --headless \
+  --infilter='Text - txt - csv (StarCalc):44,34,76,1,,0,false,false' \
+  --convert-to 'csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,false,false' \
+  --outdir calc values.csv >/dev/null
+mv calc/values.csv "$here/calc-defaults-de_DE-semicolon.csv"
+
+# The guide's LibreOffice commands (docs/tool.md: the indented blocks that
+# start with LC_ALL=), each run as written, one after another, in each
+# locale; recipes.txt keeps them as run, for the tests to compare with the guide.
+awk '/^    LC_ALL=/ { r = 1 } r { sub(/^    /, ""); print; if ($0 !~ /\\$/) { print ""; r = 0 } }' \
+  "$here/../../../docs/tool.md" > "$here/recipes.txt"
+for locale in $locales; do
+  rm -rf run && mkdir run && cp list.csv run/weapons.csv
+  number=0
+  while IFS= read -r -d '' recipe; do
+    number=$((number + 1))
+    (cd run && in_locale "$locale" bash -c "$recipe" >/dev/null 2>&1)
+    output=$(sed -n 's/.*--outdir \([^ ]*\) .*/\1/p' <<<"${recipe//$'\\\n'/ }")
+    cp "run/$output/weapons.csv" "$here/recipe$number-$locale.csv"
+  done < <(awk 'BEGIN { RS = ""; ORS = "\0" } { print }' "$here/recipes.txt")
+done
+
+# Values typed into Calc's cells, in Czech: into the table opened with the
+# import dialog's defaults, and opened as the guide says (saved without its
+# LC_ALL, so in Czech); in German, into the guide's German table.
+typed() {  # LOCALE IN IMPORT_OPTIONS EXPORT_OPTIONS OUTPUT CELL=TEXT...
+  local locale=$1
+  in_locale "$locale" soffice -env:UserInstallation=file://$work/typing --headless --invisible \
+    --norestore --accept='pipe,name=tarvoss-calc;urp;' >/dev/null 2>&1 &
+  local calc=$!
+  in_locale "$locale" "${PYTHON:-python3}" "$here/type_cells.py" "$2" "$3" "$4" typed.csv "${@:6}"
+  # type_cells.py ends Calc; this only stops one that outlived a failure.
+  kill "$calc" 2>/dev/null || true
+  wait "$calc" || true
+  mv typed.csv "$here/$5"
+}
+english='44,34,76,1,2/2/3/2/12/2/14/2,1033,true,false'
+typed cs_CZ values.csv '44,34,76,1,,0,false,false' '44,34,76,1,,0,false,false,false' \
+  calc-typed-cs_CZ-defaults.csv G2=40,5
+typed cs_CZ values.csv "$english" '44,34,76,1,,1033,true,false,false' \
+  calc-typed-cs_CZ-guide.csv G2=40,5
+typed de_DE values.csv "$english" '59,34,76,1,,1031,true,false,false' \
+  calc-typed-de_DE-guide.csv G3=2,5
+
+# A Czech system's list writes record 0's Object "řezák.4ds"; Calc saving
+# that in Windows-1252 writes "?ezák.4ds".
+sed 's/øezák/řezák/' values.csv > czech.csv
+soffice "$profile" --headless \
+  --infilter='Text - txt - csv (StarCalc):44,34,76,1,2/2/3/2/12/2/14/2,1033,true,false' \
+  --convert-to 'csv:Text - txt - csv (StarCalc):44,34,1,1,,1033,true,false,false' \
+  --outdir calc czech.csv >/dev/null
+mv calc/czech.csv "$here/calc-cp1252-lost.csv"
+
+# Range shown with two decimals ("0.00"), saved as shown: "1.88" for 1.875.
+head -5 values.csv > finite.csv
+SOURCE=finite.csv sheet fixed en-US --fixed Range
+calc fixed.fods '44,34,76,1,,1033,true,false,true' calc-fixed.csv
+
+# Gnumeric saving as shown: "−1" and "1E−07" with U+2212, and in Windows-1252
+# with an en dash; and its default ',' save in each decimal-comma language:
+# "1,5" quoted.
+in_locale en_US ssconvert -T Gnumeric_stf:stf_assistant -O "format=preserve" values.csv \
+  "$here/gnumeric-minus.csv" 2>/dev/null
+in_locale en_US ssconvert -T Gnumeric_stf:stf_assistant \
+  -O "format=preserve charset=windows-1252" values.csv "$here/gnumeric-minus-cp1252.csv" 2>/dev/null
+for locale in cs_CZ pl_PL de_DE ru_RU fr_FR; do
+  in_locale en_US ssconvert -T Gnumeric_stf:stf_assistant -O "locale=$locale.UTF-8" values.csv \
+    "$here/gnumeric-comma-$locale.csv" 2>/dev/null
+done
+
+# pandas: float_format='%.2f'; Infinity read as inf; NaN written as "nan";
+# decimal=',' with ',' and with ';' and its index.
+"${PYTHON:-python3}" - "$here" <<'PY'
+import sys
+import pandas as pd
+here = sys.argv[1]
+text = {"Name": str, "Object": str, "SoundTypeCaption": str, "HoldingTypeCaption": str}
+df = pd.read_csv("values.csv", keep_default_na=False, dtype=text)
+finite = pd.read_csv("finite.csv", keep_default_na=False, dtype=text)
+finite.to_csv(here + "/pandas-float-format.csv", index=False, float_format="%.2f")
+df.to_csv(here + "/pandas-inf.csv", index=False)
+numeric = df.copy()
+numeric["Damage"] = pd.to_numeric(numeric["Damage"], errors="coerce")
+numeric.to_csv(here + "/pandas-nan.csv", index=False, na_rep="nan")
+finite.to_csv(here + "/pandas-decimal-comma.csv", index=False, decimal=",")
+finite.to_csv(here + "/pandas-semicolon-index.csv", sep=";", decimal=",")
 PY

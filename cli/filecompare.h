@@ -1,0 +1,38 @@
+#pragma once
+
+// Two item files read for comparing: their weapon records, and whether the
+// bytes after them differ. diff prints the comparison; merge takes a mod's
+// changes from it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "loader.h"
+#include "osfile.h"
+#include "outcome.h"
+
+namespace tarvoss::cli {
+
+// An item file open for reading, its weapon records read through it, so
+// that the bytes after them come from the very file the records did.
+struct OpenedFile {
+  std::string path;  // as the user gave it
+  os::File file;
+  ItemFile items;
+};
+
+Result<OpenedFile, Failure> OpenForDiff(const std::string& path);
+
+// The bytes after the 35 records: where they first differ, length included.
+struct RestDiff {
+  std::uintmax_t firstDifference = 0;
+  std::uintmax_t sizeA = 0;
+  std::uintmax_t sizeB = 0;
+};
+
+// Compares what follows the weapon records, reading both files to their
+// ends for their sizes; nothing when it is the same.
+Result<std::optional<RestDiff>, Failure> CompareRest(const OpenedFile& a, const OpenedFile& b);
+
+}  // namespace tarvoss::cli

@@ -1,0 +1,136 @@
+#include "patch.h"
+
+#include <utility>
+
+#include "fieldedit.h"
+#include "fieldtexts.h"
+#include "recorddiff.h"
+#include "report.h"
+#include "textsafety.h"
+#include "valueinput.h"
+
+namespace tarvoss::cli {
+
+namespace {
+
+std::size_t Slot(Field field) { return static_cast<std::size_t>(field); }
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+// A value as the reports show it: Object quoted, a code with its caption.
+std::string ValueText(Field field, const FieldValue& value) {
+  WeaponRecord scratch;
+  StoreField(scratch, field, value);
+  return Printable(ReadableText(scratch, field));
+}
+
+}  // namespace
+
+Patch PatchOfFiles(const OpenedFile& a, const OpenedFile& b, const std::optional<RestDiff>& rest) {
+  Patch patch{a.path, b.path, {}, std::nullopt};
+  for (const RecordDiff& diff : DifferingRecords(a.items.Records, b.items.Records)) {
+    const WeaponRecord& before = a.items.Records[At(diff.index)];
+    const WeaponRecord& after = b.items.Records[At(diff.index)];
+    RecordPatch record{diff.index, NameText(before), std::nullopt, {}, {}};
+    if (diff.nameDiffers) record.newName = NameText(after);
+    for (const Field field : diff.fields) {
+      record.values.push_back({field, StoredValue(before, field), StoredValue(after, field)});
+    }
+    for (const StaleBytes& stale : diff.stale) {
+      record.untouched.push_back(StaleText(stale.field, stale.positions));
+    }
+    for (const int word : diff.words) {
+      record.untouched.push_back(WordText(word, WordAt(before, word), WordAt(after, word)));
+    }
+    patch.records.push_back(std::move(record));
+  }
+  if (rest) patch.rest = RestText(rest->firstDifference, rest->sizeA, rest->sizeB);
+  return patch;
+}
+
+PatchMerge::PatchMerge(const ItemFile& file, std::string fileName, Prefer prefer)
+    : file_(file), fileName_(std::move(fileName)), prefer_(prefer), merged_(file.Records) {
+  std::array<std::string, EditedFields.size()> fromFile;
+  fromFile.fill(fileName_);
+  origin_.assign(merged_.size(), fromFile);
+}
+
+void PatchMerge::Take(const Patch& patch) {
+  for (const RecordPatch& record : patch.records) TakeRecord(patch, record);
+  if (patch.rest) {
+    notes_.push_back("not written (" + Printable(patch.b) + "): " + *patch.rest);
+    partial_ = true;
+  }
+}
+
+void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
+  const std::size_t at = At(record.index);
+  const WeaponRecord& ours = file_.Records.at(at);
+  const std::string heading = RecordHeading(record.index, ours);
+  const std::string from = Printable(patch.b);
+  const std::string base = Printable(patch.a);
+
+  const std::string name = NameText(ours);
+  if (name != record.name && name != record.newName.value_or(record.name)) {
+    const std::string what = heading + " is " + Quoted(record.name) + " in " + base;
+    if (prefer_ == Prefer::Ours) {
+      notes_.push_back("kept: " + what + ", another weapon: " + from +
+                       "'s changes to it not taken");
+    } else {
+      conflicts_.push_back("conflict: " + what + ", another weapon");
+      otherWeapons_ = true;
+    }
+  } else {
+    WeaponRecord& merged = merged_[at];
+    for (const ValueChange& change : record.values) {
+      const Field field = change.field;
+      if (SameAsStored(merged, field, change.b)) continue;  // there already, or agreed
+      std::string& origin = origin_[at][Slot(field)];
+      if (!SameAsStored(merged, field, change.a)) {
+        const std::string line = heading + ' ' + std::string(InfoOf(field).name) + ": ";
+        const std::string held = ValueText(field, StoredValue(merged, field));
+        const std::string given = ValueText(field, change.b);
+        const std::string holder = Printable(origin);
+        switch (prefer_) {
+          case Prefer::None:
+            conflicts_.push_back("conflict: " + line + ValueText(field, change.a) + " in " + base +
+                                 ", " + held + " in " + holder + ", " + given + " in " + from);
+            continue;
+          case Prefer::Ours:
+            notes_.push_back("kept: " + line + held + " (" + holder + "), not " + given + " (" +
+                             from + ")");
+            continue;
+          case Prefer::Theirs:
+            notes_.push_back("taken: " + line + given + " (" + from + "), not " + held + " (" +
+                             holder + ")");
+            break;
+        }
+      }
+      StoreField(merged, field, change.b);
+      origin = patch.b;
+    }
+  }
+  std::vector<std::string> untouched = record.untouched;
+  // A name the file has already is no change left undone.
+  if (record.newName && name != *record.newName) {
+    untouched.insert(untouched.begin(), NameChangeText(record.name, *record.newName));
+  }
+  for (const std::string& text : untouched) {
+    notes_.push_back("not written (" + from + "): " + heading + ' ' + text);
+    partial_ = true;
+  }
+}
+
+std::vector<RecordEdit> PatchMerge::Edits() const {
+  std::vector<RecordEdit> edits;
+  for (std::size_t i = 0; i < merged_.size(); ++i) {
+    RecordEdit edit{static_cast<int>(i), {}};
+    for (const Field field : SaveOrder) {
+      FieldValue value = StoredValue(merged_[i], field);
+      if (!SameAsStored(file_.Records[i], field, value)) edit.changes.push_back({field, value});
+    }
+    if (!edit.changes.empty()) edits.push_back(std::move(edit));
+  }
+  return edits;
+}
+
+}  // namespace tarvoss::cli

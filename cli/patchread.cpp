@@ -1,0 +1,490 @@
+// Reads a patch: the JSON that diff --format json prints. The text is parsed
+// into a small tree that keeps each value's line, so that whatever makes it
+// no patch is refused by its line.
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fieldtexts.h"
+#include "patch.h"
+#include "report.h"
+#include "textsafety.h"
+#include "valueinput.h"
+
+namespace tarvoss::cli {
+
+namespace {
+
+struct JsonNode {
+  enum class Kind { Null, Boolean, Number, String, Array, Object };
+  Kind kind = Kind::Null;
+  std::string text;  // a number as written ("-0" too), a string's UTF-8, "true" or "false"
+  int line = 0;
+  std::vector<std::string> keys;  // an object's, in order
+  std::vector<JsonNode> items;    // an array's items, or an object's values
+};
+
+// Deeper than any patch (the positions of stale bytes are at depth 6), and
+// shallow enough for the tree's recursive parts.
+constexpr std::size_t DeepestPatch = 8;
+
+// The lines the parser has read, counted as it takes each character; the
+// last one taken tells whether it read a line break past a number.
+struct LineCount {
+  int line = 1;
+  char last = '\0';
+};
+
+class CountingIterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  CountingIterator() = default;
+  CountingIterator(const char* at, LineCount* count) : at_(at), count_(count) {}
+  reference operator*() const { return *at_; }
+  CountingIterator& operator++() {
+    count_->last = *at_;
+    if (*at_ == '\n') ++count_->line;
+    ++at_;
+    return *this;
+  }
+  CountingIterator operator++(int) {
+    CountingIterator before = *this;
+    ++*this;
+    return before;
+  }
+  bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
+
+ private:
+  const char* at_ = nullptr;
+  LineCount* count_ = nullptr;
+};
+
+using Json = nlohmann::json;
+
+class TreeBuilder : public nlohmann::json_sax<Json> {
+ public:
+  explicit TreeBuilder(const LineCount& count) : count_(count) {}
+
+  JsonNode root;
+  std::optional<int> failedLine;
+  std::string failure;  // why, when it was not the JSON's syntax
+
+  bool null() override { return Leaf(JsonNode::Kind::Null, "null", count_.line); }
+  bool boolean(bool value) override {
+    return Leaf(JsonNode::Kind::Boolean, value ? "true" : "false", count_.line);
+  }
+  // Negative integers come here and others as unsigned, so a zero here was
+  // written "-0": a float's sign, kept.
+  bool number_integer(number_integer_t value) override {
+    return Number(value == 0 ? std::string("-0") : std::to_string(value));
+  }
+  bool number_unsigned(number_unsigned_t value) override { return Number(std::to_string(value)); }
+  bool number_float(number_float_t, const string_t& text) override { return Number(text); }
+  bool string(string_t& text) override {
+    return Leaf(JsonNode::Kind::String, std::move(text), count_.line);
+  }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return Open(JsonNode::Kind::Object); }
+  bool key(string_t& name) override {
+    stack_.back()->keys.push_back(std::move(name));
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(JsonNode::Kind::Array); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    failedLine = count_.line;
+    return false;
+  }
+
+ private:
+  // A number ends where the parser reads past it: a line break read so
+  // belongs to the next line.
+  bool Number(std::string text) {
+    return Leaf(JsonNode::Kind::Number, std::move(text),
+                count_.line - (count_.last == '\n' ? 1 : 0));
+  }
+
+  bool Leaf(JsonNode::Kind kind, std::string text, int line) {
+    Add({kind, std::move(text), line, {}, {}});
+    return true;
+  }
+
+  bool Open(JsonNode::Kind kind) {
+    if (stack_.size() >= DeepestPatch) {
+      failedLine = count_.line;
+      failure = "nested deeper than any patch";
+      return false;
+    }
+    stack_.push_back(Add({kind, {}, count_.line, {}, {}}));
+    return true;
+  }
+
+  bool Close() {
+    stack_.pop_back();
+    return true;
+  }
+
+  // A node's parent grows only while it is the innermost open one, so the
+  // pointers to the open nodes stay valid.
+  JsonNode* Add(JsonNode node) {
+    if (stack_.empty()) {
+      root = std::move(node);
+      return &root;
+    }
+    std::vector<JsonNode>& items = stack_.back()->items;
+    items.push_back(std::move(node));
+    return &items.back();
+  }
+
+  const LineCount& count_;
+  std::vector<JsonNode*> stack_;
+};
+
+std::string_view KindName(JsonNode::Kind kind) {
+  switch (kind) {
+    case JsonNode::Kind::Null:
+      return "null";
+    case JsonNode::Kind::Boolean:
+      return "a boolean";
+    case JsonNode::Kind::Number:
+      return "a number";
+    case JsonNode::Kind::String:
+      return "a text";
+    case JsonNode::Kind::Array:
+      return "an array";
+    case JsonNode::Kind::Object:
+      return "an object";
+  }
+  return "a value";
+}
+
+// Why a patch is refused, and the line it is on.
+struct Refusal {
+  int line;
+  std::string what;
+};
+
+template <class T>
+using Read = Result<T, Refusal>;
+
+const JsonNode* Member(const JsonNode& object, std::string_view key) {
+  for (std::size_t i = 0; i < object.keys.size(); ++i) {
+    if (object.keys[i] == key) return &object.items[i];
+  }
+  return nullptr;
+}
+
+// `node` is of `kind`; `what` names it for the message.
+std::optional<Refusal> Expect(const JsonNode& node, JsonNode::Kind kind, std::string_view what) {
+  if (node.kind == kind) return std::nullopt;
+  return Refusal{node.line, std::string(what) + " is " + std::string(KindName(node.kind)) +
+                                ", not " + std::string(KindName(kind))};
+}
+
+// An object with the keys `required`, and perhaps `optional`, each once.
+std::optional<Refusal> CheckKeys(const JsonNode& object, std::string_view what,
+                                 std::initializer_list<std::string_view> required,
+                                 std::initializer_list<std::string_view> optional = {}) {
+  if (auto wrong = Expect(object, JsonNode::Kind::Object, what)) return wrong;
+  for (std::size_t i = 0; i < object.keys.size(); ++i) {
+    const std::string& key = object.keys[i];
+    const auto known = [&key](std::initializer_list<std::string_view> keys) {
+      return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    if (!known(required) && !known(optional)) {
+      return Refusal{object.items[i].line, std::string(what) + ": unknown key " + Quoted(key)};
+    }
+    if (std::find(object.keys.begin(), object.keys.begin() + static_cast<std::ptrdiff_t>(i), key) !=
+        object.keys.begin() + static_cast<std::ptrdiff_t>(i)) {
+      return Refusal{object.items[i].line, std::string(what) + ": key " + Quoted(key) + " twice"};
+    }
+  }
+  for (const std::string_view key : required) {
+    if (Member(object, key) == nullptr) {
+      return Refusal{object.line, std::string(what) + " has no " + Quoted(key)};
+    }
+  }
+  return std::nullopt;
+}
+
+// A whole number from 0 to `largest`, as JSON writes it.
+Read<std::uint64_t> Count(const JsonNode& node, std::string_view what, std::uint64_t largest) {
+  if (auto wrong = Expect(node, JsonNode::Kind::Number, what)) return *wrong;
+  std::uint64_t value = 0;
+  const char* end = node.text.data() + node.text.size();
+  const auto [stop, error] = std::from_chars(node.text.data(), end, value);
+  if (error != std::errc{} || stop != end || value > largest) {
+    return Refusal{node.line, std::string(what) + " " + Echo(node.text) +
+                                  " is not a whole number " + "from 0 to " +
+                                  std::to_string(largest)};
+  }
+  return value;
+}
+
+Read<std::string> Text(const JsonNode& node, std::string_view what) {
+  if (auto wrong = Expect(node, JsonNode::Kind::String, what)) return *wrong;
+  return node.text;
+}
+
+// One side of a value, converted as set converts what is typed, except that
+// a code needs no table: the patch carries the code a file holds.
+Result<FieldValue, std::string> ConvertSide(Field field, const JsonNode& node) {
+  const FieldKind kind = InfoOf(field).kind;
+  const bool text = node.kind == JsonNode::Kind::String;
+  if (kind == FieldKind::Text) {
+    if (!text) return "is " + std::string(KindName(node.kind)) + ", not a text";
+    return ConvertObjectText(node.text, Echo(node.text));
+  }
+  const bool coded = !CodeTableOf(field).empty();
+  // Floats that are no number are texts in JSON, and so are captions.
+  if (node.kind != JsonNode::Kind::Number && !(text && (coded || kind == FieldKind::Float32))) {
+    return "is " + std::string(KindName(node.kind)) + ", not a number";
+  }
+  if (coded && !text) {
+    const auto code = TextToWholeInt32(node.text);
+    if (!code) return Echo(node.text) + " is not a code (a whole number of 32 bits)";
+    return FieldValue{code.value()};
+  }
+  auto value = ConvertValue(field, node.text, WeaponRecord{});
+  if (!value) return value.error();
+  if (text && kind == FieldKind::Float32 &&
+      IsFiniteBits(std::bit_cast<std::uint32_t>(std::get<float>(value.value())))) {
+    return Echo(node.text) + " is a text: a number is written without quotes";
+  }
+  return value;
+}
+
+class PatchReader {
+ public:
+  Read<Patch> Top(const JsonNode& top) {
+    if (top.kind != JsonNode::Kind::Object) {
+      return Refusal{top.line,
+                     "not a patch: a patch is the JSON object that diff --format json "
+                     "prints"};
+    }
+    const JsonNode* version = Member(top, "version");
+    if (version == nullptr) {
+      return Refusal{top.line,
+                     "not a patch: no \"version\" (a patch is what diff --format json "
+                     "prints)"};
+    }
+    if (auto wrong = Expect(*version, JsonNode::Kind::Number, "version")) return *wrong;
+    if (version->text != std::to_string(PatchVersion)) {
+      return Refusal{version->line, "patch version " + Printable(version->text) +
+                                        ", which this program does not read (it reads version " +
+                                        std::to_string(PatchVersion) + ")"};
+    }
+    if (auto wrong =
+            CheckKeys(top, "the patch", {"version", "files", "records"}, {"equal", "rest"})) {
+      return *wrong;
+    }
+    Patch patch;
+    const JsonNode& files = *Member(top, "files");
+    if (auto wrong = CheckKeys(files, "files", {"a", "b"})) return *wrong;
+    auto a = Text(*Member(files, "a"), "files, a");
+    if (!a) return a.error();
+    auto b = Text(*Member(files, "b"), "files, b");
+    if (!b) return b.error();
+    patch.a = std::move(a).value();
+    patch.b = std::move(b).value();
+    if (const JsonNode* equal = Member(top, "equal")) {
+      if (auto wrong = Expect(*equal, JsonNode::Kind::Boolean, "equal")) return *wrong;
+    }
+    const JsonNode& records = *Member(top, "records");
+    if (auto wrong = Expect(records, JsonNode::Kind::Array, "records")) return *wrong;
+    for (const JsonNode& record : records.items) {
+      auto read = Record(record);
+      if (!read) return read.error();
+      patch.records.push_back(std::move(read).value());
+    }
+    std::sort(patch.records.begin(), patch.records.end(),
+              [](const RecordPatch& x, const RecordPatch& y) { return x.index < y.index; });
+    if (const JsonNode* rest = Member(top, "rest"); rest && rest->kind != JsonNode::Kind::Null) {
+      auto text = Rest(*rest);
+      if (!text) return text.error();
+      patch.rest = std::move(text).value();
+    }
+    return patch;
+  }
+
+ private:
+  Read<RecordPatch> Record(const JsonNode& node) {
+    if (auto wrong =
+            CheckKeys(node, "a record", {"Index", "Name", "fields"}, {"staleBytes", "words"})) {
+      return *wrong;
+    }
+    const JsonNode& indexNode = *Member(node, "Index");
+    if (auto wrong = Expect(indexNode, JsonNode::Kind::Number, "Index")) return *wrong;
+    if (!IndexValue(indexNode.text) || *IndexValue(indexNode.text) >= RecordCount) {
+      return Refusal{indexNode.line,
+                     "Index " + Printable(indexNode.text) + " is not a record index 0-34"};
+    }
+    const int index = *IndexValue(indexNode.text);
+    int& seen = lineOf_[static_cast<std::size_t>(index)];
+    if (seen != 0) {
+      return Refusal{indexNode.line, "record " + std::to_string(index) + " is also on line " +
+                                         std::to_string(seen)};
+    }
+    seen = indexNode.line;
+    const std::string where = "record " + std::to_string(index);
+
+    RecordPatch record{index, {}, std::nullopt, {}, {}};
+    auto name = Text(*Member(node, "Name"), where + ", Name");
+    if (!name) return name.error();
+    record.name = std::move(name).value();
+
+    const JsonNode& fields = *Member(node, "fields");
+    if (auto wrong = Expect(fields, JsonNode::Kind::Array, where + ", fields")) return *wrong;
+    std::vector<std::string> named;
+    for (const JsonNode& change : fields.items) {
+      if (auto wrong = CheckKeys(change, where + ", a field", {"field", "a", "b"})) return *wrong;
+      auto fieldName = Text(*Member(change, "field"), where + ", field");
+      if (!fieldName) return fieldName.error();
+      const std::string& given = fieldName.value();
+      const auto field = FieldNamed(given);
+      if (!field && given != "Name") {
+        return Refusal{change.line, where + ": unknown field " + Quoted(given) + " (Name, " +
+                                        FieldNames() + ")"};
+      }
+      const std::string shown = field ? std::string(InfoOf(*field).name) : given;
+      if (std::find(named.begin(), named.end(), shown) != named.end()) {
+        return Refusal{change.line, where + ": field " + shown + " twice"};
+      }
+      named.push_back(shown);
+      const JsonNode& a = *Member(change, "a");
+      const JsonNode& b = *Member(change, "b");
+      if (!field) {
+        auto before = Text(a, where + ", Name a");
+        if (!before) return before.error();
+        auto after = Text(b, where + ", Name b");
+        if (!after) return after.error();
+        if (before.value() != record.name) {
+          return Refusal{a.line, where + ", Name a " + Quoted(before.value()) +
+                                     " is not the record's Name " + Quoted(record.name)};
+        }
+        record.newName = after.value();
+        continue;
+      }
+      const auto side = [&](const JsonNode& sideNode, const char* which) -> Read<FieldValue> {
+        auto converted = ConvertSide(*field, sideNode);
+        if (!converted) {
+          return Refusal{sideNode.line,
+                         where + ", " + shown + " " + which + ": " + converted.error()};
+        }
+        return std::move(converted).value();
+      };
+      auto before = side(a, "a");
+      if (!before) return before.error();
+      auto after = side(b, "b");
+      if (!after) return after.error();
+      ValueChange value{*field, std::move(before).value(), std::move(after).value()};
+      record.values.push_back(std::move(value));
+    }
+    if (const JsonNode* stale = Member(node, "staleBytes")) {
+      if (auto wrong = Expect(*stale, JsonNode::Kind::Array, where + ", staleBytes")) return *wrong;
+      for (const JsonNode& item : stale->items) {
+        auto text = Stale(item, where);
+        if (!text) return text.error();
+        record.untouched.push_back(std::move(text).value());
+      }
+    }
+    if (const JsonNode* words = Member(node, "words")) {
+      if (auto wrong = Expect(*words, JsonNode::Kind::Array, where + ", words")) return *wrong;
+      for (const JsonNode& item : words->items) {
+        if (auto wrong = CheckKeys(item, where + ", a word", {"word", "a", "b"})) return *wrong;
+        const auto word = Count(*Member(item, "word"), where + ", word", Layout::WordCount - 1);
+        if (!word) return word.error();
+        const auto a = Count(*Member(item, "a"), where + ", word a", UINT32_MAX);
+        if (!a) return a.error();
+        const auto b = Count(*Member(item, "b"), where + ", word b", UINT32_MAX);
+        if (!b) return b.error();
+        record.untouched.push_back(WordText(static_cast<int>(word.value()),
+                                            static_cast<std::uint32_t>(a.value()),
+                                            static_cast<std::uint32_t>(b.value())));
+      }
+    }
+    return record;
+  }
+
+  static Read<std::string> Stale(const JsonNode& item, const std::string& where) {
+    if (auto wrong = CheckKeys(item, where + ", stale bytes", {"field", "positions"})) {
+      return *wrong;
+    }
+    auto field = Text(*Member(item, "field"), where + ", stale bytes field");
+    if (!field) return field.error();
+    int width = 0;
+    if (field.value() == "Name") width = Layout::NameWidth;
+    if (field.value() == "Object") width = Layout::ObjectWidth;
+    if (width == 0) {
+      return Refusal{item.line, where + ": stale bytes of " + Quoted(field.value()) +
+                                    ", which is neither Name nor Object"};
+    }
+    const JsonNode& positions = *Member(item, "positions");
+    if (auto wrong = Expect(positions, JsonNode::Kind::Array, where + ", positions")) {
+      return *wrong;
+    }
+    std::vector<int> read;
+    for (const JsonNode& position : positions.items) {
+      const auto at = Count(position, where + ", position", static_cast<std::uint64_t>(width - 1));
+      if (!at) return at.error();
+      read.push_back(static_cast<int>(at.value()));
+    }
+    return StaleText(field.value(), read);
+  }
+
+  static Read<std::string> Rest(const JsonNode& rest) {
+    if (auto wrong = CheckKeys(rest, "rest", {"firstDifference", "sizes"})) return *wrong;
+    const auto first = Count(*Member(rest, "firstDifference"), "rest, firstDifference", UINT64_MAX);
+    if (!first) return first.error();
+    const JsonNode& sizes = *Member(rest, "sizes");
+    if (sizes.kind != JsonNode::Kind::Array || sizes.items.size() != 2) {
+      return Refusal{sizes.line, "rest, sizes is not an array of two sizes"};
+    }
+    const auto a = Count(sizes.items[0], "rest, size", UINT64_MAX);
+    if (!a) return a.error();
+    const auto b = Count(sizes.items[1], "rest, size", UINT64_MAX);
+    if (!b) return b.error();
+    return RestText(first.value(), a.value(), b.value());
+  }
+
+  std::array<int, RecordCount> lineOf_{};
+};
+
+}  // namespace
+
+Result<Patch, Failure> ReadPatch(std::string_view text, const std::string& name) {
+  const auto refused = [&name](int line, const std::string& what) {
+    return Failure{name + ", line " + std::to_string(line) + ": " + what};
+  };
+  LineCount count;
+  TreeBuilder tree(count);
+  const CountingIterator first(text.data(), &count);
+  const CountingIterator last(text.data() + text.size(), &count);
+  if (!Json::sax_parse(first, last, &tree)) {
+    const int line = tree.failedLine.value_or(count.line);
+    return refused(line, tree.failure.empty() ? "not valid JSON, so no patch" : tree.failure);
+  }
+  PatchReader reader;
+  auto patch = reader.Top(tree.root);
+  if (!patch) return refused(patch.error().line, patch.error().what);
+  return std::move(patch).value();
+}
+
+}  // namespace tarvoss::cli

@@ -1,0 +1,53 @@
+"""Opens a CSV table in LibreOffice Calc as its import filter options say,
+types texts into cells as a person types them (through Calc's input line, so
+that Calc reads them in its locale's language) and saves the table as the
+export filter options say. Run by make_tables.sh with Debian's python3-uno:
+  type_cells.py IN.csv IMPORT_OPTIONS EXPORT_OPTIONS OUT.csv CELL=TEXT...
+Calc must listen on the pipe "tarvoss-calc" (soffice --accept=...); it is
+ended when the table is saved."""
+
+import os
+import sys
+import time
+
+import uno
+from com.sun.star.beans import PropertyValue
+
+
+def prop(name, value):
+    p = PropertyValue()
+    p.Name, p.Value = name, value
+    return p
+
+
+source, import_options, export_options, target = sys.argv[1:5]
+typed = [a.split("=", 1) for a in sys.argv[5:]]
+context = uno.getComponentContext()
+resolver = context.ServiceManager.createInstanceWithContext(
+    "com.sun.star.bridge.UnoUrlResolver", context)
+for attempt in range(100):
+    try:
+        remote = resolver.resolve(
+            "uno:pipe,name=tarvoss-calc;urp;StarOffice.ComponentContext")
+        break
+    except Exception:
+        time.sleep(0.2)
+else:
+    sys.exit("type_cells.py: Calc does not listen")
+manager = remote.ServiceManager
+desktop = manager.createInstanceWithContext("com.sun.star.frame.Desktop", remote)
+dispatcher = manager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", remote)
+filter_name = "Text - txt - csv (StarCalc)"
+document = desktop.loadComponentFromURL(
+    uno.systemPathToFileUrl(os.path.abspath(source)), "_blank", 0,
+    (prop("FilterName", filter_name), prop("FilterOptions", import_options),
+     prop("Hidden", True)))
+frame = document.getCurrentController().getFrame()
+for cell, text in typed:
+    dispatcher.executeDispatch(frame, ".uno:GoToCell", "", 0, (prop("ToPoint", cell),))
+    dispatcher.executeDispatch(frame, ".uno:EnterString", "", 0, (prop("StringName", text),))
+document.storeToURL(
+    uno.systemPathToFileUrl(os.path.abspath(target)),
+    (prop("FilterName", filter_name), prop("FilterOptions", export_options)))
+document.close(True)
+desktop.terminate()
