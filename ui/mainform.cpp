@@ -805,10 +805,9 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
         // The message names the field and ends with the text as typed: a
         // full stop after it would read as part of the number. Of several
         // weapons saved, it names the weapon too.
-        const QString message =
-            weapons.size() > 1
-                ? QStringLiteral("%1: %2").arg(WeaponCalled(where.weapon), where.message)
-                : where.message;
+        const QString message = weapons.size() > 1 ? QStringLiteral("%1: %2").arg(
+                                                         WeaponCalled(where.weapon), where.message)
+                                                   : where.message;
         if (where.notInList) {
           ShowPlainMessage(message);
         } else {
