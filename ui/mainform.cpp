@@ -815,11 +815,15 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
         if (where.weapon != shown_) ShowWeapon(where.weapon);
         if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);
         // The message names the field and ends with the text as typed: a
-        // full stop after it would read as part of the number.
+        // full stop after it would read as part of the number. Of several
+        // weapons saved, it names the weapon too.
+        const QString message = weapons.size() > 1 ? QStringLiteral("%1: %2").arg(
+                                                         WeaponCalled(where.weapon), where.message)
+                                                   : where.message;
         if (where.notInList) {
-          ShowPlainMessage(where.message);
+          ShowPlainMessage(message);
         } else {
-          ShowOkMessage(OkMessage::Error, where.message);
+          ShowOkMessage(OkMessage::Error, message);
         }
         return false;
       }

@@ -53,11 +53,10 @@ class SortedWeapons : public QSortFilterProxyModel {
 // commits and moves down, Escape takes it back, Tab commits and moves right.
 class CellEditDelegate : public DataBarDelegate {
  public:
-  CellEditDelegate(const WeaponTableModel& model, const QSortFilterProxyModel& sorted,
-                   std::function<void()> enterCommitted, QObject* parent)
+  CellEditDelegate(const WeaponTableModel& model, std::function<void()> enterCommitted,
+                   QObject* parent)
       : DataBarDelegate(WeaponTableModel::BarRole, parent),
         model_(model),
-        sorted_(sorted),
         enterCommitted_(std::move(enterCommitted)) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
@@ -112,7 +111,6 @@ class CellEditDelegate : public DataBarDelegate {
 
  private:
   const WeaponTableModel& model_;
-  const QSortFilterProxyModel& sorted_;
   std::function<void()> enterCommitted_;
 };
 
@@ -136,7 +134,7 @@ TWeaponTableForm::TWeaponTableForm(WeaponDocument& document,
   QTableView* table = ui_->WeaponTable;
   table->setModel(sorted_);
   table->setItemDelegate(new CellEditDelegate(
-      *model_, *sorted_, [this] { MoveDown(); }, table));
+      *model_, [this] { MoveDown(); }, table));
   // File order to begin with; a click on a heading sorts by it.
   table->sortByColumn(WeaponTableModel::IndexColumn, Qt::AscendingOrder);
   // Rows as close as the small font allows, as in the main window.

@@ -121,7 +121,8 @@ class BalanceTest : public QObject {
     pickWeapon(editor.form, 2);
     QVERIFY(typeInto(editor.rounds(), "12"));
     const auto seen = editor.driver.run([&] { trigger(editor.form, "SaveAllMenu"); }, {Return});
-    QCOMPARE(Texts(seen), QStringList{"StandardError: TotalRounds takes whole numbers: 7.9"});
+    QCOMPARE(Texts(seen),
+             QStringList{"StandardError: Alpha: TotalRounds takes whole numbers: 7.9"});
     QVERIFY(ReadFile(editor.file) == editor.original);
     QCOMPARE(editor.form.GetShownRecord(), 0);
     QCOMPARE(editor.form.focusWidget(), editor.total());
