@@ -482,6 +482,11 @@ QString TMainForm::ControlText(Field field) const {
 
 void TMainForm::CommitEdits() {
   if (busy_ || shown_ < 0 || shown_ >= document_->WeaponCount()) return;
+  // A cell being typed in, in All Weapons, too.
+  if (WeaponTableForm) {
+    const QScopedValueRollback holding(busy_, true);
+    WeaponTableForm->CommitEditing();
+  }
   std::vector<WeaponDocument::Edit> edits;
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     edits.push_back({shown_, info.field, ControlText(info.field)});
