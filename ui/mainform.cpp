@@ -219,8 +219,18 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-  // The history is cleared as the document goes, after the menu's actions.
+  // The views go before the document they show, which, made first, would
+  // go first among the children.
+  delete WeaponTableForm;
+  WeaponTableForm = nullptr;
+  // The history is cleared as the document goes, after the menu's actions;
+  // the edits lose the focus as the window goes, after this part of it:
+  // neither reaches it any more.
   QObject::disconnect(&document_->GetUndoStack(), nullptr, this, nullptr);
+  for (QObject* child : findChildren<QObject*>()) {
+    QObject::disconnect(child, nullptr, this, nullptr);
+    child->removeEventFilter(this);
+  }
 }
 
 QLineEdit* TMainForm::EditOf(Field field) const {
@@ -494,6 +504,11 @@ QString TMainForm::ControlText(Field field) const {
 
 void TMainForm::CommitEdits() {
   if (busy_ || shown_ < 0 || shown_ >= document_->WeaponCount()) return;
+  // A cell being typed in, in All Weapons, too.
+  if (WeaponTableForm) {
+    const QScopedValueRollback holding(busy_, true);
+    WeaponTableForm->CommitEditing();
+  }
   std::vector<WeaponDocument::Edit> edits;
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     edits.push_back({shown_, info.field, ControlText(info.field)});

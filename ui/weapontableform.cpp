@@ -358,6 +358,16 @@ std::vector<int> TWeaponTableForm::SelectedWeapons() const {
   return weapons;
 }
 
+void TWeaponTableForm::CommitEditing() {
+  QTableView* table = ui_->WeaponTable;
+  const QModelIndex current = table->currentIndex();
+  QWidget* editor = current.isValid() ? table->indexWidget(current) : nullptr;
+  if (!editor) return;
+  QAbstractItemDelegate* delegate = table->itemDelegateForIndex(current);
+  emit delegate->commitData(editor);
+  emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TWeaponTableForm::ShowBaseline(bool shown) {
   model_->ShowBaseline(shown);
   ui_->WeaponTable->resizeColumnsToContents();

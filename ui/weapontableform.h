@@ -44,6 +44,8 @@ class TWeaponTableForm : public QWidget {
   std::vector<int> SelectedWeapons() const;
   // Puts the main window's editing commands in the table's menu, and the
   // shortcuts of those and of `keys` to work in this window too.
+  // Takes the value being typed in a cell, if any, as Enter would.
+  void CommitEditing();
   // Changed cells with their baseline values beside them; Ctrl+C then
   // copies the rows as shown.
   void ShowBaseline(bool shown);

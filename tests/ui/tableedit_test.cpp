@@ -142,9 +142,18 @@ class TableEditTest : public QObject {
     pressKey(Qt::Key_Z, Qt::ControlModifier);  // in the table's window
     QCOMPARE(t.cell(1, Field::Damage), QStringLiteral("20"));
 
-    // The main window shows the pending value when the weapon is picked.
+    // Ctrl+S while a cell is still being typed in saves its value too.
+    t.clickCell(3, Field::Damage);
+    typeKeys(t.table, "41");
+    const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
+                                    {DialogDriver::pressKey(Qt::Key_N), Return});
+    QCOMPARE(Texts(saved).last(), QStringLiteral("PlainMessage: 2 Records Saved"));
+    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 188 * 3 + 120), 41.0f);
+    QVERIFY(!t.document().IsPending(3, Field::Damage));
+
+    // The main window shows the value as saved when the weapon is picked.
     pickWeapon(t.form, 0);
-    QCOMPARE(child<QLineEdit>(t.form, "EditDamage")->text(), QStringLiteral("34,65"));
+    QCOMPARE(child<QLineEdit>(t.form, "EditDamage")->text(), QStringLiteral("34.65"));
   }
 
   // A type column edits by its list of captions.
