@@ -22,9 +22,15 @@ struct Bound {
 };
 
 constexpr Bound Bounds[] = {
-    {"BM_LoadItemFile", 200e-6, "200 us"},         {"BM_SaveTenFields", 5e-3, "5 ms"},
-    {"BM_ShowWeaponTable", 20e-3, "20 ms"},        {"BM_ApplyLargestWindows1252Table", 1.0, "1 s"},
+    {"BM_LoadItemFile", 200e-6, "200 us"},
+    {"BM_SaveTenFields", 5e-3, "5 ms"},
+    {"BM_ShowWeaponTable", 20e-3, "20 ms"},
+    {"BM_ApplyLargestWindows1252Table", 1.0, "1 s"},
     {"BM_ApplyLargestBlankRowsTable", 1.0, "1 s"},
+    {"BM_DocumentEdit", 5e-3, "5 ms"},
+    {"BM_DocumentUndo", 5e-3, "5 ms"},
+    {"BM_SaveAllWeapons", 5e-3, "5 ms"},
+    {"BM_PickWeapon", 5e-3, "5 ms"},
 };
 
 // The usual console table, keeping each benchmark's real time per iteration.

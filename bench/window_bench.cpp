@@ -77,6 +77,26 @@ void BM_RecordChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordChanged)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A weapon picked (as the All Weapons window picks it): the values typed
+// on the one shown committed, the other's shown with its pending values.
+void BM_PickWeapon(benchmark::State& state) {
+  OpenWindow window;
+  if (!window.loaded()) {
+    bench::Fail(state, "the window did not open the fixture");
+    return;
+  }
+  TMainForm& form = window.form();
+  int next = 1;
+  for (auto _ : state) {
+    form.WeaponTableFormWeaponChosen(next);
+    next ^= 1;
+  }
+  if (form.GetShownRecord() != (next ^ 1) || form.RecordChanged(next ^ 1)) {
+    bench::Fail(state, "the pick did not show the weapon");
+  }
+}
+BENCHMARK(BM_PickWeapon)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // View, All Weapons as the first time: the window made, the 35 records
 // and their backup's put in, shown and painted once.
 void BM_ShowWeaponTable(benchmark::State& state) {
@@ -92,11 +112,10 @@ void BM_ShowWeaponTable(benchmark::State& state) {
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     headings.push_back({FromUtf8(info.name), QString()});
   }
+  window.form().GetDocument().CompareWith(backup);
   QString summary;
   for (auto _ : state) {
-    auto* table = new TWeaponTableForm(headings, &window.form());
-    table->ShowRecords(window.form().GetRecords(), QStringLiteral("predmety.def"), backup,
-                       QStringLiteral("predmety.bak"));
+    auto* table = new TWeaponTableForm(window.form().GetDocument(), headings, &window.form());
     table->Present();
     table->repaint();
     summary = table->Model().Summary();

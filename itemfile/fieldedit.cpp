@@ -1,6 +1,10 @@
 #include "fieldedit.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <type_traits>
 
 #include "fieldtexts.h"
@@ -20,6 +24,24 @@ void StoreField(WeaponRecord& record, Field field, const FieldValue& value) {
         }
       },
       value);
+}
+
+Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view text) {
+  const auto table = CodeTableOf(field);
+  for (const TypeEntry& row : table) {
+    if (row.Caption == text) return FieldValue{row.Value};
+  }
+  // A code alone only when its table has it: any other number is no choice
+  // the list offers.
+  if (const auto code = TextToWholeInt32(text); code && RowOfCode(table, code.value())) {
+    return FieldValue{code.value()};
+  }
+  return std::string(InfoOf(field).name) + ": '" + std::string(text) + "' is not in the list";
+}
+
+Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view text) {
+  if (!CodeTableOf(field).empty()) return ConvertCodeText(field, text);
+  return ConvertFieldText(field, text);
 }
 
 FieldValue StoredValue(const WeaponRecord& record, Field field) {
@@ -46,8 +68,49 @@ bool TextStandsForStored(const WeaponRecord& record, Field field, std::string_vi
   // Its own text first: it stands for every value, a NaN's or an
   // infinity's too, which no typed text converts to.
   if (text == ExactText(record, field)) return true;
-  const auto converted = ConvertFieldText(field, text);
+  const auto converted = ConvertValueText(field, text);
   return converted && SameAsStored(record, field, converted.value());
+}
+
+Result<double, std::string> AdjustmentAmount(std::string_view text) {
+  std::string asRead(TrimBlanks(text));
+  if (asRead.find('.') == std::string::npos && std::count(asRead.begin(), asRead.end(), ',') == 1) {
+    std::replace(asRead.begin(), asRead.end(), ',', '.');
+  }
+  // A float32's text is read exactly enough for a factor or an amount; the
+  // result is what is rounded.
+  const auto value = TextToFloat32(asRead);
+  const bool digits = asRead.find_first_of("0123456789") != std::string::npos;
+  if (!value || !digits || !std::isfinite(*value)) {
+    return "The amount takes a number: " + std::string(text);
+  }
+  char* end = nullptr;
+  const double exact = std::strtod(asRead.c_str(), &end);
+  return exact;
+}
+
+Result<AdjustedValue, std::string> AdjustedText(const WeaponRecord& record, Field field,
+                                                AdjustKind kind, double amount) {
+  const FieldInfo& info = InfoOf(field);
+  const std::string name(info.name);
+  if (info.kind == FieldKind::Text || !CodeTableOf(field).empty()) {
+    return name + " is not a number to adjust";
+  }
+  const double value = info.kind == FieldKind::Float32 ? static_cast<double>(record.Float(field))
+                                                       : static_cast<double>(record.Int(field));
+  const double result = kind == AdjustKind::Multiply ? value * amount : value + amount;
+  if (!std::isfinite(result)) return name + " has no number to adjust: " + ExactText(record, field);
+  if (info.kind == FieldKind::Float32) {
+    const auto single = static_cast<float>(result);
+    if (!std::isfinite(single)) return name + " would be too large: " + std::to_string(result);
+    return AdjustedValue{FloatText(std::bit_cast<std::uint32_t>(single))};
+  }
+  const double whole = std::round(result);
+  if (whole < std::numeric_limits<std::int32_t>::min() ||
+      whole > std::numeric_limits<std::int32_t>::max()) {
+    return name + " takes whole numbers from -2147483648 to 2147483647";
+  }
+  return AdjustedValue{FieldText(static_cast<std::int32_t>(whole))};
 }
 
 }  // namespace tarvoss

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "result.h"
 #include "valuetext.h"
 #include "weaponrecord.h"
 
@@ -16,6 +20,16 @@ struct FieldChange {
 // for one; the field's later bytes keep their contents).
 void StoreField(WeaponRecord& record, Field field, const FieldValue& value);
 
+// A type field's text: a caption of its table, or a code of its table as a
+// whole number.
+// On failure the message the user is shown ("SoundType: 'x' is not in the
+// list").
+Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view text);
+
+// Any edited field's text converted as a save converts it: ConvertCodeText
+// for the type fields, ConvertFieldText for the others.
+Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view text);
+
 // The value a record holds in a field, as StoreField would store it: a
 // float by its bits, Object up to its zero byte.
 FieldValue StoredValue(const WeaponRecord& record, Field field);
@@ -26,9 +40,27 @@ bool SameAsStored(const WeaponRecord& record, Field field, const FieldValue& val
 
 // Whether the UTF-8 text of a field's control stands for the value stored,
 // so that a save would write nothing for it: the value's own text
-// (ExactText), or a text that converts (ConvertFieldText) to the same
-// bytes, such as "33,25" for 33.25 or "06" and "6.0" for 6. A text that
-// does not convert is a change, which a save then refuses by name.
+// (ExactText), or a text that converts (ConvertValueText) to the same
+// bytes, such as "33,25" for 33.25, "06" and "6.0" for 6, or a type's
+// caption for its code. A text that does not convert is a change, which a
+// save then refuses by name.
 bool TextStandsForStored(const WeaponRecord& record, Field field, std::string_view text);
+
+// Several values changed at once: each multiplied by a factor, or an amount
+// added to it.
+enum class AdjustKind { Multiply, Add };
+// The amount of an adjustment as typed: a decimal number, "." or "," for
+// its mark. On failure the message the user is shown.
+Result<double, std::string> AdjustmentAmount(std::string_view text);
+// The text of the value `record` holds in the numeric `field`, adjusted:
+// an integer field's result rounded to the nearest whole number (halves
+// away from zero), a float field's to its nearest float32. On failure (a
+// text or type field, a value or result that is no number or does not fit)
+// the message the user is shown.
+struct AdjustedValue {
+  std::string text;  // as the value shows (ExactText)
+};
+Result<AdjustedValue, std::string> AdjustedText(const WeaponRecord& record, Field field,
+                                                AdjustKind kind, double amount);
 
 }  // namespace tarvoss

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
 #include <QMimeData>
@@ -14,12 +15,15 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <variant>
 
 #include "aboutform.h"
 #include "accessibility.h"
+#include "adjustform.h"
 #include "editorfont.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
@@ -55,8 +59,6 @@ QStringList CaptionsOf(const std::array<tarvoss::TypeEntry, N>& table) {
   for (const tarvoss::TypeEntry& row : table) captions << FromUtf8(row.Caption);
   return captions;
 }
-
-bool IsCodeField(Field field) { return !tarvoss::CodeTableOf(field).empty(); }
 
 // Whether `text` shows whole in `edit`, with no part scrolled out of sight.
 bool FitsIn(const QLineEdit* edit, const QString& text) {
@@ -107,7 +109,8 @@ QString DroppedFile(const QMimeData* data) {
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui_(std::make_unique<Ui::TMainForm>()) {
+      ui_(std::make_unique<Ui::TMainForm>()),
+      document_(new WeaponDocument(this)) {
   // Set before the controls exist, so each is made with it rather than
   // laid out again when it changes.
   setFont(EditorFont());
@@ -123,33 +126,8 @@ TMainForm::TMainForm(QWidget* parent)
   setFixedSize(475, menuBar()->sizeHint().height() + 173);
 
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    QLineEdit* edit = EditOf(info.field);
-    if (!edit) continue;
-    const bool isFloat = info.kind == tarvoss::FieldKind::Float32;
-    // A number takes the longest text of any value its field can store,
-    // unless the form binds it closer (RecoilStyle's one digit).
-    const QVariant bound = edit->property("typingLimit");
-    const int limit = bound.isValid()
-                          ? bound.toInt()
-                          : (isFloat ? tarvoss::LongestFloat32Text : tarvoss::LongestInt32Text);
-    const QString name = FromUtf8(info.name);
-    if (info.kind == tarvoss::FieldKind::Text) {
-      new TypingLimit(edit, limit, {},
-                      QStringLiteral("%1 holds at most %2 characters").arg(name).arg(limit));
-      continue;
-    }
-    // A plain decimal number and nothing else, however it arrives: a sign,
-    // digits and one mark; Range and Damage take a comma for the mark too,
-    // and an exponent, as their values show beyond plain digits ("1e-07").
-    // A mark stays typeable in the integer fields, so that a fraction there
-    // is refused by name at Save rather than read as other digits.
-    const QString pattern = isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?")
-                                    : QStringLiteral("-?[0-9]*([.][0-9]*)?");
-    const QString refusal =
-        isFloat ? QStringLiteral("%1 takes digits, a leading -, one decimal mark and an exponent")
-                : QStringLiteral("%1 takes a whole number: digits and a leading -");
-    new TypingLimit(edit, limit, QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
-                    refusal.arg(name) + QStringLiteral("; %1 at most").arg(limit));
+    if (QLineEdit* edit = EditOf(info.field))
+      LimitTyping(edit, info.field, TypingLimitOf(info.field));
   }
   // Every change to a control, the user's or the program's, may change
   // whether there is something to save.
@@ -161,6 +139,40 @@ TMainForm::TMainForm(QWidget* parent)
       connect(box, &QComboBox::currentIndexChanged, this, &TMainForm::ShowWhetherChanged);
     }
   }
+  // What is typed becomes the document's when the control is left: an edit
+  // by Enter or the focus going, a type list by a row chosen or the focus
+  // going.
+  for (Field field : tarvoss::SaveOrder) {
+    if (QLineEdit* edit = EditOf(field)) {
+      connect(edit, &QLineEdit::editingFinished, this, &TMainForm::CommitEdits);
+    } else if (QComboBox* box = TypeBoxOf(field)) {
+      connect(box, &QComboBox::activated, this, &TMainForm::CommitEdits);
+      box->installEventFilter(this);
+    }
+  }
+  connect(document_, &WeaponDocument::WeaponChanged, this, [this](int weapon) {
+    MarkWeapon(weapon);
+    if (weapon == shown_ && !busy_) ShowDocumentValues();
+  });
+  connect(document_, &WeaponDocument::PendingChanged, this, &TMainForm::ShowWhetherChanged);
+  QUndoStack& history = document_->GetUndoStack();
+  // The menu names the step each would take.
+  const auto name = [](QAction* action, const QString& verb, const QString& step) {
+    action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+  };
+  connect(&history, &QUndoStack::canUndoChanged, ui_->UndoMenu, &QAction::setEnabled);
+  connect(&history, &QUndoStack::canRedoChanged, ui_->RedoMenu, &QAction::setEnabled);
+  connect(&history, &QUndoStack::undoTextChanged, this, [this, name](const QString& step) {
+    name(ui_->UndoMenu, QStringLiteral("&Undo"), step);
+  });
+  connect(&history, &QUndoStack::redoTextChanged, this, [this, name](const QString& step) {
+    name(ui_->RedoMenu, QStringLiteral("&Redo"), step);
+  });
+  ui_->RedoMenu->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  // The edits, the type lists' among them, take drops of their own: a file
+  // dropped on one opens as on the rest of the window.
+  for (QLineEdit* edit : ui_->GroupBox1->findChildren<QLineEdit*>()) edit->installEventFilter(this);
   new TypeBoxCompletion(ui_->SoundTypeBox);
   new TypeBoxCompletion(ui_->HoldingTypeBox);
   for (QComboBox* list : {ui_->WeaponNameBox, ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
@@ -172,14 +184,19 @@ TMainForm::TMainForm(QWidget* parent)
   // Enter on the focused Save button presses it, as Space does.
   ui_->SaveButton->setAutoDefault(true);
   setAcceptDrops(true);
-  // The edits, the type lists' among them, take drops of their own: a file
-  // dropped on one opens as on the rest of the window.
-  for (QLineEdit* edit : ui_->GroupBox1->findChildren<QLineEdit*>()) edit->installEventFilter(this);
 
   ConnectHandler(ui_->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
   ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
   ConnectHandler(ui_->AllWeaponsMenu, &QAction::triggered, this, &TMainForm::AllWeaponsMenuClick);
   ConnectHandler(ui_->AboutMenu, &QAction::triggered, this, &TMainForm::AboutMenuClick);
+  ConnectHandler(ui_->SaveAllMenu, &QAction::triggered, this, &TMainForm::SaveAllMenuClick);
+  ConnectHandler(ui_->UndoMenu, &QAction::triggered, this, &TMainForm::UndoMenuClick);
+  ConnectHandler(ui_->RedoMenu, &QAction::triggered, this, &TMainForm::RedoMenuClick);
+  ConnectHandler(ui_->AdjustMenu, &QAction::triggered, this, &TMainForm::AdjustMenuClick);
+  ConnectHandler(ui_->CompareMenu, &QAction::triggered, this, &TMainForm::CompareMenuClick);
+  ConnectHandler(ui_->ShowBaselineMenu, &QAction::toggled, this, &TMainForm::ShowBaselineMenuClick);
+  ConnectHandler(ui_->RevertMenu, &QAction::triggered, this, &TMainForm::RevertMenuClick);
+  ConnectHandler(ui_->DiscardMenu, &QAction::triggered, this, &TMainForm::DiscardMenuClick);
   auto* codePages = new QActionGroup(this);
   for (const tarvoss::os::CodePageName& page : tarvoss::os::SingleByteCodePages) {
     QAction* action = ui_->TextEncodingMenu->addAction(
@@ -201,7 +218,20 @@ TMainForm::TMainForm(QWidget* parent)
   }
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The views go before the document they show, which, made first, would
+  // go first among the children.
+  delete WeaponTableForm;
+  WeaponTableForm = nullptr;
+  // The history is cleared as the document goes, after the menu's actions;
+  // the edits lose the focus as the window goes, after this part of it:
+  // neither reaches it any more.
+  QObject::disconnect(&document_->GetUndoStack(), nullptr, this, nullptr);
+  for (QObject* child : findChildren<QObject*>()) {
+    QObject::disconnect(child, nullptr, this, nullptr);
+    child->removeEventFilter(this);
+  }
+}
 
 QLineEdit* TMainForm::EditOf(Field field) const {
   switch (field) {
@@ -260,6 +290,62 @@ QComboBox* TMainForm::TypeBoxOf(Field field) const {
   return nullptr;
 }
 
+QWidget* TMainForm::ControlOf(Field field) const {
+  if (QLineEdit* edit = EditOf(field)) return edit;
+  return TypeBoxOf(field);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusOut:
+      // A type list left by the focus: what it shows is committed.
+      if ((watched == ui_->SoundTypeBox || watched == ui_->HoldingTypeBox) &&
+          static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        CommitEdits();
+      }
+      break;
+    case QEvent::ActivationChange:
+      if (watched == AboutForm && AboutForm->isActiveWindow()) FollowFile();
+      break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (!HasLocalFile(drag->mimeData())) break;  // text stays text
+      if (DroppedFile(drag->mimeData()).isEmpty()) {
+        drag->ignore();
+      } else {
+        drag->acceptProposedAction();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (!HasLocalFile(drop->mimeData())) break;
+      const QString path = DroppedFile(drop->mimeData());
+      if (path.isEmpty()) {
+        drop->ignore();
+      } else {
+        drop->acceptProposedAction();
+        OpenFile(PathOfText(path));
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+int TMainForm::TypingLimitOf(Field field) const {
+  // A number takes the longest text of any value its field can store,
+  // unless the form binds it closer (RecoilStyle's one digit).
+  const QLineEdit* edit = EditOf(field);
+  const QVariant bound = edit ? edit->property("typingLimit") : QVariant();
+  if (bound.isValid()) return bound.toInt();
+  return tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32 ? tarvoss::LongestFloat32Text
+                                                                    : tarvoss::LongestInt32Text;
+}
+
 void TMainForm::OpenMenuClick() {
   // Built for this one choice and gone with it: a dialog kept for the
   // window's life can leave its name completion popup holding the input.
@@ -272,7 +358,7 @@ void TMainForm::OpenMenuClick() {
   // Qt's own dialog behaves the same on every desktop, which the native ones do not.
   OpenDialog.setOption(QFileDialog::DontUseNativeDialog);
   // It starts at the file opened last.
-  if (!DefFileName.isEmpty()) OpenDialog.selectFile(DefFileName);
+  if (document_->IsOpen()) OpenDialog.selectFile(document_->GetDefFileName());
   // Cancel leaves everything as it was: the file, its records and any edits.
   if (OpenDialog.exec() != QDialog::Accepted) return;
   OpenFile(PathOfText(OpenDialog.selectedFiles().value(0)));
@@ -280,13 +366,14 @@ void TMainForm::OpenMenuClick() {
 
 void TMainForm::OpenFile(const std::filesystem::path& path) {
   // Read before anything changes: a file that cannot be read leaves the one
-  // open before as it was, with its record and the user's unsaved edits.
+  // open before as it was, with its pending values.
   auto loaded = tarvoss::LoadItemFile(path);
   if (!loaded) {
     ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path));
     return;
   }
-  const bool asked = HasPendingEdits();
+  CommitEdits();
+  const bool asked = document_->HasPending();
   if (!MaybeSave()) return;
   // A save just made may have written the very file being opened.
   if (asked) {
@@ -296,41 +383,49 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
       return;
     }
   }
-  Records = std::move(loaded.value().Records);
-  RecordOffsets = std::move(loaded.value().RecordOffsets);
-  identity_ = loaded.value().Identity;
-  defPath_ = path;
-  backupPath_ = BackupFileOf(path);
-  DefFileName = TextOfPath(defPath_);
-  BackupFileName = TextOfPath(backupPath_);
-  WatchFile();
+  {
+    const QScopedValueRollback holding(busy_, true);
+    shown_ = -1;
+    document_->Open(std::move(loaded).value(), path);
 
-  // Named as the backup question names it, before the controls change, so
-  // that every change finds the marker's place. A "[*]" in the name itself
-  // is doubled, which Qt shows as it is rather than as the marker.
-  QString name = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
-  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, AppTitle));
+    // Named as the backup question names it, before the controls change, so
+    // that every change finds the marker's place. A "[*]" in the name itself
+    // is doubled, which Qt shows as it is rather than as the marker.
+    QString name = document_->DefName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, AppTitle));
 
-  ui_->WeaponNameBox->clear();
-  for (const tarvoss::WeaponRecord& record : Records) {
-    ui_->WeaponNameBox->addItem(FromUtf8(tarvoss::NameText(record)));
+    ui_->WeaponNameBox->clear();
+    for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) {
+      ui_->WeaponNameBox->addItem(document_->WeaponName(weapon));
+    }
+    TypeBoxCompletion::ClearKeepingText(ui_->SoundTypeBox);
+    TypeBoxCompletion::ClearKeepingText(ui_->HoldingTypeBox);
+    TypeBoxCompletion::FillKeepingText(ui_->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
+    TypeBoxCompletion::FillKeepingText(ui_->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
+    EnableEditing();
+    shown_ = 0;
+    ui_->WeaponNameBox->setCurrentIndex(shown_);
   }
-  TypeBoxCompletion::ClearKeepingText(ui_->SoundTypeBox);
-  TypeBoxCompletion::ClearKeepingText(ui_->HoldingTypeBox);
-  TypeBoxCompletion::FillKeepingText(ui_->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
-  TypeBoxCompletion::FillKeepingText(ui_->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
-  EnableEditing();
-  shown_ = 0;
-  ui_->WeaponNameBox->setCurrentIndex(shown_);
-  ShowRecord(Records[0]);
-
+  ShowDocumentValues();
   ShowWhetherChanged();
-  RefreshWeaponTable();
+  WatchFile();
 }
 
+const std::vector<tarvoss::WeaponRecord>& TMainForm::GetRecords() const {
+  return document_->GetRecords();
+}
+const std::vector<std::int32_t>& TMainForm::GetRecordOffsets() const {
+  return document_->GetRecordOffsets();
+}
+const QString& TMainForm::GetDefFileName() const { return document_->GetDefFileName(); }
+const QString& TMainForm::GetBackupFileName() const { return document_->GetBackupFileName(); }
+
 void TMainForm::EnableEditing() {
-  ui_->AllWeaponsMenu->setEnabled(true);
+  for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu,
+                          ui_->DiscardMenu, ui_->CompareMenu}) {
+    action->setEnabled(true);
+  }
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
                                                           ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
     control->setEnabled(true);
@@ -340,135 +435,146 @@ void TMainForm::EnableEditing() {
   }
 }
 
-void TMainForm::ShowField(const tarvoss::WeaponRecord& r, Field field) {
+void TMainForm::ShowField(Field field, const QString& text) {
   if (QLineEdit* edit = EditOf(field)) {
-    QString text = FromUtf8(tarvoss::ExactText(r, field));
-    // A float whose plain digits would not show whole shows with an
-    // exponent, which reads back to the same value.
-    if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32 && !FitsIn(edit, text)) {
-      text = FromUtf8(tarvoss::FloatTextWithExponent(tarvoss::BitsOf(r, field)));
-    }
     TypingLimit::SetProgramText(edit, text);
-    // An Object wider than its edit shows its first characters, not its last.
+    // A value wider than its edit shows its first characters, not its last.
     edit->setCursorPosition(0);
     return;
   }
   QComboBox* box = TypeBoxOf(field);
-  const std::int32_t code = r.Int(field);
-  if (auto row = tarvoss::RowOfCode(tarvoss::CodeTableOf(field), code)) {
+  const auto code = tarvoss::ConvertCodeText(field, text.toStdString());
+  const auto row =
+      code ? tarvoss::RowOfCode(tarvoss::CodeTableOf(field), std::get<std::int32_t>(code.value()))
+           : std::nullopt;
+  if (row) {
     box->setCurrentIndex(*row);
   } else {
     // A code its table lacks shows as itself, with no row: a row left from
     // the record shown before would be saved over a code nobody chose.
     box->setCurrentIndex(-1);
-    box->setEditText(FromUtf8(tarvoss::FieldText(code)));
+    box->setEditText(text);
   }
   // A caption wider than the list shows from its start.
   box->lineEdit()->setCursorPosition(0);
 }
 
-void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
-  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) ShowField(r, info.field);
+QString TMainForm::StoredText(const tarvoss::WeaponRecord& r, Field field) const {
+  QString text = FromUtf8(tarvoss::ExactText(r, field));
+  // A float whose plain digits would not show whole shows with an
+  // exponent, which reads back to the same value.
+  if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32 && !FitsIn(EditOf(field), text)) {
+    text = FromUtf8(tarvoss::FloatTextWithExponent(tarvoss::BitsOf(r, field)));
+  }
+  return text;
 }
 
-bool TMainForm::ShowRecordKeepingEdits(const tarvoss::WeaponRecord& r,
-                                       const tarvoss::WeaponRecord& kept) {
-  // Which controls hold edits is decided before any of them changes.
-  std::vector<Field> unedited;
+void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
+  const QScopedValueRollback holding(busy_, true);
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (!FieldDiffers(info.field, kept)) unedited.push_back(info.field);
+    ShowField(info.field, StoredText(r, info.field));
   }
-  for (Field field : unedited) ShowField(r, field);
-  return unedited.size() < tarvoss::EditedFields.size();
+}
+
+void TMainForm::ShowDocumentValues() {
+  if (shown_ < 0 || shown_ >= document_->WeaponCount()) return;
+  const QScopedValueRollback holding(busy_, true);
+  const tarvoss::WeaponRecord& r = document_->GetRecords()[static_cast<std::size_t>(shown_)];
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    // A pending value as typed; the others as stored.
+    ShowField(info.field, document_->IsPending(shown_, info.field)
+                              ? document_->ValueText(shown_, info.field)
+                              : StoredText(r, info.field));
+  }
+}
+
+QString TMainForm::ControlText(Field field) const {
+  if (const QLineEdit* edit = EditOf(field)) return edit->text();
+  const QComboBox* box = TypeBoxOf(field);
+  const int row = box->currentIndex();
+  const auto table = tarvoss::CodeTableOf(field);
+  // A row whose caption shows stands for its code; any other text stands
+  // for itself, and a save refuses it unless it is a code.
+  if (row >= 0 && row < static_cast<int>(table.size()) &&
+      box->currentText() == box->itemText(row)) {
+    return FromUtf8(tarvoss::FieldText(table[static_cast<std::size_t>(row)].Value));
+  }
+  return box->currentText();
+}
+
+void TMainForm::CommitEdits() {
+  if (busy_ || shown_ < 0 || shown_ >= document_->WeaponCount()) return;
+  // A cell being typed in, in All Weapons, too.
+  if (WeaponTableForm) {
+    const QScopedValueRollback holding(busy_, true);
+    WeaponTableForm->CommitEditing();
+  }
+  std::vector<WeaponDocument::Edit> edits;
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    edits.push_back({shown_, info.field, ControlText(info.field)});
+  }
+  const QScopedValueRollback holding(busy_, true);
+  document_->Apply(edits);
 }
 
 void TMainForm::WeaponNameBoxClick() { ShowWeapon(ui_->WeaponNameBox->currentIndex()); }
 
 void TMainForm::ShowWeapon(int index) {
-  if (index < 0 || index >= static_cast<int>(Records.size())) return;
-  // Until the person has answered, the list names the weapon whose values
-  // are shown, the one a Save would write.
-  ui_->WeaponNameBox->setCurrentIndex(shown_);
-  if (!MaybeSave()) return;
+  if (index < 0 || index >= document_->WeaponCount()) return;
+  // The values typed stay pending on the weapon they were typed on.
+  CommitEdits();
   shown_ = index;
   ui_->WeaponNameBox->setCurrentIndex(shown_);
-  ShowRecord(Records[static_cast<std::size_t>(shown_)]);
+  ShowDocumentValues();
   ShowWhetherChanged();
   // Up, Down and the like on the closed list change the weapon shown
   // without a word from the list itself.
   AnnounceCurrentEntry(ui_->WeaponNameBox);
 }
 
-std::int32_t TMainForm::SelectedCode(Field field, const tarvoss::WeaponRecord& r) const {
-  const auto table = tarvoss::CodeTableOf(field);
-  const int row = TypeBoxOf(field)->currentIndex();
-  if (row < 0 || row >= static_cast<int>(table.size())) return r.Int(field);
-  return table[static_cast<std::size_t>(row)].Value;
-}
-
-bool TMainForm::FieldDiffers(Field field, const tarvoss::WeaponRecord& r) const {
-  if (IsCodeField(field)) return SelectedCode(field, r) != r.Int(field);
-  return !tarvoss::TextStandsForStored(r, field, EditOf(field)->text().toStdString());
-}
-
-tarvoss::Result<tarvoss::FieldChange, QString> TMainForm::ChangeOf(
-    Field field, const tarvoss::WeaponRecord& r) const {
-  if (IsCodeField(field)) return tarvoss::FieldChange{field, SelectedCode(field, r)};
-  auto converted = tarvoss::ConvertFieldText(field, EditOf(field)->text().toStdString());
-  if (!converted) return FromUtf8(converted.error());
-  return tarvoss::FieldChange{field, std::move(converted).value()};
-}
-
-QString TMainForm::TypeListRefusal(const tarvoss::WeaponRecord& r, Field& refused) const {
-  for (Field field : {Field::SoundType, Field::HoldingType}) {
-    const QComboBox* box = TypeBoxOf(field);
-    const int row = box->currentIndex();
-    // With no row, Save keeps the record's own code: only its own text may
-    // stand for it.
-    const QString stands = row >= 0 ? box->itemText(row) : FromUtf8(tarvoss::ExactText(r, field));
-    if (box->currentText() != stands) {
-      refused = field;
-      return QStringLiteral("%1: '%2' is not in the list")
-          .arg(FromUtf8(tarvoss::InfoOf(field).name), box->currentText());
-    }
-  }
-  return QString();
-}
-
 bool TMainForm::RecordChanged(int i) const {
-  const tarvoss::WeaponRecord& r = Records.at(static_cast<std::size_t>(i));
+  const tarvoss::WeaponRecord& r = document_->GetRecords().at(static_cast<std::size_t>(i));
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (FieldDiffers(info.field, r)) return true;
+    if (!tarvoss::TextStandsForStored(r, info.field, ControlText(info.field).toStdString()))
+      return true;
   }
   return false;
 }
 
 bool TMainForm::HasPendingEdits() const {
-  return shown_ >= 0 && shown_ < static_cast<int>(Records.size()) && RecordChanged(shown_);
+  if (shown_ < 0 || shown_ >= document_->WeaponCount()) return false;
+  // The weapon shown by what its controls show, committed or not; the
+  // others by their pending values.
+  const std::vector<int> pending = document_->PendingWeapons();
+  if (std::any_of(pending.begin(), pending.end(), [this](int w) { return w != shown_; })) {
+    return true;
+  }
+  return RecordChanged(shown_);
 }
 
-void TMainForm::ShowWhetherChanged() { setWindowModified(HasPendingEdits()); }
+void TMainForm::ShowWhetherChanged() {
+  if (busy_) return;
+  setWindowModified(HasPendingEdits());
+}
 
-QString TMainForm::WeaponCalled(int i) const {
-  const QString name = ui_->WeaponNameBox->itemText(i);
-  if (name.isEmpty()) return QStringLiteral("the weapon with index %1").arg(i);
-  int named = 0;
-  for (int k = 0; k < ui_->WeaponNameBox->count(); ++k) {
-    if (ui_->WeaponNameBox->itemText(k) == name) ++named;
-  }
-  // Two weapons of one name are told apart by their index, as the All
-  // Weapons table shows it.
-  return named > 1 ? QStringLiteral("%1 (index %2)").arg(name).arg(i) : name;
+void TMainForm::MarkWeapon(int weapon) {
+  if (weapon < 0 || weapon >= ui_->WeaponNameBox->count()) return;
+  const QString name = document_->WeaponName(weapon);
+  ui_->WeaponNameBox->setItemText(
+      weapon, document_->HasPending(weapon) ? QStringLiteral("* ") + name : name);
 }
 
 bool TMainForm::MaybeSave() {
-  if (!HasPendingEdits()) return true;
+  CommitEdits();
+  const std::vector<int> pending = document_->PendingWeapons();
+  if (pending.empty()) return true;
+  const QString what = pending.size() == 1 ? WeaponCalled(pending.front())
+                                           : QStringLiteral("%1 weapons").arg(pending.size());
   const QString question =
-      QStringLiteral("Save the changes to %1 in %2?")
-          .arg(WeaponCalled(shown_), FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString())));
+      QStringLiteral("Save the changes to %1 in %2?").arg(what, document_->DefName());
   switch (AskSaveChanges(question)) {
     case SaveChoice::Save:
-      return SaveShown();
+      return SaveWeapons(pending);
     case SaveChoice::Discard:
       return true;
     case SaveChoice::Cancel:
@@ -477,27 +583,151 @@ bool TMainForm::MaybeSave() {
   return false;
 }
 
-void TMainForm::SaveButtonClick() { SaveShown(); }
+QString TMainForm::WeaponCalled(int i) const {
+  const QString name = document_->WeaponName(i);
+  if (name.isEmpty()) return QStringLiteral("the weapon with index %1").arg(i);
+  int named = 0;
+  for (int k = 0; k < document_->WeaponCount(); ++k) {
+    if (document_->WeaponName(k) == name) ++named;
+  }
+  // Two weapons of one name are told apart by their index, as the All
+  // Weapons table shows it.
+  return named > 1 ? QStringLiteral("%1 (index %2)").arg(name).arg(i) : name;
+}
 
-bool TMainForm::SaveShown() {
-  const int i = shown_;
-  if (i < 0 || i >= static_cast<int>(Records.size())) {
+void TMainForm::SaveButtonClick() {
+  if (!document_->IsOpen()) {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
-    return false;
+    return;
   }
-  Field refused{};
-  if (const QString refusal = TypeListRefusal(Records[static_cast<std::size_t>(i)], refused);
-      !refusal.isEmpty()) {
-    ShowPlainMessage(refusal);
-    // Where the person mends it.
-    TypeBoxOf(refused)->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  if (!RecordChanged(i)) {
+  CommitEdits();
+  // The weapon shown, and nothing else.
+  if (!document_->HasPending(shown_)) {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
-    return false;
+    return;
   }
-  return SaveRecord(i);
+  SaveWeapons({shown_});
+}
+
+void TMainForm::SaveAllMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  const std::vector<int> pending = document_->PendingWeapons();
+  if (pending.empty()) {
+    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
+    return;
+  }
+  SaveWeapons(pending);
+}
+
+void TMainForm::UndoMenuClick() {
+  CommitEdits();
+  document_->GetUndoStack().undo();
+}
+
+void TMainForm::RedoMenuClick() {
+  CommitEdits();
+  document_->GetUndoStack().redo();
+}
+
+bool TMainForm::TableIsActive() const {
+  return WeaponTableForm && WeaponTableForm->isVisible() && WeaponTableForm->isActiveWindow();
+}
+
+std::vector<std::pair<int, Field>> TMainForm::ChosenCells() const {
+  if (TableIsActive()) return WeaponTableForm->SelectedCells();
+  std::vector<std::pair<int, Field>> cells;
+  if (shown_ < 0 || shown_ >= document_->WeaponCount()) return cells;
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields)
+    cells.emplace_back(shown_, info.field);
+  return cells;
+}
+
+void TMainForm::RevertMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  const WeaponDocument::Baseline& baseline = document_->GetBaseline();
+  // Nothing to take the values from: said as the table's line says it.
+  if (!baseline.problem.isEmpty()) {
+    ShowPlainMessage(baseline.problem);
+    return;
+  }
+  document_->Revert(ChosenCells());
+}
+
+void TMainForm::DiscardMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  if (TableIsActive()) {
+    document_->Discard(WeaponTableForm->SelectedWeapons());
+  } else {
+    document_->Discard({shown_});
+  }
+}
+
+void TMainForm::CompareMenuClick() {
+  if (!document_->IsOpen()) return;
+  // Built for this one choice, as the Open dialog is.
+  QFileDialog CompareDialog(this, QStringLiteral("Compare With Item File"));
+  CompareDialog.setObjectName(QStringLiteral("CompareDialog"));
+  CompareDialog.setNameFilters({QStringLiteral("*.def *.bak"), QStringLiteral("*")});
+  CompareDialog.setAcceptMode(QFileDialog::AcceptOpen);
+  CompareDialog.setFileMode(QFileDialog::ExistingFile);
+  CompareDialog.setOption(QFileDialog::DontUseNativeDialog);
+  // It starts at the file compared with now.
+  CompareDialog.selectFile(TextOfPath(document_->GetBaseline().path));
+  if (CompareDialog.exec() != QDialog::Accepted) return;
+  document_->CompareWith(PathOfText(CompareDialog.selectedFiles().value(0)));
+  // The table shows the comparison.
+  AllWeaponsMenuClick();
+}
+
+void TMainForm::ShowBaselineMenuClick(bool shown) {
+  if (WeaponTableForm) WeaponTableForm->ShowBaseline(shown);
+}
+
+void TMainForm::AdjustMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  std::vector<std::pair<int, Field>> cells;
+  QStringList whole;
+  QStringList columns;
+  for (const auto& cell : ChosenCells()) {
+    const tarvoss::FieldInfo& info = tarvoss::InfoOf(cell.second);
+    if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(cell.second).empty()) {
+      continue;
+    }
+    cells.push_back(cell);
+    const QString name = FromUtf8(info.name);
+    if (!columns.contains(name)) columns << name;
+    if (info.kind == tarvoss::FieldKind::Int32 && !whole.contains(name)) whole << name;
+  }
+  if (cells.empty()) {
+    ShowPlainMessage(
+        QStringLiteral("Select the numbers to adjust: cells of the number columns "
+                       "in View, All Weapons"));
+    return;
+  }
+  const QString what = cells.size() == 1 ? QStringLiteral("1 value of %1")
+                                         : QStringLiteral("%1 values of %2").arg(cells.size());
+  const QString rounding = whole.isEmpty()
+                               ? QString()
+                               : QStringLiteral(
+                                     "%1: whole numbers; each result is rounded to the nearest "
+                                     "whole number.")
+                                     .arg(whole.join(QStringLiteral(", ")));
+  TAdjustForm adjust(what.arg(columns.join(QStringLiteral(", "))), rounding,
+                     TableIsActive() ? static_cast<QWidget*>(WeaponTableForm) : this);
+  adjust.setObjectName(QStringLiteral("AdjustForm"));
+  if (adjust.exec() != QDialog::Accepted) return;
+  const auto amount = tarvoss::AdjustmentAmount(adjust.Amount().toStdString());
+  if (!amount) {
+    ShowOkMessage(OkMessage::Error, FromUtf8(amount.error()));
+    return;
+  }
+  if (const auto refusal = document_->Adjust(cells, adjust.Kind(), amount.value())) {
+    ShowOkMessage(OkMessage::Error, *refusal);
+  }
 }
 
 namespace {
@@ -533,6 +763,8 @@ QString BackupReplacedText(const std::filesystem::path& def, const std::filesyst
       .arg(backupName, defName, values, weapons);
 }
 
+}  // namespace
+
 // What the backup question says when Yes cannot make a backup, and why.
 QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName) {
   switch (obstacle) {
@@ -560,64 +792,27 @@ QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName
   return QString();
 }
 
-}  // namespace
-
-bool TMainForm::SaveRecord(int i) {
-  const tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
-
-  // Every changed value is converted before anything is asked or written, so
-  // a text that does not convert leaves the file as it was.
-  std::vector<tarvoss::FieldChange> changes;
-  for (Field field : tarvoss::SaveOrder) {
-    if (!FieldDiffers(field, r)) continue;
-    auto change = ChangeOf(field, r);
-    if (!change) {
-      // The message names the field and ends with the text as typed: a full
-      // stop after it would read as part of the number.
-      ShowOkMessage(OkMessage::Error, change.error());
-      // Where the person mends it.
-      if (QLineEdit* edit = EditOf(field)) edit->setFocus(Qt::OtherFocusReason);
-      return false;
-    }
-    changes.push_back(std::move(change).value());
-  }
-
-  std::optional<tarvoss::SaveFailure> failure;
-  bool written = false;
-  {
-    const QScopedValueRollback holding(busy_, true);
-    written = WriteRecord(i, changes, failure);
-  }
-  // Whatever happened, the file is read again: what another program
-  // changed shows, and a save refused for it can be made again.
-  const FileTakenIn taken = TakeInFileChanges();
-  if (failure) {
-    ReportSaveFailure(*failure, taken);
-  } else if (taken.shownChanged && HasPendingEdits()) {
-    SayShownChanged(taken.replaced);
-  }
-  return written;
-}
-
 QString TMainForm::BackupQuestionText(tarvoss::BackupObstacle obstacle,
                                       Confirmation& byDefault) const {
-  const QString defName = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
-  const QString backupName = FromUtf8(tarvoss::FileNamePart(BackupFileName.toStdString()));
+  const std::filesystem::path& defPath = document_->GetDefPath();
+  const std::filesystem::path& backupPath = document_->GetBackupPath();
+  const QString defName = document_->DefName();
+  const QString backupName = document_->BackupName();
   // Enter never leads to a backup that cannot be made.
   if (obstacle != tarvoss::BackupObstacle::None) {
     byDefault = Confirmation::No;
     return ObstacleText(obstacle, backupName);
   }
-  const auto made = backupsMade_.find(KeyOf(backupPath_));
-  if (made == backupsMade_.end() || !std::filesystem::exists(backupPath_)) {
+  const auto made = backupsMade_.find(KeyOf(backupPath));
+  if (made == backupsMade_.end() || !std::filesystem::exists(backupPath)) {
     byDefault = Confirmation::Yes;
-    return BackupReplacedText(defPath_, backupPath_, defName, backupName);
+    return BackupReplacedText(defPath, backupPath, defName, backupName);
   }
   // The backup this run made may be the only copy of the file as it was:
   // a reflexive Enter keeps it.
   byDefault = Confirmation::No;
-  if (IdentityAt(backupPath_) != made->second.identity) {
-    return BackupReplacedText(defPath_, backupPath_, defName, backupName);
+  if (IdentityAt(backupPath) != made->second.identity) {
+    return BackupReplacedText(defPath, backupPath, defName, backupName);
   }
   return QStringLiteral("%1 holds %2 as it was before your %3 at %4; Yes replaces it.")
       .arg(backupName, defName,
@@ -625,67 +820,92 @@ QString TMainForm::BackupQuestionText(tarvoss::BackupObstacle obstacle,
            made->second.at.toString(QStringLiteral("HH:mm")));
 }
 
-bool TMainForm::WriteRecord(int i, const std::vector<tarvoss::FieldChange>& changes,
-                            std::optional<tarvoss::SaveFailure>& failure) {
-  tarvoss::WeaponRecord& r = Records[static_cast<std::size_t>(i)];
-  const std::int32_t o = RecordOffsets[static_cast<std::size_t>(i)];
-
-  // The file must open for writing, be the file read, whole, and still hold
-  // the record as it was read or last saved; otherwise nothing is asked and
-  // nothing written.
-  auto save = tarvoss::RecordSave::Begin(defPath_, o, r, identity_);
-  if (!save) {
-    failure = save.error();
-    return false;
-  }
-
-  const QString defName = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
-  const QString backupName = FromUtf8(tarvoss::FileNamePart(BackupFileName.toStdString()));
-  const QString question = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
-  Confirmation byDefault = Confirmation::Yes;
-  const QString informative =
-      BackupQuestionText(tarvoss::FindBackupObstacle(defPath_, backupPath_), byDefault);
-  const Confirmation answer = AskConfirmation(question, informative, byDefault);
-  // Cancel takes the Save back: nothing is written and nothing more said.
-  if (answer == Confirmation::Cancel) return false;
-  const bool firstSave = !filesSaved_.contains(KeyOf(defPath_));
-  if (answer == Confirmation::Yes) {
-    // A backup asked for and not made stops the save before any write.
-    auto backup = save.value().Backup(backupPath_);
-    if (!backup) {
-      failure = backup.error();
-      return false;
+bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
+  bool written = false;
+  std::optional<tarvoss::SaveFailure> failure;
+  {
+    const QScopedValueRollback holding(busy_, true);
+    // Every value converted and the file checked before anything is asked.
+    auto plan = document_->BeginSave(weapons);
+    if (!plan) {
+      if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
+        const WeaponDocument::Refusal where = *refusal;
+        busy_ = false;
+        // The weapon and the field refused, shown, where the person mends it.
+        if (where.weapon != shown_) ShowWeapon(where.weapon);
+        if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);
+        // The message names the field and ends with the text as typed: a
+        // full stop after it would read as part of the number. Of several
+        // weapons saved, it names the weapon too.
+        const QString message = weapons.size() > 1 ? QStringLiteral("%1: %2").arg(
+                                                         WeaponCalled(where.weapon), where.message)
+                                                   : where.message;
+        if (where.notInList) {
+          ShowPlainMessage(message);
+        } else {
+          ShowOkMessage(OkMessage::Error, message);
+        }
+        return false;
+      }
+      failure = std::get<tarvoss::SaveFailure>(plan.error());
+    } else {
+      const QString question =
+          QStringLiteral("Backup %1 to %2?").arg(document_->DefName(), document_->BackupName());
+      const std::filesystem::path& defPath = document_->GetDefPath();
+      const std::filesystem::path& backupPath = document_->GetBackupPath();
+      Confirmation byDefault = Confirmation::Yes;
+      const QString informative =
+          BackupQuestionText(tarvoss::FindBackupObstacle(defPath, backupPath), byDefault);
+      const std::size_t count = plan.value().Weapons().size();
+      const Confirmation answer = AskConfirmation(question, informative, byDefault);
+      // Cancel takes the Save back: nothing is written and nothing more said.
+      if (answer != Confirmation::Cancel) {
+        const bool firstSave = !filesSaved_.contains(KeyOf(defPath));
+        // All or nothing: a failed write is put back, and the values stay
+        // pending for the next Save.
+        bool backedUp = false;
+        failure =
+            document_->FinishSave(std::move(plan).value(), answer == Confirmation::Yes, &backedUp);
+        if (backedUp) {
+          backupsMade_[KeyOf(backupPath)] = {QTime::currentTime(), firstSave,
+                                             IdentityAt(backupPath)};
+        }
+        if (!failure) {
+          written = true;
+          filesSaved_.insert(KeyOf(defPath));
+          // The values as saved, before the message says so.
+          ShowDocumentValues();
+          setWindowModified(HasPendingEdits());
+          ShowPlainMessage(count == 1 ? QStringLiteral("Record Saved")
+                                      : QStringLiteral("%1 Records Saved").arg(count));
+        }
+      }
     }
-    backupsMade_[KeyOf(backupPath_)] = {QTime::currentTime(), firstSave, IdentityAt(backupPath_)};
   }
-
-  // All or nothing: a failed write is put back and the record in memory
-  // keeps its old values, so the next Save sees the changes still.
-  failure = save.value().Write(changes, r);
-  // The lock goes before any message waits for the person.
-  tarvoss::RecordSave(std::move(save.value()));
-  if (failure) {
-    RefreshWeaponTable();  // a backup may have been made
-    return false;
-  }
-  filesSaved_.insert(KeyOf(defPath_));
-  // The controls show the values as saved, in the texts they read back as.
-  ShowRecord(r);
+  // Whatever happened, the file is read again: what another program
+  // changed shows, and a save refused for it can be made again.
+  const FileTakenIn taken = TakeInFileChanges();
+  ShowDocumentValues();
   ShowWhetherChanged();
-  RefreshWeaponTable();
-  ShowPlainMessage(QStringLiteral("Record Saved"));
-  return true;
+  if (failure) {
+    ReportSaveFailure(*failure, taken, weapons);
+  } else {
+    SayChangedUnderEdits(taken);
+  }
+  return written;
 }
 
 void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
-  const QString& path =
-      failure.error == tarvoss::SaveError::BackupFailed ? BackupFileName : DefFileName;
+  const QString& path = failure.error == tarvoss::SaveError::BackupFailed
+                            ? document_->GetBackupFileName()
+                            : document_->GetDefFileName();
   QString message = FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path;
   if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
   ShowPlainMessage(message);
 }
 
-void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken) {
+void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken,
+                                  const std::vector<int>& weapons) {
   // A file changed under the save has been read again by now: one message
   // says what happened and what the next Save does, with no advice to do
   // what is done.
@@ -693,15 +913,23 @@ void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const Fil
     ShowSaveFailure(failure);
     return;
   }
-  const QString name = WeaponCalled(shown_);
-  const QString file = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+  // The weapon named: one of those saved that the file changed, or the one
+  // shown.
+  int named = shown_;
+  for (int weapon : taken.in.changedWeapons) {
+    if (std::find(weapons.begin(), weapons.end(), weapon) != weapons.end()) {
+      named = weapon;
+      break;
+    }
+  }
+  const QString file = document_->DefName();
   const QString what =
-      taken.replaced
+      taken.in.replaced
           ? QStringLiteral(
                 "%1 was replaced by another file since it was read, so nothing was saved.")
                 .arg(file)
           : QStringLiteral("%1 was changed in %2 by another program, so nothing was saved.")
-                .arg(name, file);
+                .arg(WeaponCalled(named), file);
   if (!HasPendingEdits()) {
     ShowPlainMessage(what + QStringLiteral(" The file already holds the values shown."));
     return;
@@ -711,55 +939,48 @@ void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const Fil
                                          "file as it now is."));
 }
 
-void TMainForm::SayShownChanged(bool replaced) {
-  const QString name = WeaponCalled(shown_);
-  const QString file = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
+TMainForm::FileTakenIn TMainForm::TakeInFileChanges() {
+  FileTakenIn taken;
+  if (busy_ || !document_->IsOpen()) return taken;
+  CommitEdits();
+  const QScopedValueRollback holding(busy_, true);
+  // A file that cannot be read now is said so by the save that needs it.
+  auto loaded = tarvoss::LoadItemFile(document_->GetDefPath());
+  if (!loaded) return taken;
+  taken.read = true;
+  taken.in = document_->TakeIn(std::move(loaded).value());
+  if (!taken.in.changed) return taken;
+  busy_ = false;
+  ShowDocumentValues();
+  ShowWhetherChanged();
+  return taken;
+}
+
+void TMainForm::SayChangedUnderEdits(const FileTakenIn& taken) {
+  // Said only while edits stay pending: a value another program wrote just
+  // as it was typed needs no word.
+  const auto& under = taken.in.changedUnderEdits;
+  if (under.empty()) return;
+  const QString file = document_->DefName();
+  // The weapon shown first, when it is one of them.
+  const int named =
+      std::find(under.begin(), under.end(), shown_) != under.end() ? shown_ : under.front();
+  const bool several = under.size() > 1;
+  const QString name = several ? QStringLiteral("%1 weapons with pending values").arg(under.size())
+                               : WeaponCalled(named);
   ShowPlainMessage(
-      (replaced ? QStringLiteral("%2 was replaced by another file, and %1 in it differs from the "
-                                 "one you are editing.")
-                : QStringLiteral("%1 was changed in %2 by another program."))
+      (taken.in.replaced
+           ? QStringLiteral("%2 was replaced by another file, and %1 in it differs from the "
+                            "one you are editing.")
+       : several ? QStringLiteral("%1 were changed in %2 by another program.")
+                 : QStringLiteral("%1 was changed in %2 by another program."))
           .arg(name, file) +
       QStringLiteral(" The values you have not edited now show the file's; your edits are kept."));
 }
 
-TMainForm::FileTakenIn TMainForm::TakeInFileChanges() {
-  FileTakenIn taken;
-  if (busy_ || Records.empty()) return taken;
-  const QScopedValueRollback holding(busy_, true);
-  // A file that cannot be read now is said so by the save that needs it.
-  auto loaded = tarvoss::LoadItemFile(defPath_);
-  if (!loaded) return taken;
-  taken.read = true;
-  tarvoss::ItemFile& fresh = loaded.value();
-  taken.replaced = fresh.Identity != identity_;
-  identity_ = fresh.Identity;
-
-  bool changed = false;
-  for (std::size_t i = 0; i < Records.size(); ++i) {
-    if (fresh.Records[i] == Records[i]) continue;
-    changed = true;
-    const tarvoss::WeaponRecord before = Records[i];
-    Records[i] = fresh.Records[i];
-    if (tarvoss::NameText(before) != tarvoss::NameText(Records[i])) {
-      ui_->WeaponNameBox->setItemText(static_cast<int>(i), FromUtf8(tarvoss::NameText(Records[i])));
-    }
-    if (static_cast<int>(i) == shown_) {
-      ShowRecordKeepingEdits(Records[i], before);
-      taken.shownChanged = true;
-    }
-  }
-  if (!changed) return taken;
-  ShowWhetherChanged();
-  RefreshWeaponTable();
-  return taken;
-}
-
 void TMainForm::FollowFile() {
-  if (busy_ || Records.empty()) return;
-  const FileTakenIn taken = TakeInFileChanges();
-  // Said only while edits stay pending: a value another program wrote just
-  // as it was typed needs no word.
-  if (taken.shownChanged && HasPendingEdits()) SayShownChanged(taken.replaced);
+  if (busy_ || !document_->IsOpen()) return;
+  SayChangedUnderEdits(TakeInFileChanges());
 }
 
 void TMainForm::WatchFile() {
@@ -778,9 +999,10 @@ void TMainForm::WatchFile() {
   if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
   // The folder too: a file renamed into place is no change of the file
   // watched, which the system stops watching then.
+  const std::filesystem::path& defPath = document_->GetDefPath();
   std::error_code error;
-  const auto absolute = std::filesystem::absolute(defPath_, error);
-  watcher_->addPath(TextOfPath(defPath_));
+  const auto absolute = std::filesystem::absolute(defPath, error);
+  watcher_->addPath(TextOfPath(defPath));
   if (!error) watcher_->addPath(TextOfPath(absolute.parent_path()));
 }
 
@@ -791,7 +1013,7 @@ void TMainForm::FileChangedOnDisk() {
     followTimer_->start(500);
     return;
   }
-  const QString file = TextOfPath(defPath_);
+  const QString file = TextOfPath(document_->GetDefPath());
   if (!watcher_->files().contains(file)) watcher_->addPath(file);
   FollowFile();
 }
@@ -808,40 +1030,6 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   } else {
     event->ignore();
   }
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::ActivationChange:
-      if (watched == AboutForm && AboutForm->isActiveWindow()) FollowFile();
-      break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-      auto* drag = static_cast<QDragMoveEvent*>(event);
-      if (!HasLocalFile(drag->mimeData())) break;  // text stays text
-      if (DroppedFile(drag->mimeData()).isEmpty()) {
-        drag->ignore();
-      } else {
-        drag->acceptProposedAction();
-      }
-      return true;
-    }
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      if (!HasLocalFile(drop->mimeData())) break;
-      const QString path = DroppedFile(drop->mimeData());
-      if (path.isEmpty()) {
-        drop->ignore();
-      } else {
-        drop->acceptProposedAction();
-        OpenFile(PathOfText(path));
-      }
-      return true;
-    }
-    default:
-      break;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::ExitMenuClick() { close(); }
@@ -875,42 +1063,47 @@ void TMainForm::AllWeaponsMenuClick() {
     std::vector<WeaponTableModel::Heading> headings;
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
       const QLabel* label = LabelOf(info.field);
-      headings.push_back({label->text(), label->toolTip()});
+      headings.push_back({label->text(), label->toolTip(), TypingLimitOf(info.field)});
     }
-    WeaponTableForm = new TWeaponTableForm(std::move(headings), this);
+    WeaponTableForm = new TWeaponTableForm(*document_, std::move(headings), this);
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::WeaponChosen, this,
                    &TMainForm::WeaponTableFormWeaponChosen);
     // Its Ctrl+C copies what the file holds: back from another program, it
     // reads the file again as the main window does.
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::Activated, this, &TMainForm::FollowFile);
-    RefreshWeaponTable();
+    WeaponTableForm->ShowBaseline(ui_->ShowBaselineMenu->isChecked());
+    WeaponTableForm->AddEditActions(
+        {ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu},
+        {ui_->UndoMenu, ui_->RedoMenu, ui_->SaveAllMenu, ui_->ShowBaselineMenu});
   }
   WeaponTableForm->Present();
 }
 
 void TMainForm::TextEncodingMenuClick(QAction* chosen) {
   const unsigned number = chosen->data().toUInt();
-  // A pending Object was typed in the code page in force: it is saved, or
-  // dropped, before the texts are read in another.
-  if (number == tarvoss::TextCodePage().Number() || !MaybeSave()) {
-    CheckCodePageInForce();
-    return;
-  }
+  if (number == tarvoss::TextCodePage().Number()) return;
   const auto codePage = tarvoss::os::CodePage::Open(number);
   if (!codePage) {
     CheckCodePageInForce();
     ShowPlainMessage(QStringLiteral("This system cannot convert texts of Windows-%1").arg(number));
     return;
   }
+  // A pending Object was typed in the code page in force: the pending
+  // values are saved, or dropped, before the texts are read in another.
+  if (!MaybeSave()) {
+    CheckCodePageInForce();
+    return;
+  }
   tarvoss::SetTextCodePage(*codePage);
   CheckCodePageInForce();
-  if (Records.empty()) return;
-  for (std::size_t i = 0; i < Records.size(); ++i) {
-    ui_->WeaponNameBox->setItemText(static_cast<int>(i), FromUtf8(tarvoss::NameText(Records[i])));
+  if (!document_->IsOpen()) return;
+  {
+    const QScopedValueRollback holding(busy_, true);
+    document_->ReadTextsAgain();
+    for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) MarkWeapon(weapon);
   }
-  ShowRecord(Records[static_cast<std::size_t>(shown_)]);
+  ShowDocumentValues();
   ShowWhetherChanged();
-  RefreshWeaponTable();
 }
 
 void TMainForm::CheckCodePageInForce() {
@@ -918,13 +1111,6 @@ void TMainForm::CheckCodePageInForce() {
   for (QAction* action : ui_->TextEncodingMenu->actions()) {
     action->setChecked(action->data() == number);
   }
-}
-
-void TMainForm::RefreshWeaponTable() {
-  if (!WeaponTableForm || Records.empty()) return;
-  const QString name = FromUtf8(tarvoss::FileNamePart(DefFileName.toStdString()));
-  const QString backupName = FromUtf8(tarvoss::FileNamePart(BackupFileName.toStdString()));
-  WeaponTableForm->ShowRecords(Records, name, backupPath_, backupName);
 }
 
 void TMainForm::WeaponTableFormWeaponChosen(int index) {

@@ -17,6 +17,7 @@
 #include "osfile.h"
 #include "recordsave.h"
 #include "result.h"
+#include "weapondocument.h"
 #include "weaponrecord.h"
 
 class QAction;
@@ -35,9 +36,11 @@ namespace Ui {
 class TMainForm;
 }
 
-// The editor's one main window. It owns everything the program holds: the
-// records of the open item file, where each lies in the file, and the paths
-// of the file and of its backup copy.
+// The editor's one main window: a view of the document, which holds the
+// records of the open item file, where each lies, the paths of the file and
+// of its backup, the values pending on every weapon and the undo history.
+// The controls show the values of one weapon; what is typed there becomes
+// the document's when it is left (or on a pick, a save, an undo).
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -45,17 +48,18 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return Records; }
-  const std::vector<std::int32_t>& GetRecordOffsets() const { return RecordOffsets; }
-  const QString& GetDefFileName() const { return DefFileName; }
-  const QString& GetBackupFileName() const { return BackupFileName; }
+  WeaponDocument& GetDocument() const { return *document_; }
+  const std::vector<tarvoss::WeaponRecord>& GetRecords() const;
+  const std::vector<std::int32_t>& GetRecordOffsets() const;
+  const QString& GetDefFileName() const;
+  const QString& GetBackupFileName() const;
   TAboutForm* GetAboutForm() const { return AboutForm; }  // null before the first About
   // Null before the first View, All Weapons.
   TWeaponTableForm* GetWeaponTableForm() const { return WeaponTableForm; }
 
   // Puts a record's values into the controls.
   void ShowRecord(const tarvoss::WeaponRecord& r);
-  // Whether the controls differ from Records[i], compared as texts.
+  // Whether the controls show values other than those of Records[i].
   bool RecordChanged(int i) const;
   // The record the controls show, or -1 before a file is open.
   int GetShownRecord() const { return shown_; }
@@ -69,6 +73,14 @@ class TMainForm : public QMainWindow {
   void ExitMenuClick();
   void AboutMenuClick();
   void AllWeaponsMenuClick();
+  void SaveAllMenuClick();
+  void UndoMenuClick();
+  void RedoMenuClick();
+  void AdjustMenuClick();
+  void CompareMenuClick();
+  void ShowBaselineMenuClick(bool shown);
+  void RevertMenuClick();
+  void DiscardMenuClick();
   // View, Text Encoding: shows every text of the open file again in the code
   // page of the entry chosen, once the question about pending values lets it.
   void TextEncodingMenuClick(QAction* chosen);
@@ -78,115 +90,100 @@ class TMainForm : public QMainWindow {
   void WeaponNameBoxClick();
   void SaveButtonClick();
 
+  // Makes what the controls show that the document does not hold one step
+  // of its history: run before anything reads or replaces the document's
+  // values of the weapon shown.
+  void CommitEdits();
+
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  // Drops on the edits: a file opens, text stays text. The About window's
-  // activation: the file is read again.
+  // A type list left commits its value; drops on the edits: a file opens,
+  // text stays text; the About window's activation: the file is read again.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Whether the controls hold values the person typed or chose that the
-  // record does not: what the title's marker shows.
+  // Whether any weapon has pending values, or the controls values not yet
+  // committed: what the title's marker shows.
   bool HasPendingEdits() const;
-  // The one place that asks before the shown values are replaced or closed:
-  // true to go on (nothing pending, Discard, or Save and the save wrote),
-  // false to stop with everything as it was (Cancel, or a save that did
-  // not write).
+  // The one place that asks before pending values would be closed or
+  // replaced by another file: true to go on (nothing pending, Discard, or
+  // Save and the save wrote), false to stop with everything as it was.
   bool MaybeSave();
-  // Shows record `index` once MaybeSave lets it; the list keeps showing the
-  // record shown until then.
+  // Shows weapon `index` with its pending values; the values of the one
+  // shown before stay pending on it.
   void ShowWeapon(int index);
-  // Save of the record shown; true when it wrote.
-  bool SaveShown();
-  // Converts the changed values, refusing what cannot be stored, then
-  // writes them (WriteRecord), reads the file again and says what became of
-  // the save.
-  bool SaveRecord(int i);
-  // The guarded save of converted changes: the backup question, the backup,
-  // the writes; true when it wrote. A failure, not yet shown, is left in
-  // `failure`.
-  bool WriteRecord(int i, const std::vector<tarvoss::FieldChange>& changes,
-                   std::optional<tarvoss::SaveFailure>& failure);
+  // Puts the document's values of the weapon shown into the controls.
+  void ShowDocumentValues();
+  // The one guarded save of the pending values of `weapons`: every value
+  // converted (a refusal shows its weapon and field), the file checked, one
+  // backup question, the backup, the writes, all or nothing; true when it
+  // wrote. `saved` is the message of a success.
+  bool SaveWeapons(const std::vector<int>& weapons);
   // The line under the backup question, and which answer Enter gives.
   QString BackupQuestionText(tarvoss::BackupObstacle obstacle, Confirmation& byDefault) const;
   // What reading the file again found.
   struct FileTakenIn {
-    bool read = false;          // the file read as an item file
-    bool replaced = false;      // another file than the one read before
-    bool shownChanged = false;  // the record shown differs in the file
+    bool read = false;  // the file read as an item file
+    WeaponDocument::TakenIn in;
   };
-  // Reads the file again and takes in what another program changed: other
-  // records as they now are; the record shown too, keeping every value the
-  // person has edited. Says nothing.
+  // Reads the file again and takes in what another program changed,
+  // keeping every pending value. Says nothing.
   FileTakenIn TakeInFileChanges();
-  // TakeInFileChanges, saying so when the record shown changed under edits
-  // that are still pending.
+  // Says so when weapons with pending values changed under them.
+  void SayChangedUnderEdits(const FileTakenIn& taken);
+  // TakeInFileChanges, and what it found said.
   void FollowFile();
-  void SayShownChanged(bool replaced);
+  // The one message of a save of `weapons` that failed, once the file has
+  // been read again: a change on disk said with what the next Save does.
+  void ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken,
+                         const std::vector<int>& weapons);
   // Watches the open file and its folder for other programs' changes.
   void WatchFile();
   void FileChangedOnDisk();
   // A weapon as messages name it: with its index when another has its name.
   QString WeaponCalled(int i) const;
-  // Puts the values of `r` into the controls, except those whose controls
-  // differ from `kept` (edits made on it), which stay as they are; whether
-  // any did.
-  bool ShowRecordKeepingEdits(const tarvoss::WeaponRecord& r, const tarvoss::WeaponRecord& kept);
-  void ShowField(const tarvoss::WeaponRecord& r, tarvoss::Field field);
-  // The title's modified marker: set exactly while Save would find a change
-  // to write in the record shown.
+  // A stored value's text as its control shows it: a float too wide for
+  // its plain digits with an exponent.
+  QString StoredText(const tarvoss::WeaponRecord& r, tarvoss::Field field) const;
+  // What the edit of a field takes: the form's bound, or the longest text
+  // of any value the field can store.
+  int TypingLimitOf(tarvoss::Field field) const;
+  void ShowField(tarvoss::Field field, const QString& text);
+  // The title's modified marker, the weapon list's marks.
   void ShowWhetherChanged();
+  void MarkWeapon(int weapon);
   // The message of a save that failed, naming the file concerned.
   void ShowSaveFailure(const tarvoss::SaveFailure& failure);
-  // The one message of a save that failed, once the file has been read
-  // again: a change on disk said with what the next Save does.
-  void ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken);
   void EnableEditing();
+  // The text a control stands for, as the document keeps a value: a type
+  // list's row as its code, other text as it is.
+  QString ControlText(tarvoss::Field field) const;
   // The code page in force checked in View, Text Encoding.
   void CheckCodePageInForce();
-  // The All Weapons window, once made, shows the records as they now are.
-  void RefreshWeaponTable();
 
   QLineEdit* EditOf(tarvoss::Field field) const;
   QLabel* LabelOf(tarvoss::Field field) const;
   QComboBox* TypeBoxOf(tarvoss::Field field) const;
-  // The code a type list stands for; with no row selected, the record's own.
-  std::int32_t SelectedCode(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
-  bool FieldDiffers(tarvoss::Field field, const tarvoss::WeaponRecord& r) const;
-  // The message that refuses a save while a type list shows a text other
-  // than its row's caption, or with no row, than the record's own code as
-  // shown, with that list's field in `refused`; empty when both lists show
-  // what a save would write.
-  QString TypeListRefusal(const tarvoss::WeaponRecord& r, tarvoss::Field& refused) const;
-  // The value a save writes for a changed field, or for a text that does
-  // not convert, the message the user is shown.
-  tarvoss::Result<tarvoss::FieldChange, QString> ChangeOf(tarvoss::Field field,
-                                                          const tarvoss::WeaponRecord& r) const;
+  QWidget* ControlOf(tarvoss::Field field) const;
+  // What Revert, Discard and Adjust work on: the cells selected in All
+  // Weapons while it is the active window, else every value of the weapon
+  // shown.
+  std::vector<std::pair<int, tarvoss::Field>> ChosenCells() const;
+  bool TableIsActive() const;
 
   std::unique_ptr<Ui::TMainForm> ui_;
+  WeaponDocument* document_;
   TAboutForm* AboutForm = nullptr;              // made at the first About
   TWeaponTableForm* WeaponTableForm = nullptr;  // made at the first View, All Weapons
 
-  std::vector<tarvoss::WeaponRecord> Records;
-  std::vector<std::int32_t> RecordOffsets;
-  // The record the controls show: the list shows it too, but the list moves
-  // before its pick is allowed to replace what is shown.
+  // The weapon the controls show.
   int shown_ = -1;
-  // The file the records were read from, so that one put in its place is
-  // noticed.
-  std::optional<tarvoss::os::FileIdentity> identity_;
-  // Set while a save is under way or the file is being taken in: the file
-  // is not read again in the middle of either.
+  // Set while the controls are being filled, a save is under way or the
+  // file is being taken in: nothing is committed or read again meanwhile.
   bool busy_ = false;
-  // The paths as the file system names them, which the file work uses, and
-  // as texts, which messages and the Open dialog show.
-  std::filesystem::path defPath_;
-  std::filesystem::path backupPath_;
-  QString DefFileName;
-  QString BackupFileName;
 
   QFileSystemWatcher* watcher_ = nullptr;  // made at the first Open
   QTimer* followTimer_ = nullptr;

@@ -1,5 +1,7 @@
 #include "typinglimit.h"
 
+#include "utf8text.h"
+
 #include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
@@ -31,4 +33,27 @@ void TypingLimit::SetProgramText(QLineEdit* edit, const QString& text) {
   if (limit) limit->programText_ = true;
   edit->setText(text);
   if (limit) limit->programText_ = false;
+}
+
+void LimitTyping(QLineEdit* edit, tarvoss::Field field, int limit) {
+  const tarvoss::FieldInfo& info = tarvoss::InfoOf(field);
+  const QString name = FromUtf8(info.name);
+  if (info.kind == tarvoss::FieldKind::Text) {
+    new TypingLimit(edit, limit, {},
+                    QStringLiteral("%1 holds at most %2 characters").arg(name).arg(limit));
+    return;
+  }
+  // A plain decimal number and nothing else, however it arrives: a sign,
+  // digits and one mark; Range and Damage take a comma for the mark too,
+  // and an exponent, as their values show beyond plain digits ("1e-07").
+  // A mark stays typeable in the integer fields, so that a fraction there
+  // is refused by name at Save rather than read as other digits.
+  const bool isFloat = info.kind == tarvoss::FieldKind::Float32;
+  const QString pattern = isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?")
+                                  : QStringLiteral("-?[0-9]*([.][0-9]*)?");
+  const QString refusal =
+      isFloat ? QStringLiteral("%1 takes digits, a leading -, one decimal mark and an exponent")
+              : QStringLiteral("%1 takes a whole number: digits and a leading -");
+  new TypingLimit(edit, limit, QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
+                  refusal.arg(name) + QStringLiteral("; %1 at most").arg(limit));
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QValidator>
 
+#include "layout.h"
+
 class QLineEdit;
 
 // What an edit takes from the user, however it comes (typed, pasted, middle
@@ -32,3 +34,9 @@ class TypingLimit : public QValidator {
   QString before_;  // the edit's text before the change being validated
   bool programText_ = false;
 };
+
+// What an edit of `field` takes, the one definition for the main window's
+// edits and the All Weapons table's cells: Object at most `limit`
+// characters; a number a sign, digits and one mark (Range and Damage take a
+// comma for the mark too, and an exponent), at most `limit` characters.
+void LimitTyping(QLineEdit* edit, tarvoss::Field field, int limit);

@@ -12,12 +12,18 @@
 #include <QSortFilterProxyModel>
 #include <algorithm>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "databardelegate.h"
 #include "editorfont.h"
+#include "fieldtexts.h"
 #include "loader.h"
+#include "typinglimit.h"
 #include "ui_weapontableform.h"
 #include "utf8text.h"
 #include "weaponcsv.h"
+#include "weapondocument.h"
 
 namespace {
 
@@ -42,12 +48,80 @@ class SortedWeapons : public QSortFilterProxyModel {
   }
 };
 
+// A value cell's edit, as a spreadsheet's: the main window's typing rule
+// for the field (one definition), a type column's list of captions; Enter
+// commits and moves down, Escape takes it back, Tab commits and moves right.
+class CellEditDelegate : public DataBarDelegate {
+ public:
+  CellEditDelegate(const WeaponTableModel& model, std::function<void()> enterCommitted,
+                   QObject* parent)
+      : DataBarDelegate(WeaponTableModel::BarRole, parent),
+        model_(model),
+        enterCommitted_(std::move(enterCommitted)) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                        const QModelIndex& index) const override {
+    const auto field = WeaponTableModel::FieldOf(index.column());
+    if (!field) return nullptr;
+    const auto table = tarvoss::CodeTableOf(*field);
+    if (!table.empty()) {
+      auto* list = new QComboBox(parent);
+      for (const tarvoss::TypeEntry& row : table) list->addItem(FromUtf8(row.Caption));
+      return list;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    LimitTyping(edit, *field, model_.HeadingOf(*field).typingLimit);
+    return edit;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+      list->setCurrentIndex(list->findText(text));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      TypingLimit::SetProgramText(edit, text);
+    }
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+      // No row chosen is no choice: the cell keeps its value.
+      if (list->currentIndex() >= 0) model->setData(index, list->currentText(), Qt::EditRole);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+      model->setData(index, edit->text(), Qt::EditRole);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (editor && event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        enterCommitted_();
+        return true;
+      }
+    }
+    return DataBarDelegate::eventFilter(watched, event);
+  }
+
+ private:
+  const WeaponTableModel& model_;
+  std::function<void()> enterCommitted_;
+};
+
 }  // namespace
 
-TWeaponTableForm::TWeaponTableForm(std::vector<WeaponTableModel::Heading> headings, QWidget* owner)
+TWeaponTableForm::TWeaponTableForm(WeaponDocument& document,
+                                   std::vector<WeaponTableModel::Heading> headings, QWidget* owner)
     : QWidget(owner, Qt::Window),
       ui_(std::make_unique<Ui::TWeaponTableForm>()),
-      model_(new WeaponTableModel(std::move(headings), this)),
+      document_(document),
+      model_(new WeaponTableModel(document, std::move(headings), this)),
       sorted_(new SortedWeapons(this)),
       sortMenu_(new QMenu(this)) {
   setFont(EditorFont());
@@ -59,7 +133,8 @@ TWeaponTableForm::TWeaponTableForm(std::vector<WeaponTableModel::Heading> headin
   sorted_->setSortLocaleAware(true);
   QTableView* table = ui_->WeaponTable;
   table->setModel(sorted_);
-  table->setItemDelegate(new DataBarDelegate(WeaponTableModel::BarRole, table));
+  table->setItemDelegate(new CellEditDelegate(
+      *model_, [this] { MoveDown(); }, table));
   // File order to begin with; a click on a heading sorts by it.
   table->sortByColumn(WeaponTableModel::IndexColumn, Qt::AscendingOrder);
   // Rows as close as the small font allows, as in the main window.
@@ -86,42 +161,22 @@ TWeaponTableForm::TWeaponTableForm(std::vector<WeaponTableModel::Heading> headin
   }
   connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
           &TWeaponTableForm::DescribeTable);
+  connect(model_, &QAbstractItemModel::modelReset, this, &TWeaponTableForm::ShowFile);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &TWeaponTableForm::ShowSummary);
+  ShowFile();
 }
 
 TWeaponTableForm::~TWeaponTableForm() = default;
 
-void TWeaponTableForm::ShowRecords(std::vector<tarvoss::WeaponRecord> records,
-                                   const QString& fileName, const std::filesystem::path& backupPath,
-                                   const QString& backupName) {
-  WeaponTableModel::Backup backup;
-  backup.name = backupName;
-  std::error_code error;
-  if (!std::filesystem::exists(backupPath, error)) {
-    backup.problem = QStringLiteral("No backup %1 to compare with").arg(backupName);
-  } else if (auto loaded = tarvoss::LoadItemFile(backupPath)) {
-    backup.records = std::move(loaded.value().Records);
-  } else {
-    const std::string_view phrase = tarvoss::LoadErrorPhrase(loaded.error());
-    backup.problem =
-        QStringLiteral("Not compared with the backup: %1%2").arg(FromUtf8(phrase), backupName);
-  }
+void TWeaponTableForm::ShowFile() {
+  setWindowTitle(QStringLiteral("%1 - All Weapons").arg(document_.DefName()));
+  ShowSummary();
+  ui_->WeaponTable->resizeColumnsToContents();
+}
 
-  // The weapon the user is on stays current across the refresh.
-  const QModelIndex current = ui_->WeaponTable->currentIndex();
-  const int currentRecord = current.isValid() ? sorted_->mapToSource(current).row() : -1;
-  const int currentColumn = current.isValid() ? current.column() : 0;
-
-  model_->SetRecords(std::move(records), std::move(backup));
+void TWeaponTableForm::ShowSummary() {
   ui_->DiffSummary->setText(model_->Summary());
   DescribeTable();
-  setWindowTitle(QStringLiteral("%1 - All Weapons").arg(fileName));
-  ui_->WeaponTable->resizeColumnsToContents();
-
-  if (currentRecord >= 0 && currentRecord < model_->rowCount()) {
-    const QModelIndex again = sorted_->mapFromSource(model_->index(currentRecord, currentColumn));
-    ui_->WeaponTable->selectionModel()->setCurrentIndex(
-        again, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
 }
 
 void TWeaponTableForm::Present() {
@@ -260,19 +315,104 @@ void TWeaponTableForm::DescribeTable() {
 
 void TWeaponTableForm::WeaponTableActivated(const QModelIndex& index) {
   if (!index.isValid()) return;
+  // A value cell takes Enter as a spreadsheet does: on to the next row.
+  if (WeaponTableModel::FieldOf(index.column())) {
+    MoveDown();
+    return;
+  }
   emit WeaponChosen(sorted_->mapToSource(index).row());
 }
 
+void TWeaponTableForm::MoveDown() {
+  QTableView* table = ui_->WeaponTable;
+  const QModelIndex current = table->currentIndex();
+  if (!current.isValid() || current.row() + 1 >= sorted_->rowCount()) return;
+  table->setCurrentIndex(sorted_->index(current.row() + 1, current.column()));
+}
+
+std::vector<std::pair<int, tarvoss::Field>> TWeaponTableForm::SelectedCells() const {
+  std::vector<std::pair<int, tarvoss::Field>> cells;
+  QModelIndexList selected = ui_->WeaponTable->selectionModel()->selectedIndexes();
+  if (selected.isEmpty() && ui_->WeaponTable->currentIndex().isValid()) {
+    selected << ui_->WeaponTable->currentIndex();
+  }
+  for (const QModelIndex& index : selected) {
+    const int row = sorted_->mapToSource(index).row();
+    if (const auto field = WeaponTableModel::FieldOf(index.column())) {
+      cells.emplace_back(row, *field);
+      continue;
+    }
+    // The index or the name stands for the whole weapon.
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields)
+      cells.emplace_back(row, info.field);
+  }
+  std::sort(cells.begin(), cells.end());
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+  return cells;
+}
+
+std::vector<int> TWeaponTableForm::SelectedWeapons() const {
+  std::vector<int> weapons;
+  for (const auto& [weapon, field] : SelectedCells()) weapons.push_back(weapon);
+  weapons.erase(std::unique(weapons.begin(), weapons.end()), weapons.end());
+  return weapons;
+}
+
+void TWeaponTableForm::CommitEditing() {
+  QTableView* table = ui_->WeaponTable;
+  const QModelIndex current = table->currentIndex();
+  QWidget* editor = current.isValid() ? table->indexWidget(current) : nullptr;
+  if (!editor) return;
+  QAbstractItemDelegate* delegate = table->itemDelegateForIndex(current);
+  emit delegate->commitData(editor);
+  emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void TWeaponTableForm::ShowBaseline(bool shown) {
+  model_->ShowBaseline(shown);
+  ui_->WeaponTable->resizeColumnsToContents();
+}
+
+void TWeaponTableForm::AddEditActions(const QList<QAction*>& menu, const QList<QAction*>& keys) {
+  sortMenu_->addSeparator();
+  sortMenu_->addActions(menu);
+  // Their keys work while this window is the active one too.
+  addActions(menu);
+  addActions(keys);
+}
+
 void TWeaponTableForm::CopyRows() {
-  QModelIndexList rows = ui_->WeaponTable->selectionModel()->selectedRows();
-  std::sort(rows.begin(), rows.end(),
-            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  // The rows of the selected cells, in the order shown.
+  std::vector<int> shownRows;
+  for (const QModelIndex& cell : ui_->WeaponTable->selectionModel()->selectedIndexes()) {
+    shownRows.push_back(cell.row());
+  }
+  std::sort(shownRows.begin(), shownRows.end());
+  shownRows.erase(std::unique(shownRows.begin(), shownRows.end()), shownRows.end());
   std::vector<int> indexes;
-  for (const QModelIndex& row : rows) indexes.push_back(sorted_->mapToSource(row).row());
+  for (int row : shownRows) indexes.push_back(sorted_->mapToSource(sorted_->index(row, 0)).row());
   if (indexes.empty()) {
     for (int row = 0; row < sorted_->rowCount(); ++row) {
       indexes.push_back(sorted_->mapToSource(sorted_->index(row, 0)).row());
     }
+  }
+  if (model_->ShowsBaseline()) {
+    // The rows as they show, baseline values and all: for reading, not for
+    // the tool's apply, which the CSV of the values alone is.
+    std::vector<int> rows = shownRows;
+    if (rows.empty()) {
+      for (int row = 0; row < sorted_->rowCount(); ++row) rows.push_back(row);
+    }
+    QStringList lines;
+    for (int row : rows) {
+      QStringList cells;
+      for (int column = 0; column < sorted_->columnCount(); ++column) {
+        cells << sorted_->index(row, column).data().toString();
+      }
+      lines << cells.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    return;
   }
   const std::string csv = tarvoss::WeaponCsv(model_->Records(), indexes);
   const QString text = FromUtf8(csv);

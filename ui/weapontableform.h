@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
@@ -10,33 +11,45 @@
 #include "weaponrecord.h"
 #include "weapontablemodel.h"
 
+class QAction;
 class QMenu;
 class QSortFilterProxyModel;
+class WeaponDocument;
 
 namespace Ui {
 class TWeaponTableForm;
 }
 
-// View, All Weapons: every weapon of the open file side by side, sortable
-// by a click on a heading or from the table's menu, with the values that
-// differ from the backup copy marked. Not modal; it
-// keeps its size and place while the program runs.
+// View, All Weapons: every weapon of the document side by side, sortable
+// by a click on a heading or from the table's menu, with the pending values
+// and the values that differ from the baseline marked. A view of the
+// document: it follows every change to it. Not modal; it keeps its size and
+// place while the program runs.
 class TWeaponTableForm : public QWidget {
   Q_OBJECT
 
  public:
-  TWeaponTableForm(std::vector<WeaponTableModel::Heading> headings, QWidget* owner);
+  TWeaponTableForm(WeaponDocument& document, std::vector<WeaponTableModel::Heading> headings,
+                   QWidget* owner);
   ~TWeaponTableForm() override;
-
-  // Shows these records of the file `fileName`, compared with the backup
-  // at `backupPath` when it exists and loads.
-  void ShowRecords(std::vector<tarvoss::WeaponRecord> records, const QString& fileName,
-                   const std::filesystem::path& backupPath, const QString& backupName);
   // Shows the window, brought to the front; where the user left it, or the
   // first time below its owner.
   void Present();
 
   const WeaponTableModel& Model() const { return *model_; }
+  // The selected cells (weapon, field), or the current one; an Index or Name
+  // cell stands for every field of its weapon.
+  std::vector<std::pair<int, tarvoss::Field>> SelectedCells() const;
+  // The weapons of the selected cells.
+  std::vector<int> SelectedWeapons() const;
+  // Puts the main window's editing commands in the table's menu, and the
+  // shortcuts of those and of `keys` to work in this window too.
+  // Takes the value being typed in a cell, if any, as Enter would.
+  void CommitEditing();
+  // Changed cells with their baseline values beside them; Ctrl+C then
+  // copies the rows as shown.
+  void ShowBaseline(bool shown);
+  void AddEditActions(const QList<QAction*>& menu, const QList<QAction*>& keys);
 
  signals:
   // A weapon double-clicked or taken with Enter, by record index.
@@ -53,6 +66,7 @@ class TWeaponTableForm : public QWidget {
 
  private:
   void WeaponTableActivated(const QModelIndex& index);
+  void MoveDown();
   // The menu of the table (Menu key, Shift+F10, a right click on a cell or
   // a heading): sorts up or down by `column`; shown at `at` on the screen.
   void ShowSortMenu(int column, const QPoint& at);
@@ -64,8 +78,13 @@ class TWeaponTableForm : public QWidget {
   // Ctrl+C: the selected weapons, or all, in the order shown, as CSV.
   void CopyRows();
   void PlaceFirstTime();
+  // The title, the line under the table and the column widths, after
+  // another file was opened; the summary after any change.
+  void ShowFile();
+  void ShowSummary();
 
   std::unique_ptr<Ui::TWeaponTableForm> ui_;
+  WeaponDocument& document_;
   WeaponTableModel* model_;
   QSortFilterProxyModel* sorted_;
   QMenu* sortMenu_;

@@ -8,6 +8,7 @@
 
 #include "fieldtexts.h"
 #include "utf8text.h"
+#include "weapondocument.h"
 
 using tarvoss::Field;
 
@@ -42,30 +43,57 @@ QString ValueText(const tarvoss::WeaponRecord& record, Field field) {
 // A warm tint that lets the text show through in light and dark palettes
 // alike; the bold face marks the cell without it.
 const QColor DifferenceTint(255, 160, 0, 110);
+// A cool one for values not yet saved, which are in italics too.
+const QColor PendingTint(0, 140, 255, 90);
 
 }  // namespace
 
 int WeaponTableModel::ColumnOf(Field field) { return FirstValueColumn + static_cast<int>(field); }
 
-WeaponTableModel::WeaponTableModel(std::vector<Heading> headings, QObject* parent)
-    : QAbstractTableModel(parent), headings_(std::move(headings)) {
+WeaponTableModel::WeaponTableModel(WeaponDocument& document, std::vector<Heading> headings,
+                                   QObject* parent)
+    : QAbstractTableModel(parent), document_(document), headings_(std::move(headings)) {
   headings_.resize(tarvoss::EditedFields.size());
+  connect(&document_, &WeaponDocument::Reset, this, [this] { Update(true); });
+  connect(&document_, &WeaponDocument::WeaponChanged, this, [this] { Update(false); });
+  connect(&document_, &WeaponDocument::BaselineChanged, this, [this] { Update(false); });
+  Update(true);
 }
 
-std::optional<Field> WeaponTableModel::FieldOf(int column) const {
+std::optional<Field> WeaponTableModel::FieldOf(int column) {
   const int value = column - FirstValueColumn;
   if (value < 0 || value >= static_cast<int>(tarvoss::EditedFields.size())) return std::nullopt;
   return tarvoss::EditedFields[static_cast<std::size_t>(value)].field;
 }
 
-void WeaponTableModel::SetRecords(std::vector<tarvoss::WeaponRecord> records, Backup backup) {
-  beginResetModel();
-  records_ = std::move(records);
-  backup_ = std::move(backup);
+const tarvoss::WeaponRecord& WeaponTableModel::RecordOf(int row) const {
+  return document_.ShownRecord(row);
+}
+
+std::vector<tarvoss::WeaponRecord> WeaponTableModel::Records() const {
+  std::vector<tarvoss::WeaponRecord> records;
+  for (int row = 0; row < rowCount(); ++row) records.push_back(RecordOf(row));
+  return records;
+}
+
+void WeaponTableModel::ShowBaseline(bool shown) {
+  if (shown == showBaseline_) return;
+  showBaseline_ = shown;
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+bool WeaponTableModel::IsPending(int row, int column) const {
+  const auto field = FieldOf(column);
+  return field && document_.IsPending(row, *field);
+}
+
+void WeaponTableModel::Update(bool reset) {
+  if (reset) beginResetModel();
+  const WeaponDocument::Baseline& baseline = document_.GetBaseline();
   diffs_.clear();
-  if (backup_.problem.isEmpty()) {
-    diffs_.resize(records_.size());
-    for (tarvoss::RecordDiff& diff : tarvoss::DifferingRecords(records_, backup_.records)) {
+  if (baseline.problem.isEmpty()) {
+    diffs_.resize(static_cast<std::size_t>(rowCount()));
+    for (tarvoss::RecordDiff& diff : tarvoss::DifferingRecords(Records(), baseline.records)) {
       diffs_[static_cast<std::size_t>(diff.index)] = std::move(diff);
     }
   }
@@ -74,8 +102,8 @@ void WeaponTableModel::SetRecords(std::vector<tarvoss::WeaponRecord> records, Ba
     const auto field = FieldOf(column);
     if (!field || !HasBar(*field)) continue;
     std::optional<Range>& range = ranges_[static_cast<std::size_t>(column)];
-    for (const tarvoss::WeaponRecord& record : records_) {
-      const double value = NumberOf(record, *field);
+    for (int row = 0; row < rowCount(); ++row) {
+      const double value = NumberOf(RecordOf(row), *field);
       // Infinities and NaNs have no place on a bar.
       if (!std::isfinite(value)) continue;
       if (!range) range = Range{value, value};
@@ -84,11 +112,15 @@ void WeaponTableModel::SetRecords(std::vector<tarvoss::WeaponRecord> records, Ba
     }
   }
   summary_ = MakeSummary();
-  endResetModel();
+  if (reset) {
+    endResetModel();
+  } else if (rowCount() > 0) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  }
 }
 
 int WeaponTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(records_.size());
+  return parent.isValid() ? 0 : document_.WeaponCount();
 }
 
 int WeaponTableModel::columnCount(const QModelIndex& parent) const {
@@ -97,11 +129,32 @@ int WeaponTableModel::columnCount(const QModelIndex& parent) const {
 
 Qt::ItemFlags WeaponTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  return FieldOf(index.column()) ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool WeaponTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  const auto field = FieldOf(index.column());
+  if (role != Qt::EditRole || !field || index.row() >= rowCount()) return false;
+  document_.Apply({{index.row(), *field, value.toString()}});
+  return true;
 }
 
 QString WeaponTableModel::DisplayText(int row, int column) const {
-  return CellText(records_[static_cast<std::size_t>(row)], row, column);
+  // A pending value as typed.
+  if (const auto field = FieldOf(column); field && document_.IsPending(row, *field)) {
+    const QString text = document_.ValueText(row, *field);
+    if (IsCodeField(*field)) {
+      if (const auto code = tarvoss::ConvertCodeText(*field, text.toStdString())) {
+        return CodeText(RecordOf(row), *field);
+      }
+    }
+    return text;
+  }
+  if (column == NameColumn && document_.HasPending(row)) {
+    return QStringLiteral("* ") + CellText(RecordOf(row), row, column);
+  }
+  return CellText(RecordOf(row), row, column);
 }
 
 QString WeaponTableModel::CellText(const tarvoss::WeaponRecord& record, int row, int column) const {
@@ -111,9 +164,9 @@ QString WeaponTableModel::CellText(const tarvoss::WeaponRecord& record, int row,
 }
 
 QVariant WeaponTableModel::SortKey(int row, int column) const {
-  const tarvoss::WeaponRecord& record = records_[static_cast<std::size_t>(row)];
+  const tarvoss::WeaponRecord& record = RecordOf(row);
   if (column == IndexColumn) return static_cast<double>(row);
-  if (column == NameColumn) return DisplayText(row, column);
+  if (column == NameColumn) return CellText(record, row, column);
   const Field field = *FieldOf(column);
   if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Text) return DisplayText(row, column);
   const double value = NumberOf(record, field);
@@ -124,7 +177,7 @@ QVariant WeaponTableModel::SortKey(int row, int column) const {
 QVariant WeaponTableModel::Bar(int row, int column) const {
   const auto& range = ranges_[static_cast<std::size_t>(column)];
   if (!range) return {};
-  const double value = NumberOf(records_[static_cast<std::size_t>(row)], *FieldOf(column));
+  const double value = NumberOf(RecordOf(row), *FieldOf(column));
   if (!std::isfinite(value)) return {};
   // A column of one value has no outliers: no bars at all.
   if (range->high == range->low) return 0.0;
@@ -140,16 +193,17 @@ bool WeaponTableModel::Differs(int row, int column) const {
 }
 
 QString WeaponTableModel::BackupText(int row, int column) const {
-  const tarvoss::WeaponRecord& was = backup_.records[static_cast<std::size_t>(row)];
-  const tarvoss::WeaponRecord& is = records_[static_cast<std::size_t>(row)];
+  const WeaponDocument::Baseline& baseline = document_.GetBaseline();
+  const tarvoss::WeaponRecord& was = baseline.records[static_cast<std::size_t>(row)];
+  const tarvoss::WeaponRecord& is = RecordOf(row);
   if (column == NameColumn) {
-    return QStringLiteral("%1 has \"%2\"").arg(backup_.name, FromUtf8(tarvoss::NameText(was)));
+    return QStringLiteral("%1 has \"%2\"").arg(baseline.name, FromUtf8(tarvoss::NameText(was)));
   }
   const Field field = *FieldOf(column);
   // Exact values: the shown texts of two floats may be the same.
   const QString before = FromUtf8(tarvoss::ReadableText(was, field));
   const QString now = FromUtf8(tarvoss::ReadableText(is, field));
-  return QStringLiteral("%1 has %2 (now %3)").arg(backup_.name, before, now);
+  return QStringLiteral("%1 has %2 (now %3)").arg(baseline.name, before, now);
 }
 
 QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
@@ -158,6 +212,20 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
+      // The baseline's value beside a changed one, for a reader who does
+      // not hover: "34.65 (31.5)".
+      if (showBaseline_ && Differs(row, column) && column != NameColumn) {
+        return QStringLiteral("%1 (%2)").arg(
+            DisplayText(row, column),
+            CellText(document_.GetBaseline().records[static_cast<std::size_t>(row)], row, column));
+      }
+      return DisplayText(row, column);
+    case Qt::EditRole:
+      // What a cell's edit starts with: the value as it shows.
+      if (const auto field = FieldOf(column); field && !document_.IsPending(row, *field)) {
+        return IsCodeField(*field) ? CodeText(RecordOf(row), *field)
+                                   : FromUtf8(tarvoss::ExactText(RecordOf(row), *field));
+      }
       return DisplayText(row, column);
     case SortRole:
       return SortKey(row, column);
@@ -169,13 +237,15 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
       return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     case Qt::BackgroundRole:
+      if (IsPending(row, column)) return QBrush(PendingTint);
       if (Differs(row, column)) return QBrush(DifferenceTint);
       return {};
     case Qt::FontRole:
-      if (Differs(row, column)) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
+      if (Differs(row, column) || IsPending(row, column)) {
+        QFont font;
+        font.setBold(Differs(row, column));
+        font.setItalic(IsPending(row, column));
+        return font;
       }
       return {};
     case Qt::ToolTipRole:
@@ -184,9 +254,15 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleDescriptionRole:
       // What the tint and the bold face show, for a screen reader to say
       // after the value.
+      if (IsPending(row, column)) {
+        return QStringLiteral("not saved, file has %1")
+            .arg(CellText(document_.GetRecords()[static_cast<std::size_t>(row)], row, column));
+      }
       if (Differs(row, column)) {
-        return QStringLiteral("changed, backup %1")
-            .arg(CellText(backup_.records[static_cast<std::size_t>(row)], row, column));
+        const QString was =
+            CellText(document_.GetBaseline().records[static_cast<std::size_t>(row)], row, column);
+        if (document_.ComparesWithBackup()) return QStringLiteral("changed, backup %1").arg(was);
+        return QStringLiteral("changed, %1 has %2").arg(document_.GetBaseline().name, was);
       }
       return {};
     default:
@@ -216,7 +292,24 @@ QVariant WeaponTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 QString WeaponTableModel::MakeSummary() const {
-  if (!backup_.problem.isEmpty()) return backup_.problem;
+  const WeaponDocument::Baseline& baseline = document_.GetBaseline();
+  QString pending;
+  int pendingValues = 0;
+  const std::vector<int> pendingWeapons = document_.PendingWeapons();
+  for (int weapon : pendingWeapons) {
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+      if (document_.IsPending(weapon, info.field)) ++pendingValues;
+    }
+  }
+  if (pendingValues > 0) {
+    pending =
+        QStringLiteral("; %1 %2 in %3 %4 not saved")
+            .arg(pendingValues)
+            .arg(pendingValues == 1 ? QStringLiteral("value") : QStringLiteral("values"))
+            .arg(pendingWeapons.size())
+            .arg(pendingWeapons.size() == 1 ? QStringLiteral("weapon") : QStringLiteral("weapons"));
+  }
+  if (!baseline.problem.isEmpty()) return baseline.problem + pending;
   int values = 0;
   int weapons = 0;
   int hidden = 0;  // weapons that differ in bytes no column shows
@@ -227,19 +320,19 @@ QString WeaponTableModel::MakeSummary() const {
     if (!diff.stale.empty() || !diff.words.empty()) ++hidden;
   }
   QString summary =
-      values == 0 ? QStringLiteral("No value differs from %1").arg(backup_.name)
+      values == 0 ? QStringLiteral("No value differs from %1").arg(baseline.name)
                   : QStringLiteral("%1 %2 in %3 %4 %5 from %6")
                         .arg(values)
                         .arg(values == 1 ? QStringLiteral("value") : QStringLiteral("values"))
                         .arg(weapons)
                         .arg(weapons == 1 ? QStringLiteral("weapon") : QStringLiteral("weapons"))
                         .arg(values == 1 ? QStringLiteral("differs") : QStringLiteral("differ"))
-                        .arg(backup_.name);
+                        .arg(baseline.name);
   if (hidden > 0) {
     summary += QStringLiteral("; %1 %2 in bytes the table does not show")
                    .arg(hidden)
                    .arg(hidden == 1 ? QStringLiteral("weapon also differs")
                                     : QStringLiteral("weapons also differ"));
   }
-  return summary;
+  return summary + pending;
 }

@@ -9,12 +9,16 @@
 #include "recorddiff.h"
 #include "weaponrecord.h"
 
-// The weapon records as a table for the All Weapons window: a row a weapon
-// (row = record index), the index and name, then one column a value in the
-// main window's order, every value in the text the main window shows.
-// Read-only. Besides the usual roles it gives a sort key, the data bar of
-// each numeric cell, and the marks of the values that differ from a backup
-// (tint, bold face, tooltip and, for screen readers, a description).
+class WeaponDocument;
+
+// The document's weapons as a table for the All Weapons window: a row a
+// weapon (row = record index), the index and name, then one column a value
+// in the main window's order, every value in the text the main window
+// shows, a pending one as typed. A view of the document, holding nothing of
+// its own but what it works out from it. Besides the usual roles it gives a
+// sort key, the data bar of each numeric cell, the marks of pending values
+// and of the values that differ from the baseline (tint, bold face,
+// tooltip and, for screen readers, a description).
 class WeaponTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -23,6 +27,7 @@ class WeaponTableModel : public QAbstractTableModel {
   struct Heading {
     QString caption;
     QString hint;
+    int typingLimit = 0;  // what a cell's edit takes, as the main window's edit
   };
 
   enum Role {
@@ -37,28 +42,35 @@ class WeaponTableModel : public QAbstractTableModel {
   static constexpr int NameColumn = 1;
   static constexpr int FirstValueColumn = 2;
   static int ColumnOf(tarvoss::Field field);
+  // The column's field; nothing for Index and Name.
+  static std::optional<tarvoss::Field> FieldOf(int column);
+  const Heading& HeadingOf(tarvoss::Field field) const {
+    return headings_[static_cast<std::size_t>(field)];
+  }
 
   // `headings` in the order of tarvoss::EditedFields.
-  explicit WeaponTableModel(std::vector<Heading> headings, QObject* parent = nullptr);
+  WeaponTableModel(WeaponDocument& document, std::vector<Heading> headings,
+                   QObject* parent = nullptr);
 
-  // The backup a table compares with, as it was found.
-  struct Backup {
-    QString name;     // the file's name, as the summary names it
-    QString problem;  // why it was not compared; empty when `records` are its
-    std::vector<tarvoss::WeaponRecord> records;
-  };
-  void SetRecords(std::vector<tarvoss::WeaponRecord> records, Backup backup);
-
-  // "3 values in 2 weapons differ from demo.bak", or why nothing was compared.
+  // "3 values in 2 weapons differ from demo.bak", or why nothing was
+  // compared; with the pending values counted after it.
   const QString& Summary() const { return summary_; }
 
-  const std::vector<tarvoss::WeaponRecord>& Records() const { return records_; }
+  // Whether each changed cell shows its baseline value after its own,
+  // "34.65 (31.5)".
+  void ShowBaseline(bool shown);
+  bool ShowsBaseline() const { return showBaseline_; }
+
+  // The records with the values shown, as Copy copies them.
+  std::vector<tarvoss::WeaponRecord> Records() const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // A value cell's text committed: one step of the document's history.
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
  private:
   struct Range {
@@ -66,8 +78,6 @@ class WeaponTableModel : public QAbstractTableModel {
     double high = 0;
   };
 
-  // The column's field; nothing for Index and Name.
-  std::optional<tarvoss::Field> FieldOf(int column) const;
   QString DisplayText(int row, int column) const;
   // The text of a cell, of `record` in its place.
   QString CellText(const tarvoss::WeaponRecord& record, int row, int column) const;
@@ -77,10 +87,15 @@ class WeaponTableModel : public QAbstractTableModel {
   bool Differs(int row, int column) const;
   QString BackupText(int row, int column) const;
   QString MakeSummary() const;
+  // Works out the marks, bars and summary again; `reset` when the rows are
+  // another file's.
+  void Update(bool reset);
+  const tarvoss::WeaponRecord& RecordOf(int row) const;
+  bool IsPending(int row, int column) const;
 
+  WeaponDocument& document_;
+  bool showBaseline_ = false;
   std::vector<Heading> headings_;
-  std::vector<tarvoss::WeaponRecord> records_;
-  Backup backup_;
   std::vector<tarvoss::RecordDiff> diffs_;    // by record index, once compared
   std::vector<std::optional<Range>> ranges_;  // by column, for the bars
   QString summary_;

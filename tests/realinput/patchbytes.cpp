@@ -4,7 +4,7 @@
 // the file stores it: int32 and float32 little-endian, a text followed by one
 // zero byte.
 //
-// Usage: realinput_patchbytes FILE OFFSET int32|float32|text VALUE
+// Usage: realinput_patchbytes FILE OFFSET int32|float32|float32-nearest|text VALUE
 
 #include <bit>
 #include <charconv>
@@ -40,7 +40,7 @@ std::string LittleEndian(std::uint32_t word) {
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    return Fail("usage: realinput_patchbytes FILE OFFSET int32|float32|text VALUE");
+    return Fail("usage: realinput_patchbytes FILE OFFSET int32|float32|float32-nearest|text VALUE");
   }
   const std::string path = argv[1];
   const std::string_view kind = argv[3];
@@ -65,6 +65,12 @@ int main(int argc, char** argv) {
       return Fail(std::string(value) + " is not exact as a float32");
     }
     bytes = LittleEndian(std::bit_cast<std::uint32_t>(single));
+  } else if (kind == "float32-nearest") {
+    // The nearest float32 of a double given with all its digits: what a
+    // product computed in double becomes when stored.
+    double number = 0;
+    if (!Parse(value, number)) return Fail("bad float32 " + std::string(value));
+    bytes = LittleEndian(std::bit_cast<std::uint32_t>(static_cast<float>(number)));
   } else if (kind == "text") {
     bytes = std::string(value);
     bytes.push_back('\0');

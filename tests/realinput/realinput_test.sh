@@ -4,8 +4,8 @@
 # of an item file through File, Open, picks a weapon with the mouse and the
 # arrow keys, then another in the All Weapons table (View, All Weapons, Down
 # and Enter), types a new value into every control in tab order, presses Down
-# on the weapon list and answers the question about the typed values with
-# Escape (which must keep them), saves from the keyboard once answering the
+# and Up on the weapon list (nothing asked: the typed values stay pending on
+# their weapon), saves from the keyboard once answering the
 # backup question with Escape (which must write nothing) and once with a
 # backup, compares the file's bytes with the bytes the save must leave, saves
 # once more answering every box with Enter (the backup must still hold the
@@ -281,22 +281,24 @@ sleep 0.3
 shot values-typed
 
 # ---------------------------------------------------------------- 7
-step="7 (Down on the weapon list with the edits pending; Escape on the question)"
-# Tab goes round to the weapon list; Down there would show the next weapon,
-# which must first ask what becomes of the typed values.
+step="7 (Down on the weapon list with the edits pending, and Up back: nothing asked)"
+# Tab goes round to the weapon list; Down there shows the next weapon without a
+# question, the typed values staying pending on the one left, and Up brings
+# them back.
 key Tab
-question_shown() { find_titled "$main_title"; }
+question_shown() { find_titled "$main_title"; }  # the question before values are lost
+resting=$(window_count)
 key Down
-await_window question question_shown "question before the typed values are replaced"
-shot question-on-pick
-key Escape  # Cancel: the weapon and its typed values stay
-wait_until gone "$question" || fail "the question stayed open after Escape" fatal
-wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
-sleep 0.3
-shot pick-cancelled
+sleep 0.5
+count_is "$resting" || fail "a window appeared on the pick ($(others | tr '\n' ' '))"
+shot picked-with-edits-pending
 [[ "$(xdotool getwindowname "$main")" == "predmety.def* - $main_title" ]] ||
-  fail "after Escape the title is '$(xdotool getwindowname "$main")', not marked as changed"
-cmp -s "$run/original.def" "$run/predmety.def" || fail "the question changed predmety.def"
+  fail "after the pick the title is '$(xdotool getwindowname "$main")', not marked as changed"
+key Up
+sleep 0.3
+shot picked-back
+count_is "$resting" || fail "a window appeared on the pick back ($(others | tr '\n' ' '))"
+cmp -s "$run/original.def" "$run/predmety.def" || fail "the picks changed predmety.def"
 
 # ---------------------------------------------------------------- 8
 step="8 (Save from the keyboard: Tab to Save, Return; Escape on the backup question)"
@@ -451,7 +453,79 @@ cmp -s "$run/original.def" "$run/predmety.bak" ||
   fail "Enter on the second backup question replaced predmety.bak, the copy of the original"
 
 # ---------------------------------------------------------------- 12
-step="12 (the file cut short under the editor; Save and Enter on every box: nothing written)"
+step="12 (the five-weapon task: five Damage cells raised by 10% in the table, saved once)"
+# As a new user would, from the main window, every key press counted: the
+# table, its first Damage cell, four more below, Adjust Values from the
+# table's menu, the factor, Save All Weapons, Enter on each box.
+cp "$run/predmety.def" "$run/before-task.def"
+task_keys=0
+task_key() { key "$@"; task_keys=$((task_keys + $#)); }
+task_type() { type_text "$1"; task_keys=$((task_keys + ${#1})); }
+task_key alt+v
+wait_until count_over "$resting" || fail "Alt+V opened no menu" fatal
+task_key a
+wait_until active_is "$table" || fail "the All Weapons window did not come to the front" fatal
+task_key ctrl+Home
+for _ in 1 2 3 4 5 6; do task_key Right; done  # Index, Name, Object, ... Damage
+for _ in 1 2 3 4; do task_key shift+Down; done
+shot task-selected
+task_key shift+F10
+sleep 0.3
+task_key j
+adjust_shown() { find_titled "Adjust Values"; }
+await_window adjust adjust_shown "Adjust Values box"
+shot task-adjust
+task_type "1.1"
+task_key Return
+wait_until gone "$adjust" || fail "the Adjust box stayed open after Enter" fatal
+wait_until active_is "$table" || fail "the table did not get the focus back" fatal
+shot task-adjusted
+task_boxes=("Adjust Values")
+task_key ctrl+s
+for n in 1 2; do
+  box_shown() { local w; for w in $(others); do
+      [[ "$(xdotool getwindowname "$w" 2>/dev/null)" =~ ^(Confirm|$main_title)$ ]] && { echo "$w"; return 0; }
+    done; return 1; }
+  await_window box box_shown "box of Save All Weapons"
+  task_boxes+=("$(xdotool getwindowname "$box")")
+  shot "task-box-$n"
+  task_key Return
+  wait_until gone "$box" || fail "a box stayed open after Enter" fatal
+done
+say "five-weapon task: $task_keys key presses, ${#task_boxes[@]} windows (${task_boxes[*]})"
+((task_keys < 30)) || fail "the five-weapon task took $task_keys key presses"
+# The five Damage values: each the nearest float32 of the old one times 1.1.
+cp "$run/before-task.def" "$run/task-expected.def"
+for r in 0 1 2 3 4; do
+  old=$(od -An -tf4 -j $((188 * r + 120)) -N 4 "$run/before-task.def" | tr -d ' ')
+  new=$(awk -v v="$old" 'BEGIN { printf "%.17g", v * 1.1 }')
+  "$patchbytes" "$run/task-expected.def" $((188 * r + 120)) float32-nearest "$new" ||
+    fail "could not build the expected file" fatal
+done
+cmp -s "$run/task-expected.def" "$run/predmety.def" ||
+  fail "Save All Weapons did not write exactly the five Damage values raised by 10%"
+cmp -s "$run/original.def" "$run/predmety.bak" ||
+  fail "the task's save replaced predmety.bak, the copy of the original"
+# Ctrl+Z after the save, then Save All again: the old values written back.
+key ctrl+z
+sleep 0.3
+shot task-undone
+key ctrl+s
+for _ in 1 2; do
+  await_window box box_shown "box of the save after Ctrl+Z"
+  key Return
+  wait_until gone "$box" || fail "a box stayed open after Enter" fatal
+done
+cmp -s "$run/before-task.def" "$run/predmety.def" ||
+  fail "Ctrl+Z after the save and Save All did not write the old values back"
+# Escape puts the table away, back to the main window, where the next steps
+# begin.
+key Escape
+wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
+resting=$(window_count)
+
+# ---------------------------------------------------------------- 13
+step="13 (the file cut short under the editor; Save and Enter on every box: nothing written)"
 key Tab Home shift+End
 type_text "5"
 key shift+Tab
@@ -466,8 +540,8 @@ cmp -s "$run/cut.def" "$run/predmety.def" || fail "Save wrote into the file cut 
 cmp -s "$run/original.def" "$run/predmety.bak" ||
   fail "Save of the file cut short replaced predmety.bak, the copy of the original"
 
-# ---------------------------------------------------------------- 13
-step="13 (a value typed, then Alt+F4: asked; Escape keeps the editor open)"
+# ---------------------------------------------------------------- 14
+step="14 (a value typed, then Alt+F4: asked; Escape keeps the editor open)"
 cp "$run/predmety.def" "$run/saved.def"
 key Tab Home shift+End  # from Save to RoundsPerClip
 type_text "3"
@@ -480,8 +554,8 @@ sleep 0.5
 kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended although the close was cancelled" fatal
 wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
 
-# ---------------------------------------------------------------- 14
-step="14 (File, Exit from the keyboard; Discard the typed value)"
+# ---------------------------------------------------------------- 15
+step="15 (File, Exit from the keyboard; Discard the typed value)"
 key alt+f
 wait_until count_over "$resting" || fail "Alt+F opened no menu" fatal
 key e
@@ -507,4 +581,5 @@ fi
 passed=1
 say "passed: opened, picked, picked from the table, typed ten values, kept them on a pick," \
   "cancelled a save, saved with backup, kept the backup on a second save with Enter," \
+  "raised five Damage values by 10% in $task_keys keys and saved them once, undid that save," \
   "refused a file cut short, kept a value on Alt+F4, discarded it on exit; bytes as expected"

@@ -328,7 +328,8 @@ def open_menu(key, column_name):
                     lambda: focus_on("Sort Ascending", "menu item", since), heard_since=since)
     menu = ask("parent", lambda: item.source.parent)
     items = [name(child) for child in children(menu)]
-    if items != ["Sort Ascending", "Sort Descending"]:
+    if items != ["Sort Ascending", "Sort Descending", "", "Adjust Values...", "Revert",
+                 "Discard Changes"]:
         fail(f"the table's menu holds {items}")
     if name(menu) != f"Sort by {column_name}":
         fail(f"the table's menu is named '{name(menu)}', not 'Sort by {column_name}'")

@@ -140,7 +140,7 @@ class CodePageTest : public QObject {
     QCOMPARE(asked.size(), std::size_t{1});
     QCOMPARE(asked.front().kind, QStringLiteral("SaveChanges"));
     QCOMPARE(Checked(editor.form), QStringLiteral("CodePage%1Menu").arg(expected.codePage));
-    QCOMPARE(names->itemText(0), expected.name);
+    QCOMPARE(names->itemText(0), "* " + expected.name);
     QCOMPARE(object->text(), QStringLiteral("typed.4ds"));
 
     // Without one, every text shows again in the code page chosen.
@@ -154,6 +154,47 @@ class CodePageTest : public QObject {
     QCOMPARE(names->itemText(0), expected.name);
     // Reading is all it did.
     QVERIFY(ReadFile(editor.file) == original);
+  }
+
+  // Values pending on any weapon are the one question's: Discard drops them
+  // all, and the history with them, whose texts were read in the code page
+  // left; Save writes them in that code page before the texts change.
+  void pendingValuesOnEveryWeaponAreAskedAboutOnce() {
+    const Texts& expected = Expected();
+    for (const bool save : {false, true}) {
+      EditorWithFile editor({FirstWeapon()});
+      const Bytes original = ReadFile(editor.file);
+      auto* names = child<QComboBox>(editor.form, "WeaponNameBox");
+      auto* object = child<QLineEdit>(editor.form, "EditObject");
+      QVERIFY(typeInto(object, expected.typed));
+      pickWeapon(editor.form, 1);
+      QVERIFY(typeInto(child<QLineEdit>(editor.form, "EditRoundsPerClip"), QStringLiteral("77")));
+      pickWeapon(editor.form, 0);
+      QCOMPARE(names->itemText(0), "* " + expected.name);
+
+      std::deque<DialogDriver::Answer> answers{DialogDriver::pressKey(Qt::Key_D)};
+      if (save) {
+        answers = {DialogDriver::pressKey(Qt::Key_S), DialogDriver::pressKey(Qt::Key_N),
+                   DialogDriver::pressKey(Qt::Key_Return)};
+      }
+      const auto seen = editor.driver.run([&] { ChooseEncoding(editor.form, 1252); }, answers);
+      QCOMPARE(seen.front().kind, QStringLiteral("SaveChanges"));
+      QVERIFY(seen.front().text.contains(QStringLiteral("2 weapons")));
+      QCOMPARE(seen.size(), save ? std::size_t{3} : std::size_t{1});
+      QCOMPARE(Checked(editor.form), QStringLiteral("CodePage1252Menu"));
+      QCOMPARE(names->itemText(0), expected.westernName);
+      QVERIFY(!editor.form.isWindowModified());
+      QVERIFY(!child<QAction>(editor.form, "UndoMenu")->isEnabled());
+      const Bytes now = ReadFile(editor.file);
+      if (save) {
+        QCOMPARE(std::string(now.begin() + 36, now.begin() + 45), expected.typedBytes);
+        QVERIFY(now != original);
+      } else {
+        QVERIFY(now == original);
+        QCOMPARE(object->text(), QStringLiteral("knife.4ds"));
+      }
+      QVERIFY(editor.driver.run([&] { ChooseEncoding(editor.form, expected.codePage); }).empty());
+    }
   }
 };
 

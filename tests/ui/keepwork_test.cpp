@@ -1,7 +1,8 @@
 // A person's typed values are never dropped without asking, and the window
-// follows what other programs do to the file: every way of replacing or
-// closing pending edits asks Save, Discard or Cancel, and the window reads
-// the file again after a save and whenever it is activated.
+// follows what other programs do to the file: every pick keeps the values
+// typed on the weapon left, every way of closing pending values or opening
+// another file asks Save, Discard or Cancel once, and the window reads the
+// file again after a save and whenever it is activated.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -135,7 +136,7 @@ class KeepWorkTest : public QObject {
     EditorWithFile editor({a, b});
     pickWeapon(editor.form, 1);
     QVERIFY(typeInto(child<QLineEdit>(editor.form, "EditRoundsPerClip"), "77"));
-    const auto seen = editor.driver.run([&] { pickWeapon(editor.form, 2); }, {Escape});
+    const auto seen = editor.driver.run([&] { trigger(editor.form, "ExitMenu"); }, {Escape});
     QCOMPARE(Kinds(seen), QStringList{"SaveChanges"});
     QCOMPARE(seen[0].text, QStringLiteral("Save the changes to Twin (index 1) in items.def?"));
   }
@@ -178,6 +179,7 @@ class KeepWorkTest : public QObject {
         {Action::CloseBox, "the close box"},
     };
     for (const auto& [action, name] : actions) {
+      if (action <= Action::TableDoubleClick) continue;  // picks ask nothing
       for (const char* answer : {"Save", "Discard", "Cancel", "nothing typed"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, answer)))
             << static_cast<int>(action) << answer;
@@ -220,7 +222,7 @@ class KeepWorkTest : public QObject {
       // Nothing changed: the same weapon, listed and shown, its edit, the window.
       QVERIFY(editor.form.isVisible());
       QCOMPARE(editor.form.GetShownRecord(), 0);
-      QCOMPARE(editor.names()->currentText(), QStringLiteral("Alpha"));
+      QCOMPARE(editor.names()->currentText(), QStringLiteral("* Alpha"));
       QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
       QCOMPARE(editor.form.GetDefFileName(), qpath(editor.file));
       QCOMPARE(Title(editor.form), marked);
@@ -248,8 +250,59 @@ class KeepWorkTest : public QObject {
     }
   }
 
+  // Every way of picking another weapon asks nothing: the values typed stay
+  // pending on the weapon left, marked in the list, and show again when it
+  // is picked again.
+  void everyPickKeepsTheValuesTyped_data() {
+    QTest::addColumn<int>("action");
+    QTest::newRow("pick with the mouse") << static_cast<int>(Action::PickByMouse);
+    QTest::newRow("Down in the closed list") << static_cast<int>(Action::DownInList);
+    QTest::newRow("Enter in All Weapons") << static_cast<int>(Action::TableEnter);
+    QTest::newRow("double-click in All Weapons") << static_cast<int>(Action::TableDoubleClick);
+  }
+
+  void everyPickKeepsTheValuesTyped() {
+    QFETCH(int, action);
+    const auto what = static_cast<Action>(action);
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    QCOMPARE(Kinds(Run(editor, what, {})), QStringList{});
+    const int picked = what == Action::DownInList ? 1 : 2;
+    QCOMPARE(editor.form.GetShownRecord(), picked);
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
+    QCOMPARE(editor.rounds()->text(),
+             QString::number(
+                 editor.form.GetRecords()[std::size_t(picked)].Int(tarvoss::Field::RoundsPerClip)));
+    activate(&editor.form);
+    QCOMPARE(Title(editor.form), "items.def* - " + AppTitle);
+    QVERIFY(ReadFile(editor.file) == editor.original);
+
+    pickWeapon(editor.form, 0);
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
+    // Exit asks once for all of it.
+    const auto seen = editor.driver.run([&] { trigger(editor.form, "ExitMenu"); }, {Escape});
+    QCOMPARE(Kinds(seen), QStringList{"SaveChanges"});
+    QCOMPARE(seen[0].text, QStringLiteral("Save the changes to Alpha in items.def?"));
+  }
+
+  // Values pending on several weapons: one question names how many, and
+  // Save in it saves them all at once, with one backup question.
+  void oneQuestionForManyWeapons() {
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    pickWeapon(editor.form, 1);
+    QVERIFY(typeInto(editor.rounds(), "78"));
+    const auto seen =
+        editor.driver.run([&] { trigger(editor.form, "ExitMenu"); }, {Return, No, Return});
+    QCOMPARE(Kinds(seen), (QStringList{"SaveChanges", "Confirmation", "PlainMessage"}));
+    QCOMPARE(seen[0].text, QStringLiteral("Save the changes to 2 weapons in items.def?"));
+    QCOMPARE(seen[2].text, QStringLiteral("2 Records Saved"));
+    QVERIFY(!editor.form.isVisible());
+    QVERIFY(ReadFile(editor.file) == WithRounds(WithRounds(editor.original, 0, 77), 1, 78));
+  }
+
   // Save in the question goes on only when the save wrote: a backup question
-  // cancelled, or a value Save refuses, stops the pick with the edits kept.
+  // cancelled, or a value Save refuses, stops the Open with the edits kept.
   void aSaveThatDoesNotWriteStopsTheAction_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("kinds");
@@ -263,11 +316,13 @@ class KeepWorkTest : public QObject {
     QFETCH(QStringList, kinds);
     Editor editor;
     QVERIFY(typeInto(editor.rounds(), typed));
-    const auto seen = editor.driver.run([&] { pickWeapon(editor.form, 1); }, {Return, Escape});
+    const auto seen = Run(editor, Action::Open, {Return, Escape});
+    kinds.prepend("OpenDialog");
     QCOMPARE(Kinds(seen), kinds);
+    QCOMPARE(editor.form.GetDefFileName(), qpath(editor.file));
     QVERIFY(ReadFile(editor.file) == editor.original);
     QCOMPARE(editor.form.GetShownRecord(), 0);
-    QCOMPARE(editor.names()->currentText(), QStringLiteral("Alpha"));
+    QCOMPARE(editor.names()->currentText(), QStringLiteral("* Alpha"));
     QCOMPARE(editor.rounds()->text(), typed);
   }
 

@@ -63,16 +63,20 @@ class MainFormTest : public QObject {
     TMainForm form;
     auto* bar = child<QMenuBar>(form, "MainMenu");
     auto* file = child<QMenu>(form, "FileMenu");
+    auto* edit = child<QMenu>(form, "EditMenu");
     auto* view = child<QMenu>(form, "ViewMenu");
     auto* help = child<QMenu>(form, "HelpMenu");
-    QCOMPARE(bar->actions(),
-             (QList<QAction*>{file->menuAction(), view->menuAction(), help->menuAction()}));
+    QCOMPARE(bar->actions(), (QList<QAction*>{file->menuAction(), edit->menuAction(),
+                                              view->menuAction(), help->menuAction()}));
     QCOMPARE(file->title(), QStringLiteral("&File"));
+    QCOMPARE(edit->title(), QStringLiteral("&Edit"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     QCOMPARE(help->title(), QStringLiteral("&Help"));
     auto* encoding = child<QMenu>(form, "TextEncodingMenu");
     QCOMPARE(view->actions(),
-             (QList<QAction*>{child<QAction>(form, "AllWeaponsMenu"), encoding->menuAction()}));
+             (QList<QAction*>{child<QAction>(form, "AllWeaponsMenu"),
+                              child<QAction>(form, "CompareMenu"),
+                              child<QAction>(form, "ShowBaselineMenu"), encoding->menuAction()}));
     QCOMPARE(encoding->title(), QStringLiteral("Text &Encoding"));
     // Every single-byte code page by name, the one in force (the system's,
     // Western under the tests' C locale) checked, and only it.
@@ -87,11 +91,31 @@ class MainFormTest : public QObject {
                                  "Turkish (Windows-1254)", "Hebrew (Windows-1255)",
                                  "Arabic (Windows-1256)", "Baltic (Windows-1257)",
                                  "Vietnamese (Windows-1258)", "Thai (Windows-874)"}));
+    QCOMPARE(edit->actions().size(), 6);
+    QCOMPARE(edit->actions()[0], child<QAction>(form, "UndoMenu"));
+    QCOMPARE(edit->actions()[1], child<QAction>(form, "RedoMenu"));
+    QVERIFY(edit->actions()[2]->isSeparator());
+    QCOMPARE(edit->actions()[3], child<QAction>(form, "AdjustMenu"));
+    QCOMPARE(edit->actions()[4], child<QAction>(form, "RevertMenu"));
+    QCOMPARE(edit->actions()[5], child<QAction>(form, "DiscardMenu"));
     QCOMPARE(child<QAction>(form, "AllWeaponsMenu")->text(), QStringLiteral("&All Weapons"));
     // Nothing to show before a file is open.
     QVERIFY(!child<QAction>(form, "AllWeaponsMenu")->isEnabled());
-    QCOMPARE(file->actions(),
-             (QList<QAction*>{child<QAction>(form, "OpenMenu"), child<QAction>(form, "ExitMenu")}));
+    QCOMPARE(file->actions().size(), 4);
+    QCOMPARE(file->actions()[0], child<QAction>(form, "OpenMenu"));
+    QCOMPARE(file->actions()[1], child<QAction>(form, "SaveAllMenu"));
+    QVERIFY(file->actions()[2]->isSeparator());
+    QCOMPARE(file->actions()[3], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(child<QAction>(form, "SaveAllMenu")->text(), QStringLiteral("Save &All Weapons"));
+    // The balancing commands have the keys every editor gives them.
+    QCOMPARE(child<QAction>(form, "SaveAllMenu")->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(child<QAction>(form, "UndoMenu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(child<QAction>(form, "RedoMenu")->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    for (const char* name : {"SaveAllMenu", "UndoMenu", "RedoMenu"}) {
+      QVERIFY(!child<QAction>(form, name)->isEnabled());
+    }
     QCOMPARE(help->actions(), QList<QAction*>{child<QAction>(form, "AboutMenu")});
     QCOMPARE(child<QAction>(form, "OpenMenu")->text(), QStringLiteral("&Open"));
     QCOMPARE(child<QAction>(form, "ExitMenu")->text(), QStringLiteral("&Exit"));

@@ -552,18 +552,18 @@ class OpenShowTest : public QObject {
     openFile(form, dir / "items.def", driver);
     QVERIFY(typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "99"));
 
-    // The edit is dropped only when the person says so.
-    const auto seen = driver.run([&] { pickWeapon(form, 1); }, {DialogDriver::pressKey(Qt::Key_D)});
-    QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(seen[0].kind, QStringLiteral("SaveChanges"));
+    // The pick asks nothing: the edit stays pending on A.
+    const auto seen = driver.run([&] { pickWeapon(form, 1); });
+    QCOMPARE(seen.size(), std::size_t{0});
+    QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->itemText(0), QStringLiteral("* A"));
     QCOMPARE(EditTexts(form)[0], QStringLiteral("b.4ds"));
     QCOMPARE(EditTexts(form)[2], QStringLiteral("12345"));
     QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->currentText(),
              QStringLiteral("72 Pump shotgun"));
     QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentText(), QStringLiteral("3 Rifle"));
     pickWeapon(form, 0);
-    QCOMPARE(EditTexts(form)[1], QStringLiteral("6"));
-    QVERIFY(!form.RecordChanged(0));
+    QCOMPARE(EditTexts(form)[1], QStringLiteral("99"));
+    QVERIFY(form.RecordChanged(0));
 
     // Only the user's choices show a record: a selection by the program does not.
     child<QComboBox>(form, "WeaponNameBox")->setCurrentIndex(1);
@@ -656,12 +656,15 @@ class OpenShowTest : public QObject {
     const auto no = DialogDriver::pressKey(Qt::Key_N);
     const auto ok = DialogDriver::pressKey(Qt::Key_Return);
 
-    // B shows the very texts typed for A, yet those are A's edits: asked.
+    // B shows the very texts typed for A, yet those are A's edits: kept on
+    // A, which keeps the mark; undone, they go.
     QVERIFY(typeInto(damage, "30"));
     QCOMPARE(Title(form), marked);
-    QCOMPARE(driver.run([&] { pickWeapon(form, 1); }, {DialogDriver::pressKey(Qt::Key_D)}).size(),
-             std::size_t{1});
+    QCOMPARE(driver.run([&] { pickWeapon(form, 1); }).size(), std::size_t{0});
+    QCOMPARE(Title(form), marked);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Title(form), clean);
+    pickWeapon(form, 1);
 
     // Typed with a comma and a leading zero: shown as saved, as the file holds it.
     QVERIFY(typeInto(damage, "012,5"));
@@ -693,7 +696,8 @@ class OpenShowTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("changed");
     // The weapon: RoundsPerClip 30, Damage 25.0, Range 150.75, Object "pistol.4ds",
-    // sound 67 (row 4), holding 1 (row 1).
+    // sound 67 (row 4), holding 1 (row 1). Values compare as values; a text
+    // that is none is a change, which a save refuses by name.
     QTest::newRow("same integer") << "EditRoundsPerClip"
                                   << "30" << false;
     // The same value typed another way is no change.
@@ -732,11 +736,11 @@ class OpenShowTest : public QObject {
     QTest::newRow("sound other row") << "SoundTypeBox"
                                      << "68" << true;
     QTest::newRow("sound no row") << "SoundTypeBox"
-                                  << "x" << false;
+                                  << "x" << true;
     QTest::newRow("holding other row") << "HoldingTypeBox"
                                        << "2" << true;
     QTest::newRow("holding no row") << "HoldingTypeBox"
-                                    << "9" << false;
+                                    << "9" << true;
   }
 
   void recordChanged() {

@@ -1,10 +1,12 @@
 // A randomized model test of editing and saving. From a random item file,
-// a long seeded sequence of edits, picks, saves (the backup question
-// answered Yes, No or Cancel at random) and re-opens runs against the real
-// window. A simple model of its own holds the file's expected bytes: the
-// original with exactly the saved fields replaced. After every step the
-// controls, and after every save the file, the backup and the records in
-// memory, must match it. Set TARVOSS_MODEL_SEED to replay another sequence.
+// a long seeded sequence of edits, picks (which keep the values typed on the
+// weapon left), saves of the weapon shown (the backup question answered
+// Yes, No or Cancel at random) and re-opens runs against the real window. A
+// simple model of its own holds the file's expected bytes: the original with
+// exactly the saved fields replaced, and the values kept on each weapon.
+// After every step the controls, and after every save the file, the backup
+// and the records in memory, must match it. Set TARVOSS_MODEL_SEED to replay
+// another sequence.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -254,6 +257,57 @@ class Run {
     return bytes;
   }
 
+  // What the controls show of a weapon once it is left: its values as
+  // typed where they differ from the record's, else the record's own.
+  struct Kept {
+    QString texts[std::size(EditFields)];
+    int rows[2];
+    QString listTexts[2];
+  };
+
+  void keepCurrent() {
+    const std::size_t o = static_cast<std::size_t>(current_ * Size);
+    Kept kept;
+    bool any = false;
+    for (std::size_t k = 0; k < std::size(EditFields); ++k) {
+      const bool holds = !Differs(expected_, current_, EditFields[k], texts_[k]);
+      kept.texts[k] = holds ? Shown(expected_, current_, EditFields[k]) : texts_[k];
+      any = any || !holds;
+    }
+    for (std::size_t l = 0; l < std::size(Lists); ++l) {
+      kept.rows[l] = rows_[l];
+      kept.listTexts[l] = listTexts_[l];
+      const std::int32_t own = GetInt(expected_, o + static_cast<std::size_t>(Lists[l].offset));
+      const bool rowHolds = rows_[l] >= 0 &&
+                            listTexts_[l] == Lists[l].rows[std::size_t(rows_[l])].second &&
+                            Lists[l].rows[std::size_t(rows_[l])].first == own;
+      const bool ownCode = rows_[l] < 0 && listTexts_[l] == QString::number(own);
+      if (!rowHolds && !ownCode) any = true;
+    }
+    if (any) {
+      kept_[current_] = kept;
+    } else {
+      kept_.erase(current_);
+    }
+  }
+
+  void showWeapon(int record) {
+    keepCurrent();
+    const auto found = kept_.find(record);
+    if (found == kept_.end()) return showRecord(record);
+    current_ = record;
+    const Kept& kept = found->second;
+    std::copy(std::begin(kept.texts), std::end(kept.texts), std::begin(texts_));
+    for (std::size_t l = 0; l < std::size(Lists); ++l) {
+      rows_[l] = kept.rows[l];
+      listTexts_[l] = kept.listTexts[l];
+      // A row chosen, shown with no text of its own, stands for its code.
+      if (rows_[l] >= 0 && listTexts_[l] != Lists[l].rows[std::size_t(rows_[l])].second) {
+        rows_[l] = -1;
+      }
+    }
+  }
+
   void showRecord(int record) {
     current_ = record;
     for (std::size_t k = 0; k < std::size(EditFields); ++k)
@@ -273,19 +327,11 @@ class Run {
     }
   }
 
-  // Whether the controls differ from the record shown, as the window's
-  // title marks it.
-  bool pending() const {
-    for (std::size_t k = 0; k < std::size(EditFields); ++k) {
-      if (Differs(expected_, current_, EditFields[k], texts_[k])) return true;
-    }
-    for (std::size_t l = 0; l < std::size(Lists); ++l) {
-      const std::size_t at = static_cast<std::size_t>(current_ * Size + Lists[l].offset);
-      if (rows_[l] >= 0 && Lists[l].rows[std::size_t(rows_[l])].first != GetInt(expected_, at)) {
-        return true;
-      }
-    }
-    return false;
+  // Whether any weapon has values a save would write or refuse: on the one
+  // shown, what its controls show.
+  bool pending() {
+    keepCurrent();
+    return !kept_.empty();
   }
 
   // Runs what would replace the shown values; with edits pending the window
@@ -302,8 +348,11 @@ class Run {
   }
 
   void pick() {
+    // Nothing is asked: the values typed stay on the weapon left.
     const int record = Pick(Weapons);
-    if (replacing([&] { pickWeapon(form_, record); }, {})) showRecord(record);
+    const auto seen = driver_.run([&] { pickWeapon(form_, record); });
+    if (!seen.empty()) qFatal("a pick asked %s", qPrintable(seen.front().text));
+    showWeapon(record);
   }
 
   void typeEdit() {
@@ -424,6 +473,7 @@ class Run {
       ++writingSaves;
       expected_ = after;
       // The controls now show the values saved, as the file holds them.
+      kept_.erase(current_);
       showRecord(current_);
     }
     if (ReadFile(file_) != expected_) qFatal("save %d: the file differs from the model", saves);
@@ -439,6 +489,7 @@ class Run {
     const bool opened =
         replacing([&] { trigger(form_, "OpenMenu"); }, {DialogDriver::chooseFile(qpath(file_))});
     if (!opened) return;
+    kept_.clear();
     rows_[0] = rows_[1] = -1;
     showRecord(0);
   }
@@ -473,6 +524,7 @@ class Run {
   DialogDriver driver_;
   Bytes expected_;
   int current_ = 0;
+  std::map<int, Kept> kept_;  // by weapon, while it has values to save
   QString texts_[std::size(EditFields)];
   int rows_[2] = {-1, -1};
   QString listTexts_[2];

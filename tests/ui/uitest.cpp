@@ -109,7 +109,9 @@ void trigger(TMainForm& form, const char* actionName) {
   auto* action = child<QAction>(form, actionName);
   QMenu* menu = nullptr;
   for (QMenu* candidate : form.findChildren<QMenu*>()) {
-    if (candidate->actions().contains(action)) menu = candidate;
+    // A menu of the menu bar, which has a title; not a context menu that
+    // holds the action too.
+    if (candidate->actions().contains(action) && !candidate->title().isEmpty()) menu = candidate;
   }
   if (!menu) qFatal("%s is in no menu", actionName);
   activate(&form);
@@ -122,7 +124,9 @@ void trigger(TMainForm& form, const char* actionName) {
 
 void activate(QWidget* window) {
   window = window->window();
-  if (window->isActiveWindow()) return;
+  // Active and holding the keyboard: a popup just closed may leave the
+  // window active but no window the keyboard's.
+  if (window->isActiveWindow() && QGuiApplication::focusWindow() == window->windowHandle()) return;
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window))
     qWarning("window %s did not become active", qPrintable(window->objectName()));

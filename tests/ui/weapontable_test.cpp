@@ -456,7 +456,8 @@ class WeaponTableTest : public QObject {
     QCOMPARE(menu->accessibleName(), QStringLiteral("Sort by Damage"));
     QStringList items;
     for (const QAction* action : menu->actions()) items << action->text();
-    QCOMPARE(items, (QStringList{"Sort &Ascending", "Sort &Descending"}));
+    QCOMPARE(items, (QStringList{"Sort &Ascending", "Sort &Descending", "", "Ad&just Values...",
+                                 "Re&vert", "Discard &Changes"}));
     // Escape closes the menu and nothing else.
     pressKey(Qt::Key_Escape);
     QVERIFY(!QApplication::activePopupWidget());

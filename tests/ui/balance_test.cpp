@@ -1,0 +1,187 @@
+// Balancing many weapons in the window: values typed on any weapon stay
+// pending across picks, File, Save All Weapons saves them all in one
+// guarded save, and Edit, Undo and Redo step through every change, a save
+// included, driven by keys as a person does.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include "../support/itemfixture.h"
+#include "bytes.h"
+#include "messages.h"
+#include "uitest.h"
+
+using namespace uitest;
+using tarvoss::testing::Bytes;
+using tarvoss::testing::ReadFile;
+using Answer = DialogDriver::Answer;
+
+namespace {
+
+const Answer Return = DialogDriver::pressKey(Qt::Key_Return);
+const Answer No = DialogDriver::pressKey(Qt::Key_N);
+
+QStringList Texts(const std::vector<SeenDialog>& seen) {
+  QStringList texts;
+  for (const SeenDialog& dialog : seen) texts << dialog.kind + ": " + dialog.text;
+  return texts;
+}
+
+// The bytes with a record's int32 at `offset` within it set to `value`.
+Bytes WithInt(Bytes bytes, int record, int offset, std::int32_t value) {
+  const auto le = tarvoss::Int32Bytes(value);
+  const auto at = static_cast<std::size_t>(188 * record + offset);
+  for (std::size_t i = 0; i < le.size(); ++i) bytes.at(at + i) = le[i];
+  return bytes;
+}
+
+constexpr int RoundsAt = 96;
+constexpr int TotalAt = 100;
+
+struct Editor : EditorWithFile {
+  Bytes original = ReadFile(file);
+  Editor() : EditorWithFile(Weapons()) {}
+  static std::vector<Weapon> Weapons() {
+    Weapon a, b, c;
+    a.name = "Alpha";
+    b.name = "Bravo";
+    c.name = "Charlie";
+    return {a, b, c};
+  }
+  QLineEdit* rounds() { return child<QLineEdit>(form, "EditRoundsPerClip"); }
+  QLineEdit* total() { return child<QLineEdit>(form, "EditTotalRounds"); }
+  QComboBox* names() { return child<QComboBox>(form, "WeaponNameBox"); }
+  QAction* action(const char* name) { return child<QAction>(form, name); }
+  // Keys pressed with the focus on the weapon list, outside every edit.
+  std::vector<SeenDialog> keysOnTheList(Qt::Key key, Qt::KeyboardModifiers modifiers,
+                                        std::deque<Answer> answers = {}) {
+    return driver.run(
+        [&] {
+          focusByClick(rounds());
+          pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+          pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+          if (QApplication::focusWidget() != names()) qFatal("the list has no focus");
+          pressKey(key, modifiers);
+        },
+        std::move(answers));
+  }
+};
+
+}  // namespace
+
+class BalanceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Ctrl+S saves every weapon with pending values: one backup question, one
+  // message naming how many; the Save button saves the weapon shown alone.
+  void saveAllWeapons() {
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "11"));
+    pickWeapon(editor.form, 1);
+    QVERIFY(typeInto(editor.rounds(), "12"));
+    pickWeapon(editor.form, 2);
+    QVERIFY(typeInto(editor.total(), "13"));
+
+    // Save saves Charlie alone.
+    QCOMPARE(Texts(editor.save({No, Return})),
+             (QStringList{"Confirmation: Backup items.def to items.bak?",
+                          "PlainMessage: Record Saved"}));
+    QVERIFY(ReadFile(editor.file) == WithInt(editor.original, 2, TotalAt, 13));
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
+
+    // Typed in an edit and not yet left: Ctrl+S takes it too.
+    QVERIFY(typeInto(editor.rounds(), "14"));
+    const auto seen =
+        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
+    QCOMPARE(Texts(seen), (QStringList{"Confirmation: Backup items.def to items.bak?",
+                                       "PlainMessage: 3 Records Saved"}));
+    Bytes expected = WithInt(editor.original, 2, TotalAt, 13);
+    expected =
+        WithInt(WithInt(WithInt(expected, 0, RoundsAt, 11), 1, RoundsAt, 12), 2, RoundsAt, 14);
+    QVERIFY(ReadFile(editor.file) == expected);
+    QVERIFY(ReadFile(editor.dir / "items.bak") == WithInt(editor.original, 2, TotalAt, 13));
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle);
+
+    // Nothing pending: said so, nothing asked.
+    QCOMPARE(Texts(editor.driver.run([&] { trigger(editor.form, "SaveAllMenu"); }, {Return})),
+             QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+  }
+
+  // A value that does not convert, on any weapon, stops Save All before the
+  // question: its weapon is shown, its field has the focus, nothing is
+  // written.
+  void aRefusalShowsItsWeaponAndField() {
+    Editor editor;
+    QVERIFY(typeInto(editor.total(), "7.9"));
+    pickWeapon(editor.form, 2);
+    QVERIFY(typeInto(editor.rounds(), "12"));
+    const auto seen = editor.driver.run([&] { trigger(editor.form, "SaveAllMenu"); }, {Return});
+    QCOMPARE(Texts(seen),
+             QStringList{"StandardError: Alpha: TotalRounds takes whole numbers: 7.9"});
+    QVERIFY(ReadFile(editor.file) == editor.original);
+    QCOMPARE(editor.form.GetShownRecord(), 0);
+    QCOMPARE(editor.form.focusWidget(), editor.total());
+    QCOMPARE(editor.total()->text(), QStringLiteral("7.9"));
+  }
+
+  // Ctrl+Z outside an edit undoes one change, named in the menu; inside an
+  // edit it undoes the edit's own typing. Ctrl+Shift+Z and Ctrl+Y redo.
+  void undoAndRedoByKeys() {
+    Editor editor;
+    QVERIFY(!editor.action("UndoMenu")->isEnabled());
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    pressKey(Qt::Key_Z, Qt::ControlModifier);  // the edit's own undo
+    QCOMPARE(editor.rounds()->text(), QString::number(6));
+    QVERIFY(!editor.action("UndoMenu")->isEnabled());
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    QVERIFY(typeInto(editor.total(), "88"));  // RoundsPerClip left: one step
+    QCOMPARE(editor.action("UndoMenu")->text(), QStringLiteral("&Undo RoundsPerClip of Alpha"));
+
+    editor.keysOnTheList(Qt::Key_Z, Qt::ControlModifier);
+    // The value typed in TotalRounds was committed first, then undone.
+    QCOMPARE(editor.total()->text(), QStringLiteral("48"));
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
+    QCOMPARE(editor.action("RedoMenu")->text(), QStringLiteral("&Redo TotalRounds of Alpha"));
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("6"));
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
+    QCOMPARE(editor.total()->text(), QStringLiteral("88"));
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def* - " + AppTitle);
+  }
+
+  // A save undone puts the values from before it back as pending values;
+  // the file is written only by the next save, through the same path.
+  void undoingASaveThenSavingWritesTheOldValuesBack() {
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    pickWeapon(editor.form, 1);
+    QVERIFY(typeInto(editor.rounds(), "78"));
+    QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
+                                     {Return, Return}))
+                 .size(),
+             2);
+    const Bytes saved = WithInt(WithInt(editor.original, 0, RoundsAt, 77), 1, RoundsAt, 78);
+    QVERIFY(ReadFile(editor.file) == saved);
+    QCOMPARE(editor.action("UndoMenu")->text(), QStringLiteral("&Undo Save of 2 weapons"));
+
+    editor.keysOnTheList(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(ReadFile(editor.file) == saved);                 // an undo writes nothing
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("6"));  // Bravo's, as the file had it
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
+    const auto seen =
+        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No, Return});
+    QCOMPARE(Texts(seen).last(), QStringLiteral("PlainMessage: 2 Records Saved"));
+    QVERIFY(ReadFile(editor.file) == editor.original);
+  }
+};
+
+UITEST_MAIN(BalanceTest)
+#include "balance_test.moc"

@@ -1,0 +1,364 @@
+// The document alone, with no window: values applied, undone and redone on
+// any of the 35 weapons, saves of them all, and the file changed on disk
+// meanwhile, checked against a model of what each cell shows and of the
+// file's bytes. TARVOSS_MODEL_SEED=n replays another run.
+
+#include <QTest>
+#include <cstring>
+#include <map>
+#include <random>
+
+#include "../support/itemfixture.h"
+#include "bytes.h"
+#include "fieldtexts.h"
+#include "loader.h"
+#include "uitest.h"
+#include "utf8text.h"
+#include "weapondocument.h"
+
+using tarvoss::Field;
+using tarvoss::WeaponRecord;
+using tarvoss::testing::Bytes;
+using tarvoss::testing::ReadFile;
+using tarvoss::testing::WriteFile;
+
+namespace {
+
+std::unique_ptr<WeaponDocument> OpenDocument(const std::filesystem::path& path) {
+  auto loaded = tarvoss::LoadItemFile(path);
+  if (!loaded) qFatal("the fixture does not load");
+  auto document = std::make_unique<WeaponDocument>();
+  document->Open(std::move(loaded).value(), path);
+  return document;
+}
+
+// Saves every weapon with pending values, with or without a backup.
+std::optional<QString> SaveAll(WeaponDocument& document, bool backup = false) {
+  auto plan = document.BeginSave(document.PendingWeapons());
+  if (!plan) {
+    if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
+      return refusal->message;
+    }
+    return QStringLiteral("file: %1")
+        .arg(static_cast<int>(std::get<tarvoss::SaveFailure>(plan.error()).error));
+  }
+  if (auto failure = document.FinishSave(std::move(plan).value(), backup)) {
+    return QStringLiteral("write: %1").arg(static_cast<int>(failure->error));
+  }
+  return std::nullopt;
+}
+
+constexpr std::size_t RecordSize = tarvoss::testing::FixtureRecordSize;
+
+// The 4 bytes (or the Object's 16) of a field in a file's bytes.
+Bytes FieldBytes(const Bytes& file, int weapon, Field field) {
+  const auto at = RecordSize * static_cast<std::size_t>(weapon) +
+                  static_cast<std::size_t>(tarvoss::OffsetOf(field));
+  const std::size_t width = field == Field::Object ? 16 : 4;
+  return Bytes(file.begin() + static_cast<std::ptrdiff_t>(at),
+               file.begin() + static_cast<std::ptrdiff_t>(at + width));
+}
+
+// A field's value as a record holding `text` would store it.
+Bytes StoredBytes(const WeaponRecord& record, Field field, const QString& text) {
+  WeaponRecord stored = record;
+  auto value = tarvoss::ConvertValueText(field, text.toStdString());
+  if (!value) qFatal("the model made a text that does not convert: %s", qPrintable(text));
+  tarvoss::StoreField(stored, field, value.value());
+  Bytes bytes(stored.bytes.begin(), stored.bytes.end());
+  Bytes whole(RecordSize * 35, 0);
+  std::copy(bytes.begin(), bytes.end(), whole.begin());
+  return FieldBytes(whole, 0, field);
+}
+
+}  // namespace
+
+class DocumentTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A value applied shows and is pending; undo takes it back, redo puts it
+  // again, and the same value typed another way is no pending value.
+  void ApplyUndoRedo() {
+    tarvoss::testing::TempDir dir;
+    const auto path = dir / "items.def";
+    uitest::Weapon heavy;
+    heavy.name = "Heavy Revolver";
+    heavy.damage = 31.5f;
+    heavy.roundsPerClip = 6;
+    uitest::WriteItemFile(path, {heavy});
+    auto document = OpenDocument(path);
+    QUndoStack& undo = document->GetUndoStack();
+
+    QVERIFY(document->Apply({{0, Field::Damage, QStringLiteral("34.65")}}));
+    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("34.65"));
+    QVERIFY(document->IsPending(0, Field::Damage));
+    QCOMPARE(undo.undoText(), QStringLiteral("Damage of Heavy Revolver"));
+    QCOMPARE(document->PendingWeapons(), std::vector<int>{0});
+    undo.undo();
+    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("31.5"));
+    QVERIFY(!document->HasPending());
+    undo.redo();
+    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("34.65"));
+
+    // Other spellings of the values held: no step, nothing pending.
+    QVERIFY(!document->Apply({{0, Field::RoundsPerClip, QStringLiteral("06")},
+                              {0, Field::RoundsPerClip, QStringLiteral("6.0")}}));
+    // Back to the held value by another spelling: the pending value goes.
+    QVERIFY(document->Apply({{0, Field::Damage, QStringLiteral("31,5")}}));
+    QVERIFY(!document->HasPending());
+    // A text that does not convert stays pending, to be refused by name.
+    QVERIFY(document->Apply({{1, Field::TotalRounds, QStringLiteral("7.9")}}));
+    QCOMPARE(SaveAll(*document), QStringLiteral("TotalRounds takes whole numbers: 7.9"));
+    QCOMPARE(document->ValueText(1, Field::TotalRounds), QStringLiteral("7.9"));
+  }
+
+  // A save writes exactly the pending values, of every weapon, at once;
+  // undoing it puts the values from before back as pending, and the next
+  // save writes them back. The backup is made only when asked.
+  void SaveAndUndoTheSave() {
+    tarvoss::testing::TempDir dir;
+    const auto path = dir / "items.def";
+    uitest::WriteItemFile(path, {});
+    const Bytes original = ReadFile(path);
+    auto document = OpenDocument(path);
+    std::vector<WeaponDocument::Edit> edits;
+    for (int weapon : {0, 7, 20, 33, 34}) {
+      edits.push_back({weapon, Field::Damage, QStringLiteral("%1.5").arg(weapon)});
+    }
+    edits.push_back({7, Field::SoundType, QStringLiteral("66 Bat")});
+    QVERIFY(document->Apply(edits));
+    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("6 values of 5 weapons"));
+    QCOMPARE(SaveAll(*document, true), std::nullopt);
+    QVERIFY(!document->HasPending());
+    QCOMPARE(ReadFile(dir / "items.bak"), original);
+    Bytes expected = original;
+    for (const auto& edit : edits) {
+      const auto value = StoredBytes(document->GetRecords()[0], edit.field, edit.text);
+      const auto at = RecordSize * static_cast<std::size_t>(edit.weapon) +
+                      static_cast<std::size_t>(tarvoss::OffsetOf(edit.field));
+      std::copy(value.begin(), value.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    QCOMPARE(ReadFile(path), expected);
+    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Save of 5 weapons"));
+
+    document->GetUndoStack().undo();
+    QCOMPARE(document->PendingWeapons(), (std::vector<int>{0, 7, 20, 33, 34}));
+    QCOMPARE(ReadFile(path), expected);  // nothing is written by an undo
+    QCOMPARE(SaveAll(*document), std::nullopt);
+    QCOMPARE(ReadFile(path), original);
+    QCOMPARE(ReadFile(dir / "items.bak"), original);
+  }
+
+  // Another program's change: a save is refused before it writes a byte,
+  // and the file taken in keeps the pending values (but not those it now
+  // holds itself).
+  void FileChangedOnDisk() {
+    tarvoss::testing::TempDir dir;
+    const auto path = dir / "items.def";
+    uitest::WriteItemFile(path, {});
+    auto document = OpenDocument(path);
+    QVERIFY(document->Apply({{3, Field::RoundsPerClip, QStringLiteral("40")},
+                             {3, Field::TotalRounds, QStringLiteral("400")},
+                             {5, Field::Range, QStringLiteral("12")}}));
+    Bytes changed = ReadFile(path);
+    // Another program writes record 3: RoundsPerClip 40 (as typed) and
+    // BurstRateMS 99.
+    const auto le = [](std::int32_t v) { return tarvoss::Int32Bytes(v); };
+    std::ranges::copy(le(40), changed.begin() + 188 * 3 + tarvoss::OffsetOf(Field::RoundsPerClip));
+    std::ranges::copy(le(99), changed.begin() + 188 * 3 + tarvoss::OffsetOf(Field::BurstRateMS));
+    WriteFile(path, changed);
+    QCOMPARE(SaveAll(*document),
+             QStringLiteral("file: %1").arg(static_cast<int>(tarvoss::SaveError::ChangedOnDisk)));
+    QCOMPARE(ReadFile(path), changed);
+
+    auto fresh = tarvoss::LoadItemFile(path);
+    QVERIFY(fresh.ok());
+    const auto taken = document->TakeIn(std::move(fresh).value());
+    QVERIFY(taken.changed);
+    QCOMPARE(taken.changedUnderEdits, std::vector<int>{3});
+    QVERIFY(!document->IsPending(3, Field::RoundsPerClip));
+    QCOMPARE(document->ValueText(3, Field::BurstRateMS), QStringLiteral("99"));
+    QCOMPARE(document->ValueText(3, Field::TotalRounds), QStringLiteral("400"));
+    QCOMPARE(SaveAll(*document), std::nullopt);
+    const Bytes saved = ReadFile(path);
+    QCOMPARE(FieldBytes(saved, 3, Field::TotalRounds), (Bytes{0x90, 0x01, 0, 0}));
+    QCOMPARE(FieldBytes(saved, 3, Field::BurstRateMS), (Bytes{99, 0, 0, 0}));
+  }
+
+  // Revert takes the baseline's values as pending values; Discard drops
+  // pending values. Each is one step.
+  void RevertAndDiscard() {
+    tarvoss::testing::TempDir dir;
+    uitest::Weapon a;
+    a.name = "Alpha";
+    a.damage = 10;
+    uitest::WriteItemFile(dir / "items.bak", {a});
+    a.damage = 20;
+    uitest::WriteItemFile(dir / "items.def", {a});
+    auto document = OpenDocument(dir / "items.def");
+    QVERIFY(document->GetBaseline().problem.isEmpty());
+    QVERIFY(document->Revert({{0, Field::Damage}, {0, Field::Range}}));
+    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("10"));
+    QVERIFY(!document->IsPending(0, Field::Range));
+    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Revert Damage of Alpha"));
+    QVERIFY(document->Apply({{2, Field::Range, QStringLiteral("3")}}));
+    QVERIFY(document->Discard({0, 2}));
+    QVERIFY(!document->HasPending());
+    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Discard Changes to 2 weapons"));
+    document->GetUndoStack().undo();
+    QCOMPARE(document->PendingWeapons(), (std::vector<int>{0, 2}));
+  }
+
+  // A long seeded run of edits (written in several spellings), undos,
+  // redos, saves and changes by another program, on all 35 weapons,
+  // against a model of each cell's value and of the file's bytes.
+  void SeededRunAgainstModel() {
+    const unsigned seed =
+        qEnvironmentVariableIsSet("TARVOSS_MODEL_SEED")
+            ? static_cast<unsigned>(qEnvironmentVariableIntValue("TARVOSS_MODEL_SEED"))
+            : 3201u;
+    std::mt19937 random(seed);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    tarvoss::testing::TempDir dir;
+    const auto path = dir / "items.def";
+    uitest::WriteItemFile(path, {});
+    Bytes file = ReadFile(path);
+    auto document = OpenDocument(path);
+
+    // The model: the value shown of each cell, as bytes, and the history as
+    // cells set from one value to another.
+    using Cell = std::pair<int, Field>;
+    struct Step {
+      std::vector<std::pair<Cell, std::pair<Bytes, Bytes>>> cells;
+    };
+    std::map<Cell, Bytes> pending;
+    std::vector<Step> steps;
+    std::size_t done = 0;
+    const auto shown = [&](const Cell& cell) {
+      const auto found = pending.find(cell);
+      return found != pending.end() ? found->second : FieldBytes(file, cell.first, cell.second);
+    };
+    const auto set = [&](const Cell& cell, const Bytes& value) {
+      if (value == FieldBytes(file, cell.first, cell.second)) {
+        pending.erase(cell);
+      } else {
+        pending[cell] = value;
+      }
+    };
+    constexpr std::array Numeric{Field::RoundsPerClip, Field::TotalRounds, Field::Range,
+                                 Field::Damage,        Field::BurstRateMS, Field::SoundType};
+
+    for (int round = 0; round < 400; ++round) {
+      const QString context = QStringLiteral("seed %1, round %2").arg(seed).arg(round);
+      const int what = pick(20);
+      if (what < 10) {
+        // One to three values on random weapons, in random spellings.
+        Step step;
+        std::vector<WeaponDocument::Edit> edits;
+        std::map<Cell, Bytes> after;
+        for (int n = 1 + pick(3); n > 0; --n) {
+          const Cell cell{pick(35), Numeric[static_cast<std::size_t>(pick(Numeric.size()))]};
+          if (after.count(cell)) continue;
+          const int value = pick(6);
+          QString text;
+          switch (cell.second) {
+            case Field::Range:
+            case Field::Damage:
+              text = QStringList{QStringLiteral("%1.5"), QStringLiteral("%1,5"),
+                                 QStringLiteral("%1.50")}[pick(3)]
+                         .arg(value);
+              break;
+            case Field::SoundType:
+              text = pick(2) ? QStringLiteral("66 Bat") : QStringLiteral("65");
+              break;
+            default:
+              text = QStringList{QStringLiteral("%1"), QStringLiteral("0%1"),
+                                 QStringLiteral("%1.0")}[pick(3)]
+                         .arg(value);
+          }
+          edits.push_back({cell.first, cell.second, text});
+          after[cell] = StoredBytes(document->GetRecords()[0], cell.second, text);
+        }
+        bool changes = false;
+        for (const auto& [cell, value] : after) {
+          if (value != shown(cell)) {
+            step.cells.push_back({cell, {shown(cell), value}});
+            changes = true;
+          }
+        }
+        QCOMPARE(document->Apply(edits), changes);
+        if (changes) {
+          steps.resize(done);
+          steps.push_back(step);
+          ++done;
+          for (const auto& [cell, values] : step.cells) set(cell, values.second);
+        }
+      } else if (what < 13) {
+        QCOMPARE(document->GetUndoStack().canUndo(), done > 0);
+        if (done > 0) {
+          document->GetUndoStack().undo();
+          for (const auto& [cell, values] : steps[--done].cells) set(cell, values.first);
+        }
+      } else if (what < 16) {
+        QCOMPARE(document->GetUndoStack().canRedo(), done < steps.size());
+        if (done < steps.size()) {
+          document->GetUndoStack().redo();
+          for (const auto& [cell, values] : steps[done++].cells) set(cell, values.second);
+        }
+      } else if (what < 18) {
+        const bool any = !pending.empty();
+        QCOMPARE(document->HasPending(), any);
+        QCOMPARE(SaveAll(*document), std::nullopt);
+        if (any) {
+          Step step;
+          for (const auto& [cell, value] : pending) {
+            step.cells.push_back({cell, {FieldBytes(file, cell.first, cell.second), value}});
+            const auto at = RecordSize * static_cast<std::size_t>(cell.first) +
+                            static_cast<std::size_t>(tarvoss::OffsetOf(cell.second));
+            std::copy(value.begin(), value.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+          }
+          pending.clear();
+          steps.resize(done);
+          steps.push_back(step);
+          ++done;
+        }
+      } else {
+        // Another program writes a value, then the file is taken in.
+        const Cell cell{pick(35), Numeric[static_cast<std::size_t>(pick(2))]};
+        const auto value = tarvoss::Int32Bytes(pick(6));
+        const auto at = RecordSize * static_cast<std::size_t>(cell.first) +
+                        static_cast<std::size_t>(tarvoss::OffsetOf(cell.second));
+        std::copy(value.begin(), value.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+        WriteFile(path, file);
+        auto fresh = tarvoss::LoadItemFile(path);
+        QVERIFY2(fresh.ok(), qPrintable(context));
+        document->TakeIn(std::move(fresh).value());
+        if (const auto found = pending.find(cell);
+            found != pending.end() && found->second == FieldBytes(file, cell.first, cell.second)) {
+          pending.erase(found);
+        }
+      }
+
+      QVERIFY2(ReadFile(path) == file, qPrintable(context));
+      for (int weapon = 0; weapon < 35; ++weapon) {
+        for (Field field : Numeric) {
+          const Cell cell{weapon, field};
+          QVERIFY2(document->IsPending(weapon, field) == (pending.count(cell) > 0),
+                   qPrintable(QStringLiteral("%1, weapon %2, %3, what %4, shows %5")
+                                  .arg(context)
+                                  .arg(weapon)
+                                  .arg(FromUtf8(tarvoss::InfoOf(field).name))
+                                  .arg(what)
+                                  .arg(document->ValueText(weapon, field))));
+          const Bytes value =
+              StoredBytes(document->GetRecords()[0], field, document->ValueText(weapon, field));
+          QVERIFY2(value == shown(cell), qPrintable(context));
+        }
+      }
+    }
+  }
+};
+
+UITEST_MAIN(DocumentTest)
+#include "document_test.moc"

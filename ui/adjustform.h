@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+#include "fieldedit.h"
+
+namespace Ui {
+class TAdjustForm;
+}
+
+// Edit, Adjust Values: how the selected values change, a factor to
+// multiply them by or an amount to add. Modal; it says beforehand what
+// becomes of the whole-number fields' results.
+class TAdjustForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `cells` says which values change ("5 values of Damage"); `rounding`,
+  // when not empty, what is rounded.
+  TAdjustForm(const QString& cells, const QString& rounding, QWidget* owner);
+  ~TAdjustForm() override;
+
+  tarvoss::AdjustKind Kind() const;
+  QString Amount() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::TAdjustForm> ui_;
+};

@@ -1,0 +1,412 @@
+#include "weapondocument.h"
+
+#include <QUndoCommand>
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "fieldtexts.h"
+#include "filepath.h"
+#include "paths.h"
+#include "utf8text.h"
+
+using tarvoss::Field;
+
+namespace {
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+std::size_t At(Field field) { return static_cast<std::size_t>(field); }
+
+QString RecordText(const tarvoss::WeaponRecord& record, Field field) {
+  return FromUtf8(tarvoss::ExactText(record, field));
+}
+
+QString FieldName(Field field) { return FromUtf8(tarvoss::InfoOf(field).name); }
+
+}  // namespace
+
+// One step of the history: values shown before and after, each cell's.
+// Both are whole texts, not differences, so a step stays right whatever
+// the file came to hold in between (a save, another program's change).
+class WeaponDocument::ValueCommand : public QUndoCommand {
+ public:
+  struct Cell {
+    int weapon;
+    Field field;
+    QString before;
+    QString after;
+  };
+
+  ValueCommand(WeaponDocument& document, std::vector<Cell> cells, const QString& name)
+      : QUndoCommand(name), document_(document), cells_(std::move(cells)) {}
+
+  void redo() override { Set(&Cell::after); }
+  void undo() override { Set(&Cell::before); }
+
+ private:
+  void Set(QString Cell::*text) {
+    std::set<int> weapons;
+    for (const Cell& cell : cells_) {
+      document_.SetValue(cell.weapon, cell.field, cell.*text);
+      weapons.insert(cell.weapon);
+    }
+    for (int weapon : weapons) emit document_.WeaponChanged(weapon);
+    emit document_.PendingChanged();
+  }
+
+  WeaponDocument& document_;
+  std::vector<Cell> cells_;
+};
+
+WeaponDocument::WeaponDocument(QObject* parent) : QObject(parent) {}
+
+WeaponDocument::~WeaponDocument() = default;
+
+void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& path) {
+  undo_.clear();
+  records_ = std::move(file.Records);
+  offsets_ = std::move(file.RecordOffsets);
+  identity_ = file.Identity;
+  defPath_ = path;
+  backupPath_ = BackupFileOf(path);
+  defFileName_ = TextOfPath(defPath_);
+  backupFileName_ = TextOfPath(backupPath_);
+  pending_.assign(records_.size(), {});
+  shown_ = records_;
+  comparedWith_.reset();
+  ReadBaseline();
+  emit Reset();
+  emit PendingChanged();
+}
+
+void WeaponDocument::ReadTextsAgain() {
+  undo_.clear();
+  pending_.assign(records_.size(), {});
+  shown_ = records_;
+  emit Reset();
+  emit PendingChanged();
+}
+
+QString WeaponDocument::DefName() const {
+  return FromUtf8(tarvoss::FileNamePart(defFileName_.toStdString()));
+}
+
+QString WeaponDocument::BackupName() const {
+  return FromUtf8(tarvoss::FileNamePart(backupFileName_.toStdString()));
+}
+
+QString WeaponDocument::WeaponName(int weapon) const {
+  return FromUtf8(tarvoss::NameText(records_.at(At(weapon))));
+}
+
+QString WeaponDocument::ValueText(int weapon, Field field) const {
+  const auto& pending = pending_.at(At(weapon))[At(field)];
+  return pending ? *pending : RecordText(records_[At(weapon)], field);
+}
+
+bool WeaponDocument::IsPending(int weapon, Field field) const {
+  return pending_.at(At(weapon))[At(field)].has_value();
+}
+
+bool WeaponDocument::HasPending(int weapon) const {
+  const auto& fields = pending_.at(At(weapon));
+  return std::any_of(fields.begin(), fields.end(), [](const auto& p) { return p.has_value(); });
+}
+
+bool WeaponDocument::HasPending() const { return !PendingWeapons().empty(); }
+
+std::vector<int> WeaponDocument::PendingWeapons() const {
+  std::vector<int> weapons;
+  for (int weapon = 0; weapon < WeaponCount(); ++weapon) {
+    if (HasPending(weapon)) weapons.push_back(weapon);
+  }
+  return weapons;
+}
+
+bool WeaponDocument::ShowsValue(int weapon, Field field, const QString& text) const {
+  const QString shown = ValueText(weapon, field);
+  if (shown == text) return true;
+  tarvoss::WeaponRecord showing = records_[At(weapon)];
+  const auto value = tarvoss::ConvertValueText(field, shown.toStdString());
+  if (!value) return false;
+  tarvoss::StoreField(showing, field, value.value());
+  return tarvoss::TextStandsForStored(showing, field, text.toStdString());
+}
+
+void WeaponDocument::SetValue(int weapon, Field field, const QString& text) {
+  auto& pending = pending_.at(At(weapon))[At(field)];
+  if (tarvoss::TextStandsForStored(records_[At(weapon)], field, text.toStdString())) {
+    pending.reset();
+  } else {
+    pending = text;
+  }
+  UpdateShown(weapon);
+}
+
+void WeaponDocument::UpdateShown(int weapon) {
+  tarvoss::WeaponRecord& shown = shown_[At(weapon)];
+  shown = records_[At(weapon)];
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    const auto& pending = pending_[At(weapon)][At(info.field)];
+    if (!pending) continue;
+    if (auto value = tarvoss::ConvertValueText(info.field, pending->toStdString())) {
+      tarvoss::StoreField(shown, info.field, value.value());
+    }
+  }
+}
+
+void WeaponDocument::DropHeldValues(int weapon) {
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    if (IsPending(weapon, info.field)) SetValue(weapon, info.field, ValueText(weapon, info.field));
+  }
+}
+
+QString WeaponDocument::NameOf(const std::vector<Edit>& edits) const {
+  if (edits.empty()) return QString();
+  std::set<int> weapons;
+  for (const Edit& edit : edits) weapons.insert(edit.weapon);
+  const QString weapon = WeaponName(edits.front().weapon);
+  if (edits.size() == 1)
+    return QStringLiteral("%1 of %2").arg(FieldName(edits.front().field), weapon);
+  if (weapons.size() == 1) return QStringLiteral("%1 values of %2").arg(edits.size()).arg(weapon);
+  return QStringLiteral("%1 values of %2 weapons").arg(edits.size()).arg(weapons.size());
+}
+
+bool WeaponDocument::Apply(const std::vector<Edit>& edits, const QString& name) {
+  std::vector<ValueCommand::Cell> cells;
+  std::vector<Edit> made;
+  for (const Edit& edit : edits) {
+    if (edit.weapon < 0 || edit.weapon >= WeaponCount()) continue;
+    const QString before = ValueText(edit.weapon, edit.field);
+    if (before == edit.text) continue;
+    // The value shown, typed another way, changes nothing.
+    if (ShowsValue(edit.weapon, edit.field, edit.text)) continue;
+    cells.push_back({edit.weapon, edit.field, before, edit.text});
+    made.push_back(edit);
+  }
+  if (cells.empty()) return false;
+  const QString what = NameOf(made);
+  undo_.push(
+      new ValueCommand(*this, std::move(cells),
+                       name.isEmpty() ? what : QString(name).replace(QStringLiteral("%1"), what)));
+  return true;
+}
+
+bool WeaponDocument::Revert(const std::vector<std::pair<int, Field>>& cells) {
+  if (!baseline_.problem.isEmpty()) return false;
+  std::vector<Edit> edits;
+  for (const auto& [weapon, field] : cells) {
+    if (weapon < 0 || At(weapon) >= baseline_.records.size()) continue;
+    edits.push_back({weapon, field, RecordText(baseline_.records[At(weapon)], field)});
+  }
+  if (edits.empty()) return false;
+  return Apply(edits, QStringLiteral("Revert %1"));
+}
+
+std::optional<QString> WeaponDocument::Adjust(const std::vector<std::pair<int, Field>>& cells,
+                                              tarvoss::AdjustKind kind, double amount) {
+  std::vector<Edit> edits;
+  for (const auto& [weapon, field] : cells) {
+    if (weapon < 0 || weapon >= WeaponCount()) continue;
+    const tarvoss::FieldInfo& info = tarvoss::InfoOf(field);
+    if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(field).empty()) continue;
+    // A pending text that is no number has no value to adjust.
+    if (IsPending(weapon, field)) {
+      const auto value = tarvoss::ConvertValueText(field, ValueText(weapon, field).toStdString());
+      if (!value) return FromUtf8(value.error());
+    }
+    auto text = tarvoss::AdjustedText(ShownRecord(weapon), field, kind, amount);
+    if (!text) return FromUtf8(text.error());
+    edits.push_back({weapon, field, FromUtf8(text.value().text)});
+  }
+  Apply(edits, QStringLiteral("Adjust %1"));
+  return std::nullopt;
+}
+
+bool WeaponDocument::Discard(const std::vector<int>& weapons) {
+  std::vector<Edit> edits;
+  for (int weapon : weapons) {
+    if (weapon < 0 || weapon >= WeaponCount()) continue;
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+      if (IsPending(weapon, info.field)) {
+        edits.push_back({weapon, info.field, RecordText(records_[At(weapon)], info.field)});
+      }
+    }
+  }
+  if (edits.empty()) return false;
+  std::set<int> changed;
+  for (const Edit& edit : edits) changed.insert(edit.weapon);
+  const QString what = changed.size() == 1 ? WeaponName(*changed.begin())
+                                           : QStringLiteral("%1 weapons").arg(changed.size());
+  return Apply(edits, QStringLiteral("Discard Changes to %1").arg(what));
+}
+
+tarvoss::Result<std::vector<std::vector<tarvoss::FieldChange>>, WeaponDocument::Refusal>
+WeaponDocument::ChangesOf(const std::vector<int>& weapons) const {
+  std::vector<std::vector<tarvoss::FieldChange>> changes;
+  for (int weapon : weapons) {
+    std::vector<tarvoss::FieldChange>& record = changes.emplace_back();
+    // A type field's text that is no choice of its list is refused before
+    // any number, as the list shows it apart.
+    std::vector<Field> order;
+    for (Field field : tarvoss::SaveOrder) {
+      if (!tarvoss::CodeTableOf(field).empty()) order.push_back(field);
+    }
+    for (Field field : tarvoss::SaveOrder) {
+      if (tarvoss::CodeTableOf(field).empty()) order.push_back(field);
+    }
+    for (Field field : order) {
+      if (!IsPending(weapon, field)) continue;
+      const std::string text = ValueText(weapon, field).toStdString();
+      auto converted = tarvoss::ConvertValueText(field, text);
+      if (!converted) {
+        const bool isCode = !tarvoss::CodeTableOf(field).empty();
+        return Refusal{weapon, field, FromUtf8(converted.error()), isCode};
+      }
+      record.push_back({field, std::move(converted).value()});
+    }
+    // Written in the save's own order.
+    std::stable_sort(record.begin(), record.end(), [](const auto& a, const auto& b) {
+      const auto place = [](Field f) {
+        return std::find(tarvoss::SaveOrder.begin(), tarvoss::SaveOrder.end(), f) -
+               tarvoss::SaveOrder.begin();
+      };
+      return place(a.field) < place(b.field);
+    });
+  }
+  return changes;
+}
+
+WeaponDocument::SavePlan::SavePlan(tarvoss::RecordSave save, std::vector<int> weapons,
+                                   std::vector<std::vector<tarvoss::FieldChange>> changes)
+    : save_(std::make_unique<tarvoss::RecordSave>(std::move(save))),
+      weapons_(std::move(weapons)),
+      changes_(std::move(changes)) {}
+WeaponDocument::SavePlan::SavePlan(SavePlan&&) noexcept = default;
+WeaponDocument::SavePlan& WeaponDocument::SavePlan::operator=(SavePlan&&) noexcept = default;
+WeaponDocument::SavePlan::~SavePlan() = default;
+
+tarvoss::Result<WeaponDocument::SavePlan, WeaponDocument::SaveProblem> WeaponDocument::BeginSave(
+    const std::vector<int>& weapons) {
+  std::vector<int> saved;
+  for (int weapon : weapons) {
+    if (weapon >= 0 && weapon < WeaponCount() && HasPending(weapon)) saved.push_back(weapon);
+  }
+  std::sort(saved.begin(), saved.end());
+  saved.erase(std::unique(saved.begin(), saved.end()), saved.end());
+  // Every value is converted before the file is opened, so a text that does
+  // not convert stops the save before anything is asked.
+  auto changes = ChangesOf(saved);
+  if (!changes) return SaveProblem{changes.error()};
+  std::vector<tarvoss::HeldRecord> held;
+  for (int weapon : saved) held.push_back({offsets_[At(weapon)], records_[At(weapon)]});
+  auto save = tarvoss::RecordSave::Begin(defPath_, held, identity_);
+  if (!save) return SaveProblem{save.error()};
+  return SavePlan(std::move(save).value(), std::move(saved), std::move(changes).value());
+}
+
+std::optional<tarvoss::SaveFailure> WeaponDocument::FinishSave(SavePlan plan, bool backup,
+                                                               bool* backedUp) {
+  if (backedUp) *backedUp = false;
+  if (backup) {
+    auto made = plan.save_->Backup(backupPath_);
+    if (!made) {
+      plan.save_.reset();
+      return made.error();
+    }
+    if (backedUp) *backedUp = true;
+    if (ComparesWithBackup()) ReadBaseline();
+  }
+  const auto failure = plan.save_->WriteRecords(plan.changes_);
+  // The lock goes before anything else happens.
+  plan.save_.reset();
+  if (failure) return failure;
+
+  // The records now hold what was written; the step put in the history
+  // shows those values (taking the pending ones away), and its undo the
+  // values from before.
+  std::vector<ValueCommand::Cell> cells;
+  for (std::size_t i = 0; i < plan.weapons_.size(); ++i) {
+    const int weapon = plan.weapons_[i];
+    tarvoss::WeaponRecord& record = records_[At(weapon)];
+    const tarvoss::WeaponRecord before = record;
+    for (const tarvoss::FieldChange& change : plan.changes_[i]) {
+      tarvoss::StoreField(record, change.field, change.value);
+    }
+    for (const tarvoss::FieldChange& change : plan.changes_[i]) {
+      cells.push_back({weapon, change.field, RecordText(before, change.field),
+                       RecordText(record, change.field)});
+    }
+  }
+  if (cells.empty()) return std::nullopt;
+  const QString name = plan.weapons_.size() == 1
+                           ? QStringLiteral("Save of %1").arg(WeaponName(plan.weapons_.front()))
+                           : QStringLiteral("Save of %1 weapons").arg(plan.weapons_.size());
+  undo_.push(new ValueCommand(*this, std::move(cells), name));
+  return std::nullopt;
+}
+
+WeaponDocument::TakenIn WeaponDocument::TakeIn(tarvoss::ItemFile fresh) {
+  TakenIn taken;
+  taken.replaced = fresh.Identity != identity_;
+  identity_ = fresh.Identity;
+  for (int weapon = 0; weapon < WeaponCount(); ++weapon) {
+    const tarvoss::WeaponRecord& now = fresh.Records.at(At(weapon));
+    if (now == records_[At(weapon)]) continue;
+    taken.changed = true;
+    taken.changedWeapons.push_back(weapon);
+    // What shows stays as it is: the values typed, and the others as the
+    // file now has them.
+    std::vector<std::pair<Field, QString>> typed;
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+      if (IsPending(weapon, info.field))
+        typed.emplace_back(info.field, ValueText(weapon, info.field));
+    }
+    records_[At(weapon)] = now;
+    DropHeldValues(weapon);
+    UpdateShown(weapon);
+    // Told only when the file now differs from what was typed.
+    const bool kept = std::any_of(typed.begin(), typed.end(),
+                                  [&](const auto& cell) { return IsPending(weapon, cell.first); });
+    if (kept) taken.changedUnderEdits.push_back(weapon);
+    emit WeaponChanged(weapon);
+  }
+  if (taken.changed) {
+    if (ComparesWithBackup()) ReadBaseline();
+    emit PendingChanged();
+  }
+  return taken;
+}
+
+void WeaponDocument::ReadBaseline() {
+  const std::filesystem::path path = comparedWith_.value_or(backupPath_);
+  Baseline baseline;
+  baseline.path = path;
+  baseline.name = FromUtf8(tarvoss::FileNamePart(TextOfPath(path).toStdString()));
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    baseline.problem = comparedWith_
+                           ? QStringLiteral("Not compared: %1 is not there").arg(baseline.name)
+                           : QStringLiteral("No backup %1 to compare with").arg(baseline.name);
+  } else if (auto loaded = tarvoss::LoadItemFile(path)) {
+    baseline.records = std::move(loaded.value().Records);
+  } else {
+    const QString phrase = FromUtf8(tarvoss::LoadErrorPhrase(loaded.error()));
+    baseline.problem =
+        comparedWith_
+            ? QStringLiteral("Not compared: %1%2").arg(phrase, baseline.name)
+            : QStringLiteral("Not compared with the backup: %1%2").arg(phrase, baseline.name);
+  }
+  baseline_ = std::move(baseline);
+  emit BaselineChanged();
+}
+
+void WeaponDocument::CompareWith(const std::filesystem::path& path) {
+  // The backup chosen is the backup again, followed as it changes.
+  if (tarvoss::os::SameEntryName(path, backupPath_)) {
+    comparedWith_.reset();
+  } else {
+    comparedWith_ = path;
+  }
+  ReadBaseline();
+}

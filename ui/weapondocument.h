@@ -1,0 +1,206 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "fieldedit.h"
+#include "layout.h"
+#include "loader.h"
+#include "osfile.h"
+#include "recordsave.h"
+#include "result.h"
+#include "weaponrecord.h"
+
+// What the editor holds of the open item file, which its windows only show
+// and edit: the records as read and where each lies, the file's identity
+// and paths, the values typed on any weapon and not yet saved (pending),
+// the file the values are compared with (the baseline), and the undo
+// history, in which every change is one step.
+//
+// A value shows as its pending text when it has one, else as the record's
+// own text. A pending text that stands for the record's value (see
+// tarvoss::TextStandsForStored) is no pending value at all, so a weapon is
+// pending exactly while a save would write something to it.
+class WeaponDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WeaponDocument(QObject* parent = nullptr);
+  ~WeaponDocument() override;
+
+  // Takes in a file just read from `path`; whatever was held before, its
+  // pending values and its history go. The baseline is the file's backup.
+  void Open(tarvoss::ItemFile file, const std::filesystem::path& path);
+  bool IsOpen() const { return !records_.empty(); }
+  // The records' texts read again in the code page now in force: the
+  // pending values and the history, whose texts were read in another, go.
+  void ReadTextsAgain();
+
+  const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return records_; }
+  const std::vector<std::int32_t>& GetRecordOffsets() const { return offsets_; }
+  const std::optional<tarvoss::os::FileIdentity>& GetIdentity() const { return identity_; }
+  const std::filesystem::path& GetDefPath() const { return defPath_; }
+  const std::filesystem::path& GetBackupPath() const { return backupPath_; }
+  // The paths as texts, as messages and the Open dialog show them.
+  const QString& GetDefFileName() const { return defFileName_; }
+  const QString& GetBackupFileName() const { return backupFileName_; }
+  // The names alone, as questions say them.
+  QString DefName() const;
+  QString BackupName() const;
+
+  int WeaponCount() const { return static_cast<int>(records_.size()); }
+  QString WeaponName(int weapon) const;
+
+  // A value as it shows: its pending text, or the record's own.
+  QString ValueText(int weapon, tarvoss::Field field) const;
+  bool IsPending(int weapon, tarvoss::Field field) const;
+  // A record with the values shown: the pending ones stored as a save
+  // would store them (one that does not convert shows the record's).
+  const tarvoss::WeaponRecord& ShownRecord(int weapon) const {
+    return shown_.at(static_cast<std::size_t>(weapon));
+  }
+  // Whether `text` is the value shown, perhaps written another way ("06"
+  // for 6); a text that does not convert is only its own text.
+  bool ShowsValue(int weapon, tarvoss::Field field, const QString& text) const;
+  bool HasPending(int weapon) const;
+  bool HasPending() const;
+  // The weapons with pending values, in file order.
+  std::vector<int> PendingWeapons() const;
+
+  // A value as it is to show; `text` the record's own text takes the
+  // pending value away.
+  struct Edit {
+    int weapon;
+    tarvoss::Field field;
+    QString text;
+  };
+  // Makes these edits one step of the history, named `name`, in which %1
+  // stands for what NameOf calls the edits made ("Damage of Heavy
+  // Revolver"; that alone when `name` is empty). Edits that change nothing
+  // are left out; false when none is left and no step was made.
+  bool Apply(const std::vector<Edit>& edits, const QString& name = QString());
+  // Puts the baseline's values on these cells (weapon, field) as pending
+  // values, where the baseline has the weapon; one step.
+  bool Revert(const std::vector<std::pair<int, tarvoss::Field>>& cells);
+  // Adjusts the numeric values of these cells (others are left alone) as
+  // tarvoss::AdjustedText does, from the values shown; one step. The
+  // message of the first that cannot be adjusted, with nothing changed.
+  std::optional<QString> Adjust(const std::vector<std::pair<int, tarvoss::Field>>& cells,
+                                tarvoss::AdjustKind kind, double amount);
+  // Drops every pending value of these weapons; one step.
+  bool Discard(const std::vector<int>& weapons);
+  // What a step of these edits is called: "Damage of Heavy Revolver",
+  // "3 values of Heavy Revolver", "5 values of 5 weapons".
+  QString NameOf(const std::vector<Edit>& edits) const;
+
+  QUndoStack& GetUndoStack() { return undo_; }
+
+  // A pending text that a save cannot store, and the message that says so.
+  struct Refusal {
+    int weapon;
+    tarvoss::Field field;
+    QString message;
+    bool notInList;  // a type field's text that is no caption or code
+  };
+  // The pending values of `weapons`, converted as a save writes them (in
+  // the save's order of fields), or the first that does not convert.
+  tarvoss::Result<std::vector<std::vector<tarvoss::FieldChange>>, Refusal> ChangesOf(
+      const std::vector<int>& weapons) const;
+
+  // A save of the pending values of some weapons, begun: every value
+  // converted, the file opened, locked and found holding the records as
+  // read. Nothing is written until FinishSave.
+  class SavePlan {
+   public:
+    SavePlan(SavePlan&&) noexcept;
+    SavePlan& operator=(SavePlan&&) noexcept;
+    ~SavePlan();
+    const std::vector<int>& Weapons() const { return weapons_; }
+
+   private:
+    friend class WeaponDocument;
+    SavePlan(tarvoss::RecordSave save, std::vector<int> weapons,
+             std::vector<std::vector<tarvoss::FieldChange>> changes);
+    std::unique_ptr<tarvoss::RecordSave> save_;
+    std::vector<int> weapons_;
+    std::vector<std::vector<tarvoss::FieldChange>> changes_;
+  };
+  // Why a save could not begin: a value that does not convert, or the file.
+  using SaveProblem = std::variant<Refusal, tarvoss::SaveFailure>;
+  // Begins a save of the weapons given that have pending values.
+  tarvoss::Result<SavePlan, SaveProblem> BeginSave(const std::vector<int>& weapons);
+  // Makes the backup when asked, then writes every change, all or nothing,
+  // and lets go of the file. After a success the records hold the values
+  // written, and the save is a step of the history whose undo puts the
+  // values from before it back as pending values.
+  // `backedUp`, when given, tells whether the backup was made.
+  std::optional<tarvoss::SaveFailure> FinishSave(SavePlan plan, bool backup,
+                                                 bool* backedUp = nullptr);
+
+  // What taking in the file as it now is on disk found.
+  struct TakenIn {
+    bool changed = false;             // some record differs from the one held
+    bool replaced = false;            // another file now has the path
+    std::vector<int> changedWeapons;  // those whose records differ
+    // Weapons whose records changed while values were pending on them
+    // that the file does not hold; those values are kept.
+    std::vector<int> changedUnderEdits;
+  };
+  // Takes in the records of `fresh`, read from the same path: records as
+  // they now are, pending values kept (except those the file now holds).
+  TakenIn TakeIn(tarvoss::ItemFile fresh);
+
+  // The records the values are compared with: the backup, or a file
+  // chosen to compare with.
+  struct Baseline {
+    std::filesystem::path path;
+    QString name;     // as the table's line names it
+    QString problem;  // why nothing is compared; empty when `records` are its
+    std::vector<tarvoss::WeaponRecord> records;
+  };
+  const Baseline& GetBaseline() const { return baseline_; }
+  // Reads the baseline again from its file; the backup until CompareWith.
+  void ReadBaseline();
+  // Compares with another item file from now on (until the next Open).
+  void CompareWith(const std::filesystem::path& path);
+  // Whether the baseline is the backup.
+  bool ComparesWithBackup() const { return !comparedWith_; }
+
+ signals:
+  // Everything may have changed: another file was opened.
+  void Reset();
+  // The values shown of `weapon` changed: a pending value, or its record.
+  void WeaponChanged(int weapon);
+  // Whether anything is pending may have changed.
+  void PendingChanged();
+  void BaselineChanged();
+
+ private:
+  class ValueCommand;
+  // Shows `text` as the value, pending unless it holds the record's value.
+  void SetValue(int weapon, tarvoss::Field field, const QString& text);
+  // Drops pending values the records now hold.
+  void DropHeldValues(int weapon);
+  void UpdateShown(int weapon);
+
+  std::vector<tarvoss::WeaponRecord> records_;
+  std::vector<std::int32_t> offsets_;
+  std::optional<tarvoss::os::FileIdentity> identity_;
+  std::filesystem::path defPath_;
+  std::filesystem::path backupPath_;
+  QString defFileName_;
+  QString backupFileName_;
+  // By weapon, then by field: the texts shown instead of the record's.
+  std::vector<std::array<std::optional<QString>, tarvoss::EditedFields.size()>> pending_;
+  std::vector<tarvoss::WeaponRecord> shown_;  // by weapon: see ShownRecord
+  Baseline baseline_;
+  std::optional<std::filesystem::path> comparedWith_;
+  QUndoStack undo_;
+};
