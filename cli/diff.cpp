@@ -113,11 +113,11 @@ void WriteJson(const DiffArguments& args, const std::vector<RecordDiff>& records
 Outcome DiffCommand(const DiffArguments& args, Console& console) {
   std::ostream& out = console.out;
   const auto a = OpenForDiff(args.fileA);
-  if (!a) return a.error();
+  if (!a) return Failure{a.error()};
   const auto b = OpenForDiff(args.fileB);
-  if (!b) return b.error();
+  if (!b) return Failure{b.error()};
   const auto rest = CompareRest(a.value(), b.value());
-  if (!rest) return rest.error();
+  if (!rest) return Failure{rest.error()};
 
   const std::vector<RecordDiff> records =
       DifferingRecords(a.value().items.Records, b.value().items.Records);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The syntax of the command line's data output: JSON strings and lists (CSV
-// fields are the weapon table's own). Texts are UTF-8.
+// The syntax of the command line's data output: JSON strings (CSV fields
+// are the weapon table's own; lists are Join's). Texts are UTF-8.
 
 #include <string>
 #include <string_view>
@@ -18,16 +18,5 @@ std::string JsonString(std::string_view utf8);
 // A field's JSON value as written: a number as it is, a text as a JSON
 // string.
 std::string JsonLiteral(const JsonValue& value);
-
-// The rendered items separated by ", ".
-template <class Items, class Render>
-std::string Join(const Items& items, Render render) {
-  std::string text;
-  for (const auto& item : items) {
-    if (!text.empty()) text += ", ";
-    text += render(item);
-  }
-  return text;
-}
 
 }  // namespace tarvoss::cli

@@ -7,7 +7,7 @@
 #include "filecompare.h"
 #include "inputtext.h"
 #include "itemload.h"
-#include "patch.h"
+#include "patchmerge.h"
 #include "saving.h"
 #include "subcommands.h"
 #include "tableinput.h"
@@ -77,7 +77,7 @@ Outcome PatchCommand(const PatchArguments& args, Console& console) {
   const auto decoded = DecodeTable(".json", text.value());
   if (!decoded) return Failure{InputName(args.patch) + ": " + decoded.error()};
   const auto patch = ReadPatch(decoded.value().text, InputName(args.patch));
-  if (!patch) return patch.error();
+  if (!patch) return Failure{patch.error()};
   PatchMerge merge(items.value(), args.file, args.options.prefer);
   merge.Take(patch.value());
   return Conclude(args.file, items.value(), merge, args.options, "patch", console);
@@ -87,13 +87,13 @@ Outcome MergeCommand(const MergeArguments& args, Console& console) {
   const auto items = LoadItems(args.file);
   if (!items) return items.error();
   const auto base = OpenForDiff(args.base);
-  if (!base) return base.error();
+  if (!base) return Failure{base.error()};
   PatchMerge merge(items.value(), args.file, args.options.prefer);
   for (const std::string& name : args.mods) {
     const auto mod = OpenForDiff(name);
-    if (!mod) return mod.error();
+    if (!mod) return Failure{mod.error()};
     const auto rest = CompareRest(base.value(), mod.value());
-    if (!rest) return rest.error();
+    if (!rest) return Failure{rest.error()};
     merge.Take(PatchOfFiles(base.value(), mod.value(), rest.value()));
   }
   return Conclude(args.file, items.value(), merge, args.options, "mod", console);

@@ -7,7 +7,7 @@
 
 #include "outcome.h"
 #include "outputformat.h"
-#include "patch.h"
+#include "patchmerge.h"
 
 namespace tarvoss::cli {
 

@@ -35,7 +35,7 @@ void CheckSameBits(const WeaponRecord& record, Field field, const std::string& s
 // (it takes no Infinity or NaN).
 void CheckShownReadsBack(const WeaponRecord& record, Field field) {
   const std::string shown = ExactText(record, field);
-  CheckSameBits(record, field, shown, cli::ConvertValue(field, shown, record), "tool");
+  CheckSameBits(record, field, shown, ConvertValue(field, shown, record), "tool");
   if (InfoOf(field).kind != FieldKind::Float32 || IsFiniteBits(BitsOf(record, field))) {
     CheckSameBits(record, field, shown, ConvertFieldText(field, shown), "window");
   }

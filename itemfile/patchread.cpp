@@ -1,4 +1,4 @@
-// Reads a patch: the JSON that diff --format json prints. The text is parsed
+// Reads a patch: the JSON that the tool's diff --format json prints. The text is parsed
 // into a small tree that keeps each value's line, so that whatever makes it
 // no patch is refused by its line.
 
@@ -22,7 +22,7 @@
 #include "textsafety.h"
 #include "valueinput.h"
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
 namespace {
 
@@ -469,9 +469,9 @@ class PatchReader {
 
 }  // namespace
 
-Result<Patch, Failure> ReadPatch(std::string_view text, const std::string& name) {
+Result<Patch, std::string> ReadPatch(std::string_view text, const std::string& name) {
   const auto refused = [&name](int line, const std::string& what) {
-    return Failure{name + ", line " + std::to_string(line) + ": " + what};
+    return name + ", line " + std::to_string(line) + ": " + what;
   };
   LineCount count;
   TreeBuilder tree(count);
@@ -487,4 +487,4 @@ Result<Patch, Failure> ReadPatch(std::string_view text, const std::string& name)
   return std::move(patch).value();
 }
 
-}  // namespace tarvoss::cli
+}  // namespace tarvoss

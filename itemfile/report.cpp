@@ -3,7 +3,7 @@
 #include "fieldtexts.h"
 #include "textsafety.h"
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
 std::string RecordHeading(int index, const WeaponRecord& record) {
   return "record " + std::to_string(index) + ' ' + Quoted(NameText(record));
@@ -57,4 +57,4 @@ std::string RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::
          " (sizes " + std::to_string(sizeA) + " and " + std::to_string(sizeB) + ")";
 }
 
-}  // namespace tarvoss::cli
+}  // namespace tarvoss

@@ -1,8 +1,8 @@
 #pragma once
 
 // Two item files read for comparing: their weapon records, and whether the
-// bytes after them differ. diff prints the comparison; merge takes a mod's
-// changes from it.
+// bytes after them differ. diff prints the comparison; merge, in the tool
+// and in the window, takes a mod's changes from it.
 
 #include <cstdint>
 #include <optional>
@@ -10,9 +10,9 @@
 
 #include "loader.h"
 #include "osfile.h"
-#include "outcome.h"
+#include "result.h"
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
 // An item file open for reading, its weapon records read through it, so
 // that the bytes after them come from the very file the records did.
@@ -22,7 +22,7 @@ struct OpenedFile {
   ItemFile items;
 };
 
-Result<OpenedFile, Failure> OpenForDiff(const std::string& path);
+Result<OpenedFile, std::string> OpenForDiff(const std::string& path);
 
 // The bytes after the 35 records: where they first differ, length included.
 struct RestDiff {
@@ -33,6 +33,6 @@ struct RestDiff {
 
 // Compares what follows the weapon records, reading both files to their
 // ends for their sizes; nothing when it is the same.
-Result<std::optional<RestDiff>, Failure> CompareRest(const OpenedFile& a, const OpenedFile& b);
+Result<std::optional<RestDiff>, std::string> CompareRest(const OpenedFile& a, const OpenedFile& b);
 
-}  // namespace tarvoss::cli
+}  // namespace tarvoss

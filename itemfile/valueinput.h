@@ -13,7 +13,7 @@
 #include "valuetext.h"
 #include "weaponrecord.h"
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
 // ASCII letters compared without case; other bytes exactly.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
@@ -43,4 +43,4 @@ std::optional<int> IndexValue(std::string_view text);
 Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
                                              const WeaponRecord& stored, char mark = '.');
 
-}  // namespace tarvoss::cli
+}  // namespace tarvoss

@@ -6,10 +6,9 @@
 #include <limits>
 
 #include "fieldtexts.h"
-#include "outputsyntax.h"
 #include "textsafety.h"
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
 namespace {
 
@@ -179,4 +178,4 @@ Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
   return ConvertInteger(text, mark);
 }
 
-}  // namespace tarvoss::cli
+}  // namespace tarvoss

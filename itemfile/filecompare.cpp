@@ -8,11 +8,11 @@
 #include "layout.h"
 #include "paths.h"
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
-Result<OpenedFile, Failure> OpenForDiff(const std::string& path) {
+Result<OpenedFile, std::string> OpenForDiff(const std::string& path) {
   const auto failed = [&path](LoadError error) {
-    return Failure{std::string(LoadErrorPhrase(error)) + path};
+    return std::string(LoadErrorPhrase(error)) + path;
   };
   auto file = OpenItemFile(PathOfArgument(path));
   if (!file) return failed(file.error());
@@ -25,18 +25,18 @@ namespace {
 
 // Reads the piece of the file that starts at `size` and adds its length to
 // `size`; the piece is shorter than the buffer once the file has ended.
-Result<std::span<const std::uint8_t>, Failure> NextPiece(const OpenedFile& opened,
-                                                         std::uintmax_t& size,
-                                                         std::vector<std::uint8_t>& buffer) {
+Result<std::span<const std::uint8_t>, std::string> NextPiece(const OpenedFile& opened,
+                                                             std::uintmax_t& size,
+                                                             std::vector<std::uint8_t>& buffer) {
   const auto got = opened.file.ReadAt(static_cast<std::int64_t>(size), buffer);
-  if (!got) return Failure{"unable to read file " + opened.path};
+  if (!got) return "unable to read file " + opened.path;
   size += *got;
   return std::span<const std::uint8_t>(buffer.data(), *got);
 }
 
 }  // namespace
 
-Result<std::optional<RestDiff>, Failure> CompareRest(const OpenedFile& a, const OpenedFile& b) {
+Result<std::optional<RestDiff>, std::string> CompareRest(const OpenedFile& a, const OpenedFile& b) {
   std::vector<std::uint8_t> bufferA(1 << 16), bufferB(1 << 16);
   std::uintmax_t sizeA = WeaponBytes;
   std::uintmax_t sizeB = WeaponBytes;
@@ -66,4 +66,4 @@ Result<std::optional<RestDiff>, Failure> CompareRest(const OpenedFile& a, const 
   return std::optional<RestDiff>(RestDiff{*firstDifference, sizeA, sizeB});
 }
 
-}  // namespace tarvoss::cli
+}  // namespace tarvoss

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
 // The length of the well-formed UTF-8 sequence that starts at `pos`, or 0
 // when none does there (a stray continuation byte, an overlong form, a
@@ -62,4 +62,15 @@ std::string Quoted(std::string_view utf8);
 // pasted page does not flood the terminal. Not yet Printable.
 std::string Echo(std::string_view text);
 
-}  // namespace tarvoss::cli
+// The rendered items separated by ", ", as messages list them.
+template <class Items, class Render>
+std::string Join(const Items& items, Render render) {
+  std::string text;
+  for (const auto& item : items) {
+    if (!text.empty()) text += ", ";
+    text += render(item);
+  }
+  return text;
+}
+
+}  // namespace tarvoss

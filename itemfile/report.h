@@ -11,7 +11,7 @@
 #include "layout.h"
 #include "weaponrecord.h"
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
 // "record N "NAME"", the name made Printable.
 std::string RecordHeading(int index, const WeaponRecord& record);
@@ -29,4 +29,4 @@ std::string StaleText(std::string_view field, const std::vector<int>& positions)
 std::string WordText(int word, std::uint32_t a, std::uint32_t b);
 std::string RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::uintmax_t sizeB);
 
-}  // namespace tarvoss::cli
+}  // namespace tarvoss

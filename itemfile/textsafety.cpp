@@ -2,7 +2,7 @@
 
 #include "fieldtexts.h"
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::string Echo(std::string_view text) {
          " bytes)";
 }
 
-}  // namespace tarvoss::cli
+}  // namespace tarvoss

@@ -1,13 +1,11 @@
-#include "patch.h"
+#include "patchmerge.h"
 
 #include <utility>
 
 #include "fieldedit.h"
 #include "fieldtexts.h"
-#include "recorddiff.h"
 #include "report.h"
 #include "textsafety.h"
-#include "valueinput.h"
 
 namespace tarvoss::cli {
 
@@ -24,28 +22,6 @@ std::string ValueText(Field field, const FieldValue& value) {
 }
 
 }  // namespace
-
-Patch PatchOfFiles(const OpenedFile& a, const OpenedFile& b, const std::optional<RestDiff>& rest) {
-  Patch patch{a.path, b.path, {}, std::nullopt};
-  for (const RecordDiff& diff : DifferingRecords(a.items.Records, b.items.Records)) {
-    const WeaponRecord& before = a.items.Records[At(diff.index)];
-    const WeaponRecord& after = b.items.Records[At(diff.index)];
-    RecordPatch record{diff.index, NameText(before), std::nullopt, {}, {}};
-    if (diff.nameDiffers) record.newName = NameText(after);
-    for (const Field field : diff.fields) {
-      record.values.push_back({field, StoredValue(before, field), StoredValue(after, field)});
-    }
-    for (const StaleBytes& stale : diff.stale) {
-      record.untouched.push_back(StaleText(stale.field, stale.positions));
-    }
-    for (const int word : diff.words) {
-      record.untouched.push_back(WordText(word, WordAt(before, word), WordAt(after, word)));
-    }
-    patch.records.push_back(std::move(record));
-  }
-  if (rest) patch.rest = RestText(rest->firstDifference, rest->sizeA, rest->sizeB);
-  return patch;
-}
 
 PatchMerge::PatchMerge(const ItemFile& file, std::string fileName, Prefer prefer)
     : file_(file), fileName_(std::move(fileName)), prefer_(prefer), merged_(file.Records) {
@@ -69,8 +45,7 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
   const std::string from = Printable(patch.b);
   const std::string base = Printable(patch.a);
 
-  const std::string name = NameText(ours);
-  if (name != record.name && name != record.newName.value_or(record.name)) {
+  if (!IsPatchedWeapon(ours, record)) {
     const std::string what = heading + " is " + Quoted(record.name) + " in " + base;
     if (prefer_ == Prefer::Ours) {
       notes_.push_back("kept: " + what + ", another weapon: " + from +
@@ -83,9 +58,10 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
     WeaponRecord& merged = merged_[at];
     for (const ValueChange& change : record.values) {
       const Field field = change.field;
-      if (SameAsStored(merged, field, change.b)) continue;  // there already, or agreed
+      const Meeting meeting = Meet(merged, change);
+      if (meeting == Meeting::Done) continue;  // there already, or agreed
       std::string& origin = origin_[at][Slot(field)];
-      if (!SameAsStored(merged, field, change.a)) {
+      if (meeting == Meeting::Conflicts) {
         const std::string line = heading + ' ' + std::string(InfoOf(field).name) + ": ";
         const std::string held = ValueText(field, StoredValue(merged, field));
         const std::string given = ValueText(field, change.b);
@@ -109,12 +85,7 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
       origin = patch.b;
     }
   }
-  std::vector<std::string> untouched = record.untouched;
-  // A name the file has already is no change left undone.
-  if (record.newName && name != *record.newName) {
-    untouched.insert(untouched.begin(), NameChangeText(record.name, *record.newName));
-  }
-  for (const std::string& text : untouched) {
+  for (const std::string& text : LeftAlone(ours, record)) {
     notes_.push_back("not written (" + from + "): " + heading + ' ' + text);
     partial_ = true;
   }

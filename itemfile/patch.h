@@ -1,0 +1,75 @@
+#pragma once
+
+// A patch: the weapon values one item file changes from another, as the
+// tool's diff --format json prints them, and the rule by which a patch
+// meets a file: where the file holds a value's `a` it gets `b`, where it
+// holds `b` already nothing is to do, and where it holds neither the value
+// conflicts. The tool's patch and merge and the window's Merge Mod and
+// Apply Patch all bring values in by this rule.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filecompare.h"
+#include "layout.h"
+#include "result.h"
+#include "valuetext.h"
+#include "weaponrecord.h"
+
+namespace tarvoss {
+
+// The form of diff's JSON that a patch is read in; a later form gets another.
+inline constexpr int PatchVersion = 1;
+
+struct ValueChange {
+  Field field;
+  FieldValue a;
+  FieldValue b;
+};
+
+// What a patch changes in one record, by the record's index.
+struct RecordPatch {
+  int index = 0;
+  std::string name;                    // side a's, UTF-8
+  std::optional<std::string> newName;  // side b's, when the patch renames the record
+  std::vector<ValueChange> values;
+  // What else differs outside the ten values (stale bytes, words), as diff says it.
+  std::vector<std::string> untouched;
+};
+
+struct Patch {
+  std::string a;  // the files the sides were, as they were named to diff
+  std::string b;
+  std::vector<RecordPatch> records;  // ascending indices, each once
+  std::optional<std::string> rest;   // how the bytes after the weapons differ, as diff says it
+};
+
+// What diff of the two files prints, as a patch.
+Patch PatchOfFiles(const OpenedFile& a, const OpenedFile& b, const std::optional<RestDiff>& rest);
+
+// A patch from the JSON text diff --format json prints (UTF-8). A text that
+// is no such patch is refused with the line where it stops being one,
+// `name` before it: "NAME, line N: why".
+Result<Patch, std::string> ReadPatch(std::string_view text, const std::string& name);
+
+// How a value of a patch meets the value a record holds.
+enum class Meeting {
+  Done,      // the record holds `b` already (or an earlier mod brought it)
+  Takes,     // the record holds `a`: it is to get `b`
+  Conflicts  // the record holds neither
+};
+Meeting Meet(const WeaponRecord& held, const ValueChange& change);
+
+// Whether `held` is the weapon the patch changes: its name is the patch's,
+// before or after the patch renames it. Another weapon at that index is a
+// conflict as a whole, and none of the patch's values are taken into it.
+bool IsPatchedWeapon(const WeaponRecord& held, const RecordPatch& record);
+
+// What the patch changes in the record outside the ten values, which is
+// never written: a rename the record does not have yet, then stale bytes and
+// words, each as diff says it.
+std::vector<std::string> LeftAlone(const WeaponRecord& held, const RecordPatch& record);
+
+}  // namespace tarvoss
