@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStringConverter>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -28,10 +30,12 @@
 #include "errordisplay.h"
 #include "fieldedit.h"
 #include "fieldtexts.h"
+#include "filecompare.h"
 #include "filepath.h"
 #include "loader.h"
 #include "messages.h"
 #include "osfile.h"
+#include "patch.h"
 #include "paths.h"
 #include "recorddiff.h"
 #include "recordsave.h"
@@ -194,6 +198,8 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->RedoMenu, &QAction::triggered, this, &TMainForm::RedoMenuClick);
   ConnectHandler(ui_->AdjustMenu, &QAction::triggered, this, &TMainForm::AdjustMenuClick);
   ConnectHandler(ui_->CompareMenu, &QAction::triggered, this, &TMainForm::CompareMenuClick);
+  ConnectHandler(ui_->MergeMenu, &QAction::triggered, this, &TMainForm::MergeMenuClick);
+  ConnectHandler(ui_->PatchMenu, &QAction::triggered, this, &TMainForm::PatchMenuClick);
   ConnectHandler(ui_->ShowBaselineMenu, &QAction::toggled, this, &TMainForm::ShowBaselineMenuClick);
   ConnectHandler(ui_->RevertMenu, &QAction::triggered, this, &TMainForm::RevertMenuClick);
   ConnectHandler(ui_->DiscardMenu, &QAction::triggered, this, &TMainForm::DiscardMenuClick);
@@ -373,7 +379,7 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
     return;
   }
   CommitEdits();
-  const bool asked = document_->HasPending();
+  const bool asked = !document_->UnsavedWeapons().empty();
   if (!MaybeSave()) return;
   // A save just made may have written the very file being opened.
   if (asked) {
@@ -423,7 +429,7 @@ const QString& TMainForm::GetBackupFileName() const { return document_->GetBacku
 
 void TMainForm::EnableEditing() {
   for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu,
-                          ui_->DiscardMenu, ui_->CompareMenu}) {
+                          ui_->DiscardMenu, ui_->CompareMenu, ui_->MergeMenu, ui_->PatchMenu}) {
     action->setEnabled(true);
   }
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
@@ -545,11 +551,11 @@ bool TMainForm::HasPendingEdits() const {
   if (shown_ < 0 || shown_ >= document_->WeaponCount()) return false;
   // The weapon shown by what its controls show, committed or not; the
   // others by their pending values.
-  const std::vector<int> pending = document_->PendingWeapons();
+  const std::vector<int> pending = document_->UnsavedWeapons();
   if (std::any_of(pending.begin(), pending.end(), [this](int w) { return w != shown_; })) {
     return true;
   }
-  return RecordChanged(shown_);
+  return RecordChanged(shown_) || document_->HasConflicts(shown_);
 }
 
 void TMainForm::ShowWhetherChanged() {
@@ -560,13 +566,16 @@ void TMainForm::ShowWhetherChanged() {
 void TMainForm::MarkWeapon(int weapon) {
   if (weapon < 0 || weapon >= ui_->WeaponNameBox->count()) return;
   const QString name = document_->WeaponName(weapon);
-  ui_->WeaponNameBox->setItemText(
-      weapon, document_->HasPending(weapon) ? QStringLiteral("* ") + name : name);
+  ui_->WeaponNameBox->setItemText(weapon,
+                                  document_->HasPending(weapon) || document_->HasConflicts(weapon)
+                                      ? QStringLiteral("* ") + name
+                                      : name);
 }
 
 bool TMainForm::MaybeSave() {
   CommitEdits();
-  const std::vector<int> pending = document_->PendingWeapons();
+  // Conflicts not yet decided are work too: Save refuses them.
+  const std::vector<int> pending = document_->UnsavedWeapons();
   if (pending.empty()) return true;
   const QString what = pending.size() == 1 ? WeaponCalled(pending.front())
                                            : QStringLiteral("%1 weapons").arg(pending.size());
@@ -602,7 +611,7 @@ void TMainForm::SaveButtonClick() {
   }
   CommitEdits();
   // The weapon shown, and nothing else.
-  if (!document_->HasPending(shown_)) {
+  if (!document_->HasPending(shown_) && !document_->HasConflicts(shown_)) {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
     return;
   }
@@ -612,7 +621,7 @@ void TMainForm::SaveButtonClick() {
 void TMainForm::SaveAllMenuClick() {
   if (!document_->IsOpen()) return;
   CommitEdits();
-  const std::vector<int> pending = document_->PendingWeapons();
+  const std::vector<int> pending = document_->UnsavedWeapons();
   if (pending.empty()) {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
     return;
@@ -680,6 +689,174 @@ void TMainForm::CompareMenuClick() {
   document_->CompareWith(PathOfText(CompareDialog.selectedFiles().value(0)));
   // The table shows the comparison.
   AllWeaponsMenuClick();
+}
+
+std::optional<std::filesystem::path> TMainForm::ChooseFile(const QString& name,
+                                                           const QString& title,
+                                                           const QStringList& filters) {
+  // Built for this one choice, as the Open dialog is, in the open file's folder.
+  QFileDialog dialog(this, title);
+  dialog.setObjectName(name);
+  dialog.setNameFilters(filters);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(TextOfPath(document_->GetDefPath().parent_path()));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return PathOfText(dialog.selectedFiles().value(0));
+}
+
+void TMainForm::MergeMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  const QStringList filters{QStringLiteral("*.def *.bak"), QStringLiteral("*")};
+  const auto base =
+      ChooseFile(QStringLiteral("MergeBaseDialog"),
+                 QStringLiteral("Merge Mod: the Original File the Mod Was Made From"), filters);
+  if (!base) return;
+  const auto mod =
+      ChooseFile(QStringLiteral("MergeModDialog"), QStringLiteral("Merge Mod: the Mod"), filters);
+  if (!mod) return;
+  // Both read whole, and compared after the weapons too, as the tool's
+  // merge does.
+  const auto original = tarvoss::OpenForDiff(tarvoss::ArgumentOfPath(*base));
+  if (!original) {
+    ShowPlainMessage(FromUtf8(original.error()));
+    return;
+  }
+  const auto modded = tarvoss::OpenForDiff(tarvoss::ArgumentOfPath(*mod));
+  if (!modded) {
+    ShowPlainMessage(FromUtf8(modded.error()));
+    return;
+  }
+  const auto rest = tarvoss::CompareRest(original.value(), modded.value());
+  if (!rest) {
+    ShowPlainMessage(FromUtf8(rest.error()));
+    return;
+  }
+  const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(*mod).toStdString()));
+  BringIn(tarvoss::PatchOfFiles(original.value(), modded.value(), rest.value()), name,
+          QStringLiteral("Merge %1").arg(name));
+}
+
+void TMainForm::PatchMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  const auto path = ChooseFile(QStringLiteral("PatchDialog"), QStringLiteral("Apply Patch"),
+                               {QStringLiteral("*.json"), QStringLiteral("*")});
+  if (!path) return;
+  const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(*path).toStdString()));
+  // Read as the item files are: a pipe or device put at the path is never waited on.
+  const auto file = tarvoss::os::File::OpenExisting(*path, tarvoss::os::Access::Read);
+  // Far more than a patch of 35 records takes.
+  constexpr std::size_t LargestPatch = std::size_t{1} << 20;
+  QByteArray bytes(static_cast<qsizetype>(LargestPatch + 1), '\0');
+  const auto got = file ? file->ReadAt(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()),
+                                                    static_cast<std::size_t>(bytes.size())))
+                        : std::nullopt;
+  if (!got) {
+    ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(tarvoss::LoadError::CannotOpen)) +
+                     TextOfPath(*path));
+    return;
+  }
+  if (*got > LargestPatch) {
+    ShowOkMessage(
+        OkMessage::Error,
+        QStringLiteral("%1: larger than 1 MiB, which no patch of 35 records is").arg(name));
+    return;
+  }
+  bytes.truncate(static_cast<qsizetype>(*got));
+  // UTF-8, or UTF-16 with its byte order mark, as Windows PowerShell's ">"
+  // saves the tool's output; the mark itself is no part of the text.
+  QByteArray utf8 = bytes;
+  if (const auto encoding = QStringConverter::encodingForData(bytes)) {
+    QStringDecoder decode(*encoding);
+    const QString text = decode(bytes);
+    if (decode.hasError()) {
+      ShowOkMessage(OkMessage::Error, QStringLiteral("%1: not a patch: its text is not valid %2")
+                                          .arg(name, QString::fromLatin1(decode.name())));
+      return;
+    }
+    utf8 = text.toUtf8();
+  }
+  auto patch =
+      tarvoss::ReadPatch(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                         name.toStdString());
+  if (!patch) {
+    ShowOkMessage(OkMessage::Error, FromUtf8(patch.error()));
+    return;
+  }
+  BringIn(patch.value(), name, QStringLiteral("Apply Patch %1").arg(name));
+}
+
+namespace {
+
+// "1 value", "3 values".
+QString Count(std::size_t n, const QString& one, const QString& many) {
+  return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
+}
+
+// A list under its heading, ten lines at most.
+QString Listed(const QString& heading, const std::vector<QString>& lines) {
+  constexpr std::size_t Shown = 10;
+  QStringList text{heading};
+  for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text << lines[i];
+  if (lines.size() > Shown) text << QStringLiteral("and %1 more").arg(lines.size() - Shown);
+  return text.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void TMainForm::BringIn(const tarvoss::Patch& patch, const QString& from, const QString& step) {
+  auto merged = document_->Merge(patch, from, step);
+  if (!merged) {
+    ShowPlainMessage(merged.error());
+    return;
+  }
+  const WeaponDocument::Merged& m = merged.value();
+  QStringList parts;
+  if (m.taken > 0) {
+    parts << QStringLiteral(
+                 "From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons "
+                 "writes them.")
+                 .arg(from,
+                      Count(static_cast<std::size_t>(m.taken), QStringLiteral("value"),
+                            QStringLiteral("values")),
+                      Count(m.weapons.size(), QStringLiteral("weapon"), QStringLiteral("weapons")));
+  }
+  if (m.conflicts > 0) {
+    parts << QStringLiteral(
+                 "%1 with the values shown, marked red: take or keep each with the menu of its "
+                 "cell. Nothing of their weapons is saved before.")
+                 .arg(m.conflicts == 1
+                          ? QStringLiteral("1 value of %1 conflicts").arg(from)
+                          : QStringLiteral("%1 values of %2 conflict").arg(m.conflicts).arg(from));
+  }
+  if (m.taken + m.conflicts == 0) {
+    if (m.already > 0) {
+      parts << QStringLiteral("Nothing to take from %1: the values it changes are there already.")
+                   .arg(from);
+    } else if (!m.otherWeapons.empty()) {
+      parts << QStringLiteral("Nothing taken from %1.").arg(from);
+    } else {
+      parts << QStringLiteral("Nothing to take from %1: it changes no weapon value.").arg(from);
+    }
+  }
+  if (!m.otherWeapons.empty()) {
+    parts << Listed(QStringLiteral("Not taken, another weapon here:"), m.otherWeapons);
+  }
+  if (!m.leftAlone.empty()) {
+    parts << Listed(QStringLiteral("Not written, outside the weapon values:"), m.leftAlone);
+  }
+  if (m.taken + m.conflicts > 0) {
+    // The table shows what came in, the first conflict current.
+    AllWeaponsMenuClick();
+    const auto conflicts = document_->ConflictCells();
+    if (WeaponTableForm && !conflicts.empty()) {
+      WeaponTableForm->ShowCell(conflicts.front().first, conflicts.front().second);
+    }
+  }
+  ShowPlainMessage(parts.join(QStringLiteral("\n\n")));
 }
 
 void TMainForm::ShowBaselineMenuClick(bool shown) {
@@ -831,6 +1008,13 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
       if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
         const WeaponDocument::Refusal where = *refusal;
         busy_ = false;
+        // A conflict is decided in the table, its cell current.
+        if (where.conflict) {
+          AllWeaponsMenuClick();
+          if (WeaponTableForm) WeaponTableForm->ShowCell(where.weapon, where.field);
+          ShowPlainMessage(where.message);
+          return false;
+        }
         // The weapon and the field refused, shown, where the person mends it.
         if (where.weapon != shown_) ShowWeapon(where.weapon);
         if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);

@@ -78,6 +78,12 @@ class TMainForm : public QMainWindow {
   void RedoMenuClick();
   void AdjustMenuClick();
   void CompareMenuClick();
+  // File, Merge Mod: the original file and the mod chosen, what the mod
+  // changes in the weapon values comes in as pending values and conflicts.
+  void MergeMenuClick();
+  // File, Apply Patch: the same from a patch, the JSON the tool's diff
+  // prints.
+  void PatchMenuClick();
   void ShowBaselineMenuClick(bool shown);
   void RevertMenuClick();
   void DiscardMenuClick();
@@ -161,6 +167,13 @@ class TMainForm : public QMainWindow {
   // The text a control stands for, as the document keeps a value: a type
   // list's row as its code, other text as it is.
   QString ControlText(tarvoss::Field field) const;
+  // Brings a patch into the document, then shows the table and says what
+  // came in, what conflicts and what was not taken.
+  void BringIn(const tarvoss::Patch& patch, const QString& from, const QString& step);
+  // An item file chosen in a dialog of `name`, captioned `title`, for
+  // merging; nothing when cancelled.
+  std::optional<std::filesystem::path> ChooseFile(const QString& name, const QString& title,
+                                                  const QStringList& filters);
   // The code page in force checked in View, Text Encoding.
   void CheckCodePageInForce();
 

@@ -8,6 +8,8 @@
 #include "fieldtexts.h"
 #include "filepath.h"
 #include "paths.h"
+#include "report.h"
+#include "textsafety.h"
 #include "utf8text.h"
 
 using tarvoss::Field;
@@ -25,29 +27,30 @@ QString FieldName(Field field) { return FromUtf8(tarvoss::InfoOf(field).name); }
 
 }  // namespace
 
-// One step of the history: values shown before and after, each cell's.
-// Both are whole texts, not differences, so a step stays right whatever
-// the file came to hold in between (a save, another program's change).
+// What one step changes in a cell: its whole state before and after.
+// Whole states, not differences, so a step stays right whatever the file
+// came to hold in between (a save, another program's change).
+struct WeaponDocument::CellChange {
+  int weapon;
+  Field field;
+  CellState before;
+  CellState after;
+};
+
+// One step of the history.
 class WeaponDocument::ValueCommand : public QUndoCommand {
  public:
-  struct Cell {
-    int weapon;
-    Field field;
-    QString before;
-    QString after;
-  };
-
-  ValueCommand(WeaponDocument& document, std::vector<Cell> cells, const QString& name)
+  ValueCommand(WeaponDocument& document, std::vector<CellChange> cells, const QString& name)
       : QUndoCommand(name), document_(document), cells_(std::move(cells)) {}
 
-  void redo() override { Set(&Cell::after); }
-  void undo() override { Set(&Cell::before); }
+  void redo() override { Set(&CellChange::after); }
+  void undo() override { Set(&CellChange::before); }
 
  private:
-  void Set(QString Cell::*text) {
+  void Set(CellState CellChange::*state) {
     std::set<int> weapons;
-    for (const Cell& cell : cells_) {
-      document_.SetValue(cell.weapon, cell.field, cell.*text);
+    for (const CellChange& cell : cells_) {
+      document_.SetState(cell.weapon, cell.field, cell.*state);
       weapons.insert(cell.weapon);
     }
     for (int weapon : weapons) emit document_.WeaponChanged(weapon);
@@ -55,7 +58,7 @@ class WeaponDocument::ValueCommand : public QUndoCommand {
   }
 
   WeaponDocument& document_;
-  std::vector<Cell> cells_;
+  std::vector<CellChange> cells_;
 };
 
 WeaponDocument::WeaponDocument(QObject* parent) : QObject(parent) {}
@@ -72,6 +75,8 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& p
   defFileName_ = TextOfPath(defPath_);
   backupFileName_ = TextOfPath(backupPath_);
   pending_.assign(records_.size(), {});
+  origin_.assign(records_.size(), {});
+  conflicts_.assign(records_.size(), {});
   shown_ = records_;
   comparedWith_.reset();
   ReadBaseline();
@@ -82,6 +87,8 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& p
 void WeaponDocument::ReadTextsAgain() {
   undo_.clear();
   pending_.assign(records_.size(), {});
+  origin_.assign(records_.size(), {});
+  conflicts_.assign(records_.size(), {});
   shown_ = records_;
   emit Reset();
   emit PendingChanged();
@@ -123,6 +130,38 @@ std::vector<int> WeaponDocument::PendingWeapons() const {
   return weapons;
 }
 
+QString WeaponDocument::OriginOf(int weapon, Field field) const {
+  return origin_.at(At(weapon))[At(field)];
+}
+
+const std::optional<WeaponDocument::Conflict>& WeaponDocument::ConflictAt(int weapon,
+                                                                          Field field) const {
+  return conflicts_.at(At(weapon))[At(field)];
+}
+
+bool WeaponDocument::HasConflicts(int weapon) const {
+  const auto& fields = conflicts_.at(At(weapon));
+  return std::any_of(fields.begin(), fields.end(), [](const auto& c) { return c.has_value(); });
+}
+
+std::vector<std::pair<int, Field>> WeaponDocument::ConflictCells() const {
+  std::vector<std::pair<int, Field>> cells;
+  for (int weapon = 0; weapon < WeaponCount(); ++weapon) {
+    for (Field field : tarvoss::SaveOrder) {
+      if (ConflictAt(weapon, field)) cells.emplace_back(weapon, field);
+    }
+  }
+  return cells;
+}
+
+std::vector<int> WeaponDocument::UnsavedWeapons() const {
+  std::vector<int> weapons;
+  for (int weapon = 0; weapon < WeaponCount(); ++weapon) {
+    if (HasPending(weapon) || HasConflicts(weapon)) weapons.push_back(weapon);
+  }
+  return weapons;
+}
+
 bool WeaponDocument::ShowsValue(int weapon, Field field, const QString& text) const {
   const QString shown = ValueText(weapon, field);
   if (shown == text) return true;
@@ -133,14 +172,26 @@ bool WeaponDocument::ShowsValue(int weapon, Field field, const QString& text) co
   return tarvoss::TextStandsForStored(showing, field, text.toStdString());
 }
 
-void WeaponDocument::SetValue(int weapon, Field field, const QString& text) {
+WeaponDocument::CellState WeaponDocument::StateOf(int weapon, Field field) const {
+  return {ValueText(weapon, field), OriginOf(weapon, field), ConflictAt(weapon, field)};
+}
+
+void WeaponDocument::SetState(int weapon, Field field, const CellState& state) {
   auto& pending = pending_.at(At(weapon))[At(field)];
-  if (tarvoss::TextStandsForStored(records_[At(weapon)], field, text.toStdString())) {
+  QString& origin = origin_[At(weapon)][At(field)];
+  if (tarvoss::TextStandsForStored(records_[At(weapon)], field, state.text.toStdString())) {
     pending.reset();
+    origin.clear();
   } else {
-    pending = text;
+    pending = state.text;
+    origin = state.origin;
   }
+  conflicts_[At(weapon)][At(field)] = state.conflict;
   UpdateShown(weapon);
+}
+
+void WeaponDocument::Push(std::vector<CellChange> cells, const QString& name) {
+  undo_.push(new ValueCommand(*this, std::move(cells), name));
 }
 
 void WeaponDocument::UpdateShown(int weapon) {
@@ -157,7 +208,7 @@ void WeaponDocument::UpdateShown(int weapon) {
 
 void WeaponDocument::DropHeldValues(int weapon) {
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (IsPending(weapon, info.field)) SetValue(weapon, info.field, ValueText(weapon, info.field));
+    if (IsPending(weapon, info.field)) SetState(weapon, info.field, StateOf(weapon, info.field));
   }
 }
 
@@ -173,7 +224,7 @@ QString WeaponDocument::NameOf(const std::vector<Edit>& edits) const {
 }
 
 bool WeaponDocument::Apply(const std::vector<Edit>& edits, const QString& name) {
-  std::vector<ValueCommand::Cell> cells;
+  std::vector<CellChange> cells;
   std::vector<Edit> made;
   for (const Edit& edit : edits) {
     if (edit.weapon < 0 || edit.weapon >= WeaponCount()) continue;
@@ -181,14 +232,15 @@ bool WeaponDocument::Apply(const std::vector<Edit>& edits, const QString& name) 
     if (before == edit.text) continue;
     // The value shown, typed another way, changes nothing.
     if (ShowsValue(edit.weapon, edit.field, edit.text)) continue;
-    cells.push_back({edit.weapon, edit.field, before, edit.text});
+    // A value typed is the person's own: from no mod, and it decides a
+    // conflict of its cell.
+    cells.push_back(
+        {edit.weapon, edit.field, StateOf(edit.weapon, edit.field), {edit.text, {}, {}}});
     made.push_back(edit);
   }
   if (cells.empty()) return false;
   const QString what = NameOf(made);
-  undo_.push(
-      new ValueCommand(*this, std::move(cells),
-                       name.isEmpty() ? what : QString(name).replace(QStringLiteral("%1"), what)));
+  Push(std::move(cells), name.isEmpty() ? what : QString(name).replace(QStringLiteral("%1"), what));
   return true;
 }
 
@@ -224,26 +276,129 @@ std::optional<QString> WeaponDocument::Adjust(const std::vector<std::pair<int, F
 }
 
 bool WeaponDocument::Discard(const std::vector<int>& weapons) {
-  std::vector<Edit> edits;
+  std::vector<CellChange> cells;
+  std::set<int> changed;
   for (int weapon : weapons) {
     if (weapon < 0 || weapon >= WeaponCount()) continue;
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-      if (IsPending(weapon, info.field)) {
-        edits.push_back({weapon, info.field, RecordText(records_[At(weapon)], info.field)});
-      }
+      // Conflicts go too: what the mod would change is not taken.
+      if (!IsPending(weapon, info.field) && !ConflictAt(weapon, info.field)) continue;
+      cells.push_back({weapon,
+                       info.field,
+                       StateOf(weapon, info.field),
+                       {RecordText(records_[At(weapon)], info.field), {}, {}}});
+      changed.insert(weapon);
     }
   }
-  if (edits.empty()) return false;
-  std::set<int> changed;
-  for (const Edit& edit : edits) changed.insert(edit.weapon);
+  if (cells.empty()) return false;
   const QString what = changed.size() == 1 ? WeaponName(*changed.begin())
                                            : QStringLiteral("%1 weapons").arg(changed.size());
-  return Apply(edits, QStringLiteral("Discard Changes to %1").arg(what));
+  Push(std::move(cells), QStringLiteral("Discard Changes to %1").arg(what));
+  return true;
+}
+
+tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tarvoss::Patch& patch,
+                                                                       const QString& from,
+                                                                       const QString& step) {
+  Merged merged;
+  std::vector<CellChange> cells;
+  std::set<int> weapons;
+  const QString base = FromUtf8(tarvoss::FileNamePart(patch.a));
+  for (const tarvoss::RecordPatch& record : patch.records) {
+    const int weapon = record.index;
+    if (weapon < 0 || weapon >= WeaponCount()) continue;
+    const tarvoss::WeaponRecord& file = records_[At(weapon)];
+    const QString heading = FromUtf8(tarvoss::RecordHeading(weapon, file));
+    if (!tarvoss::IsPatchedWeapon(file, record)) {
+      merged.otherWeapons.push_back(
+          QStringLiteral("%1 is %2 in %3")
+              .arg(heading, FromUtf8(tarvoss::Quoted(record.name)), base));
+      continue;
+    }
+    for (const tarvoss::ValueChange& change : record.values) {
+      const Field field = change.field;
+      if (ConflictAt(weapon, field)) {
+        return QStringLiteral(
+                   "%1 of %2 still conflicts with %3: take or keep it first (the menu of its "
+                   "cell in View, All Weapons), then bring in %4")
+            .arg(FieldName(field), WeaponName(weapon), ConflictAt(weapon, field)->from, from);
+      }
+      // The values as a save would write them; a pending text that does not
+      // convert is the person's, never replaced, so it conflicts.
+      tarvoss::Meeting meeting = tarvoss::Meet(ShownRecord(weapon), change);
+      if (IsPending(weapon, field) &&
+          !tarvoss::ConvertValueText(field, ValueText(weapon, field).toStdString())) {
+        meeting = tarvoss::Meeting::Conflicts;
+      }
+      const auto textOf = [&](const tarvoss::FieldValue& value) {
+        tarvoss::WeaponRecord scratch = file;
+        tarvoss::StoreField(scratch, field, value);
+        return RecordText(scratch, field);
+      };
+      const CellState now = StateOf(weapon, field);
+      switch (meeting) {
+        case tarvoss::Meeting::Done:
+          ++merged.already;
+          continue;
+        case tarvoss::Meeting::Takes:
+          cells.push_back({weapon, field, now, {textOf(change.b), from, {}}});
+          ++merged.taken;
+          weapons.insert(weapon);
+          break;
+        case tarvoss::Meeting::Conflicts:
+          cells.push_back(
+              {weapon,
+               field,
+               now,
+               {now.text, now.origin, Conflict{textOf(change.a), textOf(change.b), from}}});
+          ++merged.conflicts;
+          break;
+      }
+    }
+    for (const std::string& text : tarvoss::LeftAlone(file, record)) {
+      merged.leftAlone.push_back(heading + QLatin1Char(' ') + FromUtf8(text));
+    }
+  }
+  if (patch.rest) merged.leftAlone.push_back(FromUtf8(*patch.rest));
+  merged.weapons.assign(weapons.begin(), weapons.end());
+  if (!cells.empty()) Push(std::move(cells), step);
+  return merged;
+}
+
+bool WeaponDocument::Decide(const std::vector<std::pair<int, Field>>& cells, bool take) {
+  std::vector<CellChange> changes;
+  std::vector<Edit> decided;
+  for (const auto& [weapon, field] : cells) {
+    if (weapon < 0 || weapon >= WeaponCount() || !ConflictAt(weapon, field)) continue;
+    const CellState now = StateOf(weapon, field);
+    const Conflict& conflict = *now.conflict;
+    CellState after =
+        take ? CellState{conflict.theirs, conflict.from, {}} : CellState{now.text, now.origin, {}};
+    decided.push_back({weapon, field, after.text});
+    changes.push_back({weapon, field, now, std::move(after)});
+  }
+  if (changes.empty()) return false;
+  Push(std::move(changes),
+       (take ? QStringLiteral("Take %1") : QStringLiteral("Keep %1")).arg(NameOf(decided)));
+  return true;
 }
 
 tarvoss::Result<std::vector<std::vector<tarvoss::FieldChange>>, WeaponDocument::Refusal>
 WeaponDocument::ChangesOf(const std::vector<int>& weapons) const {
   std::vector<std::vector<tarvoss::FieldChange>> changes;
+  // Nothing of a weapon is written while a mod's value waits for a decision.
+  for (int weapon : weapons) {
+    for (Field field : tarvoss::SaveOrder) {
+      if (const auto& conflict = ConflictAt(weapon, field)) {
+        return Refusal{weapon, field,
+                       QStringLiteral("Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 "
+                                      "here): take or keep it with the menu of its cell")
+                           .arg(FieldName(field), WeaponName(weapon), conflict->from,
+                                conflict->theirs, ValueText(weapon, field)),
+                       false, true};
+      }
+    }
+  }
   for (int weapon : weapons) {
     std::vector<tarvoss::FieldChange>& record = changes.emplace_back();
     // A type field's text that is no choice of its list is refused before
@@ -290,7 +445,9 @@ tarvoss::Result<WeaponDocument::SavePlan, WeaponDocument::SaveProblem> WeaponDoc
     const std::vector<int>& weapons) {
   std::vector<int> saved;
   for (int weapon : weapons) {
-    if (weapon >= 0 && weapon < WeaponCount() && HasPending(weapon)) saved.push_back(weapon);
+    if (weapon >= 0 && weapon < WeaponCount() && (HasPending(weapon) || HasConflicts(weapon))) {
+      saved.push_back(weapon);
+    }
   }
   std::sort(saved.begin(), saved.end());
   saved.erase(std::unique(saved.begin(), saved.end()), saved.end());
@@ -325,7 +482,7 @@ std::optional<tarvoss::SaveFailure> WeaponDocument::FinishSave(SavePlan plan, bo
   // The records now hold what was written; the step put in the history
   // shows those values (taking the pending ones away), and its undo the
   // values from before.
-  std::vector<ValueCommand::Cell> cells;
+  std::vector<CellChange> cells;
   for (std::size_t i = 0; i < plan.weapons_.size(); ++i) {
     const int weapon = plan.weapons_[i];
     tarvoss::WeaponRecord& record = records_[At(weapon)];
@@ -334,15 +491,17 @@ std::optional<tarvoss::SaveFailure> WeaponDocument::FinishSave(SavePlan plan, bo
       tarvoss::StoreField(record, change.field, change.value);
     }
     for (const tarvoss::FieldChange& change : plan.changes_[i]) {
-      cells.push_back({weapon, change.field, RecordText(before, change.field),
-                       RecordText(record, change.field)});
+      cells.push_back({weapon,
+                       change.field,
+                       {RecordText(before, change.field), {}, {}},
+                       {RecordText(record, change.field), {}, {}}});
     }
   }
   if (cells.empty()) return std::nullopt;
   const QString name = plan.weapons_.size() == 1
                            ? QStringLiteral("Save of %1").arg(WeaponName(plan.weapons_.front()))
                            : QStringLiteral("Save of %1 weapons").arg(plan.weapons_.size());
-  undo_.push(new ValueCommand(*this, std::move(cells), name));
+  Push(std::move(cells), name);
   return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "layout.h"
 #include "loader.h"
 #include "osfile.h"
+#include "patch.h"
 #include "recordsave.h"
 #include "result.h"
 #include "weaponrecord.h"
@@ -28,6 +29,12 @@
 // own text. A pending text that stands for the record's value (see
 // tarvoss::TextStandsForStored) is no pending value at all, so a weapon is
 // pending exactly while a save would write something to it.
+//
+// A mod merged in (or a patch applied) brings its values in as pending
+// values, each marked with the mod it came from; a value where the mod and
+// the document disagree is a conflict, held beside the value shown until
+// the person takes the mod's or keeps the one shown. A weapon with a
+// conflict is not saved until it is decided.
 class WeaponDocument : public QObject {
   Q_OBJECT
 
@@ -73,6 +80,23 @@ class WeaponDocument : public QObject {
   bool HasPending() const;
   // The weapons with pending values, in file order.
   std::vector<int> PendingWeapons() const;
+  // The mod a pending value came from, by its file name; empty for a value
+  // typed (or none pending).
+  QString OriginOf(int weapon, tarvoss::Field field) const;
+
+  // A value a mod would change that the document holds otherwise.
+  struct Conflict {
+    QString original;  // the value in the file the mod was made from
+    QString theirs;    // the mod's value, as a pending text
+    QString from;      // the mod's file name
+  };
+  const std::optional<Conflict>& ConflictAt(int weapon, tarvoss::Field field) const;
+  bool HasConflicts(int weapon) const;
+  // The conflicts not yet decided, by weapon then field (in save order).
+  std::vector<std::pair<int, tarvoss::Field>> ConflictCells() const;
+  // The weapons a save would write or that still wait for a decision: what
+  // closing the file would lose.
+  std::vector<int> UnsavedWeapons() const;
 
   // A value as it is to show; `text` the record's own text takes the
   // pending value away.
@@ -96,6 +120,30 @@ class WeaponDocument : public QObject {
                                 tarvoss::AdjustKind kind, double amount);
   // Drops every pending value of these weapons; one step.
   bool Discard(const std::vector<int>& weapons);
+  // What bringing in a patch found: the values taken (pending now, marked
+  // with the mod), the conflicts marked, and what was not taken.
+  struct Merged {
+    int taken = 0;
+    int conflicts = 0;
+    int already = 0;           // values the document holds as the mod has them
+    std::vector<int> weapons;  // that got a value taken
+    // Records of another weapon than the mod's, each as "record N "NAME"
+    // is "OTHER" in FILE"; and what the mod changes outside the ten values,
+    // as the tool's diff says it. Neither is ever written.
+    std::vector<QString> otherWeapons;
+    std::vector<QString> leftAlone;
+  };
+  // Brings in the values `patch` changes, as the tool's patch does, by the
+  // values shown: where one shows the patch's `a`, its `b` becomes pending,
+  // marked as from `from`; where one shows neither, it is a conflict. One
+  // step, named `step`. Refused, with nothing changed, when the patch meets
+  // a conflict not yet decided (there is no room for a second).
+  tarvoss::Result<Merged, QString> Merge(const tarvoss::Patch& patch, const QString& from,
+                                         const QString& step);
+  // Decides the conflicts of these cells: the mod's values become pending
+  // (take), or the values shown stay (keep); one step.
+  bool Decide(const std::vector<std::pair<int, tarvoss::Field>>& cells, bool take);
+
   // What a step of these edits is called: "Damage of Heavy Revolver",
   // "3 values of Heavy Revolver", "5 values of 5 weapons".
   QString NameOf(const std::vector<Edit>& edits) const;
@@ -107,10 +155,12 @@ class WeaponDocument : public QObject {
     int weapon;
     tarvoss::Field field;
     QString message;
-    bool notInList;  // a type field's text that is no caption or code
+    bool notInList;         // a type field's text that is no caption or code
+    bool conflict = false;  // a conflict not yet decided
   };
   // The pending values of `weapons`, converted as a save writes them (in
-  // the save's order of fields), or the first that does not convert.
+  // the save's order of fields), or the first conflict not decided, or
+  // else the first value that does not convert.
   tarvoss::Result<std::vector<std::vector<tarvoss::FieldChange>>, Refusal> ChangesOf(
       const std::vector<int>& weapons) const;
 
@@ -134,7 +184,8 @@ class WeaponDocument : public QObject {
   };
   // Why a save could not begin: a value that does not convert, or the file.
   using SaveProblem = std::variant<Refusal, tarvoss::SaveFailure>;
-  // Begins a save of the weapons given that have pending values.
+  // Begins a save of the weapons given that have pending values (or
+  // conflicts, which refuse it).
   tarvoss::Result<SavePlan, SaveProblem> BeginSave(const std::vector<int>& weapons);
   // Makes the backup when asked, then writes every change, all or nothing,
   // and lets go of the file. After a success the records hold the values
@@ -184,8 +235,20 @@ class WeaponDocument : public QObject {
 
  private:
   class ValueCommand;
-  // Shows `text` as the value, pending unless it holds the record's value.
-  void SetValue(int weapon, tarvoss::Field field, const QString& text);
+  // All that one cell of the document holds: the value shown, which mod
+  // it came from while pending, and a conflict beside it.
+  struct CellState {
+    QString text;
+    QString origin;
+    std::optional<Conflict> conflict;
+  };
+  CellState StateOf(int weapon, tarvoss::Field field) const;
+  // Shows the state's text as the value, pending (with its origin) unless
+  // it holds the record's value.
+  void SetState(int weapon, tarvoss::Field field, const CellState& state);
+  struct CellChange;
+  // Makes these changes one step of the history, named `name`.
+  void Push(std::vector<CellChange> cells, const QString& name);
   // Drops pending values the records now hold.
   void DropHeldValues(int weapon);
   void UpdateShown(int weapon);
@@ -199,6 +262,8 @@ class WeaponDocument : public QObject {
   QString backupFileName_;
   // By weapon, then by field: the texts shown instead of the record's.
   std::vector<std::array<std::optional<QString>, tarvoss::EditedFields.size()>> pending_;
+  std::vector<std::array<QString, tarvoss::EditedFields.size()>> origin_;
+  std::vector<std::array<std::optional<Conflict>, tarvoss::EditedFields.size()>> conflicts_;
   std::vector<tarvoss::WeaponRecord> shown_;  // by weapon: see ShownRecord
   Baseline baseline_;
   std::optional<std::filesystem::path> comparedWith_;

@@ -149,6 +149,16 @@ TWeaponTableForm::TWeaponTableForm(WeaponDocument& document,
   table->viewport()->installEventFilter(this);
   table->horizontalHeader()->viewport()->installEventFilter(this);
   sortMenu_->setObjectName(QStringLiteral("SortMenu"));
+  // A conflict's two choices, put first in the menu while it opens on one
+  // (hidden ones would still be read out, as blank items).
+  takeAction_ = new QAction(this);
+  takeAction_->setObjectName(QStringLiteral("TakeAction"));
+  keepAction_ = new QAction(this);
+  keepAction_->setObjectName(QStringLiteral("KeepAction"));
+  decisionsEnd_ = new QAction(this);
+  decisionsEnd_->setSeparator(true);
+  connect(takeAction_, &QAction::triggered, this, [this] { Decide(true); });
+  connect(keepAction_, &QAction::triggered, this, [this] { Decide(false); });
   QAction* up = sortMenu_->addAction(QStringLiteral("Sort &Ascending"));
   up->setObjectName(QStringLiteral("SortAscending"));
   QAction* down = sortMenu_->addAction(QStringLiteral("Sort &Descending"));
@@ -296,8 +306,46 @@ void TWeaponTableForm::ShowSortMenuAtCurrent() {
   ShowSortMenu(current.isValid() ? current.column() : 0, table->viewport()->mapToGlobal(below));
 }
 
+void TWeaponTableForm::OfferDecisions() {
+  std::vector<std::pair<int, tarvoss::Field>> conflicts;
+  for (const auto& cell : SelectedCells()) {
+    if (document_.ConflictAt(cell.first, cell.second)) conflicts.push_back(cell);
+  }
+  for (QAction* action : {takeAction_, keepAction_, decisionsEnd_}) sortMenu_->removeAction(action);
+  if (conflicts.empty()) return;
+  sortMenu_->insertActions(sortMenu_->actions().value(0),
+                           {takeAction_, keepAction_, decisionsEnd_});
+  if (conflicts.size() == 1) {
+    const auto& [weapon, field] = conflicts.front();
+    // The values as the cell shows them; an & of theirs is no access key.
+    const auto texts = model_->ConflictTextsOf(weapon, field);
+    const auto plain = [](QString text) {
+      return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    };
+    takeAction_->setText(
+        QStringLiteral("&Take %1 (%2)")
+            .arg(plain(texts->theirs), plain(document_.ConflictAt(weapon, field)->from)));
+    keepAction_->setText(QStringLiteral("&Keep %1").arg(plain(texts->held)));
+    return;
+  }
+  takeAction_->setText(QStringLiteral("&Take the Mods' %1 Values").arg(conflicts.size()));
+  keepAction_->setText(QStringLiteral("&Keep the %1 Values Shown").arg(conflicts.size()));
+}
+
+void TWeaponTableForm::Decide(bool take) { document_.Decide(SelectedCells(), take); }
+
+void TWeaponTableForm::ShowCell(int weapon, tarvoss::Field field) {
+  QTableView* table = ui_->WeaponTable;
+  const QModelIndex cell =
+      sorted_->mapFromSource(model_->index(weapon, WeaponTableModel::ColumnOf(field)));
+  if (!cell.isValid()) return;
+  table->setCurrentIndex(cell);
+  table->scrollTo(cell);
+}
+
 void TWeaponTableForm::ShowSortMenu(int column, const QPoint& at) {
   menuColumn_ = column;
+  OfferDecisions();
   // Not shown; a screen reader finds the menu named by it.
   sortMenu_->setAccessibleName(
       QStringLiteral("Sort by %1").arg(sorted_->headerData(column, Qt::Horizontal).toString()));

@@ -50,6 +50,8 @@ class TWeaponTableForm : public QWidget {
   // copies the rows as shown.
   void ShowBaseline(bool shown);
   void AddEditActions(const QList<QAction*>& menu, const QList<QAction*>& keys);
+  // Makes the cell of this weapon and field the current one, scrolled to.
+  void ShowCell(int weapon, tarvoss::Field field);
 
  signals:
   // A weapon double-clicked or taken with Enter, by record index.
@@ -70,6 +72,11 @@ class TWeaponTableForm : public QWidget {
   // The menu of the table (Menu key, Shift+F10, a right click on a cell or
   // a heading): sorts up or down by `column`; shown at `at` on the screen.
   void ShowSortMenu(int column, const QPoint& at);
+  // The menu's Take and Keep, for the conflicts among the selected cells:
+  // named by the values when there is one, not in the menu when there is
+  // none.
+  void OfferDecisions();
+  void Decide(bool take);
   // Where the menu opens from the keyboard: below the current cell.
   void ShowSortMenuAtCurrent();
   // The table's description for screen readers: the line under it and the
@@ -88,7 +95,10 @@ class TWeaponTableForm : public QWidget {
   WeaponTableModel* model_;
   QSortFilterProxyModel* sorted_;
   QMenu* sortMenu_;
-  int menuColumn_ = 0;  // the column the menu sorts by
+  QAction* takeAction_;
+  QAction* keepAction_;
+  QAction* decisionsEnd_;  // the separator after them
+  int menuColumn_ = 0;     // the column the menu sorts by
   bool placed_ = false;
   QByteArray lastGeometry_;
 };

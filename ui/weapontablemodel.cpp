@@ -43,8 +43,12 @@ QString ValueText(const tarvoss::WeaponRecord& record, Field field) {
 // A warm tint that lets the text show through in light and dark palettes
 // alike; the bold face marks the cell without it.
 const QColor DifferenceTint(255, 160, 0, 110);
-// A cool one for values not yet saved, which are in italics too.
+// A cool one for values not yet saved, which are in italics too; a green
+// one for those a mod brought in.
 const QColor PendingTint(0, 140, 255, 90);
+const QColor FromModTint(0, 170, 60, 90);
+// A red one for a mod's value not yet taken or kept.
+const QColor ConflictTint(230, 30, 30, 110);
 
 }  // namespace
 
@@ -85,6 +89,18 @@ void WeaponTableModel::ShowBaseline(bool shown) {
 bool WeaponTableModel::IsPending(int row, int column) const {
   const auto field = FieldOf(column);
   return field && document_.IsPending(row, *field);
+}
+
+const WeaponDocument::Conflict* WeaponTableModel::ConflictOf(int row, int column) const {
+  const auto field = FieldOf(column);
+  if (!field) return nullptr;
+  const auto& conflict = document_.ConflictAt(row, *field);
+  return conflict ? &*conflict : nullptr;
+}
+
+QString WeaponTableModel::OriginOf(int row, int column) const {
+  const auto field = FieldOf(column);
+  return field && document_.IsPending(row, *field) ? document_.OriginOf(row, *field) : QString();
 }
 
 void WeaponTableModel::Update(bool reset) {
@@ -151,10 +167,36 @@ QString WeaponTableModel::DisplayText(int row, int column) const {
     }
     return text;
   }
-  if (column == NameColumn && document_.HasPending(row)) {
+  if (column == NameColumn && (document_.HasPending(row) || document_.HasConflicts(row))) {
     return QStringLiteral("* ") + CellText(RecordOf(row), row, column);
   }
   return CellText(RecordOf(row), row, column);
+}
+
+std::optional<WeaponTableModel::ConflictTexts> WeaponTableModel::ConflictTextsOf(
+    int row, Field field) const {
+  const auto& conflict = document_.ConflictAt(row, field);
+  if (!conflict) return std::nullopt;
+  const int column = ColumnOf(field);
+  QString theirs = conflict->theirs;
+  if (IsCodeField(field)) {
+    if (const auto code = tarvoss::ConvertCodeText(field, theirs.toStdString())) {
+      tarvoss::WeaponRecord scratch = RecordOf(row);
+      tarvoss::StoreField(scratch, field, code.value());
+      theirs = CodeText(scratch, field);
+    }
+  }
+  return ConflictTexts{DisplayText(row, column), theirs};
+}
+
+QString WeaponTableModel::ShownText(int row, int column) const {
+  // Both values of a conflict, readable without a mouse: "31.5 or 35?".
+  if (const auto field = FieldOf(column)) {
+    if (const auto conflict = ConflictTextsOf(row, *field)) {
+      return QStringLiteral("%1 or %2?").arg(conflict->held, conflict->theirs);
+    }
+  }
+  return DisplayText(row, column);
 }
 
 QString WeaponTableModel::CellText(const tarvoss::WeaponRecord& record, int row, int column) const {
@@ -216,10 +258,10 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
       // not hover: "34.65 (31.5)".
       if (showBaseline_ && Differs(row, column) && column != NameColumn) {
         return QStringLiteral("%1 (%2)").arg(
-            DisplayText(row, column),
+            ShownText(row, column),
             CellText(document_.GetBaseline().records[static_cast<std::size_t>(row)], row, column));
       }
-      return DisplayText(row, column);
+      return ShownText(row, column);
     case Qt::EditRole:
       // What a cell's edit starts with: the value as it shows.
       if (const auto field = FieldOf(column); field && !document_.IsPending(row, *field)) {
@@ -237,6 +279,8 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
       return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     case Qt::BackgroundRole:
+      if (ConflictOf(row, column)) return QBrush(ConflictTint);
+      if (!OriginOf(row, column).isEmpty()) return QBrush(FromModTint);
       if (IsPending(row, column)) return QBrush(PendingTint);
       if (Differs(row, column)) return QBrush(DifferenceTint);
       return {};
@@ -249,11 +293,31 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::ToolTipRole:
+      if (const WeaponDocument::Conflict* conflict = ConflictOf(row, column)) {
+        return QStringLiteral(
+                   "Conflict: %1 has %2, the file it was made from %3; the menu of "
+                   "this cell takes or keeps it")
+            .arg(conflict->from, conflict->theirs, conflict->original);
+      }
+      if (const QString origin = OriginOf(row, column); !origin.isEmpty()) {
+        return QStringLiteral("From %1, not saved; the file has %2")
+            .arg(origin,
+                 CellText(document_.GetRecords()[static_cast<std::size_t>(row)], row, column));
+      }
       if (Differs(row, column)) return BackupText(row, column);
       return {};
     case Qt::AccessibleDescriptionRole:
       // What the tint and the bold face show, for a screen reader to say
       // after the value.
+      if (const WeaponDocument::Conflict* conflict = ConflictOf(row, column)) {
+        return QStringLiteral("conflict, %1 has %2, the file it was made from %3")
+            .arg(conflict->from, conflict->theirs, conflict->original);
+      }
+      if (const QString origin = OriginOf(row, column); !origin.isEmpty()) {
+        return QStringLiteral("not saved, from %1, file has %2")
+            .arg(origin,
+                 CellText(document_.GetRecords()[static_cast<std::size_t>(row)], row, column));
+      }
       if (IsPending(row, column)) {
         return QStringLiteral("not saved, file has %1")
             .arg(CellText(document_.GetRecords()[static_cast<std::size_t>(row)], row, column));
@@ -308,6 +372,10 @@ QString WeaponTableModel::MakeSummary() const {
             .arg(pendingValues == 1 ? QStringLiteral("value") : QStringLiteral("values"))
             .arg(pendingWeapons.size())
             .arg(pendingWeapons.size() == 1 ? QStringLiteral("weapon") : QStringLiteral("weapons"));
+  }
+  if (const std::size_t conflicts = document_.ConflictCells().size(); conflicts > 0) {
+    pending += conflicts == 1 ? QStringLiteral("; 1 conflict to take or keep")
+                              : QStringLiteral("; %1 conflicts to take or keep").arg(conflicts);
   }
   if (!baseline.problem.isEmpty()) return baseline.problem + pending;
   int values = 0;

@@ -7,9 +7,8 @@
 
 #include "layout.h"
 #include "recorddiff.h"
+#include "weapondocument.h"
 #include "weaponrecord.h"
-
-class WeaponDocument;
 
 // The document's weapons as a table for the All Weapons window: a row a
 // weapon (row = record index), the index and name, then one column a value
@@ -72,6 +71,14 @@ class WeaponTableModel : public QAbstractTableModel {
   // A value cell's text committed: one step of the document's history.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+  // A conflict's two values as its cell shows them: the one shown now and
+  // the mod's.
+  struct ConflictTexts {
+    QString held;
+    QString theirs;
+  };
+  std::optional<ConflictTexts> ConflictTextsOf(int row, tarvoss::Field field) const;
+
  private:
   struct Range {
     double low = 0;
@@ -79,6 +86,8 @@ class WeaponTableModel : public QAbstractTableModel {
   };
 
   QString DisplayText(int row, int column) const;
+  // What the cell shows: a conflict's two values, or the display text.
+  QString ShownText(int row, int column) const;
   // The text of a cell, of `record` in its place.
   QString CellText(const tarvoss::WeaponRecord& record, int row, int column) const;
   QVariant SortKey(int row, int column) const;
@@ -92,6 +101,9 @@ class WeaponTableModel : public QAbstractTableModel {
   void Update(bool reset);
   const tarvoss::WeaponRecord& RecordOf(int row) const;
   bool IsPending(int row, int column) const;
+  const WeaponDocument::Conflict* ConflictOf(int row, int column) const;
+  // The mod a pending value came from; empty for one typed.
+  QString OriginOf(int row, int column) const;
 
   WeaponDocument& document_;
   bool showBaseline_ = false;

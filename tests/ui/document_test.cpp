@@ -71,6 +71,12 @@ Bytes StoredBytes(const WeaponRecord& record, Field field, const QString& text) 
   return FieldBytes(whole, 0, field);
 }
 
+// A patch changing one value of record `index` (named `name`) from `a` to `b`.
+tarvoss::Patch DamagePatch(int index, const std::string& name, float a, float b) {
+  tarvoss::RecordPatch record{index, name, std::nullopt, {{Field::Damage, a, b}}, {}};
+  return {"original.def", "mod.def", {record}, std::nullopt};
+}
+
 }  // namespace
 
 class DocumentTest : public QObject {
@@ -111,6 +117,127 @@ class DocumentTest : public QObject {
     QVERIFY(document->Apply({{1, Field::TotalRounds, QStringLiteral("7.9")}}));
     QCOMPARE(SaveAll(*document), QStringLiteral("TotalRounds takes whole numbers: 7.9"));
     QCOMPARE(document->ValueText(1, Field::TotalRounds), QStringLiteral("7.9"));
+  }
+
+  // A mod's value meets the value shown (the pending one, else the file's):
+  // where it shows the original's, the mod's becomes pending, marked with
+  // the mod; where it shows the mod's, nothing is to do; otherwise it is a
+  // conflict, and the value shown stays, typed work included.
+  void MergeMeetsTheValuesShown() {
+    struct Case {
+      const char* name;
+      const char* typed;  // pending before the merge, or none
+      float a;
+      float b;
+      const char* shown;   // after the merge
+      const char* origin;  // of the pending value after it
+      bool conflict;
+    };
+    // The file holds 30 for Damage.
+    const Case cases[] = {
+        {"file holds the original's", nullptr, 30.0f, 35.0f, "35", "mod.def", false},
+        {"file holds the mod's already", nullptr, 25.0f, 30.0f, "30", "", false},
+        {"file holds neither", nullptr, 25.0f, 35.0f, "30", "", true},
+        {"typed the mod's value", "35.0", 30.0f, 35.0f, "35.0", "", false},
+        {"typed another value", "40", 30.0f, 35.0f, "40", "", true},
+        {"typed a text that is no number", "4O", 30.0f, 35.0f, "4O", "", true},
+        {"typed the original's value", "25", 25.0f, 35.0f, "35", "mod.def", false},
+    };
+    for (const Case& c : cases) {
+      tarvoss::testing::TempDir dir;
+      const auto path = dir / "items.def";
+      uitest::Weapon gun;
+      gun.name = "Gun";
+      gun.damage = 30.0f;
+      uitest::WriteItemFile(path, {{}, gun});
+      const Bytes before = ReadFile(path);
+      auto document = OpenDocument(path);
+      if (c.typed) QVERIFY(document->Apply({{1, Field::Damage, QString::fromLatin1(c.typed)}}));
+      const int steps = document->GetUndoStack().count();
+
+      const auto merged =
+          document->Merge(DamagePatch(1, "Gun", c.a, c.b), "mod.def", "Merge mod.def");
+      QVERIFY2(merged, c.name);
+      QCOMPARE(document->ValueText(1, Field::Damage), QString::fromLatin1(c.shown));
+      QCOMPARE(document->OriginOf(1, Field::Damage), QString::fromLatin1(c.origin));
+      QCOMPARE(document->ConflictAt(1, Field::Damage).has_value(), c.conflict);
+      QCOMPARE(merged.value().conflicts, c.conflict ? 1 : 0);
+      const bool takes = std::string_view(c.origin) == "mod.def";
+      QCOMPARE(merged.value().taken, takes ? 1 : 0);
+      // One step when anything came in, none otherwise; nothing written.
+      QCOMPARE(document->GetUndoStack().count(), steps + (takes || c.conflict ? 1 : 0));
+      QVERIFY2(ReadFile(path) == before, c.name);
+      if (takes || c.conflict) {
+        QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Merge mod.def"));
+        document->GetUndoStack().undo();
+        QCOMPARE(document->ValueText(1, Field::Damage),
+                 c.typed ? QString::fromLatin1(c.typed) : QStringLiteral("30"));
+        QVERIFY(!document->ConflictAt(1, Field::Damage));
+      }
+    }
+  }
+
+  // A conflict waits for the person: a save of its weapon is refused, Take
+  // makes the mod's value pending, Keep leaves the value shown, each a step
+  // of its own; a second mod meeting the undecided cell is refused whole.
+  void ConflictsAreDecidedOneByOne() {
+    tarvoss::testing::TempDir dir;
+    const auto path = dir / "items.def";
+    uitest::Weapon gun;
+    gun.name = "Gun";
+    gun.damage = 30.0f;
+    uitest::WriteItemFile(path, {gun, gun});
+    const Bytes before = ReadFile(path);
+    auto document = OpenDocument(path);
+    tarvoss::Patch patch = DamagePatch(0, "Gun", 25.0f, 35.0f);
+    patch.records.push_back(DamagePatch(1, "Gun", 25.0f, 36.0f).records.front());
+    QVERIFY(document->Merge(patch, "mod.def", "Merge mod.def"));
+    QCOMPARE(document->ConflictCells(),
+             (std::vector<std::pair<int, Field>>{{0, Field::Damage}, {1, Field::Damage}}));
+    QCOMPARE(document->UnsavedWeapons(), (std::vector<int>{0, 1}));
+    QVERIFY(!document->HasPending());
+
+    auto plan = document->BeginSave(document->UnsavedWeapons());
+    QVERIFY(!plan);
+    const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error());
+    QVERIFY(refusal && refusal->conflict);
+    QCOMPARE(refusal->message,
+             QStringLiteral("Not Saving. Damage of Gun conflicts with mod.def (35 there, 30 "
+                            "here): take or keep it with the menu of its cell"));
+
+    // Another mod on the same cell: refused, nothing changed.
+    const int steps = document->GetUndoStack().count();
+    const auto again = document->Merge(DamagePatch(0, "Gun", 25.0f, 40.0f), "other.def", "x");
+    QVERIFY(!again);
+    QCOMPARE(again.error(),
+             QStringLiteral("Damage of Gun still conflicts with mod.def: take or keep it first "
+                            "(the menu of its cell in View, All Weapons), then bring in "
+                            "other.def"));
+    QCOMPARE(document->GetUndoStack().count(), steps);
+
+    QVERIFY(document->Decide({{0, Field::Damage}}, true));
+    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Take Damage of Gun"));
+    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("35"));
+    QCOMPARE(document->OriginOf(0, Field::Damage), QStringLiteral("mod.def"));
+    QVERIFY(document->Decide({{1, Field::Damage}}, false));
+    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Keep Damage of Gun"));
+    QCOMPARE(document->ValueText(1, Field::Damage), QStringLiteral("30"));
+    QVERIFY(document->ConflictCells().empty());
+    QCOMPARE(document->UnsavedWeapons(), std::vector<int>{0});
+
+    // Undo brings the conflict back; redo decides it again.
+    document->GetUndoStack().undo();
+    QVERIFY(document->ConflictAt(1, Field::Damage));
+    document->GetUndoStack().redo();
+    QCOMPARE(SaveAll(*document), std::nullopt);
+    QVERIFY(FieldBytes(ReadFile(path), 0, Field::Damage) ==
+            StoredBytes(document->GetRecords()[0], Field::Damage, QStringLiteral("35")));
+    QVERIFY(FieldBytes(ReadFile(path), 1, Field::Damage) == FieldBytes(before, 1, Field::Damage));
+
+    // Discard takes an undecided conflict away with the pending values.
+    QVERIFY(document->Merge(DamagePatch(1, "Gun", 25.0f, 36.0f), "mod.def", "Merge mod.def"));
+    QVERIFY(document->Discard({1}));
+    QVERIFY(document->ConflictCells().empty());
   }
 
   // A save writes exactly the pending values, of every weapon, at once;

@@ -101,11 +101,16 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QAction>(form, "AllWeaponsMenu")->text(), QStringLiteral("&All Weapons"));
     // Nothing to show before a file is open.
     QVERIFY(!child<QAction>(form, "AllWeaponsMenu")->isEnabled());
-    QCOMPARE(file->actions().size(), 4);
+    QCOMPARE(file->actions().size(), 7);
     QCOMPARE(file->actions()[0], child<QAction>(form, "OpenMenu"));
     QCOMPARE(file->actions()[1], child<QAction>(form, "SaveAllMenu"));
     QVERIFY(file->actions()[2]->isSeparator());
-    QCOMPARE(file->actions()[3], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(file->actions()[3], child<QAction>(form, "MergeMenu"));
+    QCOMPARE(file->actions()[4], child<QAction>(form, "PatchMenu"));
+    QVERIFY(file->actions()[5]->isSeparator());
+    QCOMPARE(file->actions()[6], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(child<QAction>(form, "MergeMenu")->text(), QStringLiteral("&Merge Mod..."));
+    QCOMPARE(child<QAction>(form, "PatchMenu")->text(), QStringLiteral("Apply &Patch..."));
     QCOMPARE(child<QAction>(form, "SaveAllMenu")->text(), QStringLiteral("Save &All Weapons"));
     // The balancing commands have the keys every editor gives them.
     QCOMPARE(child<QAction>(form, "SaveAllMenu")->shortcut(), QKeySequence(QKeySequence::Save));
@@ -113,7 +118,7 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QAction>(form, "RedoMenu")->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}));
-    for (const char* name : {"SaveAllMenu", "UndoMenu", "RedoMenu"}) {
+    for (const char* name : {"SaveAllMenu", "UndoMenu", "RedoMenu", "MergeMenu", "PatchMenu"}) {
       QVERIFY(!child<QAction>(form, name)->isEnabled());
     }
     QCOMPARE(help->actions(), QList<QAction*>{child<QAction>(form, "AboutMenu")});
