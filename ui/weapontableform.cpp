@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <algorithm>
+#include <set>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -187,6 +188,22 @@ void TWeaponTableForm::ShowFile() {
 void TWeaponTableForm::ShowSummary() {
   ui_->DiffSummary->setText(model_->Summary());
   DescribeTable();
+  FitConflicts();
+}
+
+void TWeaponTableForm::FitConflicts() {
+  // A conflict shows two values; its column widens to show them whole,
+  // and no column ever narrows under the person's eyes.
+  QTableView* table = ui_->WeaponTable;
+  std::set<int> columns;
+  for (const auto& cell : document_.ConflictCells()) {
+    columns.insert(WeaponTableModel::ColumnOf(cell.second));
+  }
+  for (int column : columns) {
+    const int width = table->columnWidth(column);
+    table->resizeColumnToContents(column);
+    if (table->columnWidth(column) < width) table->setColumnWidth(column, width);
+  }
 }
 
 void TWeaponTableForm::Present() {

@@ -89,6 +89,8 @@ class TWeaponTableForm : public QWidget {
   // another file was opened; the summary after any change.
   void ShowFile();
   void ShowSummary();
+  // Widens the columns that hold conflicts to show both values.
+  void FitConflicts();
 
   std::unique_ptr<Ui::TWeaponTableForm> ui_;
   WeaponDocument& document_;

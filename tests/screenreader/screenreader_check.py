@@ -7,8 +7,9 @@ Orca asks and drives the editor with real keys (xdotool) where a person
 would press them: every control's announced name, the text of every edit
 and type list to its very end, the weapon list and its announced change of
 weapon, the All Weapons table (name, description, cells, marks, headings)
-and its sort from the keyboard menu, and the weapon list's focus after
-Enter on a row.
+and its sort from the keyboard menu, the weapon list's focus after
+Enter on a row, and a mod merged by keys: the message read, the conflict's
+cell naming both values, and its Take from the table's menu.
 
 Every AT-SPI call runs in a thread of its own: one that gets no answer in
 time ends the test at once as failed, rather than hanging it (the editor
@@ -413,6 +414,75 @@ def check_table(app, main_title, weapons, first_weapon):
     shot("weapon-chosen")
 
 
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+
+
+def check_merge(app, main_title):
+    """File, Merge Mod by keys, both files typed into their dialogs; the
+    message, the marked cells and the conflict's menu as a screen reader
+    finds them."""
+    window(app, main_title)
+    keys("alt+f", "m")
+    window(app, "Merge Mod: the Original File the Mod Was Made From")
+    type_text(os.path.join(run_dir, "predmety.bak"))
+    keys("Return")
+    window(app, "Merge Mod: the Mod")
+    type_text(os.path.join(run_dir, "mod.def"))
+    keys("Return")
+    box = window(app, APP)
+    said = [name(obj) for obj in walk(box) if role(obj) == "label" and name(obj)]
+    expected = ("From mod.def: 1 value pending on 1 weapon, marked green in View, All Weapons. "
+                "Save All Weapons writes them.")
+    if not said or not said[0].startswith(expected) or "1 value of mod.def conflicts" not in said[0]:
+        fail(f"the merge's message reads {said}")
+    shot("merge-message")
+    keys("Return")
+
+    frame = window(app, "predmety.def - All Weapons")
+    table_obj = wait_for("the All Weapons table", lambda: next(
+        (obj for obj in walk(frame) if role(obj) == "table"), None))
+    table = ask("queryTable", table_obj.queryTable)
+    marked = {}
+    place = None
+    for row in range(ask("nRows", lambda: table.nRows)):
+        for column in range(ask("nColumns", lambda: table.nColumns)):
+            cell = ask(f"cell {row},{column}", table.getAccessibleAt, row, column)
+            text = ask("description", lambda cell=cell: cell.description)
+            if text.startswith("conflict") or "from mod.def" in text:
+                marked[name(cell)] = text
+                if text.startswith("conflict"):
+                    place = (row, column)
+    conflict = marked.get("600 or 650?", "")
+    if len(marked) != 2 or not conflict.startswith("conflict, mod.def has 650, the file it was "
+                                                   "made from ") \
+            or not marked.get("41.5", "").startswith("not saved, from mod.def, file has "):
+        fail(f"the cells marked by the merge are {marked}")
+
+    # The conflict is the current cell: Shift+F10, Down reaches Take first.
+    since = len(events)
+    keys("shift+F10")
+    keys("Down")
+    item = wait_for("the focus on Take after shift+F10, Down",
+                    lambda: focus_on("Take 650 (mod.def)", "menu item", since), heard_since=since)
+    menu = ask("parent", lambda: item.source.parent)
+    items = [name(child) for child in children(menu)]
+    if items[:3] != ["Take 650 (mod.def)", "Keep 600", ""]:
+        fail(f"the conflict's menu holds {items}")
+    shot("conflict-menu")
+    keys("Return")
+
+    def taken():
+        cell = ask("the conflict's cell", table.getAccessibleAt, *place)
+        return cell if name(cell) == "650" else None
+    if place is None:
+        return
+    cell = wait_for("the conflict's cell named 650 after Take", taken)
+    text = ask("description", lambda: cell.description)
+    if not text.startswith("not saved, from mod.def, file has 600"):
+        fail(f"the taken cell is described as '{text}'")
+
+
 def registered_events():
     """The events the AT-SPI registry has listeners for, in its own names
     ("Object:StateChanged:Focused")."""
@@ -450,11 +520,13 @@ def main():
     entries = check_weapon_list(controls["Weapon"]) if "Weapon" in controls else None
     if entries:
         check_table(app, name(frame), controls["Weapon"], entries[0])
+        check_merge(app, name(frame))
     if failures:
         say(f"{len(failures)} failure(s)")
         os._exit(1)
     say("passed: names, texts to their end, attribute runs, the weapon list and its "
-        "announcements, the table's name, description, marks, headings and keyboard sort")
+        "announcements, the table's name, description, marks, headings and keyboard sort, "
+        "a merged mod's marks and its conflict's menu")
     os._exit(0)
 
 

@@ -4,7 +4,8 @@
 # accessibility on, and screenreader_check.py asking through AT-SPI
 # (python3-pyatspi) what Orca asks, with real keys from xdotool where a
 # person presses them. The file opened is the demo file with the first
-# weapon's Damage set to 600, beside the demo file as its backup.
+# weapon's Damage set to 600, beside the demo file as its backup and a mod
+# of it that File, Merge Mod brings in.
 #
 # Usage: screenreader_test.sh EDITOR MAKE_DEMO PATCHBYTES OUTPUT_DIR
 #
@@ -67,6 +68,11 @@ wait_until() { poll_until "$wait_s" "$@"; }
 "$make_demo" "$run/predmety.bak" || fail "could not write the fixture"
 cp "$run/predmety.bak" "$run/predmety.def"
 "$patchbytes" "$run/predmety.def" 120 float32 600 || fail "could not change the fixture"
+# A mod of the demo: the first weapon's Damage, which conflicts with the 600,
+# and the second's, which is taken.
+cp "$run/predmety.bak" "$run/mod.def"
+"$patchbytes" "$run/mod.def" 120 float32 650 || fail "could not write the mod"
+"$patchbytes" "$run/mod.def" 308 float32 41.5 || fail "could not write the mod"
 
 start_xvfb "$run" "$wait_s" || fail "Xvfb reported no display within ${wait_s}s"
 say "display $DISPLAY"

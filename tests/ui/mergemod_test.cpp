@@ -65,7 +65,9 @@ struct Merging : EditorWithFile {
   std::filesystem::path mod = dir / "mod.def";
 
   // The open file has Charlie's TotalRounds changed from the original's.
-  Merging() : EditorWithFile(Weapons(6, 25.0f, 48)) { WriteItemFile(original, Weapons(6, 25.0f, 40)); }
+  Merging() : EditorWithFile(Weapons(6, 25.0f, 48)) {
+    WriteItemFile(original, Weapons(6, 25.0f, 40));
+  }
 
   TWeaponTableForm* tableForm() const { return form.GetWeaponTableForm(); }
   QTableView* table() const { return child<QTableView>(*tableForm(), "WeaponTable"); }
@@ -94,9 +96,9 @@ struct Merging : EditorWithFile {
   }
   std::vector<SeenDialog> merge(const std::filesystem::path& base,
                                 const std::filesystem::path& modded) {
-    return driver.run([&] { trigger(form, "MergeMenu"); },
-                      {DialogDriver::chooseFile(qpath(base)), DialogDriver::chooseFile(qpath(modded)),
-                       Return});
+    return driver.run(
+        [&] { trigger(form, "MergeMenu"); },
+        {DialogDriver::chooseFile(qpath(base)), DialogDriver::chooseFile(qpath(modded)), Return});
   }
   std::vector<SeenDialog> applyPatch(const std::filesystem::path& patch) {
     return driver.run([&] { trigger(form, "PatchMenu"); },
@@ -119,10 +121,12 @@ class MergeModTest : public QObject {
     // The mod: Alpha's rounds, Bravo's damage and Charlie's total changed,
     // record 3 renamed and a record more after the weapons, which no merge
     // writes.
-    WriteItemFile(m.mod, Weapons(9, 44.0f, 60, "Weapon 3 Mk II"), 3);
+    WriteItemFile(m.mod, Weapons(9, 2345.25f, 60, "Weapon 3 Mk II"), 3);
     const Bytes before = ReadFile(m.file);
+    // All Weapons open before, its columns as wide as the values were.
+    trigger(m.form, "AllWeaponsMenu");
     pickWeapon(m.form, 1);
-    QVERIFY(typeInto(child<QLineEdit>(m.form, "EditDamage"), "50"));
+    QVERIFY(typeInto(child<QLineEdit>(m.form, "EditDamage"), "1234.5"));
 
     const auto seen = m.merge(m.original, m.mod);
     QCOMPARE(seen.size(), std::size_t{3});
@@ -151,17 +155,24 @@ class MergeModTest : public QObject {
     QCOMPARE(m.cell(0, Field::RoundsPerClip).data(Qt::ToolTipRole).toString(),
              QStringLiteral("From mod.def, not saved; the file has 6"));
     QCOMPARE(m.current(), m.cell(1, Field::Damage));
-    QCOMPARE(m.current().data().toString(), QStringLiteral("50 or 44?"));
+    QCOMPARE(m.current().data().toString(), QStringLiteral("1234.5 or 2345.25?"));
     QCOMPARE(m.current().data(Qt::AccessibleDescriptionRole).toString(),
-             QStringLiteral("conflict, mod.def has 44, the file it was made from 25"));
+             QStringLiteral("conflict, mod.def has 2345.25, the file it was made from 25"));
     QCOMPARE(m.cell(2, Field::TotalRounds).data().toString(), QStringLiteral("48 or 60?"));
+    // Both values whole: the column widened to them.
+    for (const Field field : {Field::Damage, Field::TotalRounds}) {
+      const QModelIndex conflict = m.cell(field == Field::Damage ? 1 : 2, field);
+      QVERIFY(m.table()->columnWidth(conflict.column()) >=
+              m.table()->fontMetrics().horizontalAdvance(conflict.data().toString()));
+    }
     QCOMPARE(m.cell(1, tarvoss::Field::Object).data().toString(), QStringLiteral("pistol.4ds"));
 
     // Shift+F10 on the conflict: its two choices first; T takes the mod's.
     QStringList items = m.menuByKeys();
-    QCOMPARE(items.mid(0, 4), (QStringList{"&Take 44 (mod.def)", "&Keep 50", "", "Sort &Ascending"}));
+    QCOMPARE(items.mid(0, 4),
+             (QStringList{"&Take 2345.25 (mod.def)", "&Keep 1234.5", "", "Sort &Ascending"}));
     pressKey(Qt::Key_T);
-    QCOMPARE(m.cell(1, Field::Damage).data().toString(), QStringLiteral("44"));
+    QCOMPARE(m.cell(1, Field::Damage).data().toString(), QStringLiteral("2345.25"));
     QCOMPARE(m.cell(1, Field::Damage).data(Qt::ToolTipRole).toString(),
              QStringLiteral("From mod.def, not saved; the file has 25"));
 
@@ -184,7 +195,7 @@ class MergeModTest : public QObject {
         {Return, Return});
     QCOMPARE(Texts(saved), (QStringList{"Confirmation: Backup items.def to items.bak?",
                                         "PlainMessage: 2 Records Saved"}));
-    WriteItemFile(m.dir / "expected.def", Weapons(9, 44.0f, 48));
+    WriteItemFile(m.dir / "expected.def", Weapons(9, 2345.25f, 48));
     QVERIFY(ReadFile(m.file) == ReadFile(m.dir / "expected.def"));
     QVERIFY(ReadFile(m.dir / "items.bak") == before);
   }
@@ -244,12 +255,14 @@ class MergeModTest : public QObject {
       const char* message;
     } refusals[] = {
         {"notes.json", "weapons are fine\n", "notes.json, line 1: not valid JSON, so no patch"},
-        {"later.json", "{\n  \"version\": 2,\n  \"files\": {\"a\": \"x\", \"b\": \"y\"},\n"
-                       "  \"records\": []\n}\n",
+        {"later.json",
+         "{\n  \"version\": 2,\n  \"files\": {\"a\": \"x\", \"b\": \"y\"},\n"
+         "  \"records\": []\n}\n",
          "later.json, line 2: patch version 2, which this program does not read (it reads "
          "version 1)"},
-        {"far.json", json.substr(0, json.find("\"Index\": 0")) + "\"Index\": 35" +
-                         json.substr(json.find("\"Index\": 0") + 10),
+        {"far.json",
+         json.substr(0, json.find("\"Index\": 0")) + "\"Index\": 35" +
+             json.substr(json.find("\"Index\": 0") + 10),
          nullptr},
     };
     for (const auto& r : refusals) {
