@@ -848,15 +848,19 @@ void TMainForm::BringIn(const tarvoss::Patch& patch, const QString& from, const 
   if (!m.leftAlone.empty()) {
     parts << Listed(QStringLiteral("Not written, outside the weapon values:"), m.leftAlone);
   }
-  if (m.taken + m.conflicts > 0) {
-    // The table shows what came in, the first conflict current.
-    AllWeaponsMenuClick();
-    const auto conflicts = document_->ConflictCells();
-    if (WeaponTableForm && !conflicts.empty()) {
-      WeaponTableForm->ShowCell(conflicts.front().first, conflicts.front().second);
-    }
+  const QString text = parts.join(QStringLiteral("\n\n"));
+  if (m.taken + m.conflicts == 0) {
+    ShowPlainMessage(text);
+    return;
   }
-  ShowPlainMessage(parts.join(QStringLiteral("\n\n")));
+  // The table shows what came in, the first conflict the current cell, and
+  // the message is over it, which has the keyboard once it is read.
+  AllWeaponsMenuClick();
+  const auto conflicts = document_->ConflictCells();
+  if (!conflicts.empty()) {
+    WeaponTableForm->ShowCell(conflicts.front().first, conflicts.front().second);
+  }
+  ShowPlainMessage(text, WeaponTableForm);
 }
 
 void TMainForm::ShowBaselineMenuClick(bool shown) {
@@ -1011,8 +1015,8 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
         // A conflict is decided in the table, its cell current.
         if (where.conflict) {
           AllWeaponsMenuClick();
-          if (WeaponTableForm) WeaponTableForm->ShowCell(where.weapon, where.field);
-          ShowPlainMessage(where.message);
+          WeaponTableForm->ShowCell(where.weapon, where.field);
+          ShowPlainMessage(where.message, WeaponTableForm);
           return false;
         }
         // The weapon and the field refused, shown, where the person mends it.

@@ -20,9 +20,10 @@ void MakeRoomForTitle(QMessageBox& box) {
   }
 }
 
-void ShowOkMessage(OkMessage kind, const QString& text) {
+void ShowOkMessage(OkMessage kind, const QString& text, QWidget* over) {
   const bool error = kind == OkMessage::Error;
-  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, AppTitle, text);
+  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, AppTitle, text,
+                  QMessageBox::NoButton, over);
   box.setObjectName(error ? QStringLiteral("StandardError") : QStringLiteral("PlainMessage"));
   MakeRoomForTitle(box);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
@@ -31,7 +32,9 @@ void ShowOkMessage(OkMessage kind, const QString& text) {
   box.exec();
 }
 
-void ShowPlainMessage(const QString& text) { ShowOkMessage(OkMessage::Plain, text); }
+void ShowPlainMessage(const QString& text, QWidget* over) {
+  ShowOkMessage(OkMessage::Plain, text, over);
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 inline const QString AppTitle = QStringLiteral("Tarvoss Weapon Value Editor");
 
 class QMessageBox;
+class QWidget;
 
 // Widens a message box, which is only as wide as its text needs, so that the
 // title bar the desktop draws shows the whole title even over a short text
@@ -16,10 +17,12 @@ void MakeRoomForTitle(QMessageBox& box);
 // A modal message with one OK button, taken by Enter and Escape: a plain
 // one has no icon, an error the stop icon (see errordisplay.h).
 enum class OkMessage { Plain, Error };
-void ShowOkMessage(OkMessage kind, const QString& text);
+void ShowOkMessage(OkMessage kind, const QString& text, QWidget* over = nullptr);
 
 // A plain message: what the window says of a file or a save.
-void ShowPlainMessage(const QString& text);
+// `over`, when given, is the window the message belongs to: it is shown
+// over it, which has the keyboard again when the message closes.
+void ShowPlainMessage(const QString& text, QWidget* over = nullptr);
 
 enum class Confirmation { Yes, No, Cancel };
 

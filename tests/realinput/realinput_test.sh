@@ -9,7 +9,9 @@
 # backup question with Escape (which must write nothing) and once with a
 # backup, compares the file's bytes with the bytes the save must leave, saves
 # once more answering every box with Enter (the backup must still hold the
-# original), cuts the file short under the editor and saves answering every
+# original), raises five Damage values in the table and saves them, merges
+# a mod through File, Merge Mod and takes its conflict from the table's menu
+# (only the mod's values written), cuts the file short under the editor and saves answering every
 # box with Enter (nothing may be asked, written or backed up), types one more
 # value and answers Alt+F4's question with Escape (the editor stays) and
 # File, Exit's with Discard.
@@ -524,6 +526,67 @@ key Escape
 wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
 resting=$(window_count)
 
+# ---------------------------------------------------------------- 12b
+step="12b (File, Merge Mod: both files typed; Take on the conflict from the table's menu; Ctrl+S)"
+# The original the mod was made from differs from the file in the first
+# weapon's Damage, which the mod changes too: a conflict. Its change to the
+# third weapon's RoundsPerClip is taken.
+cp "$run/predmety.def" "$run/before-merge.def"
+cp "$run/predmety.def" "$run/mod-original.def"
+"$patchbytes" "$run/mod-original.def" 120 float32 11.25 || fail "could not write the original" fatal
+cp "$run/mod-original.def" "$run/mod.def"
+"$patchbytes" "$run/mod.def" 120 float32 77.5 || fail "could not write the mod" fatal
+"$patchbytes" "$run/mod.def" $((188 * 2 + 96)) int32 13 || fail "could not write the mod" fatal
+merge_keys=0 merge_typed=0
+merge_key() { key "$@"; merge_keys=$((merge_keys + $#)); }
+merge_type() { type_text "$1"; merge_typed=$((merge_typed + ${#1})); }
+merge_key alt+f
+wait_until count_over "$resting" || fail "Alt+F opened no menu" fatal
+merge_key m
+original_shown() { find_titled "Merge Mod: the Original File the Mod Was Made From"; }
+await_window dialog original_shown "dialog asking for the mod's original"
+merge_type "$run/mod-original.def"
+merge_key Return
+mod_shown() { find_titled "Merge Mod: the Mod"; }
+await_window dialog mod_shown "dialog asking for the mod"
+merge_type "$run/mod.def"
+merge_key Return
+merged_shown() { find_titled "$main_title"; }
+await_window box merged_shown "message of the merge"
+shot merge-message
+merge_key Return
+wait_until gone "$box" || fail "the merge's message stayed open after Enter" fatal
+# Put away at the end of step 12, All Weapons is a window anew.
+await_window table table_shown "All Weapons window after the merge"
+shot merge-table
+# The conflict is the current cell: its menu's first item, T, takes the mod's.
+merge_key shift+F10
+sleep 0.3
+shot merge-menu
+merge_key t
+sleep 0.3
+cmp -s "$run/before-merge.def" "$run/predmety.def" || fail "the merge wrote before Save All"
+merge_key ctrl+s
+for _ in 1 2; do
+  await_window box box_shown "box of Save All Weapons after the merge"
+  merge_key Return
+  wait_until gone "$box" || fail "a box stayed open after Enter" fatal
+done
+say "merging a mod and taking its conflict: $merge_keys key presses besides the two paths" \
+  "($merge_typed characters)"
+((merge_keys <= 10)) || fail "merging a mod took $merge_keys key presses besides its paths"
+cp "$run/before-merge.def" "$run/merge-expected.def"
+"$patchbytes" "$run/merge-expected.def" 120 float32 77.5 || fail "could not build the expected file" fatal
+"$patchbytes" "$run/merge-expected.def" $((188 * 2 + 96)) int32 13 ||
+  fail "could not build the expected file" fatal
+cmp -s "$run/merge-expected.def" "$run/predmety.def" ||
+  fail "Save All after the merge did not write exactly the mod's two values"
+cmp -s "$run/original.def" "$run/predmety.bak" ||
+  fail "the save after the merge replaced predmety.bak, the copy of the original"
+key Escape
+wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
+resting=$(window_count)
+
 # ---------------------------------------------------------------- 13
 step="13 (the file cut short under the editor; Save and Enter on every box: nothing written)"
 key Tab Home shift+End
@@ -582,4 +645,5 @@ passed=1
 say "passed: opened, picked, picked from the table, typed ten values, kept them on a pick," \
   "cancelled a save, saved with backup, kept the backup on a second save with Enter," \
   "raised five Damage values by 10% in $task_keys keys and saved them once, undid that save," \
+  "merged a mod, took its conflict from the table's menu and saved it," \
   "refused a file cut short, kept a value on Alt+F4, discarded it on exit; bytes as expected"
