@@ -214,6 +214,15 @@ class MergeModTest : public QObject {
     QVERIFY(ReadFile(m.file) == before);
     QCOMPARE(m.current(), m.cell(2, Field::TotalRounds));
 
+    // Work that Open would lose, the undecided conflict's weapon among it:
+    // asked about, and Cancel keeps it.
+    const auto beforeOpen =
+        m.driver.run([&] { trigger(m.form, "OpenMenu"); },
+                     {DialogDriver::chooseFile(qpath(m.original)), DialogDriver::cancel()});
+    QCOMPARE(Texts(beforeOpen).value(1),
+             QStringLiteral("SaveChanges: Save the changes to 2 weapons in items.def?"));
+    QCOMPARE(m.form.GetDocument().GetDefPath(), m.file);
+
     QCOMPARE(child<QAction>(m.form, "UndoMenu")->text(), QStringLiteral("&Undo Merge mod.def"));
     trigger(m.form, "UndoMenu");
     QCOMPARE(m.cell(0, Field::RoundsPerClip).data().toString(), QStringLiteral("6"));
