@@ -483,11 +483,25 @@ wait_until gone "$adjust" || fail "the Adjust box stayed open after Enter" fatal
 wait_until active_is "$table" || fail "the table did not get the focus back" fatal
 shot task-adjusted
 task_boxes=("Adjust Values")
+# The boxes of a save: its question, then its message.
+box_shown() {
+  local w
+  for w in $(others); do
+    [[ "$(xdotool getwindowname "$w" 2>/dev/null)" =~ ^(Confirm|$main_title)$ ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+# Answers both boxes of a save with Enter, pressed through the command $1
+# (which may count it); $2 names them in failures.
+enter_on_save_boxes() {
+  for _ in 1 2; do
+    await_window box box_shown "box of $2"
+    "$1" Return
+    wait_until gone "$box" || fail "a box stayed open after Enter" fatal
+  done
+}
 task_key ctrl+s
 for n in 1 2; do
-  box_shown() { local w; for w in $(others); do
-      [[ "$(xdotool getwindowname "$w" 2>/dev/null)" =~ ^(Confirm|$main_title)$ ]] && { echo "$w"; return 0; }
-    done; return 1; }
   await_window box box_shown "box of Save All Weapons"
   task_boxes+=("$(xdotool getwindowname "$box")")
   shot "task-box-$n"
@@ -513,11 +527,7 @@ key ctrl+z
 sleep 0.3
 shot task-undone
 key ctrl+s
-for _ in 1 2; do
-  await_window box box_shown "box of the save after Ctrl+Z"
-  key Return
-  wait_until gone "$box" || fail "a box stayed open after Enter" fatal
-done
+enter_on_save_boxes key "the save after Ctrl+Z"
 cmp -s "$run/before-task.def" "$run/predmety.def" ||
   fail "Ctrl+Z after the save and Save All did not write the old values back"
 # Escape puts the table away, back to the main window, where the next steps
@@ -567,11 +577,7 @@ merge_key t
 sleep 0.3
 cmp -s "$run/before-merge.def" "$run/predmety.def" || fail "the merge wrote before Save All"
 merge_key ctrl+s
-for _ in 1 2; do
-  await_window box box_shown "box of Save All Weapons after the merge"
-  merge_key Return
-  wait_until gone "$box" || fail "a box stayed open after Enter" fatal
-done
+enter_on_save_boxes merge_key "Save All Weapons after the merge"
 say "merging a mod and taking its conflict: $merge_keys key presses besides the two paths" \
   "($merge_typed characters)"
 ((merge_keys <= 10)) || fail "merging a mod took $merge_keys key presses besides its paths"
