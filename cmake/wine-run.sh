@@ -21,4 +21,12 @@ if [ "${1:-}" = --dll-path ]; then
   IFS=$old_ifs
   export WINEPATH
 fi
-exec timeout 600 wine "$@"
+# The output goes through a file: a program that opens a window starts wine's
+# desktop process, which inherits its output and outlives it by some 20 s;
+# CTest would wait for it on a pipe, but nobody waits on the file.
+output=$(mktemp) || exit 1
+status=0
+timeout 600 wine "$@" >"$output" 2>&1 || status=$?
+cat "$output"
+rm -f "$output"
+exit "$status"
