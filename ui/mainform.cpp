@@ -676,32 +676,31 @@ void TMainForm::DiscardMenuClick() {
 
 void TMainForm::CompareMenuClick() {
   if (!document_->IsOpen()) return;
-  // Built for this one choice, as the Open dialog is.
-  QFileDialog CompareDialog(this, QStringLiteral("Compare With Item File"));
-  CompareDialog.setObjectName(QStringLiteral("CompareDialog"));
-  CompareDialog.setNameFilters({QStringLiteral("*.def *.bak"), QStringLiteral("*")});
-  CompareDialog.setAcceptMode(QFileDialog::AcceptOpen);
-  CompareDialog.setFileMode(QFileDialog::ExistingFile);
-  CompareDialog.setOption(QFileDialog::DontUseNativeDialog);
   // It starts at the file compared with now.
-  CompareDialog.selectFile(TextOfPath(document_->GetBaseline().path));
-  if (CompareDialog.exec() != QDialog::Accepted) return;
-  document_->CompareWith(PathOfText(CompareDialog.selectedFiles().value(0)));
+  const auto chosen = ChooseFile(
+      QStringLiteral("CompareDialog"), QStringLiteral("Compare With Item File"),
+      {QStringLiteral("*.def *.bak"), QStringLiteral("*")}, document_->GetBaseline().path);
+  if (!chosen) return;
+  document_->CompareWith(*chosen);
   // The table shows the comparison.
   AllWeaponsMenuClick();
 }
 
-std::optional<std::filesystem::path> TMainForm::ChooseFile(const QString& name,
-                                                           const QString& title,
-                                                           const QStringList& filters) {
-  // Built for this one choice, as the Open dialog is, in the open file's folder.
+std::optional<std::filesystem::path> TMainForm::ChooseFile(
+    const QString& name, const QString& title, const QStringList& filters,
+    const std::optional<std::filesystem::path>& start) {
+  // Built for this one choice, as the Open dialog is.
   QFileDialog dialog(this, title);
   dialog.setObjectName(name);
   dialog.setNameFilters(filters);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setDirectory(TextOfPath(document_->GetDefPath().parent_path()));
+  if (start) {
+    dialog.selectFile(TextOfPath(*start));
+  } else {
+    dialog.setDirectory(TextOfPath(document_->GetDefPath().parent_path()));
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return PathOfText(dialog.selectedFiles().value(0));
 }

@@ -170,10 +170,12 @@ class TMainForm : public QMainWindow {
   // Brings a patch into the document, then shows the table and says what
   // came in, what conflicts and what was not taken.
   void BringIn(const tarvoss::Patch& patch, const QString& from, const QString& step);
-  // An item file chosen in a dialog of `name`, captioned `title`, for
-  // merging; nothing when cancelled.
-  std::optional<std::filesystem::path> ChooseFile(const QString& name, const QString& title,
-                                                  const QStringList& filters);
+  // An existing file chosen in a dialog of `name`, captioned `title`,
+  // starting at `start` or else in the open file's folder; nothing when
+  // cancelled.
+  std::optional<std::filesystem::path> ChooseFile(
+      const QString& name, const QString& title, const QStringList& filters,
+      const std::optional<std::filesystem::path>& start = std::nullopt);
   // The code page in force checked in View, Text Encoding.
   void CheckCodePageInForce();
 

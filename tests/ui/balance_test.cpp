@@ -44,13 +44,7 @@ constexpr int TotalAt = 100;
 struct Editor : EditorWithFile {
   Bytes original = ReadFile(file);
   Editor() : EditorWithFile(Weapons()) {}
-  static std::vector<Weapon> Weapons() {
-    Weapon a, b, c;
-    a.name = "Alpha";
-    b.name = "Bravo";
-    c.name = "Charlie";
-    return {a, b, c};
-  }
+  static std::vector<Weapon> Weapons() { return WeaponsNamed({"Alpha", "Bravo", "Charlie"}); }
   QLineEdit* rounds() { return child<QLineEdit>(form, "EditRoundsPerClip"); }
   QLineEdit* total() { return child<QLineEdit>(form, "EditTotalRounds"); }
   QComboBox* names() { return child<QComboBox>(form, "WeaponNameBox"); }

@@ -68,13 +68,7 @@ class KeepWorkTest : public QObject {
     Bytes original = ReadFile(file);
     std::filesystem::path other = dir / "other.def";
     Editor() : EditorWithFile(Weapons()) { WriteItemFile(other, {}); }
-    static std::vector<Weapon> Weapons() {
-      Weapon a, b, c;
-      a.name = "Alpha";
-      b.name = "Bravo";
-      c.name = "Charlie";
-      return {a, b, c};
-    }
+    static std::vector<Weapon> Weapons() { return WeaponsNamed({"Alpha", "Bravo", "Charlie"}); }
     QLineEdit* rounds() { return child<QLineEdit>(form, "EditRoundsPerClip"); }
     QComboBox* names() { return child<QComboBox>(form, "WeaponNameBox"); }
   };

@@ -274,6 +274,13 @@ void WriteItemFile(const std::filesystem::path& path, std::vector<Weapon> weapon
   if (!tarvoss::examples::WriteRecords(path, records)) qFatal("cannot write a fixture");
 }
 
+std::vector<Weapon> WeaponsNamed(std::initializer_list<const char*> names) {
+  std::vector<Weapon> weapons(names.size());
+  std::size_t i = 0;
+  for (const char* name : names) weapons[i++].name = name;
+  return weapons;
+}
+
 QString qpath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 std::vector<SeenDialog> openFile(TMainForm& form, const std::filesystem::path& path,

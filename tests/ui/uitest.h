@@ -18,6 +18,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -122,6 +123,8 @@ T* child(const QWidget& parent, const char* name) {
 
 // A weapon's values for fixtures, with readable defaults.
 using Weapon = tarvoss::examples::WeaponValues;
+// Weapons of these names, with the default values otherwise.
+std::vector<Weapon> WeaponsNamed(std::initializer_list<const char*> names);
 
 // Writes an item file: the records given, padded to 35 with numbered
 // weapons, then `tailRecords` more patterned records.
