@@ -86,11 +86,13 @@ Outcome PatchCommand(const PatchArguments& args, Console& console) {
 Outcome MergeCommand(const MergeArguments& args, Console& console) {
   const auto items = LoadItems(args.file);
   if (!items) return items.error();
-  const auto base = OpenForDiff(args.base);
+  // The files values are taken from must be item files; FILE is opened as
+  // set opens it.
+  const auto base = OpenForMerge(args.base);
   if (!base) return Failure{base.error()};
   PatchMerge merge(items.value(), args.file, args.options.prefer);
   for (const std::string& name : args.mods) {
-    const auto mod = OpenForDiff(name);
+    const auto mod = OpenForMerge(name);
     if (!mod) return Failure{mod.error()};
     const auto rest = CompareRest(base.value(), mod.value());
     if (!rest) return Failure{rest.error()};

@@ -43,10 +43,22 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
   const WeaponRecord& ours = file_.Records.at(at);
   const std::string heading = RecordHeading(record.index, ours);
   const std::string from = Printable(patch.b);
-  const std::string base = Printable(patch.a);
 
+  // Another weapon moved here: none of it is taken, its rename included.
+  if (const auto moved = MovedFrom(patch, record, file_.Records)) {
+    const std::string what = MovedText(record.index, ours, *record.newName, from, *moved);
+    if (prefer_ == Prefer::Ours) {
+      notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(movedNotes_++),
+                    "kept: " + what + ": its values not taken");
+    } else {
+      conflicts_.insert(conflicts_.begin() + static_cast<std::ptrdiff_t>(movedConflicts_++),
+                        "conflict: " + what);
+      otherWeapons_ = true;
+    }
+    return;
+  }
   if (!IsPatchedWeapon(ours, record)) {
-    const std::string what = heading + " is " + Quoted(record.name) + " in " + base;
+    const std::string what = heading + " is " + Quoted(record.name) + " in " + Printable(patch.a);
     if (prefer_ == Prefer::Ours) {
       notes_.push_back("kept: " + what + ", another weapon: " + from +
                        "'s changes to it not taken");
@@ -55,39 +67,54 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
       otherWeapons_ = true;
     }
   } else {
-    WeaponRecord& merged = merged_[at];
-    for (const ValueChange& change : record.values) {
-      const Field field = change.field;
-      const Meeting meeting = Meet(merged, change);
-      if (meeting == Meeting::Done) continue;  // there already, or agreed
-      std::string& origin = origin_[at][Slot(field)];
-      if (meeting == Meeting::Conflicts) {
-        const std::string line = heading + ' ' + std::string(InfoOf(field).name) + ": ";
-        const std::string held = ValueText(field, StoredValue(merged, field));
-        const std::string given = ValueText(field, change.b);
-        const std::string holder = Printable(origin);
-        switch (prefer_) {
-          case Prefer::None:
-            conflicts_.push_back("conflict: " + line + ValueText(field, change.a) + " in " + base +
-                                 ", " + held + " in " + holder + ", " + given + " in " + from);
-            continue;
-          case Prefer::Ours:
-            notes_.push_back("kept: " + line + held + " (" + holder + "), not " + given + " (" +
-                             from + ")");
-            continue;
-          case Prefer::Theirs:
-            notes_.push_back("taken: " + line + given + " (" + from + "), not " + held + " (" +
-                             holder + ")");
-            break;
-        }
-      }
-      StoreField(merged, field, change.b);
-      origin = patch.b;
-    }
+    TakeValues(patch, record);
   }
-  for (const std::string& text : LeftAlone(ours, record)) {
-    notes_.push_back("not written (" + from + "): " + heading + ' ' + text);
+  const LeftAloneTexts left = LeftAlone(ours, record);
+  const std::string notWritten = "not written (" + from + "): " + heading + ' ';
+  if (left.rename) {
+    notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(movedNotes_ + renameNotes_++),
+                  notWritten + *left.rename);
     partial_ = true;
+  }
+  for (const std::string& text : left.others) {
+    notes_.push_back(notWritten + text);
+    partial_ = true;
+  }
+}
+
+void PatchMerge::TakeValues(const Patch& patch, const RecordPatch& record) {
+  const std::size_t at = At(record.index);
+  const std::string heading = RecordHeading(record.index, file_.Records.at(at));
+  const std::string from = Printable(patch.b);
+  const std::string base = Printable(patch.a);
+  WeaponRecord& merged = merged_[at];
+  for (const ValueChange& change : record.values) {
+    const Field field = change.field;
+    const Meeting meeting = Meet(merged, change);
+    if (meeting == Meeting::Done) continue;  // there already, or agreed
+    std::string& origin = origin_[at][Slot(field)];
+    if (meeting == Meeting::Conflicts) {
+      const std::string line = heading + ' ' + std::string(InfoOf(field).name) + ": ";
+      const std::string held = ValueText(field, StoredValue(merged, field));
+      const std::string given = ValueText(field, change.b);
+      const std::string holder = Printable(origin);
+      switch (prefer_) {
+        case Prefer::None:
+          conflicts_.push_back("conflict: " + line + ValueText(field, change.a) + " in " + base +
+                               ", " + held + " in " + holder + ", " + given + " in " + from);
+          continue;
+        case Prefer::Ours:
+          notes_.push_back("kept: " + line + held + " (" + holder + "), not " + given + " (" +
+                           from + ")");
+          continue;
+        case Prefer::Theirs:
+          notes_.push_back("taken: " + line + given + " (" + from + "), not " + held + " (" +
+                           holder + ")");
+          break;
+      }
+    }
+    StoreField(merged, field, change.b);
+    origin = patch.b;
   }
 }
 

@@ -21,6 +21,12 @@ Result<OpenedFile, std::string> OpenForDiff(const std::string& path) {
   return OpenedFile{path, std::move(file).value(), std::move(items).value()};
 }
 
+Result<OpenedFile, std::string> OpenForMerge(const std::string& path) {
+  auto opened = OpenForDiff(path);
+  if (opened && !NamesAreText(opened.value().items.Records)) return NotItemFileText(path);
+  return opened;
+}
+
 namespace {
 
 // Reads the piece of the file that starts at `size` and adds its length to

@@ -24,6 +24,11 @@ struct OpenedFile {
 
 Result<OpenedFile, std::string> OpenForDiff(const std::string& path);
 
+// An original or a mod that a merge takes values from: opened as
+// OpenForDiff opens it, and refused when its names say it is no item file
+// (NamesAreText).
+Result<OpenedFile, std::string> OpenForMerge(const std::string& path);
+
 // The bytes after the 35 records: where they first differ, length included.
 struct RestDiff {
   std::uintmax_t firstDifference = 0;

@@ -50,6 +50,26 @@ Result<ItemFile, LoadError> ReadItemFile(const os::File& file) {
   return loaded;
 }
 
+namespace {
+
+bool NameIsText(const WeaponRecord& record) {
+  const auto first = record.bytes.begin() + Layout::NameOffset;
+  const auto end = std::find(first, first + Layout::NameWidth, std::uint8_t{0});
+  if (end == first || end == first + Layout::NameWidth) return false;
+  return std::none_of(first, end, [](std::uint8_t byte) { return byte < 0x20 || byte == 0x7F; });
+}
+
+}  // namespace
+
+bool NamesAreText(const std::vector<WeaponRecord>& records) {
+  const auto text = std::count_if(records.begin(), records.end(), NameIsText);
+  return static_cast<std::size_t>(text) * 2 >= records.size();
+}
+
+std::string NotItemFileText(std::string_view name) {
+  return std::string(name) + " is not an item file: most of its weapon names are not text";
+}
+
 Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path) {
   const auto file = OpenItemFile(path);
   if (!file) return file.error();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,5 +39,18 @@ Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path);
 // LoadItemFile refuses it), and reading its weapon records.
 Result<os::File, LoadError> OpenItemFile(const std::filesystem::path& path);
 Result<ItemFile, LoadError> ReadItemFile(const os::File& file);
+
+// Whether weapon records are an item file's as far as their names tell. A
+// Name holds text when a zero byte ends it within its 36 bytes after at
+// least one byte, none of them a control byte (below 0x20, or 0x7F); when
+// more than half of the records' Names hold none, the file is no item file
+// whatever its size: a text file (no zero byte, line breaks), random bytes,
+// a file of zeros (every Name empty). Any file is still opened to edit, and
+// diff compares any two; this guards what the window compares with and what
+// a merge takes values from, where such bytes read as values are nonsense.
+bool NamesAreText(const std::vector<WeaponRecord>& records);
+
+// "NAME is not an item file: most of its weapon names are not text"
+std::string NotItemFileText(std::string_view name);
 
 }  // namespace tarvoss

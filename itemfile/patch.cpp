@@ -13,6 +13,16 @@ namespace {
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
+// The first record but `except` named `name`.
+std::optional<int> IndexOfName(const std::vector<WeaponRecord>& records, const std::string& name,
+                               int except) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (index != except && NameText(records[i]) == name) return index;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Patch PatchOfFiles(const OpenedFile& a, const OpenedFile& b, const std::optional<RestDiff>& rest) {
@@ -21,7 +31,10 @@ Patch PatchOfFiles(const OpenedFile& a, const OpenedFile& b, const std::optional
     const WeaponRecord& before = a.items.Records[At(diff.index)];
     const WeaponRecord& after = b.items.Records[At(diff.index)];
     RecordPatch record{diff.index, NameText(before), std::nullopt, {}, {}};
-    if (diff.nameDiffers) record.newName = NameText(after);
+    if (diff.nameDiffers) {
+      record.newName = NameText(after);
+      record.movedFrom = IndexOfName(a.items.Records, *record.newName, diff.index);
+    }
     for (const Field field : diff.fields) {
       record.values.push_back({field, StoredValue(before, field), StoredValue(after, field)});
     }
@@ -43,18 +56,28 @@ Meeting Meet(const WeaponRecord& held, const ValueChange& change) {
   return Meeting::Conflicts;
 }
 
+std::optional<int> MovedFrom(const Patch& patch, const RecordPatch& record,
+                             const std::vector<WeaponRecord>& held) {
+  if (!record.newName) return std::nullopt;
+  if (record.movedFrom) return record.movedFrom;
+  for (const RecordPatch& other : patch.records) {
+    if (other.index != record.index && other.name == *record.newName) return other.index;
+  }
+  return IndexOfName(held, *record.newName, record.index);
+}
+
 bool IsPatchedWeapon(const WeaponRecord& held, const RecordPatch& record) {
   const std::string name = NameText(held);
   return name == record.name || name == record.newName.value_or(record.name);
 }
 
-std::vector<std::string> LeftAlone(const WeaponRecord& held, const RecordPatch& record) {
-  std::vector<std::string> untouched = record.untouched;
+LeftAloneTexts LeftAlone(const WeaponRecord& held, const RecordPatch& record) {
+  LeftAloneTexts texts{std::nullopt, record.untouched};
   // A name the file has already is no change left undone.
   if (record.newName && NameText(held) != *record.newName) {
-    untouched.insert(untouched.begin(), NameChangeText(record.name, *record.newName));
+    texts.rename = NameChangeText(record.name, *record.newName);
   }
-  return untouched;
+  return texts;
 }
 
 }  // namespace tarvoss

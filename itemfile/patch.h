@@ -37,6 +37,9 @@ struct RecordPatch {
   std::vector<ValueChange> values;
   // What else differs outside the ten values (stale bytes, words), as diff says it.
   std::vector<std::string> untouched;
+  // Another record of the original that has side b's name, when the patch
+  // was made from the files (diff's JSON does not say it): see MovedFrom.
+  std::optional<int> movedFrom = std::nullopt;
 };
 
 struct Patch {
@@ -62,14 +65,29 @@ enum class Meeting {
 };
 Meeting Meet(const WeaponRecord& held, const ValueChange& change);
 
+// The record whose weapon the patch's record is in side b, when that is
+// another record's: side b names it as another record of the original
+// (known whole when the patch was made from the files, else as far as the
+// patch names its records), or of the file the patch meets. That is the
+// weapon moved here, and its values are the other weapon's: nothing of the
+// record is taken, and its rename is no change left undone but the move.
+// A rename to a name that neither holds is no move.
+std::optional<int> MovedFrom(const Patch& patch, const RecordPatch& record,
+                             const std::vector<WeaponRecord>& held);
+
 // Whether `held` is the weapon the patch changes: its name is the patch's,
 // before or after the patch renames it. Another weapon at that index is a
 // conflict as a whole, and none of the patch's values are taken into it.
 bool IsPatchedWeapon(const WeaponRecord& held, const RecordPatch& record);
 
 // What the patch changes in the record outside the ten values, which is
-// never written: a rename the record does not have yet, then stale bytes and
-// words, each as diff says it.
-std::vector<std::string> LeftAlone(const WeaponRecord& held, const RecordPatch& record);
+// never written, each as diff says it: a rename the record does not have
+// yet, which reports name before everything else left alone (a record's
+// words must not hide another's rename), and stale bytes and words.
+struct LeftAloneTexts {
+  std::optional<std::string> rename;
+  std::vector<std::string> others;
+};
+LeftAloneTexts LeftAlone(const WeaponRecord& held, const RecordPatch& record);
 
 }  // namespace tarvoss

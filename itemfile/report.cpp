@@ -19,6 +19,12 @@ std::string ChangeLine(Field field, const WeaponRecord& before, const WeaponReco
   return line;
 }
 
+std::string MovedText(int index, const WeaponRecord& held, std::string_view other,
+                      std::string_view mod, int movedFrom) {
+  return RecordHeading(index, held) + " is " + Quoted(other) + " in " + std::string(mod) +
+         ", moved from record " + std::to_string(movedFrom);
+}
+
 namespace {
 
 // "3, 5-9, 12"

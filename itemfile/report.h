@@ -19,6 +19,11 @@ std::string RecordHeading(int index, const WeaponRecord& record);
 // "  FIELD: OLD -> NEW", each value readable and Printable.
 std::string ChangeLine(Field field, const WeaponRecord& before, const WeaponRecord& after);
 
+// "record N "NAME" is "OTHER" in MOD, moved from record M": a record to which
+// a mod moved another weapon (MovedFrom), named by the file's record.
+std::string MovedText(int index, const WeaponRecord& held, std::string_view other,
+                      std::string_view mod, int movedFrom);
+
 // What differs outside the ten values, as diff lists it and patch and merge
 // say they leave alone: "Name: "OLD" -> "NEW"" (names in UTF-8, made
 // Printable), "Object: bytes after the text differ at 3, 5-9", "word 4:

@@ -681,7 +681,10 @@ void TMainForm::CompareMenuClick() {
       QStringLiteral("CompareDialog"), QStringLiteral("Compare With Item File"),
       {QStringLiteral("*.def *.bak"), QStringLiteral("*")}, document_->GetBaseline().path);
   if (!chosen) return;
-  document_->CompareWith(*chosen);
+  if (const auto refused = document_->CompareWith(*chosen)) {
+    ShowPlainMessage(*refused);
+    return;
+  }
   // The table shows the comparison.
   AllWeaponsMenuClick();
 }
@@ -717,13 +720,13 @@ void TMainForm::MergeMenuClick() {
       ChooseFile(QStringLiteral("MergeModDialog"), QStringLiteral("Merge Mod: the Mod"), filters);
   if (!mod) return;
   // Both read whole, and compared after the weapons too, as the tool's
-  // merge does.
-  const auto original = tarvoss::OpenForDiff(tarvoss::ArgumentOfPath(*base));
+  // merge does; a file that is no item file is refused as it refuses it.
+  const auto original = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(*base));
   if (!original) {
     ShowPlainMessage(FromUtf8(original.error()));
     return;
   }
-  const auto modded = tarvoss::OpenForDiff(tarvoss::ArgumentOfPath(*mod));
+  const auto modded = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(*mod));
   if (!modded) {
     ShowPlainMessage(FromUtf8(modded.error()));
     return;
@@ -814,6 +817,10 @@ void TMainForm::BringIn(const tarvoss::Patch& patch, const QString& from, const 
   }
   const WeaponDocument::Merged& m = merged.value();
   QStringList parts;
+  // Named first: whole weapons the mod has elsewhere.
+  if (!m.moved.empty()) {
+    parts << Listed(tr("Not taken, weapons the mod moved to another record:"), m.moved);
+  }
   if (m.taken > 0) {
     parts << QStringLiteral(
                  "From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons "
@@ -835,7 +842,7 @@ void TMainForm::BringIn(const tarvoss::Patch& patch, const QString& from, const 
     if (m.already > 0) {
       parts << QStringLiteral("Nothing to take from %1: the values it changes are there already.")
                    .arg(from);
-    } else if (!m.otherWeapons.empty()) {
+    } else if (!m.otherWeapons.empty() || !m.moved.empty()) {
       parts << QStringLiteral("Nothing taken from %1.").arg(from);
     } else {
       parts << QStringLiteral("Nothing to take from %1: it changes no weapon value.").arg(from);

@@ -304,11 +304,18 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
   std::vector<CellChange> cells;
   std::set<int> weapons;
   const QString base = FromUtf8(tarvoss::FileNamePart(patch.a));
+  std::ptrdiff_t renames = 0;
   for (const tarvoss::RecordPatch& record : patch.records) {
     const int weapon = record.index;
     if (weapon < 0 || weapon >= WeaponCount()) continue;
     const tarvoss::WeaponRecord& file = records_[At(weapon)];
     const QString heading = FromUtf8(tarvoss::RecordHeading(weapon, file));
+    // Another weapon moved here: none of it is taken, its rename included.
+    if (const auto moved = tarvoss::MovedFrom(patch, record, records_)) {
+      merged.moved.push_back(FromUtf8(tarvoss::MovedText(weapon, file, *record.newName,
+                                                         tarvoss::FileNamePart(patch.b), *moved)));
+      continue;
+    }
     if (!tarvoss::IsPatchedWeapon(file, record)) {
       merged.otherWeapons.push_back(
           QStringLiteral("%1 is %2 in %3")
@@ -355,7 +362,13 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
           break;
       }
     }
-    for (const std::string& text : tarvoss::LeftAlone(file, record)) {
+    // Renames first, so that no record's other lines hide one.
+    const tarvoss::LeftAloneTexts left = tarvoss::LeftAlone(file, record);
+    if (left.rename) {
+      merged.leftAlone.insert(merged.leftAlone.begin() + renames++,
+                              heading + QLatin1Char(' ') + FromUtf8(*left.rename));
+    }
+    for (const std::string& text : left.others) {
       merged.leftAlone.push_back(heading + QLatin1Char(' ') + FromUtf8(text));
     }
   }
@@ -538,34 +551,47 @@ WeaponDocument::TakenIn WeaponDocument::TakeIn(tarvoss::ItemFile fresh) {
 }
 
 void WeaponDocument::ReadBaseline() {
-  const std::filesystem::path path = comparedWith_.value_or(backupPath_);
+  baseline_ = BaselineOf(comparedWith_.value_or(backupPath_), comparedWith_.has_value());
+  emit BaselineChanged();
+}
+
+WeaponDocument::Baseline WeaponDocument::BaselineOf(const std::filesystem::path& path,
+                                                    bool chosen) {
   Baseline baseline;
   baseline.path = path;
   baseline.name = FromUtf8(tarvoss::FileNamePart(TextOfPath(path).toStdString()));
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    baseline.problem = comparedWith_
-                           ? QStringLiteral("Not compared: %1 is not there").arg(baseline.name)
-                           : QStringLiteral("No backup %1 to compare with").arg(baseline.name);
+    baseline.problem = chosen ? QStringLiteral("Not compared: %1 is not there").arg(baseline.name)
+                              : QStringLiteral("No backup %1 to compare with").arg(baseline.name);
   } else if (auto loaded = tarvoss::LoadItemFile(path)) {
     baseline.records = std::move(loaded.value().Records);
   } else {
     const QString phrase = FromUtf8(tarvoss::LoadErrorPhrase(loaded.error()));
     baseline.problem =
-        comparedWith_
-            ? QStringLiteral("Not compared: %1%2").arg(phrase, baseline.name)
-            : QStringLiteral("Not compared with the backup: %1%2").arg(phrase, baseline.name);
+        chosen ? QStringLiteral("Not compared: %1%2").arg(phrase, baseline.name)
+               : QStringLiteral("Not compared with the backup: %1%2").arg(phrase, baseline.name);
   }
-  baseline_ = std::move(baseline);
-  emit BaselineChanged();
+  return baseline;
 }
 
-void WeaponDocument::CompareWith(const std::filesystem::path& path) {
+std::optional<QString> WeaponDocument::CompareWith(const std::filesystem::path& path) {
   // The backup chosen is the backup again, followed as it changes.
   if (tarvoss::os::SameEntryName(path, backupPath_)) {
     comparedWith_.reset();
-  } else {
-    comparedWith_ = path;
+    ReadBaseline();
+    return std::nullopt;
   }
-  ReadBaseline();
+  // A file that is no item file is refused, the baseline kept: its bytes
+  // read as values would be marked, shown and reverted to. The backup is
+  // the open file's own copy, which is opened whatever it holds.
+  Baseline chosen = BaselineOf(path, true);
+  if (chosen.problem.isEmpty() && !tarvoss::NamesAreText(chosen.records)) {
+    return tr("Not compared: %1")
+        .arg(FromUtf8(tarvoss::NotItemFileText(chosen.name.toStdString())));
+  }
+  comparedWith_ = path;
+  baseline_ = std::move(chosen);
+  emit BaselineChanged();
+  return std::nullopt;
 }

@@ -131,7 +131,10 @@ class WeaponDocument : public QObject {
     // is "OTHER" in FILE"; and what the mod changes outside the ten values,
     // as the tool's diff says it. Neither is ever written.
     std::vector<QString> otherWeapons;
-    std::vector<QString> leftAlone;
+    std::vector<QString> leftAlone;  // renames first
+    // Records to which the mod moved another weapon, each as "record N
+    // "NAME" is "OTHER" in MOD, moved from record M"; nothing of them is taken.
+    std::vector<QString> moved;
   };
   // Brings in the values `patch` changes, as the tool's patch does, by the
   // values shown: where one shows the patch's `a`, its `b` becomes pending,
@@ -219,8 +222,10 @@ class WeaponDocument : public QObject {
   const Baseline& GetBaseline() const { return baseline_; }
   // Reads the baseline again from its file; the backup until CompareWith.
   void ReadBaseline();
-  // Compares with another item file from now on (until the next Open).
-  void CompareWith(const std::filesystem::path& path);
+  // Compares with another item file from now on (until the next Open). A
+  // file that is no item file by its names is refused with the message
+  // that says so, the baseline as it was.
+  std::optional<QString> CompareWith(const std::filesystem::path& path);
   // Whether the baseline is the backup.
   bool ComparesWithBackup() const { return !comparedWith_; }
 
@@ -252,6 +257,9 @@ class WeaponDocument : public QObject {
   // Drops pending values the records now hold.
   void DropHeldValues(int weapon);
   void UpdateShown(int weapon);
+  // The baseline `path` gives: its records, or why there are none; `chosen`
+  // when it was chosen with CompareWith, not the backup.
+  static Baseline BaselineOf(const std::filesystem::path& path, bool chosen);
 
   std::vector<tarvoss::WeaponRecord> records_;
   std::vector<std::int32_t> offsets_;

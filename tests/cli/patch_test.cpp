@@ -24,6 +24,7 @@ using testing::At;
 using testing::Bytes;
 using testing::PutBits;
 using testing::ReadFile;
+using testing::RecordBytes;
 using testing::RunInProcess;
 using testing::TempDir;
 using testing::ToolRun;
@@ -57,6 +58,12 @@ Change Text(std::size_t record, std::size_t offset, std::string_view text) {
   Bytes bytes(text.begin(), text.end());
   bytes.push_back(0);
   return {At(record, offset), bytes};
+}
+
+// Record `from` of `bytes`, whole, put in place of record `to`.
+Change RecordOf(const Bytes& bytes, std::size_t from, std::size_t to) {
+  const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(At(from, 0));
+  return {At(to, 0), Bytes(first, first + static_cast<std::ptrdiff_t>(RecordBytes))};
 }
 
 Bytes Changed(Bytes bytes, const Changes& changes) {
@@ -268,6 +275,62 @@ TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
        {"record 5 \"Weapon 5\"", "  RoundsPerClip: 6 -> 9",
         "kept: record 3 \"Other 3\" is \"Weapon 3\" in BASE, another weapon: MOD1's changes to it "
         "not taken"}},
+      // Records 20 and 21 swapped, the weapon now at 20 given another
+      // Damage: the values at each index are the other weapon's.
+      {"a mod whose records are swapped: none of theirs taken, named first",
+       {damage40},
+       {{damage30, clip9, RecordOf(original, 21, 20), RecordOf(original, 20, 21),
+         Number(20, DamageAt, 0x41F40000)}},
+       {},
+       3,
+       {},
+       {"conflict: record 20 \"Weapon 20\" is \"Weapon 21\" in MOD1, moved from record 21",
+        "conflict: record 21 \"Weapon 21\" is \"Weapon 20\" in MOD1, moved from record 20",
+        "conflict: record 3 \"Weapon 3\" Damage: 25 in BASE, 40 in FILE, 30.5 in MOD1"}},
+      {"swapped records never taken, the mod's values preferred or not",
+       {},
+       {{RecordOf(original, 21, 20), RecordOf(original, 20, 21)}},
+       {"--prefer", "theirs"},
+       3,
+       {},
+       {"conflict: record 20 \"Weapon 20\" is \"Weapon 21\" in MOD1, moved from record 21",
+        "conflict: record 21 \"Weapon 21\" is \"Weapon 20\" in MOD1, moved from record 20"}},
+      {"swapped records left alone, the rest taken",
+       {damage40},
+       {{damage30, clip9, RecordOf(original, 21, 20), RecordOf(original, 20, 21),
+         Number(20, DamageAt, 0x41F40000)}},
+       {"--prefer", "ours"},
+       0,
+       {clip9},
+       {"record 5 \"Weapon 5\"", "  RoundsPerClip: 6 -> 9",
+        "kept: record 20 \"Weapon 20\" is \"Weapon 21\" in MOD1, moved from record 21: its "
+        "values not taken",
+        "kept: record 21 \"Weapon 21\" is \"Weapon 20\" in MOD1, moved from record 20: its "
+        "values not taken",
+        "kept: record 3 \"Weapon 3\" Damage: 40 (FILE), not 30.5 (MOD1)"}},
+      // Record 21 is unchanged, so not in diff's JSON: patch finds the move
+      // by FILE's record 21.
+      {"a weapon copied over another: moved",
+       {},
+       {{RecordOf(original, 21, 22), Number(22, DamageAt, 0x41F40000)}},
+       {"--prefer", "ours"},
+       0,
+       {},
+       {"nothing to change",
+        "kept: record 22 \"Weapon 22\" is \"Weapon 21\" in MOD1, moved from record 21: its "
+        "values not taken"}},
+      {"renames are named before everything else left alone",
+       {},
+       {{Number(2, Word0At, 0x01020304), Text(4, NameAt, "Gun 4"), Number(4, DamageAt, 0x42040000),
+         Text(9, NameAt, "Gun 9")}},
+       {},
+       1,
+       {Number(4, DamageAt, 0x42040000)},
+       {"record 4 \"Weapon 4\"", "  Damage: 25 -> 33",
+        "not written (MOD1): record 4 \"Weapon 4\" Name: \"Weapon 4\" -> \"Gun 4\"",
+        "not written (MOD1): record 9 \"Weapon 9\" Name: \"Weapon 9\" -> \"Gun 9\"",
+        "not written (MOD1): record 2 \"Weapon 2\" word 0: " + Hex32At(original, At(2, Word0At)) +
+            " -> 0x01020304"}},
       {"texts, NaNs and codes in no table carried exactly",
        {},
        {{Text(8, ObjectAt, "caf\xE9.4ds"), Number(8, DamageAt, 0x7FC00001),
@@ -320,6 +383,46 @@ TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
       EXPECT_EQ(status, c.status);
       EXPECT_EQ(ReadFile(item), after);
     }
+  }
+}
+
+// A merge takes values only from item files: an original or a mod whose
+// weapon names are mostly no text is refused by its name, with nothing
+// written. diff still compares such a file, and FILE is opened as set
+// opens it.
+TEST_F(PatchTest, MergeRefusesAnOriginalOrModThatIsNoItemFile) {
+  const struct {
+    const char* name;
+    Bytes bytes;
+  } files[] = {
+      {"text.def", testing::TextFileBytes()},
+      {"random.def", testing::ItemFileBytes(36, 4)},
+      {"zeros.def", Bytes(original.size(), 0)},
+  };
+  WriteFile(base, original);
+  WriteFile(Mod(1), Changed(original, {Number(3, DamageAt, 0x41F40000)}));
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    const std::string path = (dir / file.name).string();
+    WriteFile(path, file.bytes);
+    WriteFile(item, original);
+    for (const std::vector<std::string>& sources :
+         {std::vector<std::string>{path, Mod(1)}, std::vector<std::string>{base.string(), path},
+          std::vector<std::string>{base.string(), Mod(1), path}}) {
+      std::vector<std::string> args = {"merge", item.string()};
+      args.insert(args.end(), sources.begin(), sources.end());
+      args.push_back("--backup");
+      const ToolRun run = Run(args);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "tarvoss-weapons: " + path +
+                             " is not an item file: most of its weapon names are not text\n");
+      EXPECT_EQ(ReadFile(item), original);
+      EXPECT_FALSE(std::filesystem::exists(dir / "item.bak"));
+    }
+    EXPECT_EQ(Run({"diff", base.string(), path}).status, 1);
+    WriteFile(item, file.bytes);
+    EXPECT_EQ(Run({"list", item.string()}).status, 0);
   }
 }
 

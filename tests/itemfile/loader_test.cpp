@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "itemfixture.h"
 #include "loader.h"
@@ -132,6 +134,79 @@ const RefusedCase RefusedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Paths, LoadItemFileRefuses, ::testing::ValuesIn(RefusedCases),
                          [](const auto& test) { return test.param.name; });
+
+// Records whose Name fields hold these bytes, each padded with `fill` to
+// its 36 bytes, then the rest of the record patterned.
+std::vector<WeaponRecord> Named(const std::vector<std::string>& names, std::uint8_t fill = 0) {
+  std::vector<WeaponRecord> records(35);
+  const Bytes pattern = ItemFileBytes(35, 9);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::copy_n(pattern.begin() + static_cast<std::ptrdiff_t>(188 * i), 188,
+                records[i].bytes.begin());
+    const std::string& name = names[i % names.size()];
+    std::fill_n(records[i].bytes.begin(), 36, fill);
+    std::copy(name.begin(), name.end(), records[i].bytes.begin());
+  }
+  return records;
+}
+
+// A Name holds text when a zero ends it within its 36 bytes after at least
+// one byte, none of them a control byte; what follows the zero is no part.
+TEST(NamesAreText, TellsANameByItsBytes) {
+  const std::string z("\0", 1);
+  const struct {
+    std::string name;  // the field's bytes; zeros after them
+    bool text;
+  } cases[] = {
+      {"Heavy Revolver", true},
+      {"caf\xE9 \x80\x81\xFF", true},         // bytes of any code page
+      {"Knife" + z + "\x01\x02stale", true},  // stale bytes after the zero
+      {std::string(35, 'x'), true},           // the longest, its zero last
+      {" ", true},
+      {"", false},                    // empty: no text
+      {std::string(36, 'x'), false},  // no zero in the field
+      {"\x01Gun", false},
+      {"two\nlines", false},
+      {"tab\tname", false},
+      {"del\x7F", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NamesAreText(Named({c.name})), c.text);
+  }
+}
+
+// More than half of the 35 Names without text make the file no item file:
+// 17 pass, 18 do not.
+TEST(NamesAreText, HoldsWhenMostNamesAreText) {
+  for (const std::size_t bad : {0u, 1u, 17u, 18u, 35u}) {
+    SCOPED_TRACE(bad);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < 35; ++i) {
+      names.push_back(i < bad ? std::string(36, 'n') : "Weapon " + std::to_string(i));
+    }
+    EXPECT_EQ(NamesAreText(Named(names)), bad <= 17);
+  }
+  // Whole files that are none: a text, random bytes, zeros.
+  TempDir dir;
+  const struct {
+    const char* name;
+    Bytes bytes;
+  } files[] = {
+      {"text.def", testing::TextFileBytes()},
+      {"random.def", ItemFileBytes(36, 4)},
+      {"zeros.def", Bytes(188 * 35, 0)},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    WriteFile(dir / file.name, file.bytes);
+    const auto loaded = LoadItemFile(dir / file.name);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_FALSE(NamesAreText(loaded.value().Records));
+  }
+  EXPECT_EQ(NotItemFileText("text.def"),
+            "text.def is not an item file: most of its weapon names are not text");
+}
 
 TEST(LoadErrorPhrase, IsTheFixedTextBeforeThePath) {
   EXPECT_EQ(LoadErrorPhrase(LoadError::CannotOpen), "unable to open file for reading ");

@@ -97,6 +97,16 @@ inline Bytes ItemFileBytes(std::size_t records = FixtureWeaponCount, std::uint32
   return PatternBytes(records * FixtureRecordSize + extraBytes, seed);
 }
 
+// A text file of 15,200 bytes and more, lines of notes such as a file picked
+// by mistake holds: no item file, though long enough to be read as one.
+inline Bytes TextFileBytes() {
+  std::string text;
+  for (int line = 0; text.size() < 15200; ++line) {
+    text += "Notes on the weapons, line " + std::to_string(line) + ": Damage 22.5, Range 25.75\n";
+  }
+  return Bytes(text.begin(), text.end());
+}
+
 // Byte positions where `a` and `b` differ; a size difference counts every
 // position past the shorter one.
 inline std::vector<std::size_t> DifferingBytes(const Bytes& a, const Bytes& b) {

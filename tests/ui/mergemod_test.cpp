@@ -342,6 +342,71 @@ class MergeModTest : public QObject {
     QVERIFY(ReadFile(player) == ReadFile(byTool));
   }
 
+  // A mod that swaps Bravo and Charlie, changing the Bravo it moved, holds
+  // at each of their indices the other weapon's values: nothing of them is
+  // taken, and they are named first. Its rename is named before the twelve
+  // words it changes in Alpha, which would hide it behind "and 3 more".
+  void aModThatMovesWeaponsTakesNothingOfThem() {
+    Merging m;
+    auto moved = Weapons(9, 25.0f, 40, "Weapon 3 Mk II");
+    std::swap(moved[1], moved[2]);
+    moved[2].damage = 2345.25f;
+    WriteItemFile(m.mod, moved);
+    Bytes bytes = ReadFile(m.mod);
+    constexpr std::size_t Words[] = {52, 56, 60, 64, 68, 72, 76, 88, 104, 108, 112, 124};
+    for (const std::size_t at : Words) bytes[at] ^= 0x5A;
+    WriteFile(m.mod, bytes);
+    const Bytes before = ReadFile(m.file);
+
+    const QString shown = Texts(m.merge(m.original, m.mod)).value(2);
+    const QStringList parts = shown.split(QStringLiteral("\n\n"));
+    QCOMPARE(parts.size(), qsizetype{3});
+    QCOMPARE(parts[0], QStringLiteral("PlainMessage: Not taken, weapons the mod moved to another "
+                                      "record:\n"
+                                      "record 1 \"Bravo\" is \"Charlie\" in mod.def, moved from "
+                                      "record 2\n"
+                                      "record 2 \"Charlie\" is \"Bravo\" in mod.def, moved from "
+                                      "record 1"));
+    QCOMPARE(parts[1],
+             QStringLiteral("From mod.def: 1 value pending on 1 weapon, marked green in View, All "
+                            "Weapons. Save All Weapons writes them."));
+    const QStringList left = parts[2].split(QLatin1Char('\n'));
+    QCOMPARE(left.size(), qsizetype{12});
+    QCOMPARE(left[0], QStringLiteral("Not written, outside the weapon values:"));
+    QCOMPARE(left[1],
+             QStringLiteral("record 3 \"Weapon 3\" Name: \"Weapon 3\" -> \"Weapon 3 Mk II\""));
+    QVERIFY2(left[2].startsWith(QStringLiteral("record 0 \"Alpha\" word 0: 0x")),
+             qPrintable(left[2]));
+    QCOMPARE(left[11], QStringLiteral("and 3 more"));
+
+    // Alpha's rounds alone came in; Bravo and Charlie show their own values.
+    const WeaponDocument& document = m.form.GetDocument();
+    QCOMPARE(document.UnsavedWeapons(), std::vector<int>{0});
+    QCOMPARE(m.cell(1, Field::TotalRounds).data().toString(), QStringLiteral("48"));
+    QCOMPARE(m.cell(2, Field::Damage).data().toString(), QStringLiteral("25"));
+    QCOMPARE(m.cell(2, Field::TotalRounds).data().toString(), QStringLiteral("48"));
+    QVERIFY(ReadFile(m.file) == before);
+  }
+
+  // An original or a mod that is no item file (a text, zeros) is refused by
+  // its name, as the tool's merge refuses it, and nothing is taken.
+  void mergeRefusesAFileThatIsNoItemFile() {
+    Merging m;
+    WriteItemFile(m.mod, Weapons(9, 25.0f, 40));
+    WriteFile(m.dir / "text.def", tarvoss::testing::TextFileBytes());
+    WriteFile(m.dir / "zeros.def", Bytes(188 * 35, 0));
+    const auto refusal = [&](const char* name) {
+      return QStringLiteral(
+                 "PlainMessage: %1 is not an item file: most of its weapon names are "
+                 "not text")
+          .arg(qpath(m.dir / name));
+    };
+    QCOMPARE(Texts(m.merge(m.dir / "text.def", m.mod)).value(2), refusal("text.def"));
+    QCOMPARE(Texts(m.merge(m.original, m.dir / "zeros.def")).value(2), refusal("zeros.def"));
+    QVERIFY(m.form.GetDocument().UnsavedWeapons().empty());
+    QCOMPARE(child<QAction>(m.form, "UndoMenu")->isEnabled(), false);
+  }
+
   // A mod of another item file changes no weapon here: each record of
   // another name is named, and nothing is taken.
   void aModOfAnotherFileTakesNothing() {

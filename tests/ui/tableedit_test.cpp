@@ -337,6 +337,43 @@ class TableEditTest : public QObject {
     pressKey(Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(damage.data().toString(), QStringLiteral("99.5"));
   }
+
+  // A file that is no item file (a text, zeros) is refused by its name as a
+  // baseline, and the file compared with stays: its marks, the baseline
+  // values Ctrl+B shows and Revert takes.
+  void compareWithRefusesAFileThatIsNoItemFile() {
+    Tabled t;
+    std::vector<Weapon> mod = Tabled::Weapons();
+    mod[1].damage = 99.5f;
+    WriteItemFile(t.dir / "mod.def", mod);
+    tarvoss::testing::WriteFile(t.dir / "text.def", tarvoss::testing::TextFileBytes());
+    tarvoss::testing::WriteFile(t.dir / "zeros.def", Bytes(188 * 35, 0));
+    t.driver.run([&] { trigger(t.form, "CompareMenu"); },
+                 {DialogDriver::chooseFile(qpath(t.dir / "mod.def"))});
+    auto* summary = child<QLabel>(*t.tableForm, "DiffSummary");
+    const QString compared = QStringLiteral("1 value in 1 weapon differs from mod.def");
+    QCOMPARE(summary->text(), compared);
+
+    for (const char* name : {"text.def", "zeros.def"}) {
+      const auto seen = t.driver.run([&] { trigger(t.form, "CompareMenu"); },
+                                     {DialogDriver::chooseFile(qpath(t.dir / name)), Return});
+      QCOMPARE(Texts(seen).value(1),
+               QStringLiteral("PlainMessage: Not compared: %1 is not an item file: most of its "
+                              "weapon names are not text")
+                   .arg(QLatin1String(name)));
+      QCOMPARE(summary->text(), compared);
+    }
+    // Ctrl+B and Revert still go by mod.def.
+    const QModelIndex damage = t.table->model()->index(1, ColumnOf(Field::Damage));
+    activate(t.tableForm);
+    t.clickCell(1, Field::Damage);
+    pressKey(Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(damage.data().toString(), QStringLiteral("20 (99.5)"));
+    pressKey(Qt::Key_B, Qt::ControlModifier);
+    pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    pressKey(Qt::Key_V);
+    QCOMPARE(t.document().ValueText(1, Field::Damage), QStringLiteral("99.5"));
+  }
 };
 
 UITEST_MAIN(TableEditTest)
