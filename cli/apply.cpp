@@ -202,13 +202,12 @@ constexpr std::string_view CommasForDotsCause =
 constexpr std::string_view KeptQuote =
     "a program read a quoted cell with blanks before it as text, quotes and all; remove the "
     "quotes";
-remove the quotes ";
 
-    // Why an Object cell that changes the stored Object (both UTF-8) is no file
-    // name a person typed, if it is not: the shapes spreadsheets and scripts
-    // leave a text in, each with its cause and fix.
-    std::optional<std::string>
-    ObjectProblem(std::string_view cell, const std::string& stored, std::string_view encoding) {
+// Why an Object cell that changes the stored Object (both UTF-8) is no file
+// name a person typed, if it is not: the shapes spreadsheets and scripts
+// leave a text in, each with its cause and fix.
+std::optional<std::string> ObjectProblem(std::string_view cell, const std::string& stored,
+                                         std::string_view encoding) {
   const std::string start = Echo(cell) + " ";
   if (IsMisreadUtf8(cell, stored)) {
     return start + "is the record's Object " + Quoted(stored) + MisreadCause(encoding);

@@ -166,28 +166,15 @@ std::optional<int> IndexValue(std::string_view text) {
 
 std::optional<std::string> NewCharacterNoFileNameHolds(std::string_view text,
                                                        std::string_view stored) {
-  std::optional<std::string> found;
-  const auto forbidden = [&](std::string_view character) {
-    if (!found && stored.find(character) == std::string_view::npos) found = std::string(character);
+  // Each is one byte, which no longer UTF-8 sequence holds.
+  const auto forbidden = [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("?*\"<>|").find(c) != std::string_view::npos;
   };
-  std::size_t start = 0;
-  SplitControls(
-      text,
-      [&](std::string_view run) {
-        for (std::size_t at = run.find_first_of("?*\"<>|"); at != std::string_view::npos;
-             at = run.find_first_of("?*\"<>|", at + 1)) {
-          forbidden(run.substr(at, 1));
-        }
-        start += run.size();
-      },
-      [&](unsigned) {
-        // A control character, or a byte that is no UTF-8 (which an Object's
-        // UTF-8 text never holds): its bytes as they are.
-        const std::size_t length = std::max<std::size_t>(SequenceLength(text, start), 1);
-        forbidden(text.substr(start, length));
-        start += length;
-      });
-  return found;
+  for (const char c : text) {
+    if (forbidden(c) && stored.find(c) == std::string_view::npos) return std::string(1, c);
+  }
+  return std::nullopt;
 }
 
 Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
