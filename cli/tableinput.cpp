@@ -301,7 +301,7 @@ class CsvReader {
       cell.clear();
       ++cells;
       // Blanks before a cell are not part of it, nor of a quoted cell after
-      // them (", \"x.4ds\"", as people type and Python's csv module reads).
+      // them (", \"x.4ds\"", as people type it).
       pos_ = std::min(text_.find_first_not_of(Blanks(), pos_), text_.size());
       if (At("\"")) {
         ++pos_;
@@ -323,8 +323,7 @@ class CsvReader {
         }
         if (!AtRowEnd() && !AtSeparator()) {
           // Other programs read blanks there into the cell: which is meant is unclear.
-          const std::size_t after = std::min(text_.find_first_not_of(Blanks(), pos_), text_.size());
-          pos_ = after;
+          pos_ = std::min(text_.find_first_not_of(Blanks(), pos_), text_.size());
           if (AtRowEnd() || AtSeparator()) {
             return LinePlace(line_) +
                    ": blanks after the closing quote of a cell: remove them, or put them inside "
