@@ -88,6 +88,36 @@ Result<RowCells, std::string> CellsOf(TableRow& row) {
   return cells;
 }
 
+// How programs write a missing text, compared in any case, and which write
+// it so: a cell that is one of them stands for no text, not a file name.
+struct MissingMarker {
+  std::string_view text;
+  std::string_view writer;
+};
+constexpr std::array<MissingMarker, 7> MissingMarkers = {{
+    {"NA", "pandas' na_rep='NA', or R's write.csv"},
+    {"nan", "pandas' na_rep='nan', or a NaN written as text"},
+    {"None", "Python's None written as text"},
+    {"<NA>", "pandas' <NA> written as text"},
+    {"NULL", "a database's NULL"},
+    {"N/A", "a spreadsheet's N/A"},
+    {"#N/A", "a spreadsheet's #N/A"},
+}};
+
+// Why a text cell is a missing-value marker, with the fix; nullopt for
+// other texts. `what` is what the cell should have been ("file name").
+std::optional<std::string> MarkerCause(std::string_view cell, std::string_view what) {
+  for (const MissingMarker& marker : MissingMarkers) {
+    if (EqualIgnoringCase(cell, marker.text)) {
+      return "marks a missing value (" + std::string(marker.writer) + "), not a " +
+             std::string(what) +
+             ": write missing texts as empty cells (pandas: na_rep=''; R: write.csv(..., "
+             "na = \"\"))";
+    }
+  }
+  return std::nullopt;
+}
+
 // A coded field has two columns: the code and its caption. An empty caption,
 // or an empty code beside a caption, leaves the other to give the value;
 // both given must name the same code, since taking whichever differs from
@@ -104,6 +134,9 @@ Result<std::optional<FieldValue>, std::string> CodedValue(Field field, const Row
     code = std::move(converted).value();
   }
   if (!hasCaption) return code;
+  if (auto marker = MarkerCause(*captionText, "caption")) {
+    return CaptionColumnName(field) + ": " + Echo(*captionText) + " " + *marker;
+  }
   auto caption = ConvertValue(field, *captionText, record);
   if (!caption) return CaptionColumnName(field) + ": " + caption.error();
   if (code && caption.value() != *code) {
@@ -150,6 +183,59 @@ bool HasLostLetters(std::string_view cell, std::string_view stored) {
     at += length - 1;
   }
   return at == cell.size() && from == stored.size();
+}
+
+// A text that is the stored one with some of its '.' turned into ','
+// ("magnum,4ds"), as a Find & Replace of '.' over the whole sheet leaves it.
+bool HasCommasForDots(std::string_view cell, std::string_view stored) {
+  if (cell.size() != stored.size() || cell == stored) return false;
+  for (std::size_t at = 0; at < cell.size(); ++at) {
+    if (cell[at] != stored[at] && (stored[at] != '.' || cell[at] != ',')) return false;
+  }
+  return true;
+}
+
+constexpr std::string_view CommasForDotsCause =
+    "with ',' for '.': a Find & Replace of '.' with ',' over the whole sheet changed it "
+    "(replace within the Range and Damage columns only, and save the table again)";
+
+constexpr std::string_view KeptQuote =
+    "a program read a quoted cell with blanks before it as text, quotes and all; remove the "
+    "quotes";
+
+// Why an Object cell that changes the stored Object (both UTF-8) is no file
+// name a person typed, if it is not: the shapes spreadsheets and scripts
+// leave a text in, each with its cause and fix.
+std::optional<std::string> ObjectProblem(std::string_view cell, const std::string& stored,
+                                         std::string_view encoding) {
+  const std::string start = Echo(cell) + " ";
+  if (IsMisreadUtf8(cell, stored)) {
+    return start + "is the record's Object " + Quoted(stored) + MisreadCause(encoding);
+  }
+  if (HasLostLetters(cell, stored)) {
+    return start + "is the record's Object " + Quoted(stored) +
+           " with '?' for letters the spreadsheet could not save in the table's encoding "
+           "(no file name holds '?'): save the table as UTF-8";
+  }
+  if (auto marker = MarkerCause(cell, "file name")) return start + *marker;
+  if (HasCommasForDots(cell, stored)) {
+    return start + "is the record's Object " + Quoted(stored) + " " +
+           std::string(CommasForDotsCause);
+  }
+  const auto character = NewCharacterNoFileNameHolds(cell, stored);
+  if (!character) return std::nullopt;
+  const std::string holds = start + "holds '" + *character + "'";
+  constexpr std::string_view NoFileName = ", which no Windows file name holds";
+  if (*character == "?") {
+    return holds + std::string(NoFileName) +
+           ": most likely a letter the spreadsheet could not save in the table's encoding "
+           "(save the table as UTF-8, and type the letter again)";
+  }
+  if (*character == "\"") return holds + std::string(NoFileName) + ": " + std::string(KeptQuote);
+  if (character->find_first_of("*<>|") == std::string::npos) {
+    return holds + ", a control character" + std::string(NoFileName);
+  }
+  return holds + std::string(NoFileName);
 }
 
 // A float cell of digits alone that is the stored value's text without its
@@ -206,14 +292,11 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const W
       if (!converted) return name + ": " + converted.error();
       if (field == Field::Object) {
         const std::string stored = TextCodePage().Decode(record.Object());
-        if (IsMisreadUtf8(text, stored)) {
-          return name + ": " + Echo(text) + " is the record's Object " + Quoted(stored) +
-                 MisreadCause(encoding);
-        }
-        if (HasLostLetters(text, stored)) {
-          return name + ": " + Echo(text) + " is the record's Object " + Quoted(stored) +
-                 " with '?' for letters the spreadsheet could not save in the table's encoding "
-                 "(no file name holds '?'): save the table as UTF-8";
+        // A stored Object with blanks at its ends comes back without them
+        // from a spreadsheet that saves texts unquoted: the same Object.
+        if (text != stored && text == TrimBlanks(stored)) continue;
+        if (text != stored) {
+          if (auto problem = ObjectProblem(text, stored, encoding)) return name + ": " + *problem;
         }
       }
       value = std::move(converted).value();
@@ -300,6 +383,14 @@ class TableEdits {
   // A name that reads as a number was most likely turned into one; a name
   // beyond ASCII may have been saved in another encoding than it is read in.
   std::string NameCause(std::string_view name, const std::string& stored) const {
+    if (MarkerCause(name, "name")) {
+      return " (a missing-value marker: write missing texts as empty cells, pandas' "
+             "na_rep='')";
+    }
+    if (HasCommasForDots(name, stored)) return " (it is " + std::string(CommasForDotsCause) + ")";
+    if (name.find('"') != std::string_view::npos && stored.find('"') == std::string::npos) {
+      return " (" + std::string(KeptQuote) + ")";
+    }
     const bool number =
         !name.empty() && name.find_first_not_of("0123456789.,+-eE ") == std::string_view::npos;
     if (number) {

@@ -281,6 +281,9 @@ class CsvReader {
 
   bool AtSeparator() const { return pos_ < text_.size() && text_[pos_] == separator_; }
 
+  // The blanks around a cell: spaces, and tabs where they do not separate cells.
+  std::string_view Blanks() const { return separator_ == '\t' ? " " : " \t"; }
+
   // Reads one row, giving each cell to `take`, which returns false to stop.
   template <class Take>
   std::optional<std::string> EachCell(Take take) {
@@ -297,6 +300,9 @@ class CsvReader {
     while (true) {
       cell.clear();
       ++cells;
+      // Blanks before a cell are not part of it, nor of a quoted cell after
+      // them (", \"x.4ds\"", as people type it).
+      pos_ = std::min(text_.find_first_not_of(Blanks(), pos_), text_.size());
       if (At("\"")) {
         ++pos_;
         while (true) {
@@ -316,15 +322,22 @@ class CsvReader {
           ++pos_;
         }
         if (!AtRowEnd() && !AtSeparator()) {
+          // Other programs read blanks there into the cell: which is meant is unclear.
+          pos_ = std::min(text_.find_first_not_of(Blanks(), pos_), text_.size());
+          if (AtRowEnd() || AtSeparator()) {
+            return LinePlace(line_) +
+                   ": blanks after the closing quote of a cell: remove them, or put them inside "
+                   "the quotes";
+          }
           return LinePlace(line_) + ": text after the closing quote of a cell";
         }
       } else {
+        // Blanks after an unquoted cell are not part of it either.
         const char ends[] = {separator_, '\n', '\r', '\0'};
-        while (!AtRowEnd() && !AtSeparator()) {
-          const std::size_t end = std::min(text_.find_first_of(ends, pos_ + 1), text_.size());
-          append(text_.substr(pos_, end - pos_));
-          pos_ = end;
-        }
+        const std::size_t end = std::min(text_.find_first_of(ends, pos_), text_.size());
+        const std::string_view run = text_.substr(pos_, end - pos_);
+        append(run.substr(0, run.find_last_not_of(Blanks()) + 1));
+        pos_ = end;
       }
       if (inCodePage_ && !tooLong) {
         cell = TextCodePage().Decode(cell);

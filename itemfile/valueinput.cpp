@@ -164,6 +164,19 @@ std::optional<int> IndexValue(std::string_view text) {
   return value;
 }
 
+std::optional<std::string> NewCharacterNoFileNameHolds(std::string_view text,
+                                                       std::string_view stored) {
+  // Each is one byte, which no longer UTF-8 sequence holds.
+  const auto forbidden = [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("?*\"<>|").find(c) != std::string_view::npos;
+  };
+  for (const char c : text) {
+    if (forbidden(c) && stored.find(c) == std::string_view::npos) return std::string(1, c);
+  }
+  return std::nullopt;
+}
+
 Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
                                              const WeaponRecord& stored, char mark) {
   if (!CodeTableOf(field).empty()) return ConvertCode(field, text, stored);

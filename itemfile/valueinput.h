@@ -43,4 +43,13 @@ std::optional<int> IndexValue(std::string_view text);
 Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
                                              const WeaponRecord& stored, char mark = '.');
 
+// The first character of a new Object (UTF-8) that no Windows file name
+// holds ('?', '*', '"', '<', '>', '|' or a control character U+0001 to
+// U+001F) and the stored Object (UTF-8) does not hold either; nullopt when there is
+// none. Such a character was most likely put there on the text's way (a
+// letter an encoding lacked saved as '?', a quote of a cell's syntax), while
+// one the stored Object already holds is the file's own.
+std::optional<std::string> NewCharacterNoFileNameHolds(std::string_view text,
+                                                       std::string_view stored);
+
 }  // namespace tarvoss

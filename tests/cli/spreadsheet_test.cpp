@@ -51,6 +51,7 @@ struct SheetCase {
   std::string err = "";
   std::string out = "";
   std::vector<std::pair<std::size_t, std::uint32_t>> words = {};  // file position, bits
+  std::vector<std::pair<std::size_t, std::string>> texts = {};    // file position, bytes
 };
 
 class SpreadsheetTest : public ::testing::Test {
@@ -87,20 +88,24 @@ class SpreadsheetTest : public ::testing::Test {
     WriteFile(table, Bytes(c.text.begin(), c.text.end()));
     Bytes expected = original;
     for (const auto& [at, bits] : c.words) PutBits(expected, at, bits);
+    for (const auto& [at, bytes] : c.texts) {
+      std::copy(bytes.begin(), bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    const bool changes = !c.words.empty() || !c.texts.empty();
 
     const ToolRun run = RunInProcess({"apply", item.string(), table.string(), "--backup"});
     if (c.err.empty()) {
       EXPECT_EQ(run.status, 0) << run.err;
       EXPECT_EQ(run.err, "");
-      EXPECT_EQ(run.out, c.words.empty() ? "nothing to change\n"
-                                         : "backup copy " + backup.string() + "\n" + c.out);
+      EXPECT_EQ(run.out,
+                changes ? "backup copy " + backup.string() + "\n" + c.out : "nothing to change\n");
     } else {
       EXPECT_EQ(run.status, 2);
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(run.err, "tarvoss-weapons: " + table.string() + ": " + c.err + "\n");
     }
     EXPECT_EQ(ReadFile(item), expected);
-    EXPECT_EQ(std::filesystem::exists(backup), !c.words.empty());
+    EXPECT_EQ(std::filesystem::exists(backup), changes);
     std::filesystem::remove(backup);
   }
 
@@ -562,5 +567,191 @@ TEST_F(SpreadsheetTest, NumbersAreTakenOnlyWhenOneReadingFits) {
   for (const auto& c : cases) Check(c);
 }
 
+constexpr std::size_t ObjectAt = 36;
+
+// An Object's bytes as a save writes them: the text and its zero.
+std::string ObjectBytes(std::string_view text) { return std::string(text) + '\0'; }
+
+const std::string MissingFix =
+    "write missing texts as empty cells (pandas: na_rep=''; R: write.csv(..., na = \"\"))";
+
+// Text cells as programs and people leave them, as tables/make_tables.sh
+// says: blanks around a cell are no part of it, and an Object that is no
+// file name a person typed is refused by its cause.
+TEST_F(SpreadsheetTest, TextCellsAreTakenAsTypedOrRefusedByTheirCause) {
+  const std::string magnum2 =
+      "record 7 \"Heavy Revolver\"\n  Object: \"magnum.4ds\" -> \"magnum2.4ds\"\n  Damage: 55.75 "
+      "-> 60\n";
+  const std::vector<std::pair<std::size_t, std::uint32_t>> damage60 = {
+      {At(7, DamageAt), 0x42700000}};
+  const std::vector<std::pair<std::size_t, std::string>> object2 = {
+      {At(7, ObjectAt), ObjectBytes("magnum2.4ds")}};
+  const std::string replaced =
+      "line 2 (record 0), Object: '\xC3\xB8"
+      "ez\xC3\xA1k,4ds' is the record's Object \"\xC3\xB8"
+      "ez\xC3\xA1k.4ds\" with ',' for '.': a Find & Replace of '.' with ',' over the whole "
+      "sheet changed it (replace within the Range and Damage columns only, and save the table "
+      "again)";
+  const SheetCase cases[] = {
+      // Calc saving a newly typed "řezák.4ds" in Windows-1252.
+      {"calc-typed-cp1252-lost.csv", Fixture("calc-typed-cp1252-lost.csv"),
+       "line 3 (record 1), Object: '?ez\xC3\xA1k.4ds' holds '?', which no Windows file name "
+       "holds: most likely a letter the spreadsheet could not save in the table's encoding "
+       "(save the table as UTF-8, and type the letter again)"},
+      // Find & Replace of "." with "," over the whole sheet.
+      {"calc-replaced-cs_CZ.csv", Fixture("calc-replaced-cs_CZ.csv"), replaced},
+      {"calc-replaced-de_DE.csv", Fixture("calc-replaced-de_DE.csv"), replaced},
+      {"calc-replaced-ru_RU.csv", Fixture("calc-replaced-ru_RU.csv"), replaced},
+      // Blanks after ',', around a cell (a space, a tab), before quoted cells;
+      // pandas writing the blanks it read.
+      {"hand-blanks.csv", Fixture("hand-blanks.csv"), "", magnum2, damage60, object2},
+      {"hand-trailing.csv", Fixture("hand-trailing.csv"), "", magnum2, damage60, object2},
+      {"hand-quoted.csv", Fixture("hand-quoted.csv"), "", magnum2, damage60, object2},
+      {"pandas-blanks.csv", Fixture("pandas-blanks.csv"), "", magnum2, damage60, object2},
+      // Blanks after a closing quote: other programs read them into the cell.
+      {"hand-quote-blank.csv", Fixture("hand-quote-blank.csv"),
+       "line 2: blanks after the closing quote of a cell: remove them, or put them inside the "
+       "quotes"},
+      // Python's csv module read the quoted cells after blanks as texts, quotes and all.
+      {"python-csv-quoted.csv", Fixture("python-csv-quoted.csv"),
+       "line 2 (record 7), Name: ' \"Heavy Revolver\"' is not the name of record 7, \"Heavy "
+       "Revolver\" (a program read a quoted cell with blanks before it as text, quotes and all; "
+       "remove the quotes)"},
+      // A caption emptied in pandas, written with na_rep='NA'.
+      {"pandas-caption-NA.csv", Fixture("pandas-caption-NA.csv"),
+       "line 4 (record 7), SoundTypeCaption: 'NA' marks a missing value (pandas' na_rep='NA', "
+       "or R's write.csv), not a caption: " +
+           MissingFix},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// Record 6's Object empty, as tables/make_tables.sh makes it: the words
+// scripts write for a missing text are refused, naming the writer and the fix.
+TEST_F(SpreadsheetTest, MissingValueMarkersAreNoObject) {
+  ASSERT_EQ(RunInProcess({"set", item.string(), "6", "Object="}).status, 0);
+  original = ReadFile(item);
+  const std::string line3 = "line 3 (record 6), Object: ";
+  const SheetCase cases[] = {
+      {"pandas-na-rep-NA.csv", Fixture("pandas-na-rep-NA.csv"),
+       line3 +
+           "'NA' marks a missing value (pandas' na_rep='NA', or R's write.csv), not a file "
+           "name: " +
+           MissingFix},
+      {"pandas-na-rep-nan.csv", Fixture("pandas-na-rep-nan.csv"),
+       line3 +
+           "'nan' marks a missing value (pandas' na_rep='nan', or a NaN written as text), "
+           "not a file name: " +
+           MissingFix},
+      {"python-none.csv", Fixture("python-none.csv"),
+       line3 + "'None' marks a missing value (Python's None written as text), not a file name: " +
+           MissingFix},
+      {"r-write-csv.csv", Fixture("r-write-csv.csv"),
+       line3 +
+           "'NA' marks a missing value (pandas' na_rep='NA', or R's write.csv), not a file "
+           "name: " +
+           MissingFix},
+      // The same tables with the empty cell they meant change nothing.
+      {"empty.csv", "Index,Name,Object\n6,Snub Revolver,\n"},
+      {"empty-quoted.csv", "\"Index\",\"Object\"\n6,\"\"\n"},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// Made here: what a person typed is taken, a character the stored Object
+// already holds is the file's own, and every other character no file name
+// holds is refused, in CSV and JSON alike.
+TEST_F(SpreadsheetTest, ObjectsAreRefusedOnlyForWhatTheStoredObjectLacks) {
+  for (const auto& [index, object] : std::vector<std::pair<std::string, std::string>>{
+           {"6", "what?.4ds"}, {"8", "NA"}, {"9", " pad.4ds "}}) {
+    ASSERT_EQ(RunInProcess({"set", item.string(), index, "Object=" + object}).status, 0);
+  }
+  original = ReadFile(item);
+  const std::string record7 = "record 7 \"Heavy Revolver\"\n  Object: \"magnum.4ds\" -> ";
+  const std::string noFileName = ", which no Windows file name holds";
+  const SheetCase cases[] = {
+      // Letters of the code page, typed; blanks inside a name, and inside quotes.
+      {"typed.csv",
+       "Index;Object\n7;  r\xC3\xA9v magnum.4ds\t\n",
+       "",
+       record7 + "\"r\xC3\xA9v magnum.4ds\"\n",
+       {},
+       {{At(7, ObjectAt), ObjectBytes("r\xE9v magnum.4ds")}}},
+      {"inside.csv",
+       "Index,Object\n7, \" magnum.4ds\"\n",
+       "",
+       record7 + "\" magnum.4ds\"\n",
+       {},
+       {{At(7, ObjectAt), ObjectBytes(" magnum.4ds")}}},
+      // A stored '?' stays, and may be kept in a new Object; a stored "NA" is the file's.
+      {"stored.csv", "Index,Object\n6,what?.4ds\n8,NA\n"},
+      {"kept.csv",
+       "Index,Object\n6,\"what?2.4ds\"\n",
+       "",
+       "record 6 \"Snub Revolver\"\n  Object: \"what?.4ds\" -> \"what?2.4ds\"\n",
+       {},
+       {{At(6, ObjectAt), ObjectBytes("what?2.4ds")}}},
+      // A stored Object with blanks at its ends, saved unquoted by a spreadsheet.
+      {"ends.csv", "Index,Object\n9,pad.4ds\n"},
+      {"star.csv", "Index,Object\n7,*.4ds\n",
+       "line 2 (record 7), Object: '*.4ds' holds '*'" + noFileName},
+      {"angle.json", "[{\"Index\": 7, \"Object\": \"<magnum>.4ds\"}]",
+       "object 1 (record 7), Object: '<magnum>.4ds' holds '<'" + noFileName},
+      {"bar.csv", "Index;Object\n7;a|b.4ds\n",
+       "line 2 (record 7), Object: 'a|b.4ds' holds '|'" + noFileName},
+      {"quote.json", "[{\"Index\": 7, \"Object\": \"\\\"magnum.4ds\\\"\"}]",
+       "object 1 (record 7), Object: '\"magnum.4ds\"' holds '\"'" + noFileName +
+           ": a program read a quoted cell with blanks before it as text, quotes and all; "
+           "remove the quotes"},
+      {"control.csv", "Index,Object\n7,\"magnum\t.4ds\"\n",
+       "line 2 (record 7), Object: 'magnum\\x09.4ds' holds '\\x09', a control character" +
+           noFileName},
+      {"line.csv", "Index,Object\n7,\"magnum\r\n.4ds\"\n",
+       "line 2 (record 7), Object: 'magnum\\x0D\\x0A.4ds' holds '\\x0D', a control character" +
+           noFileName},
+      // Every marker, in any case, where the stored Object is another.
+      {"null.csv", "Index,Object\n7,null\n",
+       "line 2 (record 7), Object: 'null' marks a missing value (a database's NULL), not a file "
+       "name: " +
+           MissingFix},
+      {"pandas-na.csv", "Index,Object\n7,<NA>\n",
+       "line 2 (record 7), Object: '<NA>' marks a missing value (pandas' <NA> written as text), "
+       "not a file name: " +
+           MissingFix},
+      {"excel-na.csv", "Index,Object\n7,#n/a\n",
+       "line 2 (record 7), Object: '#n/a' marks a missing value (a spreadsheet's #N/A), not a "
+       "file name: " +
+           MissingFix},
+      // Only '.' turned into ',' is a Find & Replace; another change is typed.
+      {"some-dots.csv", "Index;Name;Object\n7;Heavy Revolver;magnum,4ds\n",
+       "line 2 (record 7), Object: 'magnum,4ds' is the record's Object \"magnum.4ds\" with ',' "
+       "for '.': a Find & Replace of '.' with ',' over the whole sheet changed it (replace "
+       "within the Range and Damage columns only, and save the table again)"},
+      {"comma-typed.csv",
+       "Index;Object\n7;magnum,5ds\n",
+       "",
+       record7 + "\"magnum,5ds\"\n",
+       {},
+       {{At(7, ObjectAt), ObjectBytes("magnum,5ds")}}},
+      // A Name that missing-value markers or Find & Replace made.
+      {"name-na.csv", "Index,Name\n7,NA\n",
+       "line 2 (record 7), Name: 'NA' is not the name of record 7, \"Heavy Revolver\" (a "
+       "missing-value marker: write missing texts as empty cells, pandas' na_rep='')"},
+      // Blanks around header names and numbers, a tab where ';' separates.
+      {"header.csv",
+       " Index ;\tDamage\t\n 7 ; 60\t\n",
+       "",
+       "record 7 \"Heavy Revolver\"\n  Damage: 55.75 -> 60\n",
+       {{At(7, DamageAt), 0x42700000}}},
+      // In a tab-separated table a tab is a separator, a space a blank.
+      {"tabs.txt",
+       "Index\tObject\n7\t magnum2.4ds \n",
+       "",
+       record7 + "\"magnum2.4ds\"\n",
+       {},
+       {{At(7, ObjectAt), ObjectBytes("magnum2.4ds")}}},
+  };
+  for (const auto& c : cases) Check(c);
+}
 }  // namespace
 }  // namespace tarvoss

@@ -217,3 +217,77 @@ numeric.to_csv(here + "/pandas-nan.csv", index=False, na_rep="nan")
 finite.to_csv(here + "/pandas-decimal-comma.csv", index=False, decimal=",")
 finite.to_csv(here + "/pandas-semicolon-index.csv", sep=";", decimal=",")
 PY
+
+# --- Text cells: Objects, names and captions as spreadsheets, scripts and
+# text editors leave them ---
+
+# Calc in Czech, "řezák.4ds" typed as record 1's new Object, saved as "Text
+# CSV" in Windows-1252: "?ezák.4ds".
+typed cs_CZ values.csv "$english" '44,34,1,1,,1033,true,false,false' \
+  calc-typed-cp1252-lost.csv 'C3=řezák.4ds'
+# Find & Replace of "." with "," over the whole sheet (Replace All), in a
+# Czech, German and Russian Calc that opened list's table with its defaults
+# (so "1.5" stayed text), saved with ';': "øezák,4ds".
+for locale in cs_CZ de_DE ru_RU; do
+  typed "$locale" values.csv '44,34,76,1,,0,false,false' '59,34,76,1,,0,false,false,false' \
+    "calc-replaced-$locale.csv" '--replace=.=,'
+done
+
+# Typed in a text editor (printf here): blanks after each ',', before a
+# quoted cell, after a cell (a space, a tab), and after a closing quote.
+printf 'Index, Name, Object, Damage\n7, Heavy Revolver, magnum2.4ds, 60\n' > "$here/hand-blanks.csv"
+printf 'Index,Name,Object,Damage\n7,Heavy Revolver ,magnum2.4ds\t,60\n' > "$here/hand-trailing.csv"
+printf 'Index, Name, Object, Damage\n7, "Heavy Revolver", "magnum2.4ds", 60\n' \
+  > "$here/hand-quoted.csv"
+printf 'Index,Name,Object,Damage\n7,"Heavy Revolver","magnum2.4ds" ,60\n' \
+  > "$here/hand-quote-blank.csv"
+
+# Record 6's Object emptied, for the ways scripts write a missing text.
+cp item.def texts.def
+"$tool" set texts.def 6 'Object=' >/dev/null
+"$tool" list texts.def --format csv | sed -n '1p;7,10p' > empty.csv
+"${PYTHON:-python3}" - "$here" <<'PY'
+import csv
+import sys
+import pandas as pd
+here = sys.argv[1]
+# pandas reading the hand-typed tables: with its defaults it keeps the blanks
+# after each ',' and writes them unquoted; Python's csv module reads the
+# quoted cells after a blank as texts with their quotes, and writes those.
+pd.read_csv(here + "/hand-blanks.csv").to_csv(here + "/pandas-blanks.csv", index=False)
+with open(here + "/hand-quoted.csv", newline="", encoding="utf-8") as f:
+    rows = list(csv.reader(f))
+with open(here + "/python-csv-quoted.csv", "w", newline="", encoding="utf-8") as f:
+    csv.writer(f).writerows(rows)
+# pandas reads the empty Object as missing and writes it as na_rep says.
+empty = pd.read_csv("empty.csv")
+empty.to_csv(here + "/pandas-na-rep-NA.csv", index=False, na_rep="NA")
+empty.to_csv(here + "/pandas-na-rep-nan.csv", index=False, na_rep="nan")
+# A caption emptied so that the code gives the value, written with na_rep='NA'.
+typed = pd.read_csv("source.csv", keep_default_na=False)
+typed.loc[typed["Index"] == 7, "SoundType"] = 69
+typed["SoundTypeCaption"] = typed["SoundTypeCaption"].astype(object)
+typed.loc[typed["Index"] == 7, "SoundTypeCaption"] = None
+typed.to_csv(here + "/pandas-caption-NA.csv", index=False, na_rep="NA")
+# A script with None for an empty cell, writing each value with str() (as
+# print and f-strings do) through Python's csv module.
+with open("empty.csv", newline="", encoding="utf-8") as f:
+    reader = csv.DictReader(f)
+    records = [{k: v if v != "" else None for k, v in row.items()} for row in reader]
+with open(here + "/python-none.csv", "w", newline="", encoding="utf-8") as f:
+    writer = csv.writer(f)
+    writer.writerow(reader.fieldnames)
+    writer.writerows([str(row[k]) for k in reader.fieldnames] for row in records)
+# As R's write.csv(df, row.names = FALSE) writes a table (R is not needed):
+# names and texts quoted, numbers bare, a missing value NA, unquoted.
+texts = {"Name", "Object", "SoundTypeCaption", "HoldingTypeCaption"}
+with open("empty.csv", newline="", encoding="utf-8") as f:
+    rows = list(csv.reader(f))
+def r_cell(name, cell, header):
+    if header or (name in texts and cell != ""):
+        return '"' + cell.replace('"', '""') + '"'
+    return cell if cell != "" else "NA"
+with open(here + "/r-write-csv.csv", "w", newline="", encoding="utf-8") as f:
+    for r, row in enumerate(rows):
+        f.write(",".join(r_cell(rows[0][c], cell, r == 0) for c, cell in enumerate(row)) + "\n")
+PY

@@ -1,8 +1,10 @@
 """Opens a CSV table in LibreOffice Calc as its import filter options say,
 types texts into cells as a person types them (through Calc's input line, so
-that Calc reads them in its locale's language) and saves the table as the
-export filter options say. Run by make_tables.sh with Debian's python3-uno:
-  type_cells.py IN.csv IMPORT_OPTIONS EXPORT_OPTIONS OUT.csv CELL=TEXT...
+that Calc reads them in its locale's language), or with --replace=SEARCH=REPLACE
+replaces every SEARCH in the sheet as Find & Replace's Replace All does, and
+saves the table as the export filter options say. Run by make_tables.sh with
+Debian's python3-uno:
+  type_cells.py IN.csv IMPORT_OPTIONS EXPORT_OPTIONS OUT.csv CELL=TEXT|--replace=SEARCH=REPLACE...
 Calc must listen on the pipe "tarvoss-calc" (soffice --accept=...); it is
 ended when the table is saved."""
 
@@ -44,6 +46,15 @@ document = desktop.loadComponentFromURL(
      prop("Hidden", True)))
 frame = document.getCurrentController().getFrame()
 for cell, text in typed:
+    if cell == "--replace":
+        # What Edit, Find & Replace records for Replace All over the sheet.
+        search, replace = text.split("=", 1)
+        dispatcher.executeDispatch(frame, ".uno:ExecuteSearch", "", 0, (
+            prop("SearchItem.SearchString", search), prop("SearchItem.ReplaceString", replace),
+            prop("SearchItem.Command", 3), prop("SearchItem.AlgorithmType", 0),
+            prop("SearchItem.SearchFlags", 65536), prop("SearchItem.Backward", False),
+            prop("SearchItem.RowDirection", True), prop("Quiet", True)))
+        continue
     dispatcher.executeDispatch(frame, ".uno:GoToCell", "", 0, (prop("ToPoint", cell),))
     dispatcher.executeDispatch(frame, ".uno:EnterString", "", 0, (prop("StringName", text),))
 document.storeToURL(
