@@ -337,7 +337,7 @@ class TableEdits {
   }
 
   const ItemFile& items_;
-  std::string encoding_;                          // the table's, as read
+  std::string encoding_;  // the table's, as read
   bool takeRounded_;
   std::array<std::string, RecordCount> placeOf_;  // where each record's row is
   std::vector<RecordEdit> edits_;

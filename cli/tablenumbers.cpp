@@ -169,11 +169,12 @@ bool IsRoundingOf(const Decimal& cell, Decimal stored) {
 }
 
 // A rounding a person would not type: with two or more decimals, with an
-// exponent, or one decimal among four or more digits ("123456.8"). Short
-// values ("1.5" over a stored 1.4999) are what people type; those and whole
+// exponent, or one decimal among six or more digits ("123456.8", as
+// Gnumeric fits a General cell to its column). Shorter values ("1.5" over a
+// stored 1.4999, "210.3" over 210.25) are what people type; those and whole
 // numbers are judged by their column (Verdict).
 bool IsSpreadsheetRounding(const Decimal& cell) {
-  return cell.exponent || cell.decimals >= 2 || (cell.decimals == 1 && cell.digits.size() >= 4);
+  return cell.exponent || cell.decimals >= 2 || (cell.decimals == 1 && cell.digits.size() >= 6);
 }
 
 bool StartsWithBlank(std::string_view text, std::size_t& length) {
@@ -242,10 +243,23 @@ bool IsDate(std::string_view text) {
 
 // The currency signs and codes of the spreadsheets' currency formats in the
 // players' languages and English.
-constexpr std::array<std::string_view, 17> Currencies = {
-    "\xE2\x82\xAC", "$", "\xC2\xA3", "K\xC4\x8D", "z\xC5\x82", "\xE2\x82\xBD",
-    "\xD1\x80\xD1\x83\xD0\xB1.", "\xD1\x80.", "CHF", "EUR", "USD", "CZK", "PLN", "RUB",
-    "\xC2\xA5", "Ft", "kr"};
+constexpr std::array<std::string_view, 17> Currencies = {"\xE2\x82\xAC",
+                                                         "$",
+                                                         "\xC2\xA3",
+                                                         "K\xC4\x8D",
+                                                         "z\xC5\x82",
+                                                         "\xE2\x82\xBD",
+                                                         "\xD1\x80\xD1\x83\xD0\xB1.",
+                                                         "\xD1\x80.",
+                                                         "CHF",
+                                                         "EUR",
+                                                         "USD",
+                                                         "CZK",
+                                                         "PLN",
+                                                         "RUB",
+                                                         "\xC2\xA5",
+                                                         "Ft",
+                                                         "kr"};
 
 // A number with a currency's sign or code before or after it ("1.88 Kč",
 // "$5", "-12,25 €").
@@ -266,8 +280,8 @@ bool IsAmount(std::string_view text) {
     }
     number = WithoutBlanks(number);
     const bool digits = number.find_first_of("0123456789") != std::string_view::npos;
-    if (digits && number.find_first_not_of("0123456789.,-+ \xC2\xA0\xE2\x80\xAF") ==
-                      std::string_view::npos) {
+    if (digits &&
+        number.find_first_not_of("0123456789.,-+ \xC2\xA0\xE2\x80\xAF") == std::string_view::npos) {
       return true;
     }
   }

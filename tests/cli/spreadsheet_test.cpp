@@ -52,7 +52,7 @@ struct SheetCase {
   std::string err = "";
   std::string out = "";
   std::vector<std::pair<std::size_t, std::uint32_t>> words = {};  // file position, bits
-  std::vector<std::string> options = {};                           // apply's, after --backup
+  std::vector<std::string> options = {};                          // apply's, after --backup
 };
 
 class SpreadsheetTest : public ::testing::Test {
@@ -597,7 +597,6 @@ TEST_F(SpreadsheetTest, NumbersAreTakenOnlyWhenOneReadingFits) {
   for (const auto& c : cases) Check(c);
 }
 
-
 // The file of the tables of records 10 to 13 (tables/make_tables.sh's
 // numbers.def), and record 14 with a value a person rounds by hand.
 class NumbersTest : public SpreadsheetTest {
@@ -647,10 +646,11 @@ TEST_F(NumbersTest, RoundedDatedAndFormattedCellsThatTheProgramsWroteAreRefusedO
       "123456.79; line 3 (record 11), Range: '0,333333' for the stored 0.33333334: each the "
       "stored value" +
       Rounded;
-  const std::string day = "line 2 (record 10), Range: '46508' is the date 2027-05-01 as "
-                          "spreadsheets count days (from 1899-12-30), where the stored value is "
-                          "1.1754944e-38" +
-                          DateFix;
+  const std::string day =
+      "line 2 (record 10), Range: '46508' is the date 2027-05-01 as "
+      "spreadsheets count days (from 1899-12-30), where the stored value is "
+      "1.1754944e-38" +
+      DateFix;
   std::vector<SheetCase> cases = {
       // Gnumeric as shown, its General cells in narrow columns, in each language.
       {"gnumeric-general-cs_CZ.csv", Fixture("gnumeric-general-cs_CZ.csv"), general},
@@ -747,17 +747,19 @@ TEST_F(NumbersTest, OnlyExactRoundingsAndDayNumbersAreRefused) {
        "",
        record14 + "  Damage: -2.675 -> 2.68\n",
        {{At(14, DamageAt), Bits(2.68f)}}},
-      {"negative-zero.csv", "Index;Damage\n12;\xE2\x88\x92"
-                            "0.00\n",
+      {"negative-zero.csv",
+       "Index;Damage\n12;\xE2\x88\x92"
+       "0.00\n",
        "line 2 (record 12), Damage: '\xE2\x88\x92"
        "0.00' for the stored 1e-07: the stored value" +
            Rounded},
       // One decimal among few digits is what people type.
       {"short.csv",
-       "Index;Range\n14;1.5\n",
+       "Index;Range\n7;210.3\n14;1.5\n",
        "",
-       record14 + "  Range: 1.4999 -> 1.5\n",
-       {{At(14, RangeAt), Bits(1.5f)}}},
+       "record 7 \"Heavy Revolver\"\n  Range: 210.25 -> 210.3\n" + record14 +
+           "  Range: 1.4999 -> 1.5\n",
+       {{At(7, RangeAt), Bits(210.3f)}, {At(14, RangeAt), Bits(1.5f)}}},
       // Day numbers: over a value of 1000 or more, or a NaN, beyond the
       // years, or with a fraction, they are values.
       {"day-over-large.csv",
