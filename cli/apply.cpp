@@ -180,10 +180,12 @@ bool IsWithoutMark(std::string_view cell, std::uint32_t storedBits) {
 }
 
 // An Index as pandas writes an integer column that has an empty cell
-// ("5.0"), as the other integer columns take it: without its zero fraction.
+// ("5.0"), as the other integer columns take it: without its zero fraction,
+// unless the mark is before three digits ("1.000"), a thousands separator.
 std::string_view WithoutZeroFraction(std::string_view index) {
   const std::size_t mark = index.find_last_of(".,");
   const bool zeros = mark != std::string_view::npos && mark + 1 < index.size() &&
+                     index.size() - mark - 1 != 3 &&
                      index.find_first_not_of('0', mark + 1) == std::string_view::npos;
   return zeros ? index.substr(0, mark) : index;
 }

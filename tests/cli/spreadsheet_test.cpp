@@ -818,6 +818,8 @@ TEST_F(NumbersTest, OnlyExactRoundingsAndDayNumbersAreRefused) {
        {{At(13, DamageAt), Bits(12.5f)}}},
       {"index-fraction.csv", "Index,Damage\n13.5,12.5\n",
        "line 2, Index: '13.5' is not a record index 0-34"},
+      {"index-grouped.csv", "Index,Damage\n1.000,12.5\n",
+       "line 2, Index: '1.000' is not a record index 0-34"},
   };
   for (const auto& c : cases) Check(c);
 }
