@@ -265,6 +265,17 @@ bool IsWithoutMark(std::string_view cell, std::uint32_t storedBits) {
   return significant(trimmed) == significant(stored.substr(0, point) + stored.substr(point + 1));
 }
 
+// An Index as pandas writes an integer column that has an empty cell
+// ("5.0"), as the other integer columns take it: without its zero fraction,
+// unless the mark is before three digits ("1.000"), a thousands separator.
+std::string_view WithoutZeroFraction(std::string_view index) {
+  const std::size_t mark = index.find_last_of(".,");
+  const bool zeros = mark != std::string_view::npos && mark + 1 < index.size() &&
+                     index.size() - mark - 1 != 3 &&
+                     index.find_first_not_of('0', mark + 1) == std::string_view::npos;
+  return zeros ? index.substr(0, mark) : index;
+}
+
 // Converts every value of a row, cell by cell in the row's order, so that a
 // fault names the first bad cell; the changes come in the editor's save order.
 Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const WeaponRecord& record,
@@ -281,15 +292,24 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const W
       value = std::move(coded).value();
     } else if (auto& cell = cells.values[Slot(field)]) {
       const bool number = InfoOf(field).kind != FieldKind::Text;
-      const std::string text = number ? WithAsciiMinus(*cell) : *cell;
+      std::string text = *cell;
       char mark = '.';
+      std::string percent;  // why a percent cell is refused, after the cause
       if (number) {
-        const auto read = numbers.MarkOf(field, text, place + name);
-        if (!read) return name + ": " + read.error();
-        mark = read.value();
+        const NumberCell read = ReadNumberCell(*cell);
+        if (auto cause = FormattedCellCause(read.text)) return name + ": " + *cause;
+        if (read.percent) {
+          percent = " (" + Echo(*cell) +
+                    " is in a percent format, read as its number divided by 100: format the "
+                    "column as a number, General, and save the table again)";
+        }
+        const auto marked = numbers.MarkOf(field, read.text, place + name);
+        if (!marked) return name + ": " + marked.error() + percent;
+        mark = marked.value();
+        text = read.percent ? Hundredth(read.text, mark) : read.text;
       }
       auto converted = ConvertValue(field, text, record, mark);
-      if (!converted) return name + ": " + converted.error();
+      if (!converted) return name + ": " + converted.error() + percent;
       if (field == Field::Object) {
         const std::string stored = TextCodePage().Decode(record.Object());
         // A stored Object with blanks at its ends comes back without them
@@ -307,7 +327,10 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const W
                  "(open list's table with the language English (USA), or with Range and Damage "
                  "as text, and save it again)";
         }
-        numbers.Changed(field, text, mark, BitsOf(record, field),
+        if (auto date = DayNumberCause(*cell, std::get<float>(*value), BitsOf(record, field))) {
+          return name + ": " + *date;
+        }
+        numbers.Changed(field, *cell, text, mark, BitsOf(record, field),
                         std::string_view(place).substr(0, place.size() - 2));
       }
     }
@@ -326,8 +349,8 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const W
 // every value; the edits of the records that change, by ascending index.
 class TableEdits {
  public:
-  TableEdits(const ItemFile& items, std::string encoding)
-      : items_(items), encoding_(std::move(encoding)) {}
+  TableEdits(const ItemFile& items, std::string encoding, bool takeRounded)
+      : items_(items), encoding_(std::move(encoding)), takeRounded_(takeRounded) {}
 
   std::optional<std::string> Take(TableRow& row) {
     auto cells = CellsOf(row);
@@ -335,7 +358,7 @@ class TableEdits {
     if (!cells.value().hasIndex) return row.columnsPlace + ": no column Index";
     const auto& indexText = cells.value().index;
     if (!indexText || indexText->empty()) return row.place + ": no Index";
-    const auto index = IndexValue(*indexText);
+    const auto index = IndexValue(WithoutZeroFraction(*indexText));
     if (!index || *index >= RecordCount) {
       return row.place + ", Index: " + Echo(*indexText) + " is not a record index 0-34";
     }
@@ -358,7 +381,7 @@ class TableEdits {
                NameCause(name ? std::string_view(*name) : std::string_view(), NameText(record));
       }
     }
-    if (!numbers_) numbers_.emplace(row.separator);
+    if (!numbers_) numbers_.emplace(row.separator, takeRounded_);
     auto changes = ChangesOf(cells.value(), record, place, encoding_, *numbers_);
     if (!changes) return place + changes.error();
     if (!changes.value().empty()) edits_.push_back({*index, std::move(changes).value()});
@@ -407,7 +430,8 @@ class TableEdits {
   }
 
   const ItemFile& items_;
-  std::string encoding_;                          // the table's, as read
+  std::string encoding_;  // the table's, as read
+  bool takeRounded_;
   std::array<std::string, RecordCount> placeOf_;  // where each record's row is
   std::vector<RecordEdit> edits_;
   std::optional<TableNumbers> numbers_;  // made with the first row, which tells the separator
@@ -434,7 +458,7 @@ Outcome ApplyCommand(const ApplyArguments& args, Console& console) {
   const auto text = DecodeTable(tableName, std::move(bytes).value());
   if (!text) return Failure{shownName + ": " + text.error()};
   const TableFormat format = text.value().format;
-  TableEdits taken(items.value(), text.value().encoding);
+  TableEdits taken(items.value(), text.value().encoding, args.takeRounded);
   const auto shape = ReadTable(text.value(), [&](TableRow& row) { return taken.Take(row); });
   if (!shape) return Failure{shownName + ": " + shape.error()};
   if (auto refused = taken.Verdict()) return Failure{shownName + ": " + *refused};

@@ -180,7 +180,16 @@ constexpr const char* ApplyFooter =
     is never guessed: "1.125,5", "2 600" and, in an integer column,
     "2.600" are refused; so is "1.150" in Range or Damage unless its
     column uses "." as its decimal mark elsewhere and no number of the
-    table uses ",". Integer columns take whole numbers only.
+    table uses ",". Integer columns take whole numbers only. A percent
+    cell ("1225%", "1225,00 %") is its number divided by 100; dates and
+    amounts of money are refused, and so is a Range or Damage that is a
+    date's day number (32874 to 73050) where the stored value is under
+    1000.
+  - Rounding: a Range or Damage that is the stored value rounded to fewer
+    digits, with decimals ("1.88" for 1.875) or an exponent ("1.2E-38"),
+    is refused as the spreadsheet's rounding, and so are three or more
+    changed values of a column all rounded to the same number of
+    decimals, whole numbers included; --take-rounded takes them.
   - JSON: an array of objects (or one object, or objects one after
     another as JSON Lines), the column names as keys.
   - Columns (any case, any order): Index, which every row needs; Name,
@@ -408,6 +417,9 @@ class CommandLine {
     AddFlag(apply, "--backup", apply_.backup,
             "copy FILE to its .bak once, before the first write, as\nset does");
     AddFlag(apply, "--dry-run", apply_.dryRun, "print what would change, and write nothing");
+    AddFlag(apply, "--take-rounded", apply_.takeRounded,
+            "take values that look rounded by the spreadsheet (the\nstored value with fewer "
+            "digits), as when rounded on\npurpose");
   }
 
   void AddPatchOptions(CLI::App& command, PatchOptions& options) {

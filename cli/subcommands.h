@@ -34,6 +34,7 @@ struct ApplyArguments {
   std::string table;  // "-": standard input
   bool backup = false;
   bool dryRun = false;
+  bool takeRounded = false;  // take the values a spreadsheet seems to have rounded
 };
 
 // What patch and merge share.

@@ -528,8 +528,8 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Damage": null}])j",
        "object 2 (record 4), Damage: null is no value (give a number, or leave the key out)"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Damage": 1}])j", "object 2: no column Index"},
-      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4.0, "Damage": 1}])j",
-       "object 2, Index: '4.0' is not a record index 0-34"},
+      {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4.5, "Damage": 1}])j",
+       "object 2, Index: '4.5' is not a record index 0-34"},
       {"t.json", R"j([{"Index": 9, "Damage": 30.5}, {"Index": 4, "Name": null}])j",
        "object 2 (record 4), Name: null is not the name of record 4, \"Weapon 4\" (a table of "
        "another file?)"},

@@ -1032,7 +1032,8 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
       "Usage: tarvoss-weapons list FILE [--format table|csv|json] [--code-page NUMBER]",
       "Usage: tarvoss-weapons diff A B [--format table|json] [--code-page NUMBER]",
       "Usage: tarvoss-weapons set FILE RECORD FIELD=VALUE... [--backup] [--code-page NUMBER]",
-      "Usage: tarvoss-weapons apply FILE TABLE [--backup] [--dry-run] [--code-page NUMBER]",
+      "Usage: tarvoss-weapons apply FILE TABLE [--backup] [--dry-run] [--take-rounded] "
+      "[--code-page NUMBER]",
       "tarvoss-weapons 0.0.0.9b",
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -1073,8 +1074,8 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
       {{"diff", shortFile, item.string()}, tooShort + shortFile},
       {{"set", missing, "4", "Damage=1"}, cannotRead + missing},
       {{"apply", item.string()},
-       "apply: missing arguments; usage: apply FILE TABLE [--backup] [--dry-run] [--code-page "
-       "NUMBER]"},
+       "apply: missing arguments; usage: apply FILE TABLE [--backup] [--dry-run] [--take-rounded] "
+       "[--code-page NUMBER]"},
       {{"apply", item.string(), missing, "--force"}, "apply: unknown option '--force'"},
       {{"list", item.string(), missing},
        "list: too many arguments; usage: list FILE [--format table|csv|json] [--code-page NUMBER]"},

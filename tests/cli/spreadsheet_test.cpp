@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +53,7 @@ struct SheetCase {
   std::string out = "";
   std::vector<std::pair<std::size_t, std::uint32_t>> words = {};  // file position, bits
   std::vector<std::pair<std::size_t, std::string>> texts = {};    // file position, bytes
+  std::vector<std::string> options = {};                          // apply's, after --backup
 };
 
 class SpreadsheetTest : public ::testing::Test {
@@ -93,7 +95,9 @@ class SpreadsheetTest : public ::testing::Test {
     }
     const bool changes = !c.words.empty() || !c.texts.empty();
 
-    const ToolRun run = RunInProcess({"apply", item.string(), table.string(), "--backup"});
+    std::vector<std::string> args = {"apply", item.string(), table.string(), "--backup"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const ToolRun run = RunInProcess(args);
     if (c.err.empty()) {
       EXPECT_EQ(run.status, 0) << run.err;
       EXPECT_EQ(run.err, "");
@@ -116,9 +120,17 @@ class SpreadsheetTest : public ::testing::Test {
 };
 
 const std::string OtherLanguage =
-    ": a spreadsheet read some numbers of the table in another language than the others (open "
-    "list's table with the language English (USA), so that it reads every number, and save it "
-    "again)";
+    ": a spreadsheet read some numbers of the table in another language than the others, or "
+    "wrote cells formatted in another language with that language's mark (open list's table "
+    "with the language English (USA), so that it reads every number, give the number columns "
+    "the format General in the language Default, and save it again)";
+
+// What follows the cells a spreadsheet rounded.
+const std::string Rounded =
+    " rounded to the digits its cell shows, as the program that saved the table rounds what it "
+    "writes (Calc with \"Save cell content as shown\" on: turn it off; ssconvert with "
+    "format=preserve: leave it out; pandas with float_format: leave it out): save the table "
+    "again with all its digits, or give --take-rounded to write the values rounded";
 
 const std::string NoGrouping =
     "format the column without thousands separators (\"0\" rather than \"#,##0\") and save the "
@@ -177,12 +189,11 @@ TEST_F(SpreadsheetTest, TablesInThePlayersLanguagesAreTakenWholeOrRefusedWithThe
       "line 3 (record 1), Range: '1875' is the stored 1.875 without its decimal mark: the "
       "spreadsheet read '.' as a thousands separator (open list's table with the language "
       "English (USA), or with Range and Damage as text, and save it again)";
-  const std::string rounded =
-      "Range: each of its 3 changed values (the first: line 3 (record 1), '1.88' for 1.875) is "
-      "the stored value rounded to 2 decimals: the spreadsheet saved the column rounded (its "
-      "cells formatted with fixed decimals and saved as shown, or pandas' float_format): save "
-      "it with all its digits (the General format, or no float_format); values rounded on "
-      "purpose are for set";
+  const std::string fixed =
+      "line 3 (record 1), Range: '1.88' for the stored 1.875; line 4 (record 2), Range: '12.38' "
+      "for the stored 12.375; line 5 (record 3), Range: '0.00' for the stored 1e-07: each the "
+      "stored value" +
+      Rounded;
   std::vector<SheetCase> cases = {
       // Calc's import defaults in German read "1.875" as 1875, saved with ',' or ';'.
       {"calc-defaults-de_DE.csv", Fixture("calc-defaults-de_DE.csv"), times1000},
@@ -213,8 +224,13 @@ TEST_F(SpreadsheetTest, TablesInThePlayersLanguagesAreTakenWholeOrRefusedWithThe
        "ez\xC3\xA1k.4ds\" with '?' for letters the spreadsheet could not save in the "
        "table's encoding (no file name holds '?'): save the table as UTF-8"},
       // Range shown as "0.00" and saved as shown; pandas' float_format='%.2f'.
-      {"calc-fixed.csv", Fixture("calc-fixed.csv"), rounded},
-      {"pandas-float-format.csv", Fixture("pandas-float-format.csv"), rounded},
+      {"calc-fixed.csv", Fixture("calc-fixed.csv"), fixed},
+      {"pandas-float-format.csv", Fixture("pandas-float-format.csv"),
+       "line 3 (record 1), Range: '1.88' for the stored 1.875; line 3 (record 1), Damage: '2.12' "
+       "for the stored 2.125; line 4 (record 2), Range: '12.38' for the stored 12.375; line 4 "
+       "(record 2), Damage: '0.12' for the stored 0.125; line 5 (record 3), Range: '0.00' for "
+       "the stored 1e-07: each the stored value" +
+           Rounded},
       // Gnumeric as shown: U+2212, and Windows-1252's en dash.
       {"gnumeric-minus.csv", Fixture("gnumeric-minus.csv")},
       {"gnumeric-minus-cp1252.csv", Fixture("gnumeric-minus-cp1252.csv")},
@@ -514,19 +530,40 @@ TEST_F(SpreadsheetTest, NumbersAreTakenOnlyWhenOneReadingFits) {
        "line 2 (record 5), Object: 'r?volver.4ds' is the record's Object \"r\xC3\xA9volver.4ds\" "
        "with '?' for letters the spreadsheet could not save in the table's encoding (no file "
        "name holds '?'): save the table as UTF-8"},
-      // Two changed values rounded are not yet a rounded column.
-      {"two-rounded.csv",
-       "Index;Range\n1;1.88\n2;12.38\n",
-       "",
-       "record 1 \"Broken Bottle\"\n  Range: 1.875 -> 1.88\nrecord 2 \"Trench Knife\"\n  Range: "
-       "12.375 -> 12.38\n",
-       {{At(1, RangeAt), 0x3FF0A3D7}, {At(2, RangeAt), 0x4146147B}}},
+      // One value rounded with decimals is the spreadsheet's rounding;
+      // --take-rounded takes it, and the rounded values beside a typed one.
+      {"one-rounded.csv", "Index;Range\n1;1.88\n",
+       "line 2 (record 1), Range: '1.88' for the stored 1.875: the stored value" + Rounded},
       {"rounded-and-typed.csv",
        "Index;Range\n1;1.88\n2;12.38\n3;5\n",
        "",
        "record 1 \"Broken Bottle\"\n  Range: 1.875 -> 1.88\nrecord 2 \"Trench Knife\"\n  Range: "
        "12.375 -> 12.38\nrecord 3 \"Steel Crowbar\"\n  Range: 1e-07 -> 5\n",
-       {{At(1, RangeAt), 0x3FF0A3D7}, {At(2, RangeAt), 0x4146147B}, {At(3, RangeAt), 0x40A00000}}},
+       {{At(1, RangeAt), 0x3FF0A3D7}, {At(2, RangeAt), 0x4146147B}, {At(3, RangeAt), 0x40A00000}},
+       {},
+       {"--take-rounded"}},
+      // Rounded to whole numbers, as people type them: two are taken, three
+      // make a rounded column, unless --take-rounded.
+      {"two-whole.csv",
+       "Index;Range\n1;2\n2;12\n",
+       "",
+       "record 1 \"Broken Bottle\"\n  Range: 1.875 -> 2\nrecord 2 \"Trench Knife\"\n  Range: "
+       "12.375 -> 12\n",
+       {{At(1, RangeAt), 0x40000000}, {At(2, RangeAt), 0x41400000}}},
+      {"three-whole.csv", "Index;Range\n1;2\n2;12\n3;0\n",
+       "Range: each of its 3 changed values (the first: line 2 (record 1), '2' for 1.875) is the "
+       "stored value rounded to 0 decimals: the spreadsheet saved the column rounded (its cells "
+       "formatted with fixed decimals and saved as shown, or pandas' float_format): save it "
+       "with all its digits (the General format, or no float_format), or give --take-rounded "
+       "to write the values rounded"},
+      {"three-whole-taken.csv",
+       "Index;Range\n1;2\n2;12\n3;0\n",
+       "",
+       "record 1 \"Broken Bottle\"\n  Range: 1.875 -> 2\nrecord 2 \"Trench Knife\"\n  Range: "
+       "12.375 -> 12\nrecord 3 \"Steel Crowbar\"\n  Range: 1e-07 -> 0\n",
+       {{At(1, RangeAt), 0x40000000}, {At(2, RangeAt), 0x41400000}, {At(3, RangeAt), 0}},
+       {},
+       {"--take-rounded"}},
       {"two-marks.csv", "Index;Range\n5;1.150,25\n",
        "line 2 (record 5), Range: '1.150,25' looks like a thousands separator (both '.' and "
        "','): " +
@@ -753,5 +790,234 @@ TEST_F(SpreadsheetTest, ObjectsAreRefusedOnlyForWhatTheStoredObjectLacks) {
   };
   for (const auto& c : cases) Check(c);
 }
+
+// The file of the tables of records 10 to 13 (tables/make_tables.sh's
+// numbers.def), and record 14 with a value a person rounds by hand.
+class NumbersTest : public SpreadsheetTest {
+ protected:
+  void SetUp() override {
+    SpreadsheetTest::SetUp();
+    const std::vector<std::vector<std::string>> sets = {
+        {"10", "Range=1.1754944e-38", "Damage=123456.79"},
+        {"11", "Range=0.33333334", "Damage=1.875"},
+        {"12", "Range=2.125", "Damage=1e-07"},
+        {"13", "Range=12.25"},
+        {"14", "Range=1.4999", "Damage=-2.675"},
+    };
+    for (const auto& values : sets) {
+      std::vector<std::string> args = {"set", item.string()};
+      args.insert(args.end(), values.begin(), values.end());
+      const ToolRun set = RunInProcess(args);
+      ASSERT_EQ(set.status, 0) << set.err;
+    }
+    original = ReadFile(item);
+  }
+};
+
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+const std::string DateFix =
+    ": the spreadsheet took what was typed (such as 1.5. in Czech, German or Russian, or 3/4 in "
+    "English) for a date; format the column as a number before typing, type the value with the "
+    "spreadsheet's decimal mark, and save the table again (a value this large on purpose is for "
+    "set)";
+
+const std::string DateText =
+    " is a date (the spreadsheet took what was typed, such as 1.5. or 3/4, for one): format the "
+    "column as a number, type the value again with the spreadsheet's decimal mark, and save the "
+    "table again";
+
+const std::string Money =
+    " is an amount of money (the cell has a currency format): format the column as a number "
+    "(General) and save the table again";
+
+// What the programs wrote of records 10 to 13, as tables/make_tables.sh says.
+TEST_F(NumbersTest, RoundedDatedAndFormattedCellsThatTheProgramsWroteAreRefusedOrTakenExactly) {
+  const std::string record13 = "record 13 \"Riot Shotgun\"\n";
+  const std::string general =
+      "line 2 (record 10), Range: '1,2E\xE2\x88\x92"
+      "38' for the stored 1.1754944e-38; line 2 (record 10), Damage: '123456,8' for the stored "
+      "123456.79; line 3 (record 11), Range: '0,333333' for the stored 0.33333334: each the "
+      "stored value" +
+      Rounded;
+  const std::string day =
+      "line 2 (record 10), Range: '46508' is the date 2027-05-01 as "
+      "spreadsheets count days (from 1899-12-30), where the stored value is "
+      "1.1754944e-38" +
+      DateFix;
+  std::vector<SheetCase> cases = {
+      // Gnumeric as shown, its General cells in narrow columns, in each language.
+      {"gnumeric-general-cs_CZ.csv", Fixture("gnumeric-general-cs_CZ.csv"), general},
+      {"gnumeric-general-de_DE.csv", Fixture("gnumeric-general-de_DE.csv"), general},
+      {"gnumeric-general-en_US.csv", Fixture("gnumeric-general-en_US.csv"),
+       "line 2 (record 10), Range: '1.2E\xE2\x88\x92"
+       "38' for the stored 1.1754944e-38; line 2 (record 10), Damage: '123456.8' for the stored "
+       "123456.79; line 3 (record 11), Range: '0.333333' for the stored 0.33333334: each the "
+       "stored value" +
+           Rounded},
+      // Whoever meant the rounded values takes them.
+      {"gnumeric-general-en_US.csv",
+       Fixture("gnumeric-general-en_US.csv"),
+       "",
+       "record 10 \"Police Automatic\"\n  Damage: 123456.79 -> 123456.8\n  Range: 1.1754944e-38 "
+       "-> 1.2e-38\nrecord 11 \"Drum Submachine Gun\"\n  Range: 0.33333334 -> 0.333333\n",
+       {{At(10, DamageAt), Bits(123456.8f)},
+        {At(10, RangeAt), Bits(1.2e-38f)},
+        {At(11, RangeAt), Bits(0.333333f)}},
+       {},
+       {"--take-rounded"}},
+      // pandas' float_format='%.3f'.
+      {"pandas-float-format-3f.csv", Fixture("pandas-float-format-3f.csv"),
+       "line 2 (record 10), Range: '0.000' for the stored 1.1754944e-38; line 3 (record 11), "
+       "Range: '0.333' for the stored 0.33333334; line 4 (record 12), Damage: '0.000' for the "
+       "stored 1e-07: each the stored value" +
+           Rounded},
+      // "1.5." (or in English "3/4") typed into Range, through xlsx and ssconvert.
+      {"calc-date-cs_CZ-ssconvert.csv", Fixture("calc-date-cs_CZ-ssconvert.csv"), day},
+      {"calc-date-de_DE-ssconvert.csv", Fixture("calc-date-de_DE-ssconvert.csv"), day},
+      {"calc-date-ru_RU-ssconvert.csv", Fixture("calc-date-ru_RU-ssconvert.csv"), day},
+      {"calc-date-en_US-ssconvert.csv", Fixture("calc-date-en_US-ssconvert.csv"),
+       "line 2 (record 10), Range: '46450' is the date 2027-03-04 as spreadsheets count days "
+       "(from 1899-12-30), where the stored value is 1.1754944e-38" +
+           DateFix},
+      // The same date saved by Calc as Text CSV.
+      {"calc-date-cs_CZ.csv", Fixture("calc-date-cs_CZ.csv"),
+       "line 2 (record 10), Range: '01.05.2027'" + DateText},
+      // Calc's percent format: "1225%" is the stored 12.25, "1250%" 12.5; as shown "1225,00 %".
+      {"calc-percent-cs_CZ.csv",
+       Fixture("calc-percent-cs_CZ.csv"),
+       "",
+       record13 + "  Damage: 88.5 -> 12.5\n",
+       {{At(13, DamageAt), Bits(12.5f)}}},
+      {"calc-percent-shown-cs_CZ.csv", Fixture("calc-percent-shown-cs_CZ.csv")},
+      // Its currency format, saved as shown.
+      {"calc-currency-cs_CZ.csv", Fixture("calc-currency-cs_CZ.csv"),
+       "line 3 (record 11), Damage: '1,88 K\xC4\x8D'" + Money},
+      // Damage formatted in English inside a Czech sheet: '.' beside ','.
+      {"calc-english-format-cs_CZ.csv", Fixture("calc-english-format-cs_CZ.csv"),
+       "line 2 (record 10), Range: '1,1754944E-038' has ',' as its decimal mark, but line 2 "
+       "(record 10), Damage: '123456.79' has '.'" +
+           OtherLanguage},
+      // pandas' Index "10.0" once a row of it was empty, and a Damage changed.
+      {"pandas-float-index.csv",
+       Fixture("pandas-float-index.csv"),
+       "",
+       record13 + "  Damage: 88.5 -> 90\n",
+       {{At(13, DamageAt), Bits(90.0f)}}},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// A cell is the spreadsheet's rounding only when it is exactly the stored
+// value rounded to its own last digit, with fewer digits and decimals or an
+// exponent; a date's day number only in the years 1990 to 2099 over a small
+// value. Everything a person may have typed is taken.
+TEST_F(NumbersTest, OnlyExactRoundingsAndDayNumbersAreRefused) {
+  const std::string record10 = "record 10 \"Police Automatic\"\n";
+  const std::string record12 = "record 12 \"Box Submachine Gun\"\n";
+  const std::string record13 = "record 13 \"Riot Shotgun\"\n";
+  const std::string record14 = "record 14 \"Farm Shotgun\"\n";
+  const SheetCase cases[] = {
+      {"exponent.csv", "Index;Range\n10;1.18E-38\n",
+       "line 2 (record 10), Range: '1.18E-38' for the stored 1.1754944e-38: the stored value" +
+           Rounded},
+      // Not the stored value rounded: typed.
+      {"exponent-typed.csv",
+       "Index;Range\n10;1.17E-38\n",
+       "",
+       record10 + "  Range: 1.1754944e-38 -> 1.17e-38\n",
+       {{At(10, RangeAt), Bits(1.17e-38f)}}},
+      {"decimals-typed.csv",
+       "Index;Range;Damage\n10;1;123456.7\n",
+       "",
+       record10 + "  Damage: 123456.79 -> 123456.7\n  Range: 1.1754944e-38 -> 1\n",
+       {{At(10, DamageAt), Bits(123456.7f)}, {At(10, RangeAt), Bits(1.0f)}}},
+      // A tie rounds either way; a rounding of a negative keeps its sign.
+      {"tie-up.csv", "Index;Range\n12;2.13\n",
+       "line 2 (record 12), Range: '2.13' for the stored 2.125: the stored value" + Rounded},
+      {"negative.csv", "Index;Damage\n14;-2.68\n",
+       "line 2 (record 14), Damage: '-2.68' for the stored -2.675: the stored value" + Rounded},
+      {"sign-typed.csv",
+       "Index;Damage\n14;2.68\n",
+       "",
+       record14 + "  Damage: -2.675 -> 2.68\n",
+       {{At(14, DamageAt), Bits(2.68f)}}},
+      {"negative-zero.csv",
+       "Index;Damage\n12;\xE2\x88\x92"
+       "0.00\n",
+       "line 2 (record 12), Damage: '\xE2\x88\x92"
+       "0.00' for the stored 1e-07: the stored value" +
+           Rounded},
+      // One decimal among few digits is what people type.
+      {"short.csv",
+       "Index;Range\n7;210.3\n14;1.5\n",
+       "",
+       "record 7 \"Heavy Revolver\"\n  Range: 210.25 -> 210.3\n" + record14 +
+           "  Range: 1.4999 -> 1.5\n",
+       {{At(7, RangeAt), Bits(210.3f)}, {At(14, RangeAt), Bits(1.5f)}}},
+      // Day numbers: over a value of 1000 or more, or a NaN, beyond the
+      // years, or with a fraction, they are values.
+      {"day-over-large.csv",
+       "Index;Range\n5;46508\n",
+       "",
+       "record 5 \"Pocket Revolver\"\n  Range: 1150 -> 46508\n",
+       {{At(5, RangeAt), Bits(46508.0f)}}},
+      {"day-over-nan.csv",
+       "Index;Damage\n9;46508\n",
+       "",
+       "record 9 \"Army Automatic\"\n  Damage: NaN(0x7FC00000) -> 46508\n",
+       {{At(9, DamageAt), Bits(46508.0f)}}},
+      {"day-before.csv",
+       "Index;Range;Damage\n12;32873;46508.5\n",
+       "",
+       record12 + "  Damage: 1e-07 -> 46508.5\n  Range: 2.125 -> 32873\n",
+       {{At(12, DamageAt), Bits(46508.5f)}, {At(12, RangeAt), Bits(32873.0f)}}},
+      {"day-last.csv", "Index;Range\n12;73050\n",
+       "line 2 (record 12), Range: '73050' is the date 2099-12-31 as spreadsheets count days "
+       "(from 1899-12-30), where the stored value is 2.125" +
+           DateFix},
+      {"day-first.csv", "Index;Damage\n12;32874,0\n",
+       "line 2 (record 12), Damage: '32874,0' is the date 1990-01-01 as spreadsheets count days "
+       "(from 1899-12-30), where the stored value is 1e-07" +
+           DateFix},
+      {"date-iso.csv", "Index;Range\n13;2027-05-01\n",
+       "line 2 (record 13), Range: '2027-05-01'" + DateText},
+      {"date-slash.csv", "Index;Damage\n13;3/4\n", "line 2 (record 13), Damage: '3/4'" + DateText},
+      {"date-typed.csv", "Index;Range\n13;1.5.\n", "line 2 (record 13), Range: '1.5.'" + DateText},
+      // Percent cells, with a no-break space before the sign, and as an exponent.
+      {"percent.csv",
+       "Index;Range;Damage;RoundsPerClip\n13;1225,00\xC2\xA0%;1250 %;600%\n10;1,1754944E-036%;"
+       "12345679%;700%\n",
+       "",
+       record13 + "  Damage: 88.5 -> 12.5\n",
+       {{At(13, DamageAt), Bits(12.5f)}}},
+      {"percent-fraction.csv", "Index;RoundsPerClip\n13;750%\n",
+       "line 2 (record 13), RoundsPerClip: '7.50' is not a whole number: an integer field takes "
+       "no fraction ('750%' is in a percent format, read as its number divided by 100: format "
+       "the column as a number, General, and save the table again)"},
+      // No-break spaces around a number are blanks.
+      {"nbsp-around.csv",
+       "Index;Damage\n13;\xC2\xA0"
+       "12,5\xE2\x80\xAF\n",
+       "",
+       record13 + "  Damage: 88.5 -> 12.5\n",
+       {{At(13, DamageAt), Bits(12.5f)}}},
+      {"dollars.csv", "Index,Damage\n13,$12.5\n", "line 2 (record 13), Damage: '$12.5'" + Money},
+      {"euros.csv", "Index;Damage\n13;-12,25 \xE2\x82\xAC\n",
+       "line 2 (record 13), Damage: '-12,25 \xE2\x82\xAC'" + Money},
+      // An Index with a zero fraction, as pandas writes it; not with another.
+      {"index-zero.csv",
+       "Index;Damage\n13,00;12,5\n",
+       "",
+       record13 + "  Damage: 88.5 -> 12.5\n",
+       {{At(13, DamageAt), Bits(12.5f)}}},
+      {"index-fraction.csv", "Index,Damage\n13.5,12.5\n",
+       "line 2, Index: '13.5' is not a record index 0-34"},
+      {"index-grouped.csv", "Index,Damage\n1.000,12.5\n",
+       "line 2, Index: '1.000' is not a record index 0-34"},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
 }  // namespace
 }  // namespace tarvoss

@@ -160,11 +160,12 @@ typed() {  # LOCALE IN IMPORT_OPTIONS EXPORT_OPTIONS OUTPUT CELL=TEXT...
   in_locale "$locale" soffice -env:UserInstallation=file://$work/typing --headless --invisible \
     --norestore --accept='pipe,name=tarvoss-calc;urp;' >/dev/null 2>&1 &
   local calc=$!
-  in_locale "$locale" "${PYTHON:-python3}" "$here/type_cells.py" "$2" "$3" "$4" typed.csv "${@:6}"
+  local saved=typed.${5##*.}  # .xlsx is saved as Excel's
+  in_locale "$locale" "${PYTHON:-python3}" "$here/type_cells.py" "$2" "$3" "$4" "$saved" "${@:6}"
   # type_cells.py ends Calc; this only stops one that outlived a failure.
   kill "$calc" 2>/dev/null || true
   wait "$calc" || true
-  mv typed.csv "$here/$5"
+  mv "$saved" "$here/$5"
 }
 english='44,34,76,1,2/2/3/2/12/2/14/2,1033,true,false'
 typed cs_CZ values.csv '44,34,76,1,,0,false,false' '44,34,76,1,,0,false,false,false' \
@@ -290,4 +291,65 @@ def r_cell(name, cell, header):
 with open(here + "/r-write-csv.csv", "w", newline="", encoding="utf-8") as f:
     for r, row in enumerate(rows):
         f.write(",".join(r_cell(rows[0][c], cell, r == 0) for c, cell in enumerate(row)) + "\n")
+# ---- Numbers as spreadsheets round, date and format them (records 10 to 13
+# of a copy with the values set below; the tests make the same file).
+cp item.def numbers.def
+"$tool" set numbers.def 10 Range=1.1754944e-38 Damage=123456.79 >/dev/null
+"$tool" set numbers.def 11 Range=0.33333334 Damage=1.875 >/dev/null
+"$tool" set numbers.def 12 Range=2.125 Damage=1e-07 >/dev/null
+"$tool" set numbers.def 13 Range=12.25 >/dev/null
+"$tool" list numbers.def --format csv | sed -n '1p;12,15p' > numbers.csv
+
+# Gnumeric saving as shown (format=preserve) a sheet in its default General
+# format, its columns 0.7 in wide: "1,2E−38", "123456,8", "0,333333".
+for locale in cs_CZ de_DE en_US; do
+  SOURCE=numbers.csv sheet general-$locale "${locale/_/-}" --width 0.7
+  in_locale "$locale" ssconvert -T Gnumeric_stf:stf_assistant -O "format=preserve" \
+    general-$locale.ods "$here/gnumeric-general-$locale.csv" 2>/dev/null
+done
+
+# Dates: "1.5." typed into Range in a Czech, German or Russian Calc, "3/4"
+# in an English one, saved as xlsx and converted by ssconvert as raw values:
+# the day number (46508, 46450 in 2027, the year Calc was run). Saved by the
+# Czech Calc as Text CSV: "01.05.2027".
+for locale in cs_CZ de_DE ru_RU en_US; do
+  date=1.5.
+  [ "$locale" = en_US ] && date=3/4
+  typed "$locale" numbers.csv "$english" '' date-$locale.xlsx F2=$date
+  ssconvert -T Gnumeric_stf:stf_assistant -O "format=raw" "$here/date-$locale.xlsx" \
+    "$here/calc-date-$locale-ssconvert.csv" 2>/dev/null
+  rm "$here/date-$locale.xlsx"
+done
+typed cs_CZ numbers.csv "$english" '44,34,76,1,,0,true,false,false' calc-date-cs_CZ.csv F2=1.5.
+
+# Calc's percent format (its toolbar button) on Range, and Damage typed as
+# 12,5 and then formatted so, in Czech: "1225%", "1250%"; saved as shown:
+# "1225,00 %" .
+typed cs_CZ numbers.csv "$english" '44,34,76,1,,0,true,false,false' calc-percent-cs_CZ.csv \
+  F5!NumberFormatPercent G5=12,5 G5!NumberFormatPercent
+typed cs_CZ numbers.csv "$english" '44,34,76,1,,0,true,false,true' calc-percent-shown-cs_CZ.csv \
+  F5!NumberFormatPercent
+# Its currency format, saved as shown: "1,88 Kč".
+typed cs_CZ numbers.csv "$english" '44,34,76,1,,0,true,false,true' calc-currency-cs_CZ.csv \
+  G3!NumberFormatCurrency
+
+# A Czech sheet whose Damage cells have a number format of the language
+# English (USA): Calc writes them with '.' beside the Czech ','.
+SOURCE=numbers.csv sheet english-cs cs-CZ --english Damage
+calc english-cs.fods '44,34,76,1,,0,true,false,false' calc-english-format-cs_CZ.csv
+
+# pandas: float_format='%.3f' ("0.333", "0.000" for 1.1754944e-38 and
+# 1e-07); a total row added and dropped, so that Index is a float column
+# ("10.0"), with one Damage changed.
+"${PYTHON:-python3}" - "$here" <<'PY'
+import sys
+import pandas as pd
+here = sys.argv[1]
+text = {"Name": str, "Object": str, "SoundTypeCaption": str, "HoldingTypeCaption": str}
+df = pd.read_csv("numbers.csv", keep_default_na=False, dtype=text)
+df.to_csv(here + "/pandas-float-format-3f.csv", index=False, float_format="%.3f")
+total = pd.concat([df, pd.DataFrame([{"Name": "Total", "Damage": df["Damage"].sum()}])])
+total = total[total["Name"] != "Total"]
+total.loc[total["Index"] == 13, "Damage"] = 90
+total.to_csv(here + "/pandas-float-index.csv", index=False)
 PY
