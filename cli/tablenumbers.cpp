@@ -168,14 +168,10 @@ bool IsRoundingOf(const Decimal& cell, Decimal stored) {
   return (side <= 0 && cell.digits == kept) || (side >= 0 && cell.digits == PlusOne(kept));
 }
 
-// A rounding a person would not type: with two or more decimals, with an
-// exponent, or one decimal among six or more digits ("123456.8", as
-// Gnumeric fits a General cell to its column). Shorter values ("1.5" over a
-// stored 1.4999, "210.3" over 210.25) are what people type; those and whole
-// numbers are judged by their column (Verdict).
-bool IsSpreadsheetRounding(const Decimal& cell) {
-  return cell.exponent || cell.decimals >= 2 || (cell.decimals == 1 && cell.digits.size() >= 6);
-}
+// A rounding to the cell's own precision: one or more decimals, or an
+// exponent. Roundings to whole numbers are what people type, so those are
+// judged by their column (Verdict).
+bool IsSpreadsheetRounding(const Decimal& cell) { return cell.exponent || cell.decimals >= 1; }
 
 bool StartsWithBlank(std::string_view text, std::size_t& length) {
   for (const std::string_view blank : {" ", "\xC2\xA0", "\xE2\x80\xAF"}) {

@@ -948,13 +948,26 @@ TEST_F(NumbersTest, OnlyExactRoundingsAndDayNumbersAreRefused) {
        "line 2 (record 12), Damage: '\xE2\x88\x92"
        "0.00' for the stored 1e-07: the stored value" +
            Rounded},
-      // One decimal among few digits is what people type.
-      {"short.csv",
+      // One decimal is a rounding too, however few the digits; whoever meant
+      // it says so.
+      {"short.csv", "Index;Range\n7;210.3\n14;1.5\n",
+       "line 2 (record 7), Range: '210.3' for the stored 210.25; line 3 (record 14), Range: "
+       "'1.5' for the stored 1.4999: each the stored value" +
+           Rounded},
+      {"short-meant.csv",
        "Index;Range\n7;210.3\n14;1.5\n",
        "",
        "record 7 \"Heavy Revolver\"\n  Range: 210.25 -> 210.3\n" + record14 +
            "  Range: 1.4999 -> 1.5\n",
-       {{At(7, RangeAt), Bits(210.3f)}, {At(14, RangeAt), Bits(1.5f)}}},
+       {{At(7, RangeAt), Bits(210.3f)}, {At(14, RangeAt), Bits(1.5f)}},
+       {},
+       {"--take-rounded"}},
+      // Not the rounding of the stored value: typed.
+      {"short-typed.csv",
+       "Index;Range\n7;210.5\n",
+       "",
+       "record 7 \"Heavy Revolver\"\n  Range: 210.25 -> 210.5\n",
+       {{At(7, RangeAt), Bits(210.5f)}}},
       // Day numbers: over a value of 1000 or more, or a NaN, beyond the
       // years, or with a fraction, they are values.
       {"day-over-large.csv",
