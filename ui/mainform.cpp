@@ -628,12 +628,14 @@ void TMainForm::SaveAllMenuClick() {
 }
 
 void TMainForm::UndoMenuClick() {
-  CommitEdits();
+  // What another program wrote is taken in first (the edits committed
+  // with it), so the step meets the file as it now is.
+  SayChangedUnderEdits(TakeInFileChanges());
   document_->GetUndoStack().undo();
 }
 
 void TMainForm::RedoMenuClick() {
-  CommitEdits();
+  SayChangedUnderEdits(TakeInFileChanges());
   document_->GetUndoStack().redo();
 }
 
