@@ -267,16 +267,16 @@ bool WeaponDocument::Put(const std::vector<NewValue>& values, const QString& nam
   std::vector<Edit> made;
   for (const auto& [edit, exact] : values) {
     if (edit.weapon < 0 || edit.weapon >= WeaponCount()) continue;
-    const QString before = ValueText(edit.weapon, edit.field);
-    if (before == edit.text) continue;
-    // The value shown, typed another way, changes nothing; nor does a
-    // file's value that is the one shown.
-    if (!exact && ShowsValue(edit.weapon, edit.field, edit.text)) continue;
     if (exact) {
+      // A file's value changes nothing where the same value shows (a text
+      // that only reads like it is no value).
       const auto shown = ValueOf(edit.weapon, edit.field);
       tarvoss::WeaponRecord showing = records_[At(edit.weapon)];
       if (shown) tarvoss::StoreField(showing, edit.field, shown.value());
       if (shown && tarvoss::SameAsStored(showing, edit.field, *exact)) continue;
+    } else if (ShowsValue(edit.weapon, edit.field, edit.text)) {
+      // The value shown, perhaps typed another way, changes nothing.
+      continue;
     }
     // A value typed (or taken from a file) is the person's own: from no
     // mod, and it decides a conflict of its cell.
