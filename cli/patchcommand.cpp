@@ -7,22 +7,27 @@
 #include "filecompare.h"
 #include "inputtext.h"
 #include "itemload.h"
+#include "loader.h"
 #include "patchmerge.h"
+#include "paths.h"
 #include "saving.h"
 #include "subcommands.h"
-#include "tableinput.h"
 #include "textsafety.h"
 
 namespace tarvoss::cli {
 
 namespace {
 
-// Far more than diff writes for 35 records.
-constexpr std::size_t LargestPatch = std::size_t{1} << 20;
-
+// The bytes of the patch named: standard input for "-", else a file read as
+// the window reads it, never waiting on a pipe or device put in its place.
 Result<std::string, Failure> ReadPatchText(const std::string& name, std::istream& standardInput) {
-  return ReadInputText(name, standardInput, LargestPatch, "patch",
-                       "patch larger than 1 MiB, which no patch of 35 records is");
+  constexpr std::string_view TooLarge = "patch larger than 1 MiB, which no patch of 35 records is";
+  if (name == "-") return ReadInputText(name, standardInput, LargestPatch, "patch", TooLarge);
+  auto bytes = ReadPatchFile(PathOfArgument(name));
+  if (bytes) return std::move(bytes).value();
+  if (bytes.error() == PatchFileError::TooLarge)
+    return Failure{std::string(TooLarge) + ": " + name};
+  return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + name};
 }
 
 // Conflicts stop the command with nothing written; otherwise the merged
@@ -73,10 +78,7 @@ Outcome PatchCommand(const PatchArguments& args, Console& console) {
   if (!items) return items.error();
   const auto text = ReadPatchText(args.patch, console.in);
   if (!text) return text.error();
-  // As Windows PowerShell's ">" saves diff's output: UTF-16 with a byte order mark.
-  const auto decoded = DecodeTable(".json", text.value());
-  if (!decoded) return Failure{InputName(args.patch) + ": " + decoded.error()};
-  const auto patch = ReadPatch(decoded.value().text, InputName(args.patch));
+  const auto patch = ReadPatchBytes(text.value(), InputName(args.patch));
   if (!patch) return Failure{patch.error()};
   PatchMerge merge(items.value(), args.file, args.options.prefer);
   merge.Take(patch.value());

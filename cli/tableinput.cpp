@@ -68,32 +68,6 @@ Utf8Scan ScanUtf8(std::string_view text) {
   return scan;
 }
 
-// UTF-16 -> UTF-8 into `text`, or why the bytes are not UTF-16.
-std::optional<std::string> DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& text) {
-  if (bytes.size() % 2 != 0) return std::string("UTF-16 text with an odd number of bytes");
-  const auto unit = [&](std::size_t at) {
-    const auto first = static_cast<unsigned char>(bytes[at]);
-    const auto second = static_cast<unsigned char>(bytes[at + 1]);
-    return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
-  };
-  text.reserve(bytes.size() / 2 * 3);  // the longest decoding: three bytes a unit
-  for (std::size_t at = 0; at < bytes.size(); at += 2) {
-    char32_t code = unit(at);
-    if (code >= 0xD800 && code <= 0xDBFF && at + 3 < bytes.size()) {
-      const char32_t low = unit(at + 2);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        at += 2;
-      }
-    }
-    if (code >= 0xD800 && code <= 0xDFFF) {
-      return "not valid UTF-16: a lone surrogate at byte " + std::to_string(at);
-    }
-    text += os::Utf8Of(code);
-  }
-  return std::nullopt;
-}
-
 // A column name of a header: known, and not given before (in any case).
 std::optional<std::string> ColumnProblem(std::string_view name,
                                          const std::vector<std::string>& before) {
@@ -599,18 +573,9 @@ TableFormat FormatOfTable(std::string_view name, std::string_view text) {
 
 Result<DecodedTable, std::string> DecodeTable(std::string_view name, std::string bytes) {
   const std::string_view view = bytes;
-  const bool byteOrderMark = view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF");
-  // Without a byte order mark (as Gnumeric saves it), UTF-16 shows by its
-  // first character, ASCII as every column name is: one of its two bytes is
-  // zero, which no UTF-8 or single-byte table starts with.
-  const bool bareUtf16 =
-      !byteOrderMark && view.size() >= 2 && (view[0] == '\0') != (view[1] == '\0');
-  if (byteOrderMark || bareUtf16) {
-    const bool bigEndian = byteOrderMark ? view[0] == '\xFE' : view[0] == '\0';
-    DecodedTable decoded{{}, TableFormat::Csv, bigEndian ? "UTF-16BE" : "UTF-16LE"};
-    if (auto problem = DecodeUtf16(view.substr(byteOrderMark ? 2 : 0), bigEndian, decoded.text)) {
-      return *problem;
-    }
+  if (const auto utf16 = Utf16FormOf(view)) {
+    DecodedTable decoded{{}, TableFormat::Csv, std::string(Utf16Name(*utf16))};
+    if (auto problem = DecodeUtf16(view, *utf16, decoded.text)) return *problem;
     decoded.format = FormatOfTable(name, decoded.text);
     return decoded;
   }

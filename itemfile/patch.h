@@ -7,6 +7,8 @@
 // conflicts. The tool's patch and merge and the window's Merge Mod and
 // Apply Patch all bring values in by this rule.
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +58,22 @@ Patch PatchOfFiles(const OpenedFile& a, const OpenedFile& b, const std::optional
 // is no such patch is refused with the line where it stops being one,
 // `name` before it: "NAME, line N: why".
 Result<Patch, std::string> ReadPatch(std::string_view text, const std::string& name);
+
+// Far more than diff writes for 35 records.
+inline constexpr std::size_t LargestPatch = std::size_t{1} << 20;
+
+// The bytes of a patch file, opened as the item files are: a pipe, folder
+// or device put at the path is refused (never waited on), and so is a file
+// larger than LargestPatch.
+enum class PatchFileError { CannotOpen, TooLarge };
+Result<std::string, PatchFileError> ReadPatchFile(const std::filesystem::path& path);
+
+// A patch from a patch file's bytes, as the tool's patch and the window's
+// Apply Patch read it: UTF-8 (a byte order mark skipped), or UTF-16 as
+// Utf16FormOf tells it (as Windows PowerShell's ">" saves diff's output),
+// then ReadPatch. UTF-16 that breaks off or holds no character is refused
+// as "NAME: not a patch: its text is not valid UTF-16LE".
+Result<Patch, std::string> ReadPatchBytes(std::string_view bytes, const std::string& name);
 
 // How a value of a patch meets the value a record holds.
 enum class Meeting {

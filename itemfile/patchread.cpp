@@ -12,11 +12,13 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fieldtexts.h"
+#include "loader.h"
 #include "patch.h"
 #include "report.h"
 #include "textsafety.h"
@@ -468,6 +470,32 @@ class PatchReader {
 };
 
 }  // namespace
+
+Result<std::string, PatchFileError> ReadPatchFile(const std::filesystem::path& path) {
+  const auto file = OpenItemFile(path);
+  if (!file) return PatchFileError::CannotOpen;
+  // One byte more than the largest tells a larger file.
+  std::string bytes(LargestPatch + 1, '\0');
+  const auto got = file.value().ReadAt(
+      0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
+  if (!got) return PatchFileError::CannotOpen;
+  if (*got > LargestPatch) return PatchFileError::TooLarge;
+  bytes.resize(*got);
+  return bytes;
+}
+
+Result<Patch, std::string> ReadPatchBytes(std::string_view bytes, const std::string& name) {
+  if (const auto utf16 = Utf16FormOf(bytes)) {
+    std::string text;
+    if (DecodeUtf16(bytes, *utf16, text)) {
+      return name + ": not a patch: its text is not valid " + std::string(Utf16Name(*utf16));
+    }
+    return ReadPatch(text, name);
+  }
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+  return ReadPatch(bytes, name);
+}
 
 Result<Patch, std::string> ReadPatch(std::string_view text, const std::string& name) {
   const auto refused = [&name](int line, const std::string& what) {

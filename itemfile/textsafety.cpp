@@ -1,5 +1,6 @@
 #include "textsafety.h"
 
+#include "codepage.h"
 #include "fieldtexts.h"
 
 namespace tarvoss {
@@ -9,6 +10,43 @@ namespace {
 bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 }  // namespace
+
+std::optional<Utf16Form> Utf16FormOf(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return Utf16Form{false, true};
+  if (bytes.starts_with("\xFE\xFF")) return Utf16Form{true, true};
+  if (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0')) {
+    return Utf16Form{bytes[0] == '\0', false};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> DecodeUtf16(std::string_view bytes, Utf16Form form, std::string& text) {
+  if (form.byteOrderMark) bytes.remove_prefix(2);
+  if (bytes.size() % 2 != 0) return std::string("UTF-16 text with an odd number of bytes");
+  const auto unit = [&](std::size_t at) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return static_cast<char32_t>(form.bigEndian ? first << 8 | second : second << 8 | first);
+  };
+  text.reserve(bytes.size() / 2 * 3);  // the longest decoding: three bytes a unit
+  for (std::size_t at = 0; at < bytes.size(); at += 2) {
+    char32_t code = unit(at);
+    if (code >= 0xD800 && code <= 0xDBFF && at + 3 < bytes.size()) {
+      const char32_t low = unit(at + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        at += 2;
+      }
+    }
+    if (code >= 0xD800 && code <= 0xDFFF) {
+      return "not valid UTF-16: a lone surrogate at byte " + std::to_string(at);
+    }
+    text += os::Utf8Of(code);
+  }
+  return std::nullopt;
+}
+
+std::string_view Utf16Name(Utf16Form form) { return form.bigEndian ? "UTF-16BE" : "UTF-16LE"; }
 
 std::size_t SequenceLength(std::string_view text, std::size_t pos) {
   const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,23 @@ namespace tarvoss {
 // when none does there (a stray continuation byte, an overlong form, a
 // surrogate, a code point past U+10FFFF, a cut-off sequence).
 std::size_t SequenceLength(std::string_view text, std::size_t pos);
+
+// Whether a text file's bytes are UTF-16, as the tool's tables and patches
+// are read: after a byte order mark (FF FE little-endian, FE FF big-endian)
+// or, without one (as Gnumeric saves a table), told by the first character,
+// ASCII in every table and patch: one of its two bytes is zero, which no
+// UTF-8 or single-byte text starts with.
+struct Utf16Form {
+  bool bigEndian = false;
+  bool byteOrderMark = false;
+};
+std::optional<Utf16Form> Utf16FormOf(std::string_view bytes);
+// Bytes of that form (its byte order mark included) as UTF-8 into `text`,
+// or why they are not UTF-16: "UTF-16 text with an odd number of bytes",
+// "not valid UTF-16: a lone surrogate at byte N".
+std::optional<std::string> DecodeUtf16(std::string_view bytes, Utf16Form form, std::string& text);
+// The name of the form: "UTF-16LE" or "UTF-16BE".
+std::string_view Utf16Name(Utf16Form form);
 
 // Calls `control(code)` for each control character of `utf8` (C0, DEL, and
 // the C1 range U+0080 to U+009F, which UTF-8 writes as C2 80 to C2 9F) and

@@ -12,8 +12,6 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QStringConverter>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -630,12 +628,14 @@ void TMainForm::SaveAllMenuClick() {
 }
 
 void TMainForm::UndoMenuClick() {
-  CommitEdits();
+  // What another program wrote is taken in first (the edits committed
+  // with it), so the step meets the file as it now is.
+  SayChangedUnderEdits(TakeInFileChanges());
   document_->GetUndoStack().undo();
 }
 
 void TMainForm::RedoMenuClick() {
-  CommitEdits();
+  SayChangedUnderEdits(TakeInFileChanges());
   document_->GetUndoStack().redo();
 }
 
@@ -748,42 +748,20 @@ void TMainForm::PatchMenuClick() {
                                {QStringLiteral("*.json"), QStringLiteral("*")});
   if (!path) return;
   const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(*path).toStdString()));
-  // Read as the item files are: a pipe or device put at the path is never waited on.
-  const auto file = tarvoss::os::File::OpenExisting(*path, tarvoss::os::Access::Read);
-  // Far more than a patch of 35 records takes.
-  constexpr std::size_t LargestPatch = std::size_t{1} << 20;
-  QByteArray bytes(static_cast<qsizetype>(LargestPatch + 1), '\0');
-  const auto got = file ? file->ReadAt(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()),
-                                                    static_cast<std::size_t>(bytes.size())))
-                        : std::nullopt;
-  if (!got) {
+  // Read as the tool's patch reads it.
+  const auto bytes = tarvoss::ReadPatchFile(*path);
+  if (!bytes && bytes.error() == tarvoss::PatchFileError::CannotOpen) {
     ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(tarvoss::LoadError::CannotOpen)) +
                      TextOfPath(*path));
     return;
   }
-  if (*got > LargestPatch) {
+  if (!bytes) {
     ShowOkMessage(
         OkMessage::Error,
         QStringLiteral("%1: larger than 1 MiB, which no patch of 35 records is").arg(name));
     return;
   }
-  bytes.truncate(static_cast<qsizetype>(*got));
-  // UTF-8, or UTF-16 with its byte order mark, as Windows PowerShell's ">"
-  // saves the tool's output; the mark itself is no part of the text.
-  QByteArray utf8 = bytes;
-  if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-    QStringDecoder decode(*encoding);
-    const QString text = decode(bytes);
-    if (decode.hasError()) {
-      ShowOkMessage(OkMessage::Error, QStringLiteral("%1: not a patch: its text is not valid %2")
-                                          .arg(name, QString::fromLatin1(decode.name())));
-      return;
-    }
-    utf8 = text.toUtf8();
-  }
-  auto patch =
-      tarvoss::ReadPatch(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                         name.toStdString());
+  auto patch = tarvoss::ReadPatchBytes(bytes.value(), name.toStdString());
   if (!patch) {
     ShowOkMessage(OkMessage::Error, FromUtf8(patch.error()));
     return;

@@ -29,7 +29,9 @@ QString FieldName(Field field) { return FromUtf8(tarvoss::InfoOf(field).name); }
 
 // What one step changes in a cell: its whole state before and after.
 // Whole states, not differences, so a step stays right whatever the file
-// came to hold in between (a save, another program's change).
+// came to hold in between: after a save, a side that was the file's value
+// shows as the value pending; after another program's change, a side that
+// was the file's value becomes the file's new one (Rebase).
 struct WeaponDocument::CellChange {
   int weapon;
   Field field;
@@ -45,6 +47,20 @@ class WeaponDocument::ValueCommand : public QUndoCommand {
 
   void redo() override { Set(&CellChange::after); }
   void undo() override { Set(&CellChange::before); }
+
+  // The file's value of a cell is now `state`'s: the sides that were the
+  // file's value take it.
+  void Rebase(int weapon, Field field, const CellState& state) {
+    for (CellChange& cell : cells_) {
+      if (cell.weapon != weapon || cell.field != field) continue;
+      for (CellState* side : {&cell.before, &cell.after}) {
+        if (side->held) {
+          side->text = state.text;
+          side->exact = state.exact;
+        }
+      }
+    }
+  }
 
  private:
   void Set(CellState CellChange::*state) {
@@ -75,7 +91,6 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& p
   defFileName_ = TextOfPath(defPath_);
   backupFileName_ = TextOfPath(backupPath_);
   pending_.assign(records_.size(), {});
-  origin_.assign(records_.size(), {});
   conflicts_.assign(records_.size(), {});
   shown_ = records_;
   comparedWith_.reset();
@@ -87,7 +102,6 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& p
 void WeaponDocument::ReadTextsAgain() {
   undo_.clear();
   pending_.assign(records_.size(), {});
-  origin_.assign(records_.size(), {});
   conflicts_.assign(records_.size(), {});
   shown_ = records_;
   emit Reset();
@@ -108,7 +122,7 @@ QString WeaponDocument::WeaponName(int weapon) const {
 
 QString WeaponDocument::ValueText(int weapon, Field field) const {
   const auto& pending = pending_.at(At(weapon))[At(field)];
-  return pending ? *pending : RecordText(records_[At(weapon)], field);
+  return pending ? pending->text : RecordText(records_[At(weapon)], field);
 }
 
 bool WeaponDocument::IsPending(int weapon, Field field) const {
@@ -131,7 +145,8 @@ std::vector<int> WeaponDocument::PendingWeapons() const {
 }
 
 QString WeaponDocument::OriginOf(int weapon, Field field) const {
-  return origin_.at(At(weapon))[At(field)];
+  const auto& pending = pending_.at(At(weapon))[At(field)];
+  return pending ? pending->origin : QString();
 }
 
 const std::optional<WeaponDocument::Conflict>& WeaponDocument::ConflictAt(int weapon,
@@ -166,25 +181,44 @@ bool WeaponDocument::ShowsValue(int weapon, Field field, const QString& text) co
   const QString shown = ValueText(weapon, field);
   if (shown == text) return true;
   tarvoss::WeaponRecord showing = records_[At(weapon)];
-  const auto value = tarvoss::ConvertValueText(field, shown.toStdString());
+  const auto value = ValueOf(weapon, field);
   if (!value) return false;
   tarvoss::StoreField(showing, field, value.value());
   return tarvoss::TextStandsForStored(showing, field, text.toStdString());
 }
 
+tarvoss::Result<tarvoss::FieldValue, std::string> WeaponDocument::ValueOf(int weapon,
+                                                                          Field field) const {
+  const auto& pending = pending_.at(At(weapon))[At(field)];
+  if (!pending) return tarvoss::StoredValue(records_[At(weapon)], field);
+  if (pending->exact) return *pending->exact;
+  return tarvoss::ConvertValueText(field, pending->text.toStdString());
+}
+
+WeaponDocument::CellState WeaponDocument::HeldState(const tarvoss::WeaponRecord& record,
+                                                    Field field) const {
+  return {RecordText(record, field), tarvoss::StoredValue(record, field), {}, {}, true};
+}
+
 WeaponDocument::CellState WeaponDocument::StateOf(int weapon, Field field) const {
-  return {ValueText(weapon, field), OriginOf(weapon, field), ConflictAt(weapon, field)};
+  const auto& pending = pending_.at(At(weapon))[At(field)];
+  CellState state = pending ? CellState{pending->text, pending->exact, pending->origin, {}, false}
+                            : HeldState(records_[At(weapon)], field);
+  state.conflict = ConflictAt(weapon, field);
+  return state;
 }
 
 void WeaponDocument::SetState(int weapon, Field field, const CellState& state) {
   auto& pending = pending_.at(At(weapon))[At(field)];
-  QString& origin = origin_[At(weapon)][At(field)];
-  if (tarvoss::TextStandsForStored(records_[At(weapon)], field, state.text.toStdString())) {
+  const tarvoss::WeaponRecord& record = records_[At(weapon)];
+  // A value from a file by its bits; a text typed as it converts.
+  const bool holds = state.exact
+                         ? tarvoss::SameAsStored(record, field, *state.exact)
+                         : tarvoss::TextStandsForStored(record, field, state.text.toStdString());
+  if (holds) {
     pending.reset();
-    origin.clear();
   } else {
-    pending = state.text;
-    origin = state.origin;
+    pending = PendingValue{state.text, state.exact, state.origin};
   }
   conflicts_[At(weapon)][At(field)] = state.conflict;
   UpdateShown(weapon);
@@ -198,9 +232,8 @@ void WeaponDocument::UpdateShown(int weapon) {
   tarvoss::WeaponRecord& shown = shown_[At(weapon)];
   shown = records_[At(weapon)];
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    const auto& pending = pending_[At(weapon)][At(info.field)];
-    if (!pending) continue;
-    if (auto value = tarvoss::ConvertValueText(info.field, pending->toStdString())) {
+    if (!pending_[At(weapon)][At(info.field)]) continue;
+    if (auto value = ValueOf(weapon, info.field)) {
       tarvoss::StoreField(shown, info.field, value.value());
     }
   }
@@ -224,18 +257,33 @@ QString WeaponDocument::NameOf(const std::vector<Edit>& edits) const {
 }
 
 bool WeaponDocument::Apply(const std::vector<Edit>& edits, const QString& name) {
+  std::vector<NewValue> values;
+  for (const Edit& edit : edits) values.push_back({edit, std::nullopt});
+  return Put(values, name);
+}
+
+bool WeaponDocument::Put(const std::vector<NewValue>& values, const QString& name) {
   std::vector<CellChange> cells;
   std::vector<Edit> made;
-  for (const Edit& edit : edits) {
+  for (const auto& [edit, exact] : values) {
     if (edit.weapon < 0 || edit.weapon >= WeaponCount()) continue;
-    const QString before = ValueText(edit.weapon, edit.field);
-    if (before == edit.text) continue;
-    // The value shown, typed another way, changes nothing.
-    if (ShowsValue(edit.weapon, edit.field, edit.text)) continue;
-    // A value typed is the person's own: from no mod, and it decides a
-    // conflict of its cell.
-    cells.push_back(
-        {edit.weapon, edit.field, StateOf(edit.weapon, edit.field), {edit.text, {}, {}}});
+    if (exact) {
+      // A file's value changes nothing where the same value shows (a text
+      // that only reads like it is no value).
+      const auto shown = ValueOf(edit.weapon, edit.field);
+      tarvoss::WeaponRecord showing = records_[At(edit.weapon)];
+      if (shown) tarvoss::StoreField(showing, edit.field, shown.value());
+      if (shown && tarvoss::SameAsStored(showing, edit.field, *exact)) continue;
+    } else if (ShowsValue(edit.weapon, edit.field, edit.text)) {
+      // The value shown, perhaps typed another way, changes nothing.
+      continue;
+    }
+    // A value typed (or taken from a file) is the person's own: from no
+    // mod, and it decides a conflict of its cell.
+    cells.push_back({edit.weapon,
+                     edit.field,
+                     StateOf(edit.weapon, edit.field),
+                     {edit.text, exact, {}, {}, false}});
     made.push_back(edit);
   }
   if (cells.empty()) return false;
@@ -246,13 +294,15 @@ bool WeaponDocument::Apply(const std::vector<Edit>& edits, const QString& name) 
 
 bool WeaponDocument::Revert(const std::vector<std::pair<int, Field>>& cells) {
   if (!baseline_.problem.isEmpty()) return false;
-  std::vector<Edit> edits;
+  std::vector<NewValue> values;
   for (const auto& [weapon, field] : cells) {
     if (weapon < 0 || At(weapon) >= baseline_.records.size()) continue;
-    edits.push_back({weapon, field, RecordText(baseline_.records[At(weapon)], field)});
+    // The baseline's value exactly, as a file holds it.
+    const tarvoss::WeaponRecord& from = baseline_.records[At(weapon)];
+    values.push_back({{weapon, field, RecordText(from, field)}, tarvoss::StoredValue(from, field)});
   }
-  if (edits.empty()) return false;
-  return Apply(edits, QStringLiteral("Revert %1"));
+  if (values.empty()) return false;
+  return Put(values, QStringLiteral("Revert %1"));
 }
 
 std::optional<QString> WeaponDocument::Adjust(const std::vector<std::pair<int, Field>>& cells,
@@ -263,10 +313,7 @@ std::optional<QString> WeaponDocument::Adjust(const std::vector<std::pair<int, F
     const tarvoss::FieldInfo& info = tarvoss::InfoOf(field);
     if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(field).empty()) continue;
     // A pending text that is no number has no value to adjust.
-    if (IsPending(weapon, field)) {
-      const auto value = tarvoss::ConvertValueText(field, ValueText(weapon, field).toStdString());
-      if (!value) return FromUtf8(value.error());
-    }
+    if (const auto value = ValueOf(weapon, field); !value) return FromUtf8(value.error());
     auto text = tarvoss::AdjustedText(ShownRecord(weapon), field, kind, amount);
     if (!text) return FromUtf8(text.error());
     edits.push_back({weapon, field, FromUtf8(text.value().text)});
@@ -283,10 +330,8 @@ bool WeaponDocument::Discard(const std::vector<int>& weapons) {
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
       // Conflicts go too: what the mod would change is not taken.
       if (!IsPending(weapon, info.field) && !ConflictAt(weapon, info.field)) continue;
-      cells.push_back({weapon,
-                       info.field,
-                       StateOf(weapon, info.field),
-                       {RecordText(records_[At(weapon)], info.field), {}, {}}});
+      cells.push_back({weapon, info.field, StateOf(weapon, info.field),
+                       HeldState(records_[At(weapon)], info.field)});
       changed.insert(weapon);
     }
   }
@@ -333,10 +378,7 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
       // The values as a save would write them; a pending text that does not
       // convert is the person's, never replaced, so it conflicts.
       tarvoss::Meeting meeting = tarvoss::Meet(ShownRecord(weapon), change);
-      if (IsPending(weapon, field) &&
-          !tarvoss::ConvertValueText(field, ValueText(weapon, field).toStdString())) {
-        meeting = tarvoss::Meeting::Conflicts;
-      }
+      if (!ValueOf(weapon, field)) meeting = tarvoss::Meeting::Conflicts;
       const auto textOf = [&](const tarvoss::FieldValue& value) {
         tarvoss::WeaponRecord scratch = file;
         tarvoss::StoreField(scratch, field, value);
@@ -348,16 +390,15 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
           ++merged.already;
           continue;
         case tarvoss::Meeting::Takes:
-          cells.push_back({weapon, field, now, {textOf(change.b), from, {}}});
+          // The mod's value exactly, whether or not it could be typed.
+          cells.push_back({weapon, field, now, {textOf(change.b), change.b, from, {}, false}});
           ++merged.taken;
           weapons.insert(weapon);
           break;
         case tarvoss::Meeting::Conflicts:
-          cells.push_back(
-              {weapon,
-               field,
-               now,
-               {now.text, now.origin, Conflict{textOf(change.a), textOf(change.b), from}}});
+          CellState marked = now;
+          marked.conflict = Conflict{textOf(change.a), textOf(change.b), from, change.b};
+          cells.push_back({weapon, field, now, std::move(marked)});
           ++merged.conflicts;
           break;
       }
@@ -385,8 +426,9 @@ bool WeaponDocument::Decide(const std::vector<std::pair<int, Field>>& cells, boo
     if (weapon < 0 || weapon >= WeaponCount() || !ConflictAt(weapon, field)) continue;
     const CellState now = StateOf(weapon, field);
     const Conflict& conflict = *now.conflict;
-    CellState after =
-        take ? CellState{conflict.theirs, conflict.from, {}} : CellState{now.text, now.origin, {}};
+    CellState after = now;
+    if (take) after = {conflict.theirs, conflict.theirsValue, conflict.from, {}, false};
+    after.conflict.reset();
     decided.push_back({weapon, field, after.text});
     changes.push_back({weapon, field, now, std::move(after)});
   }
@@ -425,8 +467,7 @@ WeaponDocument::ChangesOf(const std::vector<int>& weapons) const {
     }
     for (Field field : order) {
       if (!IsPending(weapon, field)) continue;
-      const std::string text = ValueText(weapon, field).toStdString();
-      auto converted = tarvoss::ConvertValueText(field, text);
+      auto converted = ValueOf(weapon, field);
       if (!converted) {
         const bool isCode = !tarvoss::CodeTableOf(field).empty();
         return Refusal{weapon, field, FromUtf8(converted.error()), isCode};
@@ -504,10 +545,8 @@ std::optional<tarvoss::SaveFailure> WeaponDocument::FinishSave(SavePlan plan, bo
       tarvoss::StoreField(record, change.field, change.value);
     }
     for (const tarvoss::FieldChange& change : plan.changes_[i]) {
-      cells.push_back({weapon,
-                       change.field,
-                       {RecordText(before, change.field), {}, {}},
-                       {RecordText(record, change.field), {}, {}}});
+      cells.push_back(
+          {weapon, change.field, HeldState(before, change.field), HeldState(record, change.field)});
     }
   }
   if (cells.empty()) return std::nullopt;
@@ -533,6 +572,20 @@ WeaponDocument::TakenIn WeaponDocument::TakeIn(tarvoss::ItemFile fresh) {
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
       if (IsPending(weapon, info.field))
         typed.emplace_back(info.field, ValueText(weapon, info.field));
+    }
+    // Each value the file changed is the file's side of its cell in every
+    // step from now on: no undo or redo brings back the one it replaced.
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+      if (tarvoss::SameAsStored(records_[At(weapon)], info.field,
+                                tarvoss::StoredValue(now, info.field))) {
+        continue;
+      }
+      const CellState held = HeldState(now, info.field);
+      for (int step = 0; step < undo_.count(); ++step) {
+        // Every step on the stack is one of ours, made here.
+        auto* command = const_cast<QUndoCommand*>(undo_.command(step));
+        static_cast<ValueCommand*>(command)->Rebase(weapon, info.field, held);
+      }
     }
     records_[At(weapon)] = now;
     DropHeldValues(weapon);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "fieldedit.h"
@@ -29,6 +30,18 @@
 // own text. A pending text that stands for the record's value (see
 // tarvoss::TextStandsForStored) is no pending value at all, so a weapon is
 // pending exactly while a save would write something to it.
+//
+// A value that comes from a file (a mod's, a patch's, the baseline's, the
+// file's own from before a save) is pending as its exact value, which a
+// save writes as it is, a NaN's bits or a code its table lacks too; only
+// a value typed is converted by the typing rules.
+//
+// The history holds, for every cell a step changes, whether each side is
+// the file's value or a pending one. When another program changes a
+// cell's value in the file, that value becomes the file's side of the
+// cell in every step, so that an undo or redo drops or puts back only the
+// person's own values and never shows (nor lets a save write) a value the
+// file held before.
 //
 // A mod merged in (or a patch applied) brings its values in as pending
 // values, each marked with the mod it came from; a value where the mod and
@@ -86,9 +99,10 @@ class WeaponDocument : public QObject {
 
   // A value a mod would change that the document holds otherwise.
   struct Conflict {
-    QString original;  // the value in the file the mod was made from
-    QString theirs;    // the mod's value, as a pending text
-    QString from;      // the mod's file name
+    QString original;                 // the value in the file the mod was made from
+    QString theirs;                   // the mod's value, as a pending text
+    QString from;                     // the mod's file name
+    tarvoss::FieldValue theirsValue;  // the mod's value, exactly
   };
   const std::optional<Conflict>& ConflictAt(int weapon, tarvoss::Field field) const;
   bool HasConflicts(int weapon) const;
@@ -208,7 +222,9 @@ class WeaponDocument : public QObject {
     std::vector<int> changedUnderEdits;
   };
   // Takes in the records of `fresh`, read from the same path: records as
-  // they now are, pending values kept (except those the file now holds).
+  // they now are, pending values kept (except those the file now holds),
+  // and every value the file changed taken as the file's side of its cell
+  // in every step of the history.
   TakenIn TakeIn(tarvoss::ItemFile fresh);
 
   // The records the values are compared with: the backup, or a file
@@ -240,20 +256,44 @@ class WeaponDocument : public QObject {
 
  private:
   class ValueCommand;
+  // A value pending on a cell: its text as it shows, its exact value when
+  // it came from a file (none for a text typed, converted when saved), and
+  // the mod it came from.
+  struct PendingValue {
+    QString text;
+    std::optional<tarvoss::FieldValue> exact;
+    QString origin;
+  };
   // All that one cell of the document holds: the value shown, which mod
-  // it came from while pending, and a conflict beside it.
+  // it came from while pending, and a conflict beside it; `held` when the
+  // value is the file's (as it was when the state was taken), which
+  // follows the file's changes by another program.
   struct CellState {
     QString text;
+    std::optional<tarvoss::FieldValue> exact;
     QString origin;
     std::optional<Conflict> conflict;
+    bool held = false;
   };
   CellState StateOf(int weapon, tarvoss::Field field) const;
-  // Shows the state's text as the value, pending (with its origin) unless
-  // it holds the record's value.
+  // The file's value of a cell, as a state.
+  CellState HeldState(const tarvoss::WeaponRecord& record, tarvoss::Field field) const;
+  // Shows the state's value, pending (with its origin) unless the record
+  // holds it.
   void SetState(int weapon, tarvoss::Field field, const CellState& state);
+  // The value a cell shows, as a save would write it, or why its pending
+  // text does not convert.
+  tarvoss::Result<tarvoss::FieldValue, std::string> ValueOf(int weapon, tarvoss::Field field) const;
   struct CellChange;
   // Makes these changes one step of the history, named `name`.
   void Push(std::vector<CellChange> cells, const QString& name);
+  // Makes these values of cells one step, leaving out those that change
+  // nothing; `name` as for Apply.
+  struct NewValue {
+    Edit edit;
+    std::optional<tarvoss::FieldValue> exact;  // a value from a file
+  };
+  bool Put(const std::vector<NewValue>& values, const QString& name);
   // Drops pending values the records now hold.
   void DropHeldValues(int weapon);
   void UpdateShown(int weapon);
@@ -268,9 +308,8 @@ class WeaponDocument : public QObject {
   std::filesystem::path backupPath_;
   QString defFileName_;
   QString backupFileName_;
-  // By weapon, then by field: the texts shown instead of the record's.
-  std::vector<std::array<std::optional<QString>, tarvoss::EditedFields.size()>> pending_;
-  std::vector<std::array<QString, tarvoss::EditedFields.size()>> origin_;
+  // By weapon, then by field: the values shown instead of the record's.
+  std::vector<std::array<std::optional<PendingValue>, tarvoss::EditedFields.size()>> pending_;
   std::vector<std::array<std::optional<Conflict>, tarvoss::EditedFields.size()>> conflicts_;
   std::vector<tarvoss::WeaponRecord> shown_;  // by weapon: see ShownRecord
   Baseline baseline_;

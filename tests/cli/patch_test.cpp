@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "clisupport.h"
 #include "itemfixture.h"
 #include "toolrun.h"
@@ -547,6 +551,61 @@ TEST_F(PatchTest, BadPatchIsRefusedByItsLineAndNothingIsWritten) {
             "tarvoss-weapons: patch larger than 1 MiB, which no patch of 35 records is: standard "
             "input\n");
   EXPECT_EQ(ReadFile(item), original);
+}
+
+// A patch file is read as the window's Apply Patch reads it: UTF-8 with or
+// without its byte order mark, UTF-16 either way round with one or without
+// (told by the zero byte of its "{"); UTF-16 cut off is no patch; a file
+// larger than any patch is not read on, and a pipe at the patch's path is
+// refused as at the item file's, never waited on.
+TEST_F(PatchTest, PatchFilesAreReadAsTheWindowReadsThem) {
+  const std::string text = PatchText();
+  const auto patch = dir / "p.json";
+  const Bytes patched = Changed(original, {Number(3, DamageAt, 0x41F40000)});
+  const struct {
+    const char* name;
+    std::string bytes;
+  } taken[] = {
+      {"UTF-8", text},
+      {"UTF-8 with its byte order mark", "\xEF\xBB\xBF" + text},
+      {"UTF-16LE", testing::Utf16(text, false)},
+      {"UTF-16BE", testing::Utf16(text, true)},
+      {"UTF-16LE without a byte order mark", testing::Utf16(text, false, false)},
+      {"UTF-16BE without a byte order mark", testing::Utf16(text, true, false)},
+  };
+  for (const auto& c : taken) {
+    SCOPED_TRACE(c.name);
+    WriteFile(item, original);
+    WriteFile(patch, Bytes(c.bytes.begin(), c.bytes.end()));
+    const ToolRun run = Run({"patch", item.string(), patch.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(item), patched);
+  }
+
+  WriteFile(item, original);
+  const std::string cut = testing::Utf16(text, false, false) + "{";
+  WriteFile(patch, Bytes(cut.begin(), cut.end()));
+  ToolRun run = Run({"patch", item.string(), patch.string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "tarvoss-weapons: " + patch.string() +
+                         ": not a patch: its text is not valid UTF-16LE\n");
+  const std::string large = text + std::string(std::size_t{1} << 20, ' ');
+  WriteFile(patch, Bytes(large.begin(), large.end()));
+  run = Run({"patch", item.string(), patch.string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "tarvoss-weapons: patch larger than 1 MiB, which no patch of 35 records is: " +
+                         patch.string() + "\n");
+  EXPECT_EQ(ReadFile(item), original);
+#ifndef _WIN32
+  const auto pipe = dir / "pipe.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // The built tool, bounded by a timeout: a read that waited would hang here.
+  run = testing::RunTool({"patch", item.string(), pipe.string()}, dir.path(),
+                         {"", "", {"timeout", "20"}});
+  EXPECT_EQ(run.status, 2);  // not 124, the timeout's
+  EXPECT_EQ(run.err, "tarvoss-weapons: unable to open file for reading " + pipe.string() + "\n");
+  EXPECT_EQ(ReadFile(item), original);
+#endif
 }
 
 // Applied again, a patch finds everything done; a dry run writes nothing,

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 
@@ -13,10 +14,13 @@
 #include "bytes.h"
 #include "messages.h"
 #include "uitest.h"
+#include "weapontableform.h"
+#include "weapontablemodel.h"
 
 using namespace uitest;
 using tarvoss::testing::Bytes;
 using tarvoss::testing::ReadFile;
+using tarvoss::testing::WriteFile;
 using Answer = DialogDriver::Answer;
 
 namespace {
@@ -40,6 +44,7 @@ Bytes WithInt(Bytes bytes, int record, int offset, std::int32_t value) {
 
 constexpr int RoundsAt = 96;
 constexpr int TotalAt = 100;
+constexpr int DamageAt = 120;
 
 struct Editor : EditorWithFile {
   Bytes original = ReadFile(file);
@@ -149,6 +154,74 @@ class BalanceTest : public QObject {
     QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
     QCOMPARE(editor.total()->text(), QStringLiteral("88"));
     QCOMPARE(editor.form.windowHandle()->title(), "items.def* - " + AppTitle);
+  }
+
+  // Another program's value is never undone: a value typed and undone
+  // after another program wrote its field shows the file's new value, and
+  // so does a save undone after it; Save then writes nothing over it, and
+  // only what shows pending after a redo.
+  void undoNeverBringsBackWhatAnotherProgramReplaced() {
+    Editor editor;
+    // Bravo's Damage typed in All Weapons; another program writes 10 there.
+    trigger(editor.form, "AllWeaponsMenu");
+    TWeaponTableForm* tableForm = editor.form.GetWeaponTableForm();
+    QVERIFY(tableForm && QTest::qWaitForWindowActive(tableForm));
+    auto* table = child<QTableView>(*tableForm, "WeaponTable");
+    const QModelIndex damage =
+        table->model()->index(1, WeaponTableModel::ColumnOf(tarvoss::Field::Damage));
+    click(table->viewport(), table->visualRect(damage).center());
+    typeKeys(table, "11");
+    pressKey(Qt::Key_Return);
+    QCOMPARE(damage.data().toString(), QStringLiteral("11"));
+    const Bytes changed = WithInt(editor.original, 1, DamageAt, std::bit_cast<std::int32_t>(10.0f));
+    WriteFile(editor.file, changed);
+    const auto undone = editor.driver.run(
+        [&] {
+          activate(tableForm);
+          pressKey(Qt::Key_Z, Qt::ControlModifier);
+        },
+        {Return});
+    QCOMPARE(Texts(undone),
+             QStringList{"PlainMessage: Bravo was changed in items.def by another program. The "
+                         "values you have not edited now show the file's; your edits are kept."});
+    QCOMPARE(damage.data().toString(), QStringLiteral("10"));
+    QVERIFY(!editor.form.GetDocument().HasPending());
+    const auto nothing = [&] {
+      return Texts(editor.driver.run(
+          [&] {
+            activate(tableForm);
+            pressKey(Qt::Key_S, Qt::ControlModifier);
+          },
+          {Return}));
+    };
+    QCOMPARE(nothing(), QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+    QVERIFY(ReadFile(editor.file) == changed);
+    // Redone, the value typed shows pending again, and a save writes it.
+    activate(tableForm);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(damage.data().toString(), QStringLiteral("11"));
+    tableForm->close();
+
+    // Alpha's RoundsPerClip saved from 6 to 4 (with Bravo's 11); another
+    // program writes 12 there; the save undone leaves 12.
+    QVERIFY(typeInto(editor.rounds(), "4"));
+    QCOMPARE(Texts(editor.keysOnTheList(Qt::Key_S, Qt::ControlModifier, {Return, Return})).last(),
+             QStringLiteral("PlainMessage: 2 Records Saved"));
+    const Bytes saved =
+        WithInt(WithInt(changed, 1, DamageAt, std::bit_cast<std::int32_t>(11.0f)), 0, RoundsAt, 4);
+    QVERIFY(ReadFile(editor.file) == saved);
+    const Bytes twelve = WithInt(saved, 0, RoundsAt, 12);
+    WriteFile(editor.file, twelve);
+    QVERIFY(editor.keysOnTheList(Qt::Key_Z, Qt::ControlModifier).empty());
+    QCOMPARE(editor.rounds()->text(), QStringLiteral("12"));
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
+    // Bravo's Damage, which nobody else wrote, is back to the file's 10.
+    QCOMPARE(editor.names()->itemText(1), QStringLiteral("* Bravo"));
+    const auto seen =
+        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No, Return});
+    QCOMPARE(Texts(seen).last(), QStringLiteral("PlainMessage: Record Saved"));
+    QVERIFY(ReadFile(editor.file) ==
+            WithInt(twelve, 1, DamageAt, std::bit_cast<std::int32_t>(10.0f)));
   }
 
   // A save undone puts the values from before it back as pending values;

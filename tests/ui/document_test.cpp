@@ -313,6 +313,160 @@ class DocumentTest : public QObject {
     QCOMPARE(FieldBytes(saved, 3, Field::BurstRateMS), (Bytes{99, 0, 0, 0}));
   }
 
+  // Another program's change of a cell is the new base of that cell in
+  // every step: an undo or redo drops or puts back only the person's own
+  // values, and never brings back (nor lets a save write) the value the
+  // file held before, whether the step was an edit or a save.
+  void UndoAndRedoAcrossAChangeOnDisk() {
+    struct Case {
+      const char* name;
+      bool saved;          // the edit was saved before the other program wrote
+      Field otherWrites;   // the field the other program changes
+      std::int32_t value;  // to this
+      // After Ctrl+Z: the pending RoundsPerClip, if any; then after Ctrl+Y.
+      std::optional<QString> undone;
+      std::optional<QString> redone;
+    };
+    // The file holds RoundsPerClip 6 and TotalRounds 48; the person makes
+    // RoundsPerClip 11 and TotalRounds 50.
+    const Case cases[] = {
+        {"edit, then the same field", false, Field::RoundsPerClip, 10, std::nullopt, "11"},
+        {"edit, then another field", false, Field::BurstRateMS, 99, std::nullopt, "11"},
+        {"save, then the same field", true, Field::RoundsPerClip, 12, std::nullopt, std::nullopt},
+        {"save, then another field", true, Field::BurstRateMS, 99, "6", std::nullopt},
+    };
+    for (const Case& c : cases) {
+      tarvoss::testing::TempDir dir;
+      const auto path = dir / "items.def";
+      uitest::WriteItemFile(path, uitest::WeaponsNamed({"Bare Fists", "Broken Bottle"}));
+      const Bytes original = ReadFile(path);
+      auto document = OpenDocument(path);
+      QUndoStack& undo = document->GetUndoStack();
+      QVERIFY(document->Apply({{1, Field::RoundsPerClip, QStringLiteral("11")},
+                               {1, Field::TotalRounds, QStringLiteral("50")}}));
+      if (c.saved) QCOMPARE(SaveAll(*document), std::nullopt);
+      Bytes changed = ReadFile(path);
+      const auto value = tarvoss::Int32Bytes(c.value);
+      std::ranges::copy(value, changed.begin() + 188 + tarvoss::OffsetOf(c.otherWrites));
+      WriteFile(path, changed);
+      auto fresh = tarvoss::LoadItemFile(path);
+      QVERIFY(fresh.ok());
+      document->TakeIn(std::move(fresh).value());
+      const QString inFile =
+          FromUtf8(tarvoss::ExactText(document->GetRecords()[1], Field::RoundsPerClip));
+      const auto shows = [&](const std::optional<QString>& pending, const char* when) {
+        const QString where =
+            QStringLiteral("%1, %2").arg(QString::fromLatin1(c.name), QString::fromLatin1(when));
+        QVERIFY2(document->IsPending(1, Field::RoundsPerClip) == pending.has_value(),
+                 qPrintable(where));
+        QVERIFY2(document->ValueText(1, Field::RoundsPerClip) == pending.value_or(inFile),
+                 qPrintable(where + QStringLiteral(": ") +
+                            document->ValueText(1, Field::RoundsPerClip)));
+      };
+
+      undo.undo();
+      shows(c.undone, "undone");
+      // TotalRounds, which the other program left alone, is undone as ever.
+      QCOMPARE(document->IsPending(1, Field::TotalRounds), c.saved);
+      undo.redo();
+      shows(c.redone, "redone");
+      undo.undo();
+      // A save writes what shows, and nothing the person has not seen.
+      const bool pending = document->HasPending();
+      QCOMPARE(SaveAll(*document), std::nullopt);
+      Bytes expected = changed;
+      if (pending) {
+        // TotalRounds back to 48 (after a save's undo), and RoundsPerClip
+        // where it showed pending.
+        std::ranges::copy(tarvoss::Int32Bytes(48),
+                          expected.begin() + 188 + tarvoss::OffsetOf(Field::TotalRounds));
+        if (c.undone) {
+          std::ranges::copy(tarvoss::Int32Bytes(c.undone->toInt()),
+                            expected.begin() + 188 + tarvoss::OffsetOf(Field::RoundsPerClip));
+        }
+      }
+      QVERIFY2(ReadFile(path) == expected, c.name);
+      if (!c.saved) QVERIFY2(!pending, c.name);
+      if (c.saved && c.otherWrites != Field::RoundsPerClip) {
+        // Every value of the save put back: the file is the original but
+        // for the other program's value.
+        Bytes back = original;
+        std::ranges::copy(value, back.begin() + 188 + tarvoss::OffsetOf(c.otherWrites));
+        QVERIFY2(ReadFile(path) == back, c.name);
+      }
+    }
+  }
+
+  // What comes from a file is kept as its exact bits and saved as such: a
+  // mod's NaN, infinity and codes its tables lack, a conflict taken, a
+  // revert to the backup, and the values a save replaced when it is undone.
+  // Only a text typed goes through the typing rules.
+  void ValuesFromAFileAreKeptExactly() {
+    tarvoss::testing::TempDir dir;
+    const auto path = dir / "items.def";
+    auto weapons = uitest::WeaponsNamed({"Bare Fists", "Broken Bottle"});
+    uitest::WriteItemFile(path, weapons);
+    const Bytes original = ReadFile(path);
+    // The backup: Bare Fists with a signalling NaN for Range.
+    Bytes backup = original;
+    std::ranges::copy(tarvoss::Int32Bytes(0x7F800001),
+                      backup.begin() + tarvoss::OffsetOf(Field::Range));
+    WriteFile(dir / "items.bak", backup);
+    auto document = OpenDocument(path);
+
+    const auto bits = [](std::uint32_t b) { return std::bit_cast<float>(b); };
+    tarvoss::RecordPatch bottle{1, "Broken Bottle", std::nullopt, {}, {}};
+    bottle.values = {{Field::Damage, 25.0f, bits(0x7FC00000)},
+                     {Field::Range, 150.75f, bits(0xFF800000)},
+                     {Field::SoundType, 67, 999},
+                     {Field::HoldingType, 1, -7},
+                     // The file holds 6: a conflict, taken below.
+                     {Field::RoundsPerClip, 5, std::int32_t{-1}}};
+    tarvoss::RecordPatch fists{0, "Bare Fists", std::nullopt, {{Field::Damage, 25.0f, 1.0f}}, {}};
+    const tarvoss::Patch patch{"original.def", "mod.def", {fists, bottle}, std::nullopt};
+    QVERIFY(document->Merge(patch, "mod.def", "Merge mod.def"));
+    QCOMPARE(document->ValueText(1, Field::Damage), QStringLiteral("NaN(0x7FC00000)"));
+    QCOMPARE(document->ValueText(1, Field::Range), QStringLiteral("-Infinity"));
+    QCOMPARE(document->ValueText(1, Field::SoundType), QStringLiteral("999"));
+    QCOMPARE(document->ValueText(1, Field::HoldingType), QStringLiteral("-7"));
+    QVERIFY(document->Decide({{1, Field::RoundsPerClip}}, true));
+    QVERIFY(document->Revert({{0, Field::Range}}));
+    QCOMPARE(document->ValueText(0, Field::Range), QStringLiteral("NaN(0x7F800001)"));
+
+    QCOMPARE(SaveAll(*document), std::nullopt);
+    Bytes expected = original;
+    const auto put = [&](Bytes& bytes, int weapon, Field field, std::uint32_t word) {
+      std::ranges::copy(tarvoss::Int32Bytes(static_cast<std::int32_t>(word)),
+                        bytes.begin() + 188 * weapon + tarvoss::OffsetOf(field));
+    };
+    put(expected, 1, Field::Damage, 0x7FC00000);
+    put(expected, 1, Field::Range, 0xFF800000);
+    put(expected, 1, Field::SoundType, 999);
+    put(expected, 1, Field::HoldingType, static_cast<std::uint32_t>(-7));
+    put(expected, 1, Field::RoundsPerClip, static_cast<std::uint32_t>(-1));
+    put(expected, 0, Field::Range, 0x7F800001);
+    put(expected, 0, Field::Damage, 0x3F800000);
+    QVERIFY(ReadFile(path) == expected);
+
+    // Undone, the save puts the file's values from before back exactly, and
+    // a save writes them; undone again, the values from the file before the
+    // merge (all of them the file's now) go, and the backup's NaN comes back.
+    document->GetUndoStack().undo();
+    QCOMPARE(SaveAll(*document), std::nullopt);
+    QVERIFY(ReadFile(path) == original);
+    document->GetUndoStack().undo();
+    QCOMPARE(document->ValueText(1, Field::Damage), QStringLiteral("NaN(0x7FC00000)"));
+    QCOMPARE(SaveAll(*document), std::nullopt);
+    QVERIFY(ReadFile(path) == expected);
+
+    // A text typed is converted: the same NaN's text typed is the value
+    // shown, and no typing rule takes a NaN or a code outside its table.
+    QVERIFY(!document->Apply({{1, Field::Damage, QStringLiteral("NaN(0x7FC00000)")}}));
+    QVERIFY(document->Apply({{1, Field::Damage, QStringLiteral("NaN(0x7FC00001)")},
+                             {1, Field::SoundType, QStringLiteral("998")}}));
+    QCOMPARE(SaveAll(*document), QStringLiteral("SoundType: '998' is not in the list"));
+  }
+
   // Revert takes the baseline's values as pending values; Discard drops
   // pending values. Each is one step.
   void RevertAndDiscard() {
@@ -354,10 +508,15 @@ class DocumentTest : public QObject {
     auto document = OpenDocument(path);
 
     // The model: the value shown of each cell, as bytes, and the history as
-    // cells set from one value to another.
+    // cells set from one value to another, each side either a value of the
+    // person's or the file's value, which follows another program's changes.
     using Cell = std::pair<int, Field>;
+    struct Side {
+      Bytes value;
+      bool file = false;
+    };
     struct Step {
-      std::vector<std::pair<Cell, std::pair<Bytes, Bytes>>> cells;
+      std::vector<std::pair<Cell, std::pair<Side, Side>>> cells;
     };
     std::map<Cell, Bytes> pending;
     std::vector<Step> steps;
@@ -366,17 +525,17 @@ class DocumentTest : public QObject {
       const auto found = pending.find(cell);
       return found != pending.end() ? found->second : FieldBytes(file, cell.first, cell.second);
     };
-    const auto set = [&](const Cell& cell, const Bytes& value) {
-      if (value == FieldBytes(file, cell.first, cell.second)) {
+    const auto set = [&](const Cell& cell, const Side& side) {
+      if (side.value == FieldBytes(file, cell.first, cell.second)) {
         pending.erase(cell);
       } else {
-        pending[cell] = value;
+        pending[cell] = side.value;
       }
     };
     constexpr std::array Numeric{Field::RoundsPerClip, Field::TotalRounds, Field::Range,
                                  Field::Damage,        Field::BurstRateMS, Field::SoundType};
 
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 1000; ++round) {
       const QString context = QStringLiteral("seed %1, round %2").arg(seed).arg(round);
       const int what = pick(20);
       if (what < 10) {
@@ -410,7 +569,7 @@ class DocumentTest : public QObject {
         bool changes = false;
         for (const auto& [cell, value] : after) {
           if (value != shown(cell)) {
-            step.cells.push_back({cell, {shown(cell), value}});
+            step.cells.push_back({cell, {{shown(cell), !pending.count(cell)}, {value, false}}});
             changes = true;
           }
         }
@@ -440,7 +599,8 @@ class DocumentTest : public QObject {
         if (any) {
           Step step;
           for (const auto& [cell, value] : pending) {
-            step.cells.push_back({cell, {FieldBytes(file, cell.first, cell.second), value}});
+            step.cells.push_back(
+                {cell, {{FieldBytes(file, cell.first, cell.second), true}, {value, true}}});
             const auto at = RecordSize * static_cast<std::size_t>(cell.first) +
                             static_cast<std::size_t>(tarvoss::OffsetOf(cell.second));
             std::copy(value.begin(), value.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
@@ -451,11 +611,35 @@ class DocumentTest : public QObject {
           ++done;
         }
       } else {
-        // Another program writes a value, then the file is taken in.
-        const Cell cell{pick(35), Numeric[static_cast<std::size_t>(pick(2))]};
-        const auto value = tarvoss::Int32Bytes(pick(6));
+        // Another program writes a value, then the file is taken in: half
+        // the time one that a step of the history changes.
+        Cell cell{pick(35), Numeric[static_cast<std::size_t>(pick(2))]};
+        if (!steps.empty() && pick(2)) {
+          const Step& step = steps[static_cast<std::size_t>(pick(static_cast<int>(steps.size())))];
+          cell =
+              step.cells[static_cast<std::size_t>(pick(static_cast<int>(step.cells.size())))].first;
+          // Another program's code from outside the table would show as no
+          // value this model converts.
+          if (cell.second == Field::SoundType) cell.second = Field::RoundsPerClip;
+        }
+        const bool isFloat = cell.second == Field::Range || cell.second == Field::Damage;
+        const auto value = isFloat ? tarvoss::Float32Bytes(static_cast<float>(pick(6)) + 0.5f)
+                                   : tarvoss::Int32Bytes(pick(6));
         const auto at = RecordSize * static_cast<std::size_t>(cell.first) +
                         static_cast<std::size_t>(tarvoss::OffsetOf(cell.second));
+        // A value the file changed is the file's side of its cell in every
+        // step, so no undo or redo brings back the one it replaced.
+        if (!std::equal(value.begin(), value.end(),
+                        file.begin() + static_cast<std::ptrdiff_t>(at))) {
+          for (Step& step : steps) {
+            for (auto& [stepCell, sides] : step.cells) {
+              if (stepCell != cell) continue;
+              for (Side* side : {&sides.first, &sides.second}) {
+                if (side->file) side->value = Bytes(value.begin(), value.end());
+              }
+            }
+          }
+        }
         std::copy(value.begin(), value.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
         WriteFile(path, file);
         auto fresh = tarvoss::LoadItemFile(path);

@@ -5,6 +5,7 @@
 // table's menu, and nothing is written before Save All Weapons.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QTableView>
@@ -289,6 +290,67 @@ class MergeModTest : public QObject {
       QCOMPARE(child<QAction>(m.form, "UndoMenu")->text(),
                QStringLiteral("&Undo Apply Patch pistols.json"));
     }
+  }
+
+  // What a mod brings, a save writes: a NaN, an infinity and codes outside
+  // the tables come in pending as the mod holds them, and Save All writes
+  // them byte for byte as the tool's merge does. The same mod as the tool's
+  // diff, in UTF-16 without a byte order mark, is taken as patch takes it.
+  void aModsValuesAreSavedAsTheModHoldsThem() {
+    Merging m;
+    const Bytes before = ReadFile(m.file);
+    Bytes mod = ReadFile(m.original);
+    const auto put = [&mod](int record, Field field, std::uint32_t word) {
+      const auto bytes = tarvoss::Int32Bytes(static_cast<std::int32_t>(word));
+      std::ranges::copy(bytes, mod.begin() + 188 * record + tarvoss::OffsetOf(field));
+    };
+    put(0, Field::Damage, 0x7FC00000);                           // a NaN
+    put(0, Field::HoldingType, static_cast<std::uint32_t>(-7));  // no holding type
+    put(1, Field::Range, 0x7F800000);                            // Infinity
+    put(2, Field::SoundType, 999);                               // no sound type
+    WriteFile(m.mod, mod);
+    const auto byTool = m.dir / "by-tool.def";
+    WriteFile(byTool, before);
+    Tool({"merge", byTool.string(), m.original.string(), m.mod.string()});
+
+    QCOMPARE(Texts(m.merge(m.original, m.mod)).value(2),
+             QStringLiteral("PlainMessage: From mod.def: 4 values pending on 3 weapons, marked "
+                            "green in View, All Weapons. Save All Weapons writes them."));
+    QCOMPARE(child<QLineEdit>(m.form, "EditDamage")->text(), QStringLiteral("NaN(0x7FC00000)"));
+    trigger(m.form, "AllWeaponsMenu");
+    QCOMPARE(m.cell(1, Field::Range).data().toString(), QStringLiteral("Infinity"));
+    QCOMPARE(m.cell(2, Field::SoundType).data().toString(), QStringLiteral("999"));
+    const auto saveAll = [&] {
+      return Texts(m.driver.run(
+                       [&] {
+                         activate(m.tableForm());
+                         pressKey(Qt::Key_S, Qt::ControlModifier);
+                       },
+                       {Return, Return}))
+          .value(1);
+    };
+    QCOMPARE(saveAll(), QStringLiteral("PlainMessage: 3 Records Saved"));
+    QVERIFY(ReadFile(m.file) == ReadFile(byTool));
+
+    // Undone, the save puts the values it replaced back, and Save writes
+    // them; then the patch brings the mod's values again.
+    activate(m.tableForm());
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(saveAll(), QStringLiteral("PlainMessage: 3 Records Saved"));
+    QVERIFY(ReadFile(m.file) == before);
+    const std::string json =
+        Tool({"diff", m.original.string(), m.mod.string(), "--format", "json"});
+    QByteArray utf16;
+    for (const QChar c : QString::fromStdString(json)) {
+      utf16.append(static_cast<char>(c.unicode() & 0xFF));
+      utf16.append(static_cast<char>(c.unicode() >> 8));
+    }
+    WriteFile(m.dir / "mod.json", Bytes(utf16.begin(), utf16.end()));
+    QCOMPARE(Texts(m.applyPatch(m.dir / "mod.json")).value(1),
+             QStringLiteral("PlainMessage: From mod.json: 4 values pending on 3 weapons, marked "
+                            "green in View, All Weapons. Save All Weapons writes them."));
+    QCOMPARE(saveAll(), QStringLiteral("PlainMessage: 3 Records Saved"));
+    QVERIFY(ReadFile(m.file) == ReadFile(byTool));
   }
 
   // The user guide's worked example, key by key: two mods of the demo file

@@ -288,6 +288,41 @@ class TableEditTest : public QObject {
     QCOMPARE(child<QLineEdit>(t.form, "EditRoundsPerClip")->text(), QStringLiteral("5"));
   }
 
+  // Revert takes the backup's values as the backup holds them, a NaN and a
+  // code outside its table too, and a save writes them so: the weapon is
+  // then the backup's byte for byte.
+  void revertKeepsTheBackupsExactValues() {
+    Tabled t;
+    WriteItemFile(t.dir / "items.bak", Tabled::Weapons());
+    Bytes backup = ReadFile(t.dir / "items.bak");
+    const auto put = [&backup](Field field, std::uint32_t word) {
+      const auto bytes = tarvoss::Int32Bytes(static_cast<std::int32_t>(word));
+      std::ranges::copy(bytes, backup.begin() + 188 * 3 + tarvoss::OffsetOf(field));
+    };
+    put(Field::Damage, 0x7FA00000);
+    put(Field::HoldingType, static_cast<std::uint32_t>(-7));
+    tarvoss::testing::WriteFile(t.dir / "items.bak", backup);
+    QCOMPARE(openFile(t.form, t.file, t.driver).size(), std::size_t{1});
+
+    t.table->scrollTo(t.table->model()->index(3, 1));
+    click(t.table->viewport(), t.table->visualRect(t.table->model()->index(3, 1)).center());
+    t.driver.run([&] {
+      activate(t.tableForm);
+      pressKey(Qt::Key_F10, Qt::ShiftModifier);
+      pressKey(Qt::Key_V);
+    });
+    QCOMPARE(t.cell(3, Field::Damage), QStringLiteral("NaN(0x7FA00000)"));
+    QCOMPARE(t.cell(3, Field::HoldingType), QStringLiteral("-7"));
+    const auto saved = t.driver.run(
+        [&] {
+          activate(t.tableForm);
+          pressKey(Qt::Key_S, Qt::ControlModifier);
+        },
+        {DialogDriver::pressKey(Qt::Key_N), Return});
+    QCOMPARE(Texts(saved).last(), QStringLiteral("PlainMessage: Record Saved"));
+    QVERIFY(ReadFile(t.file) == backup);
+  }
+
   // View, Compare With takes another item file as the baseline: the line
   // under the table names it, the marks follow it, Revert takes its values;
   // View, Show Baseline Values (Ctrl+B) shows each changed cell's baseline
