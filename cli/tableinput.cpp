@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "jsonnumber.h"
 #include "outputsyntax.h"
 #include "tablecolumns.h"
 #include "textcodepage.h"
@@ -400,7 +401,9 @@ class JsonRows : public nlohmann::json_sax<Json> {
     return Value(value == 0 ? std::string("-0") : std::to_string(value));
   }
   bool number_unsigned(number_unsigned_t value) override { return Value(std::to_string(value)); }
-  bool number_float(number_float_t, const string_t& text) override { return Value(text); }
+  bool number_float(number_float_t, const string_t& text) override {
+    return Value(JsonNumberText(text));
+  }
   bool string(string_t& text) override { return Value(std::move(text)); }
   bool binary(binary_t&) override { return Fail("binary data is no table"); }
 

@@ -1,9 +1,10 @@
 #include "fieldedit.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <type_traits>
 
@@ -77,17 +78,28 @@ Result<double, std::string> AdjustmentAmount(std::string_view text) {
   if (asRead.find('.') == std::string::npos && std::count(asRead.begin(), asRead.end(), ',') == 1) {
     std::replace(asRead.begin(), asRead.end(), ',', '.');
   }
-  // A float32's text is read exactly enough for a factor or an amount; the
-  // result is what is rounded.
+  // Any number a float32 holds, read to the nearest double, which is exact
+  // enough for a factor or an amount; the result is what is rounded. Both
+  // by the fixed form alone, whatever the C library's locale says.
   const auto value = TextToFloat32(asRead);
+  const auto exact = TextToDouble(asRead);
   const bool digits = asRead.find_first_of("0123456789") != std::string::npos;
-  if (!value || !digits || !std::isfinite(*value)) {
+  if (!value || !exact || !digits || !std::isfinite(*value)) {
     return "The amount takes a number: " + std::string(text);
   }
-  char* end = nullptr;
-  const double exact = std::strtod(asRead.c_str(), &end);
-  return exact;
+  return *exact;
 }
+
+namespace {
+
+// A double's shortest text that reads back to it ("1e+39").
+std::string DoubleText(double value) {
+  std::array<char, 32> buffer{};
+  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  return std::string(static_cast<const char*>(buffer.data()), end);
+}
+
+}  // namespace
 
 Result<AdjustedValue, std::string> AdjustedText(const WeaponRecord& record, Field field,
                                                 AdjustKind kind, double amount) {
@@ -102,7 +114,7 @@ Result<AdjustedValue, std::string> AdjustedText(const WeaponRecord& record, Fiel
   if (!std::isfinite(result)) return name + " has no number to adjust: " + ExactText(record, field);
   if (info.kind == FieldKind::Float32) {
     const auto single = static_cast<float>(result);
-    if (!std::isfinite(single)) return name + " would be too large: " + std::to_string(result);
+    if (!std::isfinite(single)) return name + " would be too large: " + DoubleText(result);
     return AdjustedValue{FloatText(std::bit_cast<std::uint32_t>(single))};
   }
   const double whole = std::round(result);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fieldtexts.h"
+#include "jsonnumber.h"
 #include "loader.h"
 #include "patch.h"
 #include "report.h"
@@ -97,7 +98,9 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
     return Number(value == 0 ? std::string("-0") : std::to_string(value));
   }
   bool number_unsigned(number_unsigned_t value) override { return Number(std::to_string(value)); }
-  bool number_float(number_float_t, const string_t& text) override { return Number(text); }
+  bool number_float(number_float_t, const string_t& text) override {
+    return Number(JsonNumberText(text));
+  }
   bool string(string_t& text) override {
     return Leaf(JsonNode::Kind::String, std::move(text), count_.line);
   }

@@ -90,18 +90,25 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-}  // namespace
-
-std::optional<float> TextToFloat32(std::string_view text) {
+// The nearest T to a text of the accepted form. The exact decimal is handed
+// to std::from_chars, which neither rounds twice nor follows the C library's
+// locale.
+template <typename T>
+std::optional<T> DecimalToBinary(std::string_view text) {
   auto number = ParseDecimal(text);
   if (!number) return std::nullopt;
   const auto integerDigits = Normalize(*number);
-  float magnitude = 0.0f;
+  T magnitude = 0;
   if (integerDigits) {
-    // Beyond these bounds the answer is known without parsing: FLT_MAX has
-    // 39 integer digits and the smallest subnormal is about 1.4e-45.
-    if (*integerDigits > 40) return std::nullopt;
-    if (*integerDigits >= -50) {
+    // Beyond these bounds the answer is known without parsing: the largest
+    // finite value has max_exponent10 + 1 integer digits (39 for a float),
+    // and half the smallest subnormal (1.4e-45, 4.9e-324) is well above
+    // 10^Below (10^-50, 10^-328).
+    constexpr std::int64_t Above = std::numeric_limits<T>::max_exponent10 + 2;
+    constexpr std::int64_t Below =
+        -(std::numeric_limits<T>::max_exponent10 + std::numeric_limits<T>::max_digits10 + 3);
+    if (*integerDigits > Above) return std::nullopt;
+    if (*integerDigits >= Below) {
       const std::string exact =
           number->digits + 'e' +
           std::to_string(number->point - static_cast<std::int64_t>(number->digits.size()));
@@ -110,7 +117,7 @@ std::optional<float> TextToFloat32(std::string_view text) {
       if (error == std::errc::result_out_of_range) {
         // Out of range above 1 is overflow; below it, underflow to zero.
         if (*integerDigits > 0) return std::nullopt;
-        magnitude = 0.0f;
+        magnitude = 0;
       } else if (error != std::errc{} || end != exact.data() + exact.size()) {
         return std::nullopt;
       }
@@ -118,6 +125,12 @@ std::optional<float> TextToFloat32(std::string_view text) {
   }
   return number->negative ? -magnitude : magnitude;
 }
+
+}  // namespace
+
+std::optional<float> TextToFloat32(std::string_view text) { return DecimalToBinary<float>(text); }
+
+std::optional<double> TextToDouble(std::string_view text) { return DecimalToBinary<double>(text); }
 
 std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');

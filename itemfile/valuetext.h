@@ -22,6 +22,8 @@ std::string_view TrimBlanks(std::string_view text);
 // whose letter alone is ignored ("1E" is 1).
 // The decimal character is always ".". Anything else fails.
 std::optional<float> TextToFloat32(std::string_view text);
+// The same form read to the nearest double.
+std::optional<double> TextToDouble(std::string_view text);
 
 // An integer field's text, taken only when it is a whole number exactly:
 // blanks around, one sign, digits, and at most a `mark` followed by zeros

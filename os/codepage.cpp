@@ -1,6 +1,7 @@
 #include "codepage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 
@@ -258,7 +259,8 @@ std::optional<unsigned> CodePageNamed(std::string_view text) {
       digits.find_first_not_of("0123456789") != std::string::npos) {
     return std::nullopt;
   }
-  const auto number = static_cast<unsigned>(std::stoul(digits));
+  unsigned number = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (NameOf(number) == nullptr) return std::nullopt;
   return number;
 }

@@ -53,7 +53,8 @@ needs=(
   "at-spi2-core         file /usr/libexec/at-spi-bus-launcher"
   "python3-pyatspi      file /usr/lib/python3/dist-packages/pyatspi/__init__.py"
   # The sources of the locales below, which the window tests of texts in a
-  # Czech and a Russian system's code page run in.
+  # Czech and a Russian system's code page run in, and the tests of numbers
+  # in a Czech and a German one.
   "locales              file /usr/share/i18n/locales/cs_CZ"
 )
 
@@ -212,7 +213,7 @@ if ((${#missing_packages[@]} > 0)); then
 fi
 
 # Those locales, made where the system lacks them (Debian ships none made).
-for wanted in cs_CZ ru_RU; do
+for wanted in cs_CZ ru_RU de_DE; do
   if ! locale -a 2>/dev/null | grep -qix "$wanted.utf-\?8"; then
     find_as_root "the locale $wanted.UTF-8 is missing"
     echo "scripts/setup.sh: making the locale $wanted.UTF-8"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "fieldedit.h"
 #include "fieldtexts.h"
@@ -122,6 +123,44 @@ TEST(TextStandsForStored, ComparesByValueWhereTheTextConverts) {
   r.SetInt(Field::Damage, static_cast<std::int32_t>(0x7FC00001));
   EXPECT_TRUE(TextStandsForStored(r, Field::Damage, "NaN(0x7FC00001)"));
   EXPECT_FALSE(TextStandsForStored(r, Field::Damage, "NaN(0x7FC00002)"));
+}
+
+// The amount of Adjust Values: "." or "," for the mark, read to the nearest
+// double by the fixed form alone (CTest runs this under decimal-comma
+// locales too, where the C library would read "1.1" as 1); anything else,
+// or a number no float32 holds, is refused by name.
+TEST(AdjustmentAmount, ReadsEitherMarkToTheNearestDouble) {
+  const std::pair<std::string, double> numbers[] = {
+      {"1.1", 1.1},   {"1,1", 1.1}, {" 0,5 ", 0.5}, {"-0.25", -0.25}, {"2", 2.0},
+      {"1,5e2", 150}, {".5", 0.5},  {"0.1", 0.1},   {"+3", 3.0},      {"1E", 1.0},
+  };
+  for (const auto& [text, value] : numbers) {
+    const auto amount = AdjustmentAmount(text);
+    ASSERT_TRUE(amount.ok()) << text;
+    EXPECT_EQ(amount.value(), value) << text;  // 0.1 as a double, not as a float's 0.1
+  }
+  for (const std::string text :
+       {"", ",", "1.1x", "1,1,1", "1.000,5", "1 1", "Infinity", "NaN", "3.5e38", "0x10"}) {
+    const auto amount = AdjustmentAmount(text);
+    ASSERT_FALSE(amount.ok()) << text;
+    EXPECT_EQ(amount.error(), "The amount takes a number: " + text);
+  }
+}
+
+// A result rounds to the field's kind; one beyond a float32 is named with
+// its own shortest digits.
+TEST(AdjustedText, RoundsToTheFieldAndNamesAResultTooLarge) {
+  WeaponRecord r;
+  r.SetFloat(Field::Damage, 31.5f);
+  r.SetInt(Field::RoundsPerClip, 5);
+  EXPECT_EQ(AdjustedText(r, Field::Damage, AdjustKind::Multiply, 1.1).value().text, "34.65");
+  EXPECT_EQ(AdjustedText(r, Field::Damage, AdjustKind::Add, 0.5).value().text, "32");
+  EXPECT_EQ(AdjustedText(r, Field::RoundsPerClip, AdjustKind::Add, 0.5).value().text, "6");
+  EXPECT_EQ(AdjustedText(r, Field::RoundsPerClip, AdjustKind::Multiply, -0.5).value().text, "-3");
+  r.SetFloat(Field::Damage, 0x1p127f);
+  const auto tooLarge = AdjustedText(r, Field::Damage, AdjustKind::Multiply, 2);
+  ASSERT_FALSE(tooLarge.ok());
+  EXPECT_EQ(tooLarge.error(), "Damage would be too large: 3.402823669209385e+38");
 }
 
 }  // namespace

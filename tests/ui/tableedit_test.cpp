@@ -91,6 +91,18 @@ struct Tabled : EditorWithFile {
           table->visualRect(table->model()->index(row, ColumnOf(field))).center());
   }
   const WeaponDocument& document() const { return form.GetDocument(); }
+  // Edit, Adjust Values from the table's menu by keys (Shift+F10, J) on the
+  // cells selected, answered as AdjustWith does; what the box said.
+  QStringList adjust(const QString& amount, bool add) {
+    QStringList said;
+    driver.run(
+        [&] {
+          pressKey(Qt::Key_F10, Qt::ShiftModifier);
+          pressKey(Qt::Key_J);
+        },
+        {AdjustWith(amount, add, &said)});
+    return said;
+  }
 };
 
 }  // namespace
@@ -186,13 +198,7 @@ class TableEditTest : public QObject {
     const Bytes original = ReadFile(t.file);
     t.clickCell(0, Field::Damage);
     for (int i = 0; i < 4; ++i) pressKey(Qt::Key_Down, Qt::ShiftModifier);
-    QStringList said;
-    t.driver.run(
-        [&] {
-          pressKey(Qt::Key_F10, Qt::ShiftModifier);
-          pressKey(Qt::Key_J);
-        },
-        {AdjustWith(QStringLiteral("1.1"), false, &said)});
+    QStringList said = t.adjust(QStringLiteral("1.1"), false);
     QCOMPARE(said, (QStringList{"5 values of Damage", QString()}));
     activate(t.tableForm);
     const float products[] = {34.65f, 22.0f, 13.475f, 44.0f, 8.8f};
@@ -221,17 +227,56 @@ class TableEditTest : public QObject {
     // RoundsPerClip plus 0.5: rounded to the nearest whole number.
     t.clickCell(0, Field::RoundsPerClip);
     pressKey(Qt::Key_Down, Qt::ShiftModifier);
-    t.driver.run(
-        [&] {
-          pressKey(Qt::Key_F10, Qt::ShiftModifier);
-          pressKey(Qt::Key_J);
-        },
-        {AdjustWith(QStringLiteral("0.5"), true, &said)});
+    said = t.adjust(QStringLiteral("0.5"), true);
     QCOMPARE(said, (QStringList{"2 values of RoundsPerClip",
                                 "RoundsPerClip: whole numbers; each result is rounded to the "
                                 "nearest whole number."}));
     QCOMPARE(t.cell(0, Field::RoundsPerClip), QStringLiteral("6"));  // 5.5, halves away from 0
     QCOMPARE(t.cell(1, Field::RoundsPerClip), QStringLiteral("7"));
+  }
+
+  // The amount with either mark, whatever the locale of numbers (CTest runs
+  // this under cs_CZ.UTF-8 and de_DE.UTF-8 too, where the C library's and
+  // Qt's mark is ","): three Damage cells multiplied by 1,1 or 1.1, or 0,5
+  // or 0.5 added, saved; the file holds exactly the nearest float32 of each
+  // result, the backup the old file.
+  void adjustAmountTakesEitherMark_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<double>("by");
+    QTest::newRow("x1,1") << QStringLiteral("1,1") << false << 1.1;
+    QTest::newRow("x1.1") << QStringLiteral("1.1") << false << 1.1;
+    QTest::newRow("+0,5") << QStringLiteral("0,5") << true << 0.5;
+    QTest::newRow("+0.5") << QStringLiteral("0.5") << true << 0.5;
+  }
+  void adjustAmountTakesEitherMark() {
+    QFETCH(QString, amount);
+    QFETCH(bool, add);
+    QFETCH(double, by);
+    Tabled t;
+    const Bytes original = ReadFile(t.file);
+    t.clickCell(0, Field::Damage);
+    for (int i = 0; i < 2; ++i) pressKey(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(t.adjust(amount, add).value(0), QStringLiteral("3 values of Damage"));
+    activate(t.tableForm);
+    const auto saved =
+        t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
+    QCOMPARE(Texts(saved).last(), QStringLiteral("PlainMessage: 3 Records Saved"));
+
+    Bytes expected = original;
+    for (std::size_t row = 0; row < 3; ++row) {
+      const double old = Tabled::Weapons()[row].damage;
+      const auto bytes = tarvoss::Float32Bytes(static_cast<float>(add ? old + by : old * by));
+      std::copy(bytes.begin(), bytes.end(),
+                expected.begin() + static_cast<std::ptrdiff_t>(row) * tarvoss::RecordSize +
+                    tarvoss::OffsetOf(Field::Damage));
+    }
+    QVERIFY(expected != original);
+    QVERIFY(ReadFile(t.file) == expected);
+    QVERIFY(ReadFile(t.dir / "items.bak") == original);
+    // Shown with the point, as the file's values always are.
+    QCOMPARE(t.cell(0, Field::Damage), add ? QStringLiteral("32") : QStringLiteral("34.65"));
+    QCOMPARE(t.cell(3, Field::Damage), QStringLiteral("40"));  // not selected
   }
 
   // Revert puts the baseline's values on the selected cells as pending

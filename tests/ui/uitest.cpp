@@ -3,10 +3,12 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWindow>
+#include <clocale>
 #include <fstream>
 
 #include "../support/itemfixture.h"
@@ -298,6 +300,20 @@ int runTests(int argc, char** argv, QObject& test) {
     qputenv("QT_QPA_FONTDIR", TARVOSS_TEST_FONT_DIR);
 #endif
   TApplication app(argc, argv);
+  // In a locale of numbers (tests/CMakeLists.txt) both the C library's
+  // locale, which the application object took from the environment, and
+  // Qt's must have its mark: a locale missing from the system would leave
+  // "." and the run would prove nothing.
+  if (const QByteArray expected = qgetenv("EXPECTED_DECIMAL_MARK"); !expected.isEmpty()) {
+    const QByteArray c = std::localeconv()->decimal_point;
+    const QString qt = QLocale::system().decimalPoint();
+    if (c != expected || qt != QString::fromUtf8(expected)) {
+      qFatal(
+          "The decimal mark is '%s' (C library) and '%s' (Qt), not '%s': is the locale of "
+          "LC_NUMERIC (%s) missing? scripts/setup.sh makes it.",
+          c.constData(), qPrintable(qt), expected.constData(), qgetenv("LC_NUMERIC").constData());
+    }
+  }
   return QTest::qExec(&test, argc, argv);
 }
 
