@@ -255,8 +255,8 @@ bool WeaponDocument::Revert(const std::vector<std::pair<int, Field>>& cells) {
   return Apply(edits, QStringLiteral("Revert %1"));
 }
 
-std::optional<QString> WeaponDocument::Adjust(const std::vector<std::pair<int, Field>>& cells,
-                                              tarvoss::AdjustKind kind, double amount) {
+std::optional<WeaponDocument::Refusal> WeaponDocument::Adjust(
+    const std::vector<std::pair<int, Field>>& cells, tarvoss::AdjustKind kind, double amount) {
   std::vector<Edit> edits;
   for (const auto& [weapon, field] : cells) {
     if (weapon < 0 || weapon >= WeaponCount()) continue;
@@ -265,10 +265,10 @@ std::optional<QString> WeaponDocument::Adjust(const std::vector<std::pair<int, F
     // A pending text that is no number has no value to adjust.
     if (IsPending(weapon, field)) {
       const auto value = tarvoss::ConvertValueText(field, ValueText(weapon, field).toStdString());
-      if (!value) return FromUtf8(value.error());
+      if (!value) return Refusal{weapon, field, FromUtf8(value.error()), false};
     }
     auto text = tarvoss::AdjustedText(ShownRecord(weapon), field, kind, amount);
-    if (!text) return FromUtf8(text.error());
+    if (!text) return Refusal{weapon, field, FromUtf8(text.error()), false};
     edits.push_back({weapon, field, FromUtf8(text.value().text)});
   }
   Apply(edits, QStringLiteral("Adjust %1"));

@@ -70,8 +70,10 @@ class BalanceTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Ctrl+S saves every weapon with pending values: one backup question, one
-  // message naming how many; the Save button saves the weapon shown alone.
+  // Ctrl+S saves every weapon with pending values: one backup question, and
+  // how many it saved in the title, with no box to pass, until the next
+  // change; the Save button saves the weapon shown alone, and says so in a
+  // box.
   void saveAllWeapons() {
     Editor editor;
     QVERIFY(typeInto(editor.rounds(), "11"));
@@ -90,16 +92,28 @@ class BalanceTest : public QObject {
     // Typed in an edit and not yet left: Ctrl+S takes it too.
     QVERIFY(typeInto(editor.rounds(), "14"));
     const auto seen =
-        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
-    QCOMPARE(Texts(seen), (QStringList{"Confirmation: Backup items.def to items.bak?",
-                                       "PlainMessage: 3 Records Saved"}));
+        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return});
+    QCOMPARE(Texts(seen), QStringList{"Confirmation: Backup items.def to items.bak?"});
     Bytes expected = WithInt(editor.original, 2, TotalAt, 13);
     expected =
         WithInt(WithInt(WithInt(expected, 0, RoundsAt, 11), 1, RoundsAt, 12), 2, RoundsAt, 14);
     QVERIFY(ReadFile(editor.file) == expected);
     QVERIFY(ReadFile(editor.dir / "items.bak") == WithInt(editor.original, 2, TotalAt, 13));
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle + " - 3 Records Saved");
+    // The Save button's box starts afresh; its own save ends the note.
+    QVERIFY(typeInto(editor.total(), "15"));
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def* - " + AppTitle);
+    QCOMPARE(Texts(editor.save({No, Return})),
+             (QStringList{"Confirmation: Backup items.def to items.bak?",
+                          "PlainMessage: Record Saved"}));
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle);
+    // One weapon saved by Save All: "1 Record Saved".
+    QVERIFY(typeInto(editor.total(), "16"));
+    QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No})),
+             QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle + " - 1 Record Saved");
+    QVERIFY(ReadFile(editor.file) == WithInt(expected, 2, TotalAt, 16));
 
     // Nothing pending: said so, nothing asked.
     QCOMPARE(Texts(editor.driver.run([&] { trigger(editor.form, "SaveAllMenu"); }, {Return})),
@@ -158,10 +172,9 @@ class BalanceTest : public QObject {
     QVERIFY(typeInto(editor.rounds(), "77"));
     pickWeapon(editor.form, 1);
     QVERIFY(typeInto(editor.rounds(), "78"));
-    QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
-                                     {Return, Return}))
+    QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return}))
                  .size(),
-             2);
+             1);
     const Bytes saved = WithInt(WithInt(editor.original, 0, RoundsAt, 77), 1, RoundsAt, 78);
     QVERIFY(ReadFile(editor.file) == saved);
     QCOMPARE(editor.action("UndoMenu")->text(), QStringLiteral("&Undo Save of 2 weapons"));
@@ -170,9 +183,9 @@ class BalanceTest : public QObject {
     QVERIFY(ReadFile(editor.file) == saved);                 // an undo writes nothing
     QCOMPARE(editor.rounds()->text(), QStringLiteral("6"));  // Bravo's, as the file had it
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
-    const auto seen =
-        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No, Return});
-    QCOMPARE(Texts(seen).last(), QStringLiteral("PlainMessage: 2 Records Saved"));
+    const auto seen = editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
+    QCOMPARE(Texts(seen).size(), 1);
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle + " - 2 Records Saved");
     QVERIFY(ReadFile(editor.file) == editor.original);
   }
 };

@@ -192,9 +192,9 @@ class MergeModTest : public QObject {
           activate(&m.form);
           pressKey(Qt::Key_S, Qt::ControlModifier);
         },
-        {Return, Return});
-    QCOMPARE(Texts(saved), (QStringList{"Confirmation: Backup items.def to items.bak?",
-                                        "PlainMessage: 2 Records Saved"}));
+        {Return});
+    QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(m.form.windowHandle()->title(), "items.def - " + AppTitle + " - 2 Records Saved");
     WriteItemFile(m.dir / "expected.def", Weapons(9, 2345.25f, 48));
     QVERIFY(ReadFile(m.file) == ReadFile(m.dir / "expected.def"));
     QVERIFY(ReadFile(m.dir / "items.bak") == before);
@@ -334,8 +334,10 @@ class MergeModTest : public QObject {
           activate(m.tableForm());
           pressKey(Qt::Key_S, Qt::ControlModifier);
         },
-        {Return, Return});
-    QCOMPARE(Texts(saved).value(1), QStringLiteral("PlainMessage: 5 Records Saved"));
+        {Return});
+    QCOMPARE(Texts(saved).size(), 1);
+    QCOMPARE(m.tableForm()->windowHandle()->title(),
+             QStringLiteral("predmety.def - All Weapons - 5 Records Saved"));
 
     Tool({"merge", byTool.string(), m.original.string(), (m.dir / "demo-pistols.def").string(),
           (m.dir / "demo-rifles.def").string(), "--prefer", "theirs"});

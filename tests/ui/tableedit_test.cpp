@@ -146,8 +146,10 @@ class TableEditTest : public QObject {
     t.clickCell(3, Field::Damage);
     typeKeys(t.table, "41");
     const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
-                                    {DialogDriver::pressKey(Qt::Key_N), Return});
-    QCOMPARE(Texts(saved).last(), QStringLiteral("PlainMessage: 2 Records Saved"));
+                                    {DialogDriver::pressKey(Qt::Key_N)});
+    QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 2 Records Saved"));
     QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 188 * 3 + 120), 41.0f);
     QVERIFY(!t.document().IsPending(3, Field::Damage));
 
@@ -171,9 +173,10 @@ class TableEditTest : public QObject {
     QCOMPARE(t.cell(2, Field::HoldingType), QStringLiteral("2 Sniper"));
     QCOMPARE(t.document().ShownRecord(2).Int(Field::HoldingType), 2);
     QCOMPARE(Texts(t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
-                                {DialogDriver::pressKey(Qt::Key_N), Return}))
-                 .last(),
-             QStringLiteral("PlainMessage: Record Saved"));
+                                {DialogDriver::pressKey(Qt::Key_N)})),
+             QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 1 Record Saved"));
     QCOMPARE(tarvoss::Int32FromBytes(ReadFile(t.file).data() + 188 * 2 + 92), 2);
   }
 
@@ -206,15 +209,21 @@ class TableEditTest : public QObject {
     QCOMPARE(child<QAction>(t.form, "UndoMenu")->text(),
              QStringLiteral("&Undo Adjust 5 values of 5 weapons"));
 
-    const auto saved =
-        t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
-    QCOMPARE(Texts(saved), (QStringList{"Confirmation: Backup items.def to items.bak?",
-                                        "PlainMessage: 5 Records Saved"}));
+    const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return});
+    QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    // Said in the title and the line under the table, until the next change.
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 5 Records Saved"));
+    QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
+             QStringLiteral("5 Records Saved. 5 values in 5 weapons differ from items.bak"));
     QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 120), 34.65f);
     activate(t.tableForm);
     pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def* - All Weapons"));
+    QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
+             QStringLiteral("No value differs from items.bak; 5 values in 5 weapons not saved"));
     t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
-                 {DialogDriver::pressKey(Qt::Key_N), Return});
+                 {DialogDriver::pressKey(Qt::Key_N)});
     QVERIFY(ReadFile(t.file) == original);
     activate(t.tableForm);
 
