@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
@@ -13,6 +14,7 @@
 #include "bytes.h"
 #include "messages.h"
 #include "uitest.h"
+#include "weapontableform.h"
 
 using namespace uitest;
 using tarvoss::testing::Bytes;
@@ -118,6 +120,81 @@ class BalanceTest : public QObject {
     // Nothing pending: said so, nothing asked.
     QCOMPARE(Texts(editor.driver.run([&] { trigger(editor.form, "SaveAllMenu"); }, {Return})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+  }
+
+  // A balance pass as a person makes it from the main window, by keys alone,
+  // each counted: Damage times 1.1 on five weapons, ReloadRateMS plus 200 on
+  // three, one save, Enter on the backup question, which keeps the older
+  // backup. At most 30 keys and 3 boxes; the file then holds exactly those
+  // values.
+  void aBalancePassTakesThirtyKeysAndThreeBoxes() {
+    Editor editor;
+    Bytes older = WithInt(editor.original, 6, TotalAt, 1);
+    tarvoss::testing::WriteFile(editor.dir / "items.bak", older);
+    int keys = 0;
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      ++keys;
+      pressKey(pressed, modifiers);
+    };
+    const auto adjust = [&](const QString& amount, bool add) -> Answer {
+      return [&key, &keys, amount, add](QWidget* dialog) {
+        activate(dialog);
+        keys += static_cast<int>(amount.size());
+        typeKeys(QApplication::focusWidget(), amount);
+        // Enter at once after Alt+D, before the button has shown its press.
+        if (add) key(Qt::Key_D, Qt::AltModifier);
+        key(Qt::Key_Return);
+      };
+    };
+    const Answer enter = [&key](QWidget* dialog) {
+      activate(dialog);
+      key(Qt::Key_Return);
+    };
+    activate(&editor.form);
+    const auto seen = editor.driver.run(
+        [&] {
+          key(Qt::Key_V, Qt::AltModifier);
+          QVERIFY(QTest::qWaitForWindowExposed(child<QMenu>(editor.form, "ViewMenu")));
+          key(Qt::Key_A);
+          QVERIFY(QTest::qWaitForWindowActive(editor.form.GetWeaponTableForm()));
+          key(Qt::Key_Home, Qt::ControlModifier);
+          for (int i = 0; i < 6; ++i) key(Qt::Key_Right);  // Index, Name, ... Damage
+          for (int i = 0; i < 4; ++i) key(Qt::Key_Down, Qt::ShiftModifier);
+          key(Qt::Key_J, Qt::ControlModifier);
+          // Qt's offscreen platform gives the keyboard back to no window when
+          // a dialog closes, as a desktop does (the real-input test sees it).
+          activate(editor.form.GetWeaponTableForm());
+          key(Qt::Key_Right);  // BurstRateMS
+          key(Qt::Key_Right);  // ReloadRateMS
+          key(Qt::Key_Up, Qt::ShiftModifier);
+          key(Qt::Key_Up, Qt::ShiftModifier);
+          key(Qt::Key_J, Qt::ControlModifier);
+          activate(editor.form.GetWeaponTableForm());
+          key(Qt::Key_S, Qt::ControlModifier);
+        },
+        {adjust(QStringLiteral("1.1"), false), adjust(QStringLiteral("200"), true), enter});
+    QStringList kinds;
+    for (const SeenDialog& dialog : seen) kinds << dialog.kind;
+    QCOMPARE(kinds, (QStringList{"AdjustForm", "AdjustForm", "Confirmation"}));
+    QVERIFY2(keys <= 30, qPrintable(QString::number(keys)));
+
+    Bytes expected = editor.original;
+    for (int row = 0; row < 5; ++row) {
+      const auto at = static_cast<std::size_t>(188 * row + 120);
+      const float damage = tarvoss::Float32FromBytes(editor.original.data() + at);
+      const auto le = tarvoss::Float32Bytes(static_cast<float>(static_cast<double>(damage) * 1.1));
+      std::copy(le.begin(), le.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    for (int row = 2; row < 5; ++row) {
+      const auto at = static_cast<std::size_t>(188 * row + 152);
+      expected =
+          WithInt(expected, row, 152, tarvoss::Int32FromBytes(editor.original.data() + at) + 200);
+    }
+    QVERIFY(expected != editor.original);
+    QVERIFY(ReadFile(editor.file) == expected);
+    QVERIFY(ReadFile(editor.dir / "items.bak") == older);
+    QCOMPARE(editor.form.GetWeaponTableForm()->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 5 Records Saved"));
   }
 
   // A value that does not convert, on any weapon, stops Save All before the

@@ -243,6 +243,88 @@ class TableEditTest : public QObject {
     QCOMPARE(t.cell(1, Field::RoundsPerClip), QStringLiteral("7"));
   }
 
+  // A value Adjust cannot take is refused by name, nothing changed: the
+  // weapon named first, as a save names it, when the cells are of several
+  // weapons. Ctrl+J opens the box in either window.
+  void anAdjustRefusalNamesTheWeapon() {
+    Tabled t;
+    t.clickCell(1, Field::RoundsPerClip);
+    typeKeys(t.table, "7.9");
+    pressKey(Qt::Key_Return);
+    QCOMPARE(t.document().ValueText(1, Field::RoundsPerClip), QStringLiteral("7.9"));
+    t.clickCell(0, Field::RoundsPerClip);
+    pressKey(Qt::Key_Down, Qt::ShiftModifier);
+    pressKey(Qt::Key_Down, Qt::ShiftModifier);
+    QStringList said;
+    auto seen = t.driver.run([&] { pressKey(Qt::Key_J, Qt::ControlModifier); },
+                             {AdjustWith(QStringLiteral("2"), false, &said), Return});
+    QCOMPARE(said.value(0), QStringLiteral("3 values of RoundsPerClip"));
+    QCOMPARE(Texts(seen).value(1),
+             QStringLiteral("StandardError: Gun 1: RoundsPerClip takes whole numbers: 7.9"));
+    QCOMPARE(t.cell(0, Field::RoundsPerClip), QStringLiteral("5"));
+
+    // From the main window, on the weapon shown alone: its name is there.
+    pickWeapon(t.form, 1);
+    QVERIFY(focusByClick(child<QLineEdit>(t.form, "EditDamage")));
+    seen = t.driver.run([&] { pressKey(Qt::Key_J, Qt::ControlModifier); },
+                        {AdjustWith(QStringLiteral("2"), false, &said), Return});
+    QCOMPARE(Texts(seen).value(1),
+             QStringLiteral("StandardError: RoundsPerClip takes whole numbers: 7.9"));
+    QCOMPARE(t.document().ShownRecord(1).Float(Field::Damage), 20.0f);
+  }
+
+  // Every value shows whole: one pending (in italics) or marked bold after
+  // the save widens its column instead of being cut. The title carries the
+  // main window's `*` while anything is pending, typed in either window.
+  void marksShowWholeAndTheTitleIsMarked() {
+    Tabled t;
+    tarvoss::testing::WriteFile(t.dir / "items.bak", ReadFile(t.file));
+    // Opened again, to be compared with that backup.
+    QCOMPARE(openFile(t.form, t.file, t.driver).size(), std::size_t{1});
+    activate(t.tableForm);
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def - All Weapons"));
+    // Whether Qt's own fit to the contents would widen no column.
+    const auto whole = [&] {
+      const int columns = t.table->model()->columnCount();
+      std::vector<int> widths;
+      for (int column = 0; column < columns; ++column)
+        widths.push_back(t.table->columnWidth(column));
+      t.table->resizeColumnsToContents();
+      bool fits = true;
+      for (int column = 0; column < columns; ++column) {
+        if (t.table->columnWidth(column) > widths[std::size_t(column)]) fits = false;
+        t.table->setColumnWidth(column, widths[std::size_t(column)]);
+      }
+      return fits;
+    };
+    QVERIFY(whole());
+    // The longest Object there is.
+    t.clickCell(2, Field::Object);
+    typeKeys(t.table, "smg_drum_mag.4ds");
+    pressKey(Qt::Key_Return);
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def* - All Weapons"));
+    QVERIFY(whole());
+
+    // N keeps the backup, so that the saved value differs from it: bold.
+    t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
+                 {DialogDriver::pressKey(Qt::Key_N)});
+    const QModelIndex object = t.table->model()->index(2, ColumnOf(Field::Object));
+    QVERIFY(object.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(whole());
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 1 Record Saved"));
+
+    // Typed in the main window, not yet left: both titles marked, the note gone.
+    QVERIFY(typeInto(child<QLineEdit>(t.form, "EditRoundsPerClip"), "77"));
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def* - All Weapons"));
+    QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
+             QStringLiteral("1 value in 1 weapon differs from items.bak"));
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    typeKeys(QApplication::focusWidget(), "5");
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def - All Weapons"));
+  }
+
   // Revert puts the baseline's values on the selected cells as pending
   // values; Discard Changes drops the pending values of the selected
   // weapons, or from the main window, of the weapon shown.
