@@ -602,7 +602,8 @@ void TMainForm::ShowSavedNote(const QString& note) {
 
 void TMainForm::ShowTitle() {
   if (!document_->IsOpen()) return;
-  setWindowTitle(WindowTitle(document_->DefName(), {AppTitle, savedNote_}));
+  // The note before the program's name, which a narrow title bar cuts first.
+  setWindowTitle(WindowTitle(document_->DefName(), {savedNote_, AppTitle}));
 }
 
 QString TMainForm::WeaponsCalled(const std::vector<int>& weapons) const {

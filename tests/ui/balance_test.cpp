@@ -102,7 +102,7 @@ class BalanceTest : public QObject {
     QVERIFY(ReadFile(editor.file) == expected);
     QVERIFY(ReadFile(editor.dir / "items.bak") == WithInt(editor.original, 2, TotalAt, 13));
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
-    QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle + " - 3 Records Saved");
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - 3 Records Saved - " + AppTitle);
     // The Save button's box starts afresh; its own save ends the note.
     QVERIFY(typeInto(editor.total(), "15"));
     QCOMPARE(editor.form.windowHandle()->title(), "items.def* - " + AppTitle);
@@ -114,7 +114,7 @@ class BalanceTest : public QObject {
     QVERIFY(typeInto(editor.total(), "16"));
     QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No})),
              QStringList{"Confirmation: Backup items.def to items.bak?"});
-    QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle + " - 1 Record Saved");
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - 1 Record Saved - " + AppTitle);
     QVERIFY(ReadFile(editor.file) == WithInt(expected, 2, TotalAt, 16));
 
     // Nothing pending: said so, nothing asked.
@@ -262,7 +262,7 @@ class BalanceTest : public QObject {
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
     const auto seen = editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
     QCOMPARE(Texts(seen).size(), 1);
-    QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle + " - 2 Records Saved");
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - 2 Records Saved - " + AppTitle);
     QVERIFY(ReadFile(editor.file) == editor.original);
   }
 };

@@ -194,7 +194,7 @@ class MergeModTest : public QObject {
         },
         {Return});
     QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
-    QCOMPARE(m.form.windowHandle()->title(), "items.def - " + AppTitle + " - 2 Records Saved");
+    QCOMPARE(m.form.windowHandle()->title(), "items.def - 2 Records Saved - " + AppTitle);
     WriteItemFile(m.dir / "expected.def", Weapons(9, 2345.25f, 48));
     QVERIFY(ReadFile(m.file) == ReadFile(m.dir / "expected.def"));
     QVERIFY(ReadFile(m.dir / "items.bak") == before);
