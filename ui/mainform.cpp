@@ -606,17 +606,20 @@ void TMainForm::ShowTitle() {
   setWindowTitle(WindowTitle(document_->DefName(), {savedNote_, AppTitle}));
 }
 
+QString TMainForm::RefusalText(const WeaponDocument::Refusal& refusal, bool several) const {
+  return several ? tr("%1: %2").arg(WeaponCalled(refusal.weapon), refusal.message)
+                 : refusal.message;
+}
+
 QString TMainForm::WeaponsCalled(const std::vector<int>& weapons) const {
   constexpr std::size_t Listed = 10;
   QStringList names;
   for (std::size_t k = 0; k < std::min(weapons.size(), Listed); ++k) {
     names << WeaponCalled(weapons[k]);
   }
-  const QString last = weapons.size() > Listed
-                           ? QStringLiteral("%1 more").arg(weapons.size() - Listed)
-                           : names.takeLast();
-  return names.isEmpty() ? last
-                         : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+  const QString last =
+      weapons.size() > Listed ? tr("%1 more").arg(weapons.size() - Listed) : names.takeLast();
+  return names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QString TMainForm::WeaponCalled(int i) const {
@@ -937,9 +940,7 @@ void TMainForm::AdjustMenuClick() {
     const bool several = std::any_of(cells.begin(), cells.end(), [&](const auto& cell) {
       return cell.first != cells.front().first;
     });
-    ShowOkMessage(OkMessage::Error, several ? QStringLiteral("%1: %2").arg(
-                                                  WeaponCalled(refusal->weapon), refusal->message)
-                                            : refusal->message);
+    ShowOkMessage(OkMessage::Error, RefusalText(*refusal, several));
   }
 }
 
@@ -1057,9 +1058,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
         // The message names the field and ends with the text as typed: a
         // full stop after it would read as part of the number. Of several
         // weapons saved, it names the weapon too.
-        const QString message = weapons.size() > 1 ? QStringLiteral("%1: %2").arg(
-                                                         WeaponCalled(where.weapon), where.message)
-                                                   : where.message;
+        const QString message = RefusalText(where, weapons.size() > 1);
         if (where.notInList) {
           ShowPlainMessage(message);
         } else {
@@ -1096,7 +1095,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
           // The values as saved, before the message says so.
           ShowDocumentValues();
           setWindowModified(HasPendingEdits());
-          if (said == SavedSaid::Box) ShowPlainMessage(QStringLiteral("Record Saved"));
+          if (said == SavedSaid::Box) ShowPlainMessage(tr("Record Saved"));
         }
       }
     }
@@ -1109,8 +1108,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
   // Said where the person looks, and gone at the next change: no box to
   // pass on the way to the next edit.
   if (written && said == SavedSaid::Note) {
-    ShowSavedNote(count == 1 ? QStringLiteral("1 Record Saved")
-                             : QStringLiteral("%1 Records Saved").arg(count));
+    ShowSavedNote(count == 1 ? tr("1 Record Saved") : tr("%1 Records Saved").arg(count));
   }
   if (failure) {
     ReportSaveFailure(*failure, taken, weapons);
@@ -1154,8 +1152,8 @@ void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const Fil
                 "%1 was replaced by another file since it was read, so nothing was saved.")
                 .arg(file)
           : (named.size() > 1
-                 ? QStringLiteral("%1 were changed in %2 by another program, so nothing was saved.")
-                 : QStringLiteral("%1 was changed in %2 by another program, so nothing was saved."))
+                 ? tr("%1 were changed in %2 by another program, so nothing was saved.")
+                 : tr("%1 was changed in %2 by another program, so nothing was saved."))
                 .arg(WeaponsCalled(named), file);
   if (!HasPendingEdits()) {
     ShowPlainMessage(what + QStringLiteral(" The file already holds the values shown."));
@@ -1194,15 +1192,13 @@ void TMainForm::SayChangedUnderEdits(const FileTakenIn& taken) {
   const QString names = WeaponsCalled(under);
   QString what;
   if (taken.in.replaced) {
-    what = several ? QStringLiteral(
-                         "%2 was replaced by another file, and %1 in it differ from "
-                         "the ones you are editing.")
-                   : QStringLiteral(
-                         "%2 was replaced by another file, and %1 in it differs from "
-                         "the one you are editing.");
+    what = several ? tr("%2 was replaced by another file, and %1 in it differ from "
+                        "the ones you are editing.")
+                   : tr("%2 was replaced by another file, and %1 in it differs from "
+                        "the one you are editing.");
   } else {
-    what = several ? QStringLiteral("%1 were changed in %2 by another program.")
-                   : QStringLiteral("%1 was changed in %2 by another program.");
+    what = several ? tr("%1 were changed in %2 by another program.")
+                   : tr("%1 was changed in %2 by another program.");
   }
   ShowPlainMessage(
       what.arg(names, file) +

@@ -158,6 +158,9 @@ class TMainForm : public QMainWindow {
   void FileChangedOnDisk();
   // A weapon as messages name it: with its index when another has its name.
   QString WeaponCalled(int i) const;
+  // A refusal's message, after its weapon's name when the work concerned
+  // several weapons (a save or an adjustment of them).
+  QString RefusalText(const WeaponDocument::Refusal& refusal, bool several) const;
   // Weapons as messages name them: "Alpha, Bravo and Charlie"; past ten,
   // the first ten and "and 3 more".
   QString WeaponsCalled(const std::vector<int>& weapons) const;

@@ -181,21 +181,19 @@ TWeaponTableForm::TWeaponTableForm(WeaponDocument& document,
 TWeaponTableForm::~TWeaponTableForm() = default;
 
 void TWeaponTableForm::ShowFile() {
-  setWindowTitle(WindowTitle(document_.DefName(), {QStringLiteral("All Weapons"), savedNote_}));
-  ShowSummary();
+  ShowSavedNote(savedNote_);
   ui_->WeaponTable->resizeColumnsToContents();
 }
 
 void TWeaponTableForm::ShowSavedNote(const QString& note) {
   savedNote_ = note;
-  setWindowTitle(WindowTitle(document_.DefName(), {QStringLiteral("All Weapons"), savedNote_}));
+  setWindowTitle(WindowTitle(document_.DefName(), {tr("All Weapons"), savedNote_}));
   ShowSummary();
 }
 
 void TWeaponTableForm::ShowSummary() {
-  ui_->DiffSummary->setText(savedNote_.isEmpty()
-                                ? model_->Summary()
-                                : QStringLiteral("%1. %2").arg(savedNote_, model_->Summary()));
+  ui_->DiffSummary->setText(savedNote_.isEmpty() ? model_->Summary()
+                                                 : tr("%1. %2").arg(savedNote_, model_->Summary()));
   DescribeTable();
   FitColumns();
 }
