@@ -278,11 +278,21 @@ class TableEditTest : public QObject {
   // main window's `*` while anything is pending, typed in either window.
   void marksShowWholeAndTheTitleIsMarked() {
     Tabled t;
-    tarvoss::testing::WriteFile(t.dir / "items.bak", ReadFile(t.file));
+    // The first weapon's Object and SoundType differ from the backup's: bold
+    // from the start.
+    Bytes backup = ReadFile(t.file);
+    backup[36] = 'X';
+    backup[84] ^= 0x01;
+    tarvoss::testing::WriteFile(t.dir / "items.bak", backup);
     // Opened again, to be compared with that backup.
     QCOMPARE(openFile(t.form, t.file, t.driver).size(), std::size_t{1});
     activate(t.tableForm);
     QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def - All Weapons"));
+    QVERIFY(t.table->model()
+                ->index(0, ColumnOf(Field::SoundType))
+                .data(Qt::FontRole)
+                .value<QFont>()
+                .bold());
     // Whether Qt's own fit to the contents would widen no column.
     const auto whole = [&] {
       const int columns = t.table->model()->columnCount();
@@ -318,7 +328,7 @@ class TableEditTest : public QObject {
     QVERIFY(typeInto(child<QLineEdit>(t.form, "EditRoundsPerClip"), "77"));
     QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def* - All Weapons"));
     QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
-             QStringLiteral("1 value in 1 weapon differs from items.bak"));
+             QStringLiteral("3 values in 2 weapons differ from items.bak"));
     pressKey(Qt::Key_Backspace);
     pressKey(Qt::Key_Backspace);
     typeKeys(QApplication::focusWidget(), "5");
