@@ -195,7 +195,18 @@ void TWeaponTableForm::ShowSummary() {
   ui_->DiffSummary->setText(savedNote_.isEmpty() ? model_->Summary()
                                                  : tr("%1. %2").arg(savedNote_, model_->Summary()));
   DescribeTable();
-  FitColumns();
+  // Once for a burst of changes (an adjustment or a save of many weapons),
+  // before the table is painted.
+  if (!fitQueued_) {
+    fitQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          fitQueued_ = false;
+          FitColumns();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void TWeaponTableForm::FitColumns() {

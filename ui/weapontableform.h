@@ -107,5 +107,6 @@ class TWeaponTableForm : public QWidget {
   int menuColumn_ = 0;     // the column the menu sorts by
   bool placed_ = false;
   QString savedNote_;
+  bool fitQueued_ = false;  // FitColumns is to come
   QByteArray lastGeometry_;
 };
