@@ -52,6 +52,11 @@ struct BackupComparison {
   State state = State::Missing;
   int values = 0;   // the values that differ (the name among them), over all weapons
   int weapons = 0;  // the weapons with at least one of them
+
+  // Whether a copy of the item file put in its place may lose something:
+  // it holds other bytes, or bytes that cannot be told. The backup
+  // question's Enter keeps such a backup.
+  bool Loses() const { return state == State::Differs || state == State::Unreadable; }
 };
 // Compares the files as they are on disk now. A backup that differs from
 // the item file in bytes outside the names and edited values only counts

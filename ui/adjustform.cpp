@@ -21,6 +21,15 @@ void TAdjustForm::showEvent(QShowEvent* event) {
 
 TAdjustForm::~TAdjustForm() = default;
 
+void TAdjustForm::done(int result) {
+  // A choice taken by its access key shows its press for a moment before
+  // it is checked: Enter pressed meanwhile still means that choice.
+  for (QAbstractButton* choice : {ui_->MultiplyButton, ui_->AddButton}) {
+    if (choice->isDown()) choice->setChecked(true);
+  }
+  QDialog::done(result);
+}
+
 tarvoss::AdjustKind TAdjustForm::Kind() const {
   return ui_->AddButton->isChecked() ? tarvoss::AdjustKind::Add : tarvoss::AdjustKind::Multiply;
 }

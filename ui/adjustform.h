@@ -27,6 +27,7 @@ class TAdjustForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void done(int result) override;
 
  private:
   std::unique_ptr<Ui::TAdjustForm> ui_;

@@ -153,6 +153,8 @@ TMainForm::TMainForm(QWidget* parent)
     }
   }
   connect(document_, &WeaponDocument::WeaponChanged, this, [this](int weapon) {
+    // A note of the last save is no longer the whole story.
+    ShowSavedNote(QString());
     MarkWeapon(weapon);
     if (weapon == shown_ && !busy_) ShowDocumentValues();
   });
@@ -393,11 +395,10 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
     document_->Open(std::move(loaded).value(), path);
 
     // Named as the backup question names it, before the controls change, so
-    // that every change finds the marker's place. A "[*]" in the name itself
-    // is doubled, which Qt shows as it is rather than as the marker.
-    QString name = document_->DefName();
-    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, AppTitle));
+    // that every change finds the marker's place; a note of the last file's
+    // save is no news of this one.
+    savedNote_.clear();
+    ShowTitle();
 
     ui_->WeaponNameBox->clear();
     for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) {
@@ -581,13 +582,42 @@ bool TMainForm::MaybeSave() {
       QStringLiteral("Save the changes to %1 in %2?").arg(what, document_->DefName());
   switch (AskSaveChanges(question)) {
     case SaveChoice::Save:
-      return SaveWeapons(pending);
+      return SaveWeapons(pending, SavedSaid::Note);
     case SaveChoice::Discard:
       return true;
     case SaveChoice::Cancel:
       break;
   }
   return false;
+}
+
+void TMainForm::ShowSavedNote(const QString& note) {
+  if (note == savedNote_) return;
+  savedNote_ = note;
+  ShowTitle();
+  if (WeaponTableForm) WeaponTableForm->ShowSavedNote(note);
+}
+
+void TMainForm::ShowTitle() {
+  if (!document_->IsOpen()) return;
+  // The note before the program's name, which a narrow title bar cuts first.
+  setWindowTitle(WindowTitle(document_->DefName(), {savedNote_, AppTitle}));
+}
+
+QString TMainForm::RefusalText(const WeaponDocument::Refusal& refusal, bool several) const {
+  return several ? tr("%1: %2").arg(WeaponCalled(refusal.weapon), refusal.message)
+                 : refusal.message;
+}
+
+QString TMainForm::WeaponsCalled(const std::vector<int>& weapons) const {
+  constexpr std::size_t Listed = 10;
+  QStringList names;
+  for (std::size_t k = 0; k < std::min(weapons.size(), Listed); ++k) {
+    names << WeaponCalled(weapons[k]);
+  }
+  const QString last =
+      weapons.size() > Listed ? tr("%1 more").arg(weapons.size() - Listed) : names.takeLast();
+  return names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QString TMainForm::WeaponCalled(int i) const {
@@ -613,7 +643,7 @@ void TMainForm::SaveButtonClick() {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
     return;
   }
-  SaveWeapons({shown_});
+  SaveWeapons({shown_}, SavedSaid::Box);
 }
 
 void TMainForm::SaveAllMenuClick() {
@@ -624,7 +654,7 @@ void TMainForm::SaveAllMenuClick() {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
     return;
   }
-  SaveWeapons(pending);
+  SaveWeapons(pending, SavedSaid::Note);
 }
 
 void TMainForm::UndoMenuClick() {
@@ -891,7 +921,11 @@ void TMainForm::AdjustMenuClick() {
     return;
   }
   if (const auto refusal = document_->Adjust(cells, adjust.Kind(), amount.value())) {
-    ShowOkMessage(OkMessage::Error, *refusal);
+    // Of several weapons, named as a save names it.
+    const bool several = std::any_of(cells.begin(), cells.end(), [&](const auto& cell) {
+      return cell.first != cells.front().first;
+    });
+    ShowOkMessage(OkMessage::Error, RefusalText(*refusal, several));
   }
 }
 
@@ -899,9 +933,8 @@ namespace {
 
 // What the backup question adds when Yes would replace a backup that holds
 // something the item file does not: the only copy of it, perhaps.
-QString BackupReplacedText(const std::filesystem::path& def, const std::filesystem::path& backup,
-                           const QString& defName, const QString& backupName) {
-  const tarvoss::BackupComparison comparison = tarvoss::CompareBackup(def, backup);
+QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QString& defName,
+                           const QString& backupName) {
   using State = tarvoss::BackupComparison::State;
   switch (comparison.state) {
     case State::Missing:
@@ -968,16 +1001,16 @@ QString TMainForm::BackupQuestionText(tarvoss::BackupObstacle obstacle,
     byDefault = Confirmation::No;
     return ObstacleText(obstacle, backupName);
   }
+  // A backup that holds anything the file does not may be the only copy of
+  // it as it was (made by this run, yesterday's, another editor's): a
+  // reflexive Enter keeps it, and Yes is one key away. None, or one equal
+  // to the file, loses nothing.
+  const tarvoss::BackupComparison comparison = tarvoss::CompareBackup(defPath, backupPath);
+  byDefault = comparison.Loses() ? Confirmation::No : Confirmation::Yes;
   const auto made = backupsMade_.find(KeyOf(backupPath));
-  if (made == backupsMade_.end() || !std::filesystem::exists(backupPath)) {
-    byDefault = Confirmation::Yes;
-    return BackupReplacedText(defPath, backupPath, defName, backupName);
-  }
-  // The backup this run made may be the only copy of the file as it was:
-  // a reflexive Enter keeps it.
-  byDefault = Confirmation::No;
-  if (IdentityAt(backupPath) != made->second.identity) {
-    return BackupReplacedText(defPath, backupPath, defName, backupName);
+  if (!comparison.Loses() || made == backupsMade_.end() ||
+      IdentityAt(backupPath) != made->second.identity) {
+    return BackupReplacedText(comparison, defName, backupName);
   }
   return QStringLiteral("%1 holds %2 as it was before your %3 at %4; Yes replaces it.")
       .arg(backupName, defName,
@@ -985,8 +1018,9 @@ QString TMainForm::BackupQuestionText(tarvoss::BackupObstacle obstacle,
            made->second.at.toString(QStringLiteral("HH:mm")));
 }
 
-bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
+bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
   bool written = false;
+  std::size_t count = 0;  // the weapons saved
   std::optional<tarvoss::SaveFailure> failure;
   {
     const QScopedValueRollback holding(busy_, true);
@@ -1009,9 +1043,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
         // The message names the field and ends with the text as typed: a
         // full stop after it would read as part of the number. Of several
         // weapons saved, it names the weapon too.
-        const QString message = weapons.size() > 1 ? QStringLiteral("%1: %2").arg(
-                                                         WeaponCalled(where.weapon), where.message)
-                                                   : where.message;
+        const QString message = RefusalText(where, weapons.size() > 1);
         if (where.notInList) {
           ShowPlainMessage(message);
         } else {
@@ -1028,7 +1060,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
       Confirmation byDefault = Confirmation::Yes;
       const QString informative =
           BackupQuestionText(tarvoss::FindBackupObstacle(defPath, backupPath), byDefault);
-      const std::size_t count = plan.value().Weapons().size();
+      count = plan.value().Weapons().size();
       const Confirmation answer = AskConfirmation(question, informative, byDefault);
       // Cancel takes the Save back: nothing is written and nothing more said.
       if (answer != Confirmation::Cancel) {
@@ -1048,8 +1080,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
           // The values as saved, before the message says so.
           ShowDocumentValues();
           setWindowModified(HasPendingEdits());
-          ShowPlainMessage(count == 1 ? QStringLiteral("Record Saved")
-                                      : QStringLiteral("%1 Records Saved").arg(count));
+          if (said == SavedSaid::Box) ShowPlainMessage(tr("Record Saved"));
         }
       }
     }
@@ -1059,6 +1090,11 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons) {
   const FileTakenIn taken = TakeInFileChanges();
   ShowDocumentValues();
   ShowWhetherChanged();
+  // Said where the person looks, and gone at the next change: no box to
+  // pass on the way to the next edit.
+  if (written && said == SavedSaid::Note) {
+    ShowSavedNote(count == 1 ? tr("1 Record Saved") : tr("%1 Records Saved").arg(count));
+  }
   if (failure) {
     ReportSaveFailure(*failure, taken, weapons);
   } else {
@@ -1085,23 +1121,25 @@ void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const Fil
     ShowSaveFailure(failure);
     return;
   }
-  // The weapon named: one of those saved that the file changed, or the one
+  // The weapons named: those saved that the file changed, or the one
   // shown.
-  int named = shown_;
+  std::vector<int> named;
   for (int weapon : taken.in.changedWeapons) {
     if (std::find(weapons.begin(), weapons.end(), weapon) != weapons.end()) {
-      named = weapon;
-      break;
+      named.push_back(weapon);
     }
   }
+  if (named.empty()) named.push_back(shown_);
   const QString file = document_->DefName();
   const QString what =
       taken.in.replaced
           ? QStringLiteral(
                 "%1 was replaced by another file since it was read, so nothing was saved.")
                 .arg(file)
-          : QStringLiteral("%1 was changed in %2 by another program, so nothing was saved.")
-                .arg(WeaponCalled(named), file);
+          : (named.size() > 1
+                 ? tr("%1 were changed in %2 by another program, so nothing was saved.")
+                 : tr("%1 was changed in %2 by another program, so nothing was saved."))
+                .arg(WeaponsCalled(named), file);
   if (!HasPendingEdits()) {
     ShowPlainMessage(what + QStringLiteral(" The file already holds the values shown."));
     return;
@@ -1134,19 +1172,21 @@ void TMainForm::SayChangedUnderEdits(const FileTakenIn& taken) {
   const auto& under = taken.in.changedUnderEdits;
   if (under.empty()) return;
   const QString file = document_->DefName();
-  // The weapon shown first, when it is one of them.
-  const int named =
-      std::find(under.begin(), under.end(), shown_) != under.end() ? shown_ : under.front();
+  // Each named: which to look over.
   const bool several = under.size() > 1;
-  const QString name = several ? QStringLiteral("%1 weapons with pending values").arg(under.size())
-                               : WeaponCalled(named);
+  const QString names = WeaponsCalled(under);
+  QString what;
+  if (taken.in.replaced) {
+    what = several ? tr("%2 was replaced by another file, and %1 in it differ from "
+                        "the ones you are editing.")
+                   : tr("%2 was replaced by another file, and %1 in it differs from "
+                        "the one you are editing.");
+  } else {
+    what = several ? tr("%1 were changed in %2 by another program.")
+                   : tr("%1 was changed in %2 by another program.");
+  }
   ShowPlainMessage(
-      (taken.in.replaced
-           ? QStringLiteral("%2 was replaced by another file, and %1 in it differs from the "
-                            "one you are editing.")
-       : several ? QStringLiteral("%1 were changed in %2 by another program.")
-                 : QStringLiteral("%1 was changed in %2 by another program."))
-          .arg(name, file) +
+      what.arg(names, file) +
       QStringLiteral(" The values you have not edited now show the file's; your edits are kept."));
 }
 
@@ -1192,6 +1232,12 @@ void TMainForm::FileChangedOnDisk() {
 
 void TMainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  // All Weapons shows the title's marker as this window does; a value
+  // pending again ends the note of the last save.
+  if (event->type() == QEvent::ModifiedChange) {
+    if (WeaponTableForm) WeaponTableForm->setWindowModified(isWindowModified());
+    if (isWindowModified()) ShowSavedNote(QString());
+  }
   // Back from another program, which may have changed the file.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowFile();
 }
@@ -1247,6 +1293,8 @@ void TMainForm::AllWeaponsMenuClick() {
     WeaponTableForm->AddEditActions(
         {ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu},
         {ui_->UndoMenu, ui_->RedoMenu, ui_->SaveAllMenu, ui_->ShowBaselineMenu});
+    WeaponTableForm->ShowSavedNote(savedNote_);
+    WeaponTableForm->setWindowModified(isWindowModified());
   }
   WeaponTableForm->Present();
 }

@@ -123,11 +123,18 @@ class TMainForm : public QMainWindow {
   void ShowWeapon(int index);
   // Puts the document's values of the weapon shown into the controls.
   void ShowDocumentValues();
+  // How a save that wrote says so: the Save button's "Record Saved" box,
+  // or a note in the titles and the table's line ("3 Records Saved") that
+  // takes no key to pass.
+  enum class SavedSaid { Box, Note };
   // The one guarded save of the pending values of `weapons`: every value
   // converted (a refusal shows its weapon and field), the file checked, one
   // backup question, the backup, the writes, all or nothing; true when it
-  // wrote. `saved` is the message of a success.
-  bool SaveWeapons(const std::vector<int>& weapons);
+  // wrote.
+  bool SaveWeapons(const std::vector<int>& weapons, SavedSaid said);
+  // The note of the last save, shown until the next change; empty for none.
+  void ShowSavedNote(const QString& note);
+  void ShowTitle();
   // The line under the backup question, and which answer Enter gives.
   QString BackupQuestionText(tarvoss::BackupObstacle obstacle, Confirmation& byDefault) const;
   // What reading the file again found.
@@ -151,6 +158,12 @@ class TMainForm : public QMainWindow {
   void FileChangedOnDisk();
   // A weapon as messages name it: with its index when another has its name.
   QString WeaponCalled(int i) const;
+  // A refusal's message, after its weapon's name when the work concerned
+  // several weapons (a save or an adjustment of them).
+  QString RefusalText(const WeaponDocument::Refusal& refusal, bool several) const;
+  // Weapons as messages name them: "Alpha, Bravo and Charlie"; past ten,
+  // the first ten and "and 3 more".
+  QString WeaponsCalled(const std::vector<int>& weapons) const;
   // A stored value's text as its control shows it: a float too wide for
   // its plain digits with an exponent.
   QString StoredText(const tarvoss::WeaponRecord& r, tarvoss::Field field) const;
@@ -212,4 +225,5 @@ class TMainForm : public QMainWindow {
   };
   std::map<std::filesystem::path, BackupMade> backupsMade_;
   std::set<std::filesystem::path> filesSaved_;  // by this run, each at least once
+  QString savedNote_;                           // "3 Records Saved", until the next change
 };

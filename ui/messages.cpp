@@ -5,8 +5,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStringList>
 #include <algorithm>
 #include <array>
+
+QString WindowTitle(QString name, const QStringList& parts) {
+  QString title =
+      name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]");
+  for (const QString& part : parts) {
+    if (!part.isEmpty()) title += QStringLiteral(" - ") + part;
+  }
+  return title;
+}
 
 void MakeRoomForTitle(QMessageBox& box) {
   // Title bars are commonly drawn in a bold face, beside buttons and an icon.

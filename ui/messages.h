@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The application's title: the main window's caption and the caption of
 // every message box.
@@ -8,6 +9,11 @@ inline const QString AppTitle = QStringLiteral("Tarvoss Weapon Value Editor");
 
 class QMessageBox;
 class QWidget;
+
+// A window's title: a file's `name` with the window's modified marker after
+// it (a "[*]" in the name itself doubled, which Qt shows as it is rather
+// than as the marker), then each part that is not empty after " - ".
+QString WindowTitle(QString name, const QStringList& parts);
 
 // Widens a message box, which is only as wide as its text needs, so that the
 // title bar the desktop draws shows the whole title even over a short text

@@ -305,17 +305,19 @@ bool WeaponDocument::Revert(const std::vector<std::pair<int, Field>>& cells) {
   return Put(values, QStringLiteral("Revert %1"));
 }
 
-std::optional<QString> WeaponDocument::Adjust(const std::vector<std::pair<int, Field>>& cells,
-                                              tarvoss::AdjustKind kind, double amount) {
+std::optional<WeaponDocument::Refusal> WeaponDocument::Adjust(
+    const std::vector<std::pair<int, Field>>& cells, tarvoss::AdjustKind kind, double amount) {
   std::vector<Edit> edits;
   for (const auto& [weapon, field] : cells) {
     if (weapon < 0 || weapon >= WeaponCount()) continue;
     const tarvoss::FieldInfo& info = tarvoss::InfoOf(field);
     if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(field).empty()) continue;
     // A pending text that is no number has no value to adjust.
-    if (const auto value = ValueOf(weapon, field); !value) return FromUtf8(value.error());
+    if (const auto value = ValueOf(weapon, field); !value) {
+      return Refusal{weapon, field, FromUtf8(value.error()), false};
+    }
     auto text = tarvoss::AdjustedText(ShownRecord(weapon), field, kind, amount);
-    if (!text) return FromUtf8(text.error());
+    if (!text) return Refusal{weapon, field, FromUtf8(text.error()), false};
     edits.push_back({weapon, field, FromUtf8(text.value().text)});
   }
   Apply(edits, QStringLiteral("Adjust %1"));

@@ -129,8 +129,9 @@ class WeaponDocument : public QObject {
   bool Revert(const std::vector<std::pair<int, tarvoss::Field>>& cells);
   // Adjusts the numeric values of these cells (others are left alone) as
   // tarvoss::AdjustedText does, from the values shown; one step. The
-  // message of the first that cannot be adjusted, with nothing changed.
-  std::optional<QString> Adjust(const std::vector<std::pair<int, tarvoss::Field>>& cells,
+  // first that cannot be adjusted, with nothing changed.
+  struct Refusal;
+  std::optional<Refusal> Adjust(const std::vector<std::pair<int, tarvoss::Field>>& cells,
                                 tarvoss::AdjustKind kind, double amount);
   // Drops every pending value of these weapons; one step.
   bool Discard(const std::vector<int>& weapons);

@@ -20,6 +20,7 @@
 #include "editorfont.h"
 #include "fieldtexts.h"
 #include "loader.h"
+#include "messages.h"
 #include "typinglimit.h"
 #include "ui_weapontableform.h"
 #include "utf8text.h"
@@ -180,26 +181,40 @@ TWeaponTableForm::TWeaponTableForm(WeaponDocument& document,
 TWeaponTableForm::~TWeaponTableForm() = default;
 
 void TWeaponTableForm::ShowFile() {
-  setWindowTitle(QStringLiteral("%1 - All Weapons").arg(document_.DefName()));
-  ShowSummary();
+  ShowSavedNote(savedNote_);
   ui_->WeaponTable->resizeColumnsToContents();
 }
 
-void TWeaponTableForm::ShowSummary() {
-  ui_->DiffSummary->setText(model_->Summary());
-  DescribeTable();
-  FitConflicts();
+void TWeaponTableForm::ShowSavedNote(const QString& note) {
+  savedNote_ = note;
+  setWindowTitle(WindowTitle(document_.DefName(), {tr("All Weapons"), savedNote_}));
+  ShowSummary();
 }
 
-void TWeaponTableForm::FitConflicts() {
-  // A conflict shows two values; its column widens to show them whole,
-  // and no column ever narrows under the person's eyes.
-  QTableView* table = ui_->WeaponTable;
-  std::set<int> columns;
-  for (const auto& cell : document_.ConflictCells()) {
-    columns.insert(WeaponTableModel::ColumnOf(cell.second));
+void TWeaponTableForm::ShowSummary() {
+  ui_->DiffSummary->setText(savedNote_.isEmpty() ? model_->Summary()
+                                                 : tr("%1. %2").arg(savedNote_, model_->Summary()));
+  DescribeTable();
+  // Once for a burst of changes (an adjustment or a save of many weapons),
+  // before the table is painted.
+  if (!fitQueued_) {
+    fitQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          fitQueued_ = false;
+          FitColumns();
+        },
+        Qt::QueuedConnection);
   }
-  for (int column : columns) {
+}
+
+void TWeaponTableForm::FitColumns() {
+  // A value turned bold, or a conflict's two values, may need more room
+  // than its column has: the column widens to show it whole, and no column
+  // ever narrows under the person's eyes.
+  QTableView* table = ui_->WeaponTable;
+  for (int column = 0; column < sorted_->columnCount(); ++column) {
     const int width = table->columnWidth(column);
     table->resizeColumnToContents(column);
     if (table->columnWidth(column) < width) table->setColumnWidth(column, width);
@@ -374,7 +389,7 @@ void TWeaponTableForm::DescribeTable() {
   const int column = header->sortIndicatorSection();
   ui_->WeaponTable->setAccessibleDescription(
       QStringLiteral("%1. Sorted by %2, %3.")
-          .arg(model_->Summary(), sorted_->headerData(column, Qt::Horizontal).toString(),
+          .arg(ui_->DiffSummary->text(), sorted_->headerData(column, Qt::Horizontal).toString(),
                OrderText(header->sortIndicatorOrder())));
 }
 

@@ -52,6 +52,9 @@ class TWeaponTableForm : public QWidget {
   void AddEditActions(const QList<QAction*>& menu, const QList<QAction*>& keys);
   // Makes the cell of this weapon and field the current one, scrolled to.
   void ShowCell(int weapon, tarvoss::Field field);
+  // The note of the last save ("3 Records Saved"), in the title and before
+  // the line under the table; empty for none.
+  void ShowSavedNote(const QString& note);
 
  signals:
   // A weapon double-clicked or taken with Enter, by record index.
@@ -89,8 +92,9 @@ class TWeaponTableForm : public QWidget {
   // another file was opened; the summary after any change.
   void ShowFile();
   void ShowSummary();
-  // Widens the columns that hold conflicts to show both values.
-  void FitConflicts();
+  // Widens the columns whose texts no longer show whole (a value marked
+  // bold, both values of a conflict).
+  void FitColumns();
 
   std::unique_ptr<Ui::TWeaponTableForm> ui_;
   WeaponDocument& document_;
@@ -102,5 +106,7 @@ class TWeaponTableForm : public QWidget {
   QAction* decisionsEnd_;  // the separator after them
   int menuColumn_ = 0;     // the column the menu sorts by
   bool placed_ = false;
+  QString savedNote_;
+  bool fitQueued_ = false;  // FitColumns is to come
   QByteArray lastGeometry_;
 };

@@ -7,9 +7,12 @@
 # and Up on the weapon list (nothing asked: the typed values stay pending on
 # their weapon), saves from the keyboard once answering the
 # backup question with Escape (which must write nothing) and once with a
-# backup, compares the file's bytes with the bytes the save must leave, saves
-# once more answering every box with Enter (the backup must still hold the
-# original), raises five Damage values in the table and saves them, merges
+# backup (Y: the old backup differs from the file, so Enter would keep it),
+# compares the file's bytes with the bytes the save must leave, saves once
+# more answering every box with Enter (the backup must still hold the
+# original), makes a balance pass in the table (Damage times 1.1 on five
+# weapons, ReloadRateMS plus 200 on three, one save; keys and boxes counted)
+# and undoes it, merges
 # a mod through File, Merge Mod and takes its conflict from the table's menu
 # (only the mod's values written), cuts the file short under the editor and saves answering every
 # box with Enter (nothing may be asked, written or backed up), types one more
@@ -335,11 +338,12 @@ cmp -s "$run/old.bak" "$run/predmety.bak" ||
   fail "Escape on the backup question changed predmety.bak"
 
 # ---------------------------------------------------------------- 9
-step="9 (Save again from the keyboard: Return; Enter answers both boxes)"
-# The focus is back on Save.
+step="9 (Save again from the keyboard: Return; Y on the backup question, Enter on the message)"
+# The focus is back on Save. The old backup differs from the file, so Enter
+# would keep it (No is the default): Y chooses Yes, one key as Enter.
 ask_backup
 shot confirm
-key Return  # Yes: back the file up
+key y  # Yes: back the file up
 wait_until gone "$confirm" || fail "the Confirm box stayed open after Enter" fatal
 saved_shown() { find_titled "$main_title"; }
 await_window saved saved_shown "message after the save"
@@ -455,35 +459,48 @@ cmp -s "$run/original.def" "$run/predmety.bak" ||
   fail "Enter on the second backup question replaced predmety.bak, the copy of the original"
 
 # ---------------------------------------------------------------- 12
-step="12 (the five-weapon task: five Damage cells raised by 10% in the table, saved once)"
-# As a new user would, from the main window, every key press counted: the
-# table, its first Damage cell, four more below, Adjust Values from the
-# table's menu, the factor, Save All Weapons, Enter on each box.
+step="12 (the balance pass: Damage x1.1 on five weapons, ReloadRateMS +200 on three, one save)"
+# As a new user would, from the main window, every key press and every box
+# counted: the table, its first Damage cell, four more below, Adjust Values
+# (Ctrl+J) with the factor, two columns right to ReloadRateMS, two rows up,
+# Adjust Values with the amount and Add, Save All Weapons, Enter on the
+# backup question, which now keeps the backup of the original (it differs
+# from the file): at most 30 keys and 3 boxes.
 cp "$run/predmety.def" "$run/before-task.def"
 task_keys=0
 task_key() { key "$@"; task_keys=$((task_keys + $#)); }
 task_type() { type_text "$1"; task_keys=$((task_keys + ${#1})); }
+task_boxes=()
+adjust_shown() { find_titled "Adjust Values"; }
+# Ctrl+J, then the amount typed into the Adjust box, its choice ("" or a key
+# such as alt+d) and Enter; back to the table.
+task_adjust() {
+  task_key ctrl+j
+  await_window adjust adjust_shown "Adjust Values box"
+  task_boxes+=("Adjust Values")
+  shot "task-adjust-${#task_boxes[@]}"
+  task_type "$1"
+  [[ -n "${2:-}" ]] && task_key "$2"
+  task_key Return
+  wait_until gone "$adjust" || fail "the Adjust box stayed open after Enter" fatal
+  wait_until active_is "$table" || fail "the table did not get the focus back" fatal
+}
 task_key alt+v
 wait_until count_over "$resting" || fail "Alt+V opened no menu" fatal
 task_key a
 wait_until active_is "$table" || fail "the All Weapons window did not come to the front" fatal
 task_key ctrl+Home
-for _ in 1 2 3 4 5 6; do task_key Right; done  # Index, Name, Object, ... Damage
-for _ in 1 2 3 4; do task_key shift+Down; done
+task_key Right Right Right Right Right Right  # Index, Name, Object, ... Damage
+task_key shift+Down shift+Down shift+Down shift+Down
 shot task-selected
-task_key shift+F10
-sleep 0.3
-task_key j
-adjust_shown() { find_titled "Adjust Values"; }
-await_window adjust adjust_shown "Adjust Values box"
-shot task-adjust
-task_type "1.1"
-task_key Return
-wait_until gone "$adjust" || fail "the Adjust box stayed open after Enter" fatal
-wait_until active_is "$table" || fail "the table did not get the focus back" fatal
-shot task-adjusted
-task_boxes=("Adjust Values")
-# The boxes of a save: its question, then its message.
+task_adjust "1.1"
+shot task-damage-adjusted
+[[ "$(xdotool getwindowname "$table")" == "predmety.def* - All Weapons" ]] ||
+  fail "with values pending the table is titled '$(xdotool getwindowname "$table")', not marked"
+task_key Right Right  # BurstRateMS, ReloadRateMS
+task_key shift+Up shift+Up
+task_adjust "200" alt+d
+# The boxes of a save: its question, and any message.
 box_shown() {
   local w
   for w in $(others); do
@@ -491,26 +508,46 @@ box_shown() {
   done
   return 1
 }
-# Answers both boxes of a save with Enter, pressed through the command $1
-# (which may count it); $2 names them in failures.
+# Answers the boxes of a save with Enter, pressed through the command $1
+# (which may count it), until none comes for two seconds; $2 names them in
+# failures. Their titles go into the array named $3.
 enter_on_save_boxes() {
-  for _ in 1 2; do
-    await_window box box_shown "box of $2"
+  local -n answered=$3
+  answered=()
+  await_window box box_shown "box of $2"
+  while :; do
+    answered+=("$(xdotool getwindowname "$box")")
+    shot "box-${2// /-}-${#answered[@]}"
     "$1" Return
     wait_until gone "$box" || fail "a box stayed open after Enter" fatal
+    local deadline=$((SECONDS + 2))
+    box=""
+    while ((SECONDS < deadline)); do
+      box=$(box_shown) && break
+      sleep 0.1
+    done
+    [[ -n "$box" ]] || break
+    wait_until active_is "$box" || fail "a box of $2 did not get the focus" fatal
   done
 }
 task_key ctrl+s
-for n in 1 2; do
-  await_window box box_shown "box of Save All Weapons"
-  task_boxes+=("$(xdotool getwindowname "$box")")
-  shot "task-box-$n"
-  task_key Return
-  wait_until gone "$box" || fail "a box stayed open after Enter" fatal
+enter_on_save_boxes task_key "Save All Weapons" save_boxes
+task_boxes+=("${save_boxes[@]}")
+sleep 0.3
+shot task-saved
+say "balance pass: $task_keys key presses, ${#task_boxes[@]} boxes (${task_boxes[*]})"
+((task_keys <= 30)) || fail "the balance pass took $task_keys key presses"
+((${#task_boxes[@]} <= 3)) || fail "the balance pass showed ${#task_boxes[@]} boxes: ${task_boxes[*]}"
+[[ "${save_boxes[*]}" == "Confirm" ]] ||
+  fail "Save All Weapons showed '${save_boxes[*]}', not the backup question alone"
+for pair in "$table predmety.def - All Weapons - 5 Records Saved" \
+  "$main predmety.def - 5 Records Saved - $main_title"; do
+  read -r w want <<<"$pair"
+  [[ "$(xdotool getwindowname "$w")" == "$want" ]] ||
+    fail "after Save All a window is titled '$(xdotool getwindowname "$w")', not '$want'"
 done
-say "five-weapon task: $task_keys key presses, ${#task_boxes[@]} windows (${task_boxes[*]})"
-((task_keys < 30)) || fail "the five-weapon task took $task_keys key presses"
-# The five Damage values: each the nearest float32 of the old one times 1.1.
+# The five Damage values, each the nearest float32 of the old one times 1.1;
+# the three ReloadRateMS values 200 more.
 cp "$run/before-task.def" "$run/task-expected.def"
 for r in 0 1 2 3 4; do
   old=$(od -An -tf4 -j $((188 * r + 120)) -N 4 "$run/before-task.def" | tr -d ' ')
@@ -518,16 +555,23 @@ for r in 0 1 2 3 4; do
   "$patchbytes" "$run/task-expected.def" $((188 * r + 120)) float32-nearest "$new" ||
     fail "could not build the expected file" fatal
 done
+for r in 2 3 4; do
+  old=$(od -An -td4 -j $((188 * r + 152)) -N 4 "$run/before-task.def" | tr -d ' ')
+  "$patchbytes" "$run/task-expected.def" $((188 * r + 152)) int32 $((old + 200)) ||
+    fail "could not build the expected file" fatal
+done
 cmp -s "$run/task-expected.def" "$run/predmety.def" ||
-  fail "Save All Weapons did not write exactly the five Damage values raised by 10%"
+  fail "Save All Weapons did not write exactly the five Damage values x1.1 and three ReloadRateMS +200"
 cmp -s "$run/original.def" "$run/predmety.bak" ||
-  fail "the task's save replaced predmety.bak, the copy of the original"
+  fail "Enter on the balance pass's backup question replaced predmety.bak, the copy of the original"
 # Ctrl+Z after the save, then Save All again: the old values written back.
 key ctrl+z
 sleep 0.3
 shot task-undone
 key ctrl+s
-enter_on_save_boxes key "the save after Ctrl+Z"
+enter_on_save_boxes key "the save after Ctrl+Z" undo_boxes
+[[ "${undo_boxes[*]}" == "Confirm" ]] ||
+  fail "Save All Weapons after Ctrl+Z showed '${undo_boxes[*]}', not the backup question alone"
 cmp -s "$run/before-task.def" "$run/predmety.def" ||
   fail "Ctrl+Z after the save and Save All did not write the old values back"
 # Escape puts the table away, back to the main window, where the next steps
@@ -566,8 +610,10 @@ await_window box merged_shown "message of the merge"
 shot merge-message
 merge_key Return
 wait_until gone "$box" || fail "the merge's message stayed open after Enter" fatal
-# Put away at the end of step 12, All Weapons is a window anew.
-await_window table table_shown "All Weapons window after the merge"
+# Put away at the end of step 12, All Weapons is a window anew, its title
+# marked: the mod's values are pending.
+merged_table_shown() { find_titled "predmety.def* - All Weapons"; }
+await_window table merged_table_shown "All Weapons window titled 'predmety.def* - All Weapons' after the merge"
 shot merge-table
 # The conflict is the current cell: its menu's first item, T, takes the mod's.
 merge_key shift+F10
@@ -577,7 +623,9 @@ merge_key t
 sleep 0.3
 cmp -s "$run/before-merge.def" "$run/predmety.def" || fail "the merge wrote before Save All"
 merge_key ctrl+s
-enter_on_save_boxes merge_key "Save All Weapons after the merge"
+enter_on_save_boxes merge_key "Save All Weapons after the merge" merge_boxes
+[[ "${merge_boxes[*]}" == "Confirm" ]] ||
+  fail "Save All Weapons after the merge showed '${merge_boxes[*]}', not the backup question alone"
 say "merging a mod and taking its conflict: $merge_keys key presses besides the two paths" \
   "($merge_typed characters)"
 ((merge_keys <= 10)) || fail "merging a mod took $merge_keys key presses besides its paths"
@@ -650,6 +698,6 @@ fi
 passed=1
 say "passed: opened, picked, picked from the table, typed ten values, kept them on a pick," \
   "cancelled a save, saved with backup, kept the backup on a second save with Enter," \
-  "raised five Damage values by 10% in $task_keys keys and saved them once, undid that save," \
+  "made a balance pass in $task_keys keys and ${#task_boxes[@]} boxes, undid its save," \
   "merged a mod, took its conflict from the table's menu and saved it," \
   "refused a file cut short, kept a value on Alt+F4, discarded it on exit; bytes as expected"

@@ -439,7 +439,8 @@ def check_merge(app, main_title):
     shot("merge-message")
     keys("Return")
 
-    frame = window(app, "predmety.def - All Weapons")
+    # The mod's values are pending: the title is marked, as the main window's.
+    frame = window(app, "predmety.def* - All Weapons")
     table_obj = wait_for("the All Weapons table", lambda: next(
         (obj for obj in walk(frame) if role(obj) == "table"), None))
     table = ask("queryTable", table_obj.queryTable)

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
@@ -75,8 +76,10 @@ class BalanceTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Ctrl+S saves every weapon with pending values: one backup question, one
-  // message naming how many; the Save button saves the weapon shown alone.
+  // Ctrl+S saves every weapon with pending values: one backup question, and
+  // how many it saved in the title, with no box to pass, until the next
+  // change; the Save button saves the weapon shown alone, and says so in a
+  // box.
   void saveAllWeapons() {
     Editor editor;
     QVERIFY(typeInto(editor.rounds(), "11"));
@@ -95,20 +98,107 @@ class BalanceTest : public QObject {
     // Typed in an edit and not yet left: Ctrl+S takes it too.
     QVERIFY(typeInto(editor.rounds(), "14"));
     const auto seen =
-        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
-    QCOMPARE(Texts(seen), (QStringList{"Confirmation: Backup items.def to items.bak?",
-                                       "PlainMessage: 3 Records Saved"}));
+        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return});
+    QCOMPARE(Texts(seen), QStringList{"Confirmation: Backup items.def to items.bak?"});
     Bytes expected = WithInt(editor.original, 2, TotalAt, 13);
     expected =
         WithInt(WithInt(WithInt(expected, 0, RoundsAt, 11), 1, RoundsAt, 12), 2, RoundsAt, 14);
     QVERIFY(ReadFile(editor.file) == expected);
     QVERIFY(ReadFile(editor.dir / "items.bak") == WithInt(editor.original, 2, TotalAt, 13));
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - 3 Records Saved - " + AppTitle);
+    // The Save button's box starts afresh; its own save ends the note.
+    QVERIFY(typeInto(editor.total(), "15"));
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def* - " + AppTitle);
+    QCOMPARE(Texts(editor.save({No, Return})),
+             (QStringList{"Confirmation: Backup items.def to items.bak?",
+                          "PlainMessage: Record Saved"}));
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle);
+    // One weapon saved by Save All: "1 Record Saved".
+    QVERIFY(typeInto(editor.total(), "16"));
+    QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No})),
+             QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - 1 Record Saved - " + AppTitle);
+    QVERIFY(ReadFile(editor.file) == WithInt(expected, 2, TotalAt, 16));
 
     // Nothing pending: said so, nothing asked.
     QCOMPARE(Texts(editor.driver.run([&] { trigger(editor.form, "SaveAllMenu"); }, {Return})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
+  }
+
+  // A balance pass as a person makes it from the main window, by keys alone,
+  // each counted: Damage times 1.1 on five weapons, ReloadRateMS plus 200 on
+  // three, one save, Enter on the backup question, which keeps the older
+  // backup. At most 30 keys and 3 boxes; the file then holds exactly those
+  // values.
+  void aBalancePassTakesThirtyKeysAndThreeBoxes() {
+    Editor editor;
+    Bytes older = WithInt(editor.original, 6, TotalAt, 1);
+    tarvoss::testing::WriteFile(editor.dir / "items.bak", older);
+    int keys = 0;
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      ++keys;
+      pressKey(pressed, modifiers);
+    };
+    const auto adjust = [&](const QString& amount, bool add) -> Answer {
+      return [&key, &keys, amount, add](QWidget* dialog) {
+        activate(dialog);
+        keys += static_cast<int>(amount.size());
+        typeKeys(QApplication::focusWidget(), amount);
+        // Enter at once after Alt+D, before the button has shown its press.
+        if (add) key(Qt::Key_D, Qt::AltModifier);
+        key(Qt::Key_Return);
+      };
+    };
+    const Answer enter = [&key](QWidget* dialog) {
+      activate(dialog);
+      key(Qt::Key_Return);
+    };
+    activate(&editor.form);
+    const auto seen = editor.driver.run(
+        [&] {
+          key(Qt::Key_V, Qt::AltModifier);
+          QVERIFY(QTest::qWaitForWindowExposed(child<QMenu>(editor.form, "ViewMenu")));
+          key(Qt::Key_A);
+          QVERIFY(QTest::qWaitForWindowActive(editor.form.GetWeaponTableForm()));
+          key(Qt::Key_Home, Qt::ControlModifier);
+          for (int i = 0; i < 6; ++i) key(Qt::Key_Right);  // Index, Name, ... Damage
+          for (int i = 0; i < 4; ++i) key(Qt::Key_Down, Qt::ShiftModifier);
+          key(Qt::Key_J, Qt::ControlModifier);
+          // Qt's offscreen platform gives the keyboard back to no window when
+          // a dialog closes, as a desktop does (the real-input test sees it).
+          activate(editor.form.GetWeaponTableForm());
+          key(Qt::Key_Right);  // BurstRateMS
+          key(Qt::Key_Right);  // ReloadRateMS
+          key(Qt::Key_Up, Qt::ShiftModifier);
+          key(Qt::Key_Up, Qt::ShiftModifier);
+          key(Qt::Key_J, Qt::ControlModifier);
+          activate(editor.form.GetWeaponTableForm());
+          key(Qt::Key_S, Qt::ControlModifier);
+        },
+        {adjust(QStringLiteral("1.1"), false), adjust(QStringLiteral("200"), true), enter});
+    QStringList kinds;
+    for (const SeenDialog& dialog : seen) kinds << dialog.kind;
+    QCOMPARE(kinds, (QStringList{"AdjustForm", "AdjustForm", "Confirmation"}));
+    QVERIFY2(keys <= 30, qPrintable(QString::number(keys)));
+
+    Bytes expected = editor.original;
+    for (int row = 0; row < 5; ++row) {
+      const auto at = static_cast<std::size_t>(188 * row + 120);
+      const float damage = tarvoss::Float32FromBytes(editor.original.data() + at);
+      const auto le = tarvoss::Float32Bytes(static_cast<float>(static_cast<double>(damage) * 1.1));
+      std::copy(le.begin(), le.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    for (int row = 2; row < 5; ++row) {
+      const auto at = static_cast<std::size_t>(188 * row + 152);
+      expected =
+          WithInt(expected, row, 152, tarvoss::Int32FromBytes(editor.original.data() + at) + 200);
+    }
+    QVERIFY(expected != editor.original);
+    QVERIFY(ReadFile(editor.file) == expected);
+    QVERIFY(ReadFile(editor.dir / "items.bak") == older);
+    QCOMPARE(editor.form.GetWeaponTableForm()->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 5 Records Saved"));
   }
 
   // A value that does not convert, on any weapon, stops Save All before the
@@ -205,8 +295,9 @@ class BalanceTest : public QObject {
     // Alpha's RoundsPerClip saved from 6 to 4 (with Bravo's 11); another
     // program writes 12 there; the save undone leaves 12.
     QVERIFY(typeInto(editor.rounds(), "4"));
-    QCOMPARE(Texts(editor.keysOnTheList(Qt::Key_S, Qt::ControlModifier, {Return, Return})).last(),
-             QStringLiteral("PlainMessage: 2 Records Saved"));
+    QCOMPARE(Texts(editor.keysOnTheList(Qt::Key_S, Qt::ControlModifier, {Return})),
+             QStringList{QStringLiteral("Confirmation: Backup items.def to items.bak?")});
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - 2 Records Saved - " + AppTitle);
     const Bytes saved =
         WithInt(WithInt(changed, 1, DamageAt, std::bit_cast<std::int32_t>(11.0f)), 0, RoundsAt, 4);
     QVERIFY(ReadFile(editor.file) == saved);
@@ -218,8 +309,9 @@ class BalanceTest : public QObject {
     // Bravo's Damage, which nobody else wrote, is back to the file's 10.
     QCOMPARE(editor.names()->itemText(1), QStringLiteral("* Bravo"));
     const auto seen =
-        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No, Return});
-    QCOMPARE(Texts(seen).last(), QStringLiteral("PlainMessage: Record Saved"));
+        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
+    QCOMPARE(Texts(seen).size(), 1);
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - 1 Record Saved - " + AppTitle);
     QVERIFY(ReadFile(editor.file) ==
             WithInt(twelve, 1, DamageAt, std::bit_cast<std::int32_t>(10.0f)));
   }
@@ -231,10 +323,9 @@ class BalanceTest : public QObject {
     QVERIFY(typeInto(editor.rounds(), "77"));
     pickWeapon(editor.form, 1);
     QVERIFY(typeInto(editor.rounds(), "78"));
-    QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
-                                     {Return, Return}))
+    QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return}))
                  .size(),
-             2);
+             1);
     const Bytes saved = WithInt(WithInt(editor.original, 0, RoundsAt, 77), 1, RoundsAt, 78);
     QVERIFY(ReadFile(editor.file) == saved);
     QCOMPARE(editor.action("UndoMenu")->text(), QStringLiteral("&Undo Save of 2 weapons"));
@@ -243,9 +334,9 @@ class BalanceTest : public QObject {
     QVERIFY(ReadFile(editor.file) == saved);                 // an undo writes nothing
     QCOMPARE(editor.rounds()->text(), QStringLiteral("6"));  // Bravo's, as the file had it
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
-    const auto seen =
-        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No, Return});
-    QCOMPARE(Texts(seen).last(), QStringLiteral("PlainMessage: 2 Records Saved"));
+    const auto seen = editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
+    QCOMPARE(Texts(seen).size(), 1);
+    QCOMPARE(editor.form.windowHandle()->title(), "items.def - 2 Records Saved - " + AppTitle);
     QVERIFY(ReadFile(editor.file) == editor.original);
   }
 };

@@ -174,13 +174,12 @@ class CodePageTest : public QObject {
 
       std::deque<DialogDriver::Answer> answers{DialogDriver::pressKey(Qt::Key_D)};
       if (save) {
-        answers = {DialogDriver::pressKey(Qt::Key_S), DialogDriver::pressKey(Qt::Key_N),
-                   DialogDriver::pressKey(Qt::Key_Return)};
+        answers = {DialogDriver::pressKey(Qt::Key_S), DialogDriver::pressKey(Qt::Key_N)};
       }
       const auto seen = editor.driver.run([&] { ChooseEncoding(editor.form, 1252); }, answers);
       QCOMPARE(seen.front().kind, QStringLiteral("SaveChanges"));
       QVERIFY(seen.front().text.contains(QStringLiteral("2 weapons")));
-      QCOMPARE(seen.size(), save ? std::size_t{3} : std::size_t{1});
+      QCOMPARE(seen.size(), save ? std::size_t{2} : std::size_t{1});
       QCOMPARE(Checked(editor.form), QStringLiteral("CodePage1252Menu"));
       QCOMPARE(names->itemText(0), expected.westernName);
       QVERIFY(!editor.form.isWindowModified());

@@ -192,7 +192,8 @@ class KeepWorkTest : public QObject {
     if (typed) QCOMPARE(Title(editor.form), marked);
 
     std::deque<Answer> answers;
-    if (answer == "Save") answers = {Return, No, Return};  // Save, no backup, Record Saved
+    // Save, no backup; the save then says nothing in a box: the action goes on.
+    if (answer == "Save") answers = {Return, No};
     if (answer == "Discard") answers = {Discard};
     if (answer == "Cancel") answers = {Escape};
     const auto seen = Run(editor, what, answers);
@@ -200,9 +201,7 @@ class KeepWorkTest : public QObject {
     QStringList expected;
     if (what == Action::Open) expected << "OpenDialog";
     if (typed) expected << "SaveChanges";
-    if (answer == "Save")
-      expected << "Confirmation"
-               << "PlainMessage";
+    if (answer == "Save") expected << "Confirmation";
     QCOMPARE(Kinds(seen), expected);
     if (typed) {
       const SeenDialog& question = seen[what == Action::Open ? 1 : 0];
@@ -286,11 +285,10 @@ class KeepWorkTest : public QObject {
     QVERIFY(typeInto(editor.rounds(), "77"));
     pickWeapon(editor.form, 1);
     QVERIFY(typeInto(editor.rounds(), "78"));
-    const auto seen =
-        editor.driver.run([&] { trigger(editor.form, "ExitMenu"); }, {Return, No, Return});
-    QCOMPARE(Kinds(seen), (QStringList{"SaveChanges", "Confirmation", "PlainMessage"}));
+    // Closed once saved: no "Records Saved" box stands between.
+    const auto seen = editor.driver.run([&] { trigger(editor.form, "ExitMenu"); }, {Return, No});
+    QCOMPARE(Kinds(seen), (QStringList{"SaveChanges", "Confirmation"}));
     QCOMPARE(seen[0].text, QStringLiteral("Save the changes to 2 weapons in items.def?"));
-    QCOMPARE(seen[2].text, QStringLiteral("2 Records Saved"));
     QVERIFY(!editor.form.isVisible());
     QVERIFY(ReadFile(editor.file) == WithRounds(WithRounds(editor.original, 0, 77), 1, 78));
   }
@@ -379,6 +377,54 @@ class KeepWorkTest : public QObject {
     QVERIFY(editor.driver.run([&] { ComeBackFromElsewhere(editor.form); }).empty());
     QCOMPARE(Kinds(editor.save({No, Return})), (QStringList{"Confirmation", "PlainMessage"}));
     QVERIFY(ReadFile(editor.file) == WithRounds(elsewhere, 0, 77));
+  }
+
+  // Weapons with pending values that another program changed are named,
+  // each one, so that the person knows which to look over; one changed
+  // without pending values there is not. A Save All that meets such a
+  // change names those of its weapons that changed, and only those.
+  void theWeaponsChangedUnderEditsAreNamed() {
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    pickWeapon(editor.form, 1);
+    QVERIFY(typeInto(editor.rounds(), "78"));
+    pickWeapon(editor.form, 2);
+    QVERIFY(typeInto(editor.rounds(), "79"));
+    // Alpha's and Charlie's TotalRounds, and a weapon with nothing pending.
+    const auto changeTotals = [&](std::int32_t value) {
+      Bytes elsewhere = editor.original;
+      for (int record : {0, 2, 5}) {
+        const auto le = tarvoss::Int32Bytes(value + record);
+        std::copy(le.begin(), le.end(), elsewhere.begin() + 188 * record + 100);
+      }
+      WriteFile(editor.file, elsewhere);
+      return elsewhere;
+    };
+    changeTotals(500);
+    auto seen = editor.driver.run([&] { ComeBackFromElsewhere(editor.form); }, {Return});
+    QCOMPARE(Kinds(seen), QStringList{"PlainMessage"});
+    QCOMPARE(seen[0].text, QStringLiteral("Alpha and Charlie were changed in items.def by another "
+                                          "program. The values you have not edited now show the "
+                                          "file's; your edits are kept."));
+
+    // Changed again just before Ctrl+S, with nothing read since: Save All
+    // refuses and says which.
+    QTest::qWait(800);  // the watcher's news of the first change, taken in
+    QVERIFY(focusByClick(editor.rounds()));
+    Bytes elsewhere;
+    seen = editor.driver.run(
+        [&] {
+          elsewhere = changeTotals(600);
+          pressKey(Qt::Key_S, Qt::ControlModifier);
+        },
+        {Return});
+    QCOMPARE(Kinds(seen), QStringList{"PlainMessage"});
+    QCOMPARE(seen[0].text,
+             QStringLiteral("Alpha and Charlie were changed in items.def by another program, so "
+                            "nothing was saved. The values you have not edited now show the "
+                            "file's; your edits are kept, and Save writes them into the file as "
+                            "it now is."));
+    QVERIFY(ReadFile(editor.file) == elsewhere);
   }
 
   // A file renamed into the path is another file, even with the same bytes:

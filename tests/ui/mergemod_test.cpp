@@ -193,9 +193,9 @@ class MergeModTest : public QObject {
           activate(&m.form);
           pressKey(Qt::Key_S, Qt::ControlModifier);
         },
-        {Return, Return});
-    QCOMPARE(Texts(saved), (QStringList{"Confirmation: Backup items.def to items.bak?",
-                                        "PlainMessage: 2 Records Saved"}));
+        {Return});
+    QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(m.form.windowHandle()->title(), "items.def - 2 Records Saved - " + AppTitle);
     WriteItemFile(m.dir / "expected.def", Weapons(9, 2345.25f, 48));
     QVERIFY(ReadFile(m.file) == ReadFile(m.dir / "expected.def"));
     QVERIFY(ReadFile(m.dir / "items.bak") == before);
@@ -321,22 +321,25 @@ class MergeModTest : public QObject {
     QCOMPARE(m.cell(1, Field::Range).data().toString(), QStringLiteral("Infinity"));
     QCOMPARE(m.cell(2, Field::SoundType).data().toString(), QStringLiteral("999"));
     const auto saveAll = [&] {
-      return Texts(m.driver.run(
-                       [&] {
-                         activate(m.tableForm());
-                         pressKey(Qt::Key_S, Qt::ControlModifier);
-                       },
-                       {Return, Return}))
-          .value(1);
+      const QStringList seen = Texts(m.driver.run(
+          [&] {
+            activate(m.tableForm());
+            pressKey(Qt::Key_S, Qt::ControlModifier);
+          },
+          {Return}));
+      return seen.join(QLatin1Char('|')) + QLatin1Char('|') +
+             m.tableForm()->windowHandle()->title();
     };
-    QCOMPARE(saveAll(), QStringLiteral("PlainMessage: 3 Records Saved"));
+    QCOMPARE(saveAll(), QStringLiteral("Confirmation: Backup items.def to items.bak?|items.def - "
+                                       "All Weapons - 3 Records Saved"));
     QVERIFY(ReadFile(m.file) == ReadFile(byTool));
 
     // Undone, the save puts the values it replaced back, and Save writes
     // them; then the patch brings the mod's values again.
     activate(m.tableForm());
     pressKey(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(saveAll(), QStringLiteral("PlainMessage: 3 Records Saved"));
+    QCOMPARE(saveAll(), QStringLiteral("Confirmation: Backup items.def to items.bak?|items.def - "
+                                       "All Weapons - 3 Records Saved"));
     QVERIFY(ReadFile(m.file) == before);
     const std::string json =
         Tool({"diff", m.original.string(), m.mod.string(), "--format", "json"});
@@ -349,7 +352,8 @@ class MergeModTest : public QObject {
     QCOMPARE(Texts(m.applyPatch(m.dir / "mod.json")).value(1),
              QStringLiteral("PlainMessage: From mod.json: 4 values pending on 3 weapons, marked "
                             "green in View, All Weapons. Save All Weapons writes them."));
-    QCOMPARE(saveAll(), QStringLiteral("PlainMessage: 3 Records Saved"));
+    QCOMPARE(saveAll(), QStringLiteral("Confirmation: Backup items.def to items.bak?|items.def - "
+                                       "All Weapons - 3 Records Saved"));
     QVERIFY(ReadFile(m.file) == ReadFile(byTool));
   }
 
@@ -396,8 +400,10 @@ class MergeModTest : public QObject {
           activate(m.tableForm());
           pressKey(Qt::Key_S, Qt::ControlModifier);
         },
-        {Return, Return});
-    QCOMPARE(Texts(saved).value(1), QStringLiteral("PlainMessage: 5 Records Saved"));
+        {Return});
+    QCOMPARE(Texts(saved).size(), 1);
+    QCOMPARE(m.tableForm()->windowHandle()->title(),
+             QStringLiteral("predmety.def - All Weapons - 5 Records Saved"));
 
     Tool({"merge", byTool.string(), m.original.string(), (m.dir / "demo-pistols.def").string(),
           (m.dir / "demo-rifles.def").string(), "--prefer", "theirs"});

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <chrono>
 #include <cstring>
 
 #include "../support/itemfixture.h"
@@ -458,6 +459,57 @@ class SaveTest : public QObject {
     seen = editor.save({Enter, Ok});
     QCOMPARE(seen[0].informative, QString());
     QVERIFY(ReadFile(editor.dir / "items.bak") == beforeLast);
+  }
+
+  // Enter on the backup question, in any run: it keeps every backup that
+  // differs from the file, which may be the only copy of it as it was
+  // (yesterday's run, another editor), and takes Yes only where Yes loses
+  // nothing: no backup, or one equal to the file. The .bak's bytes tell.
+  void enterOnTheBackupQuestionKeepsABackupThatDiffers_data() {
+    QTest::addColumn<QString>("backup");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("none: Yes") << "none" << true;
+    QTest::newRow("equal to the file: Yes") << "equal" << true;
+    QTest::newRow("yesterday's, other values of several weapons: No") << "values" << false;
+    QTest::newRow("other bytes outside the values: No") << "outside" << false;
+    QTest::newRow("not an item file: No") << "unreadable" << false;
+  }
+
+  void enterOnTheBackupQuestionKeepsABackupThatDiffers() {
+    QFETCH(QString, backup);
+    QFETCH(bool, replaced);
+    Editor editor;
+    const auto bak = editor.dir / "items.bak";
+    Bytes old = editor.original;
+    if (backup == "values") {
+      // The file as it was before yesterday's saves.
+      for (std::size_t record : {0u, 3u, 7u}) old[188 * record + 96] ^= 0x21;
+      old[188 * 3 + 120] ^= 0x01;
+    } else if (backup == "outside") {
+      old[188 * 36 + 4] ^= 0x01;  // a record after the weapons
+    } else if (backup == "unreadable") {
+      old = Bytes(10, 0x55);
+    }
+    if (backup != "none") tarvoss::testing::WriteFile(bak, old);
+    // Long ago: a backup made again shows by its time even with its bytes.
+    const auto longAgo =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    if (backup != "none") std::filesystem::last_write_time(bak, longAgo);
+
+    QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "41"));
+    const auto seen = editor.save({Enter, Ok});
+    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(seen[0].informative.isEmpty(), replaced);
+    QVERIFY(ReadFile(editor.file) == With(editor.original, 96, tarvoss::Int32Bytes(41)));
+    QVERIFY(ReadFile(bak) == (replaced ? editor.original : old));
+    if (backup != "none") QCOMPARE(std::filesystem::last_write_time(bak) != longAgo, replaced);
+    // Yes stays one key away.
+    if (!replaced) {
+      QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "42"));
+      QCOMPARE(Texts(editor.save({Yes, Ok})),
+               (QStringList{Confirm("items.def", "items.bak"), Saved}));
+      QVERIFY(ReadFile(bak) == With(editor.original, 96, tarvoss::Int32Bytes(41)));
+    }
   }
 
   // The backup question's three answers: Enter is Yes, N is No; Escape and

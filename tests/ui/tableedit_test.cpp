@@ -158,8 +158,10 @@ class TableEditTest : public QObject {
     t.clickCell(3, Field::Damage);
     typeKeys(t.table, "41");
     const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
-                                    {DialogDriver::pressKey(Qt::Key_N), Return});
-    QCOMPARE(Texts(saved).last(), QStringLiteral("PlainMessage: 2 Records Saved"));
+                                    {DialogDriver::pressKey(Qt::Key_N)});
+    QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 2 Records Saved"));
     QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 188 * 3 + 120), 41.0f);
     QVERIFY(!t.document().IsPending(3, Field::Damage));
 
@@ -183,9 +185,10 @@ class TableEditTest : public QObject {
     QCOMPARE(t.cell(2, Field::HoldingType), QStringLiteral("2 Sniper"));
     QCOMPARE(t.document().ShownRecord(2).Int(Field::HoldingType), 2);
     QCOMPARE(Texts(t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
-                                {DialogDriver::pressKey(Qt::Key_N), Return}))
-                 .last(),
-             QStringLiteral("PlainMessage: Record Saved"));
+                                {DialogDriver::pressKey(Qt::Key_N)})),
+             QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 1 Record Saved"));
     QCOMPARE(tarvoss::Int32FromBytes(ReadFile(t.file).data() + 188 * 2 + 92), 2);
   }
 
@@ -212,15 +215,21 @@ class TableEditTest : public QObject {
     QCOMPARE(child<QAction>(t.form, "UndoMenu")->text(),
              QStringLiteral("&Undo Adjust 5 values of 5 weapons"));
 
-    const auto saved =
-        t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
-    QCOMPARE(Texts(saved), (QStringList{"Confirmation: Backup items.def to items.bak?",
-                                        "PlainMessage: 5 Records Saved"}));
+    const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return});
+    QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    // Said in the title and the line under the table, until the next change.
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 5 Records Saved"));
+    QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
+             QStringLiteral("5 Records Saved. 5 values in 5 weapons differ from items.bak"));
     QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 120), 34.65f);
     activate(t.tableForm);
     pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def* - All Weapons"));
+    QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
+             QStringLiteral("No value differs from items.bak; 5 values in 5 weapons not saved"));
     t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
-                 {DialogDriver::pressKey(Qt::Key_N), Return});
+                 {DialogDriver::pressKey(Qt::Key_N)});
     QVERIFY(ReadFile(t.file) == original);
     activate(t.tableForm);
 
@@ -259,9 +268,11 @@ class TableEditTest : public QObject {
     for (int i = 0; i < 2; ++i) pressKey(Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(t.adjust(amount, add).value(0), QStringLiteral("3 values of Damage"));
     activate(t.tableForm);
-    const auto saved =
-        t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
-    QCOMPARE(Texts(saved).last(), QStringLiteral("PlainMessage: 3 Records Saved"));
+    const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return});
+    QCOMPARE(Texts(saved),
+             QStringList{QStringLiteral("Confirmation: Backup items.def to items.bak?")});
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 3 Records Saved"));
 
     Bytes expected = original;
     for (std::size_t row = 0; row < 3; ++row) {
@@ -277,6 +288,98 @@ class TableEditTest : public QObject {
     // Shown with the point, as the file's values always are.
     QCOMPARE(t.cell(0, Field::Damage), add ? QStringLiteral("32") : QStringLiteral("34.65"));
     QCOMPARE(t.cell(3, Field::Damage), QStringLiteral("40"));  // not selected
+  }
+
+  // A value Adjust cannot take is refused by name, nothing changed: the
+  // weapon named first, as a save names it, when the cells are of several
+  // weapons. Ctrl+J opens the box in either window.
+  void anAdjustRefusalNamesTheWeapon() {
+    Tabled t;
+    t.clickCell(1, Field::RoundsPerClip);
+    typeKeys(t.table, "7.9");
+    pressKey(Qt::Key_Return);
+    QCOMPARE(t.document().ValueText(1, Field::RoundsPerClip), QStringLiteral("7.9"));
+    t.clickCell(0, Field::RoundsPerClip);
+    pressKey(Qt::Key_Down, Qt::ShiftModifier);
+    pressKey(Qt::Key_Down, Qt::ShiftModifier);
+    QStringList said;
+    auto seen = t.driver.run([&] { pressKey(Qt::Key_J, Qt::ControlModifier); },
+                             {AdjustWith(QStringLiteral("2"), false, &said), Return});
+    QCOMPARE(said.value(0), QStringLiteral("3 values of RoundsPerClip"));
+    QCOMPARE(Texts(seen).value(1),
+             QStringLiteral("StandardError: Gun 1: RoundsPerClip takes whole numbers: 7.9"));
+    QCOMPARE(t.cell(0, Field::RoundsPerClip), QStringLiteral("5"));
+
+    // From the main window, on the weapon shown alone: its name is there.
+    pickWeapon(t.form, 1);
+    QVERIFY(focusByClick(child<QLineEdit>(t.form, "EditDamage")));
+    seen = t.driver.run([&] { pressKey(Qt::Key_J, Qt::ControlModifier); },
+                        {AdjustWith(QStringLiteral("2"), false, &said), Return});
+    QCOMPARE(Texts(seen).value(1),
+             QStringLiteral("StandardError: RoundsPerClip takes whole numbers: 7.9"));
+    QCOMPARE(t.document().ShownRecord(1).Float(Field::Damage), 20.0f);
+  }
+
+  // Every value shows whole: one pending (in italics) or marked bold after
+  // the save widens its column instead of being cut. The title carries the
+  // main window's `*` while anything is pending, typed in either window.
+  void marksShowWholeAndTheTitleIsMarked() {
+    Tabled t;
+    // The first weapon's Object and SoundType differ from the backup's: bold
+    // from the start.
+    Bytes backup = ReadFile(t.file);
+    backup[36] = 'X';
+    backup[84] ^= 0x01;
+    tarvoss::testing::WriteFile(t.dir / "items.bak", backup);
+    // Opened again, to be compared with that backup.
+    QCOMPARE(openFile(t.form, t.file, t.driver).size(), std::size_t{1});
+    activate(t.tableForm);
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def - All Weapons"));
+    QVERIFY(t.table->model()
+                ->index(0, ColumnOf(Field::SoundType))
+                .data(Qt::FontRole)
+                .value<QFont>()
+                .bold());
+    // Whether Qt's own fit to the contents would widen no column.
+    const auto whole = [&] {
+      const int columns = t.table->model()->columnCount();
+      std::vector<int> widths;
+      for (int column = 0; column < columns; ++column)
+        widths.push_back(t.table->columnWidth(column));
+      t.table->resizeColumnsToContents();
+      bool fits = true;
+      for (int column = 0; column < columns; ++column) {
+        if (t.table->columnWidth(column) > widths[std::size_t(column)]) fits = false;
+        t.table->setColumnWidth(column, widths[std::size_t(column)]);
+      }
+      return fits;
+    };
+    QVERIFY(whole());
+    // The longest Object there is.
+    t.clickCell(2, Field::Object);
+    typeKeys(t.table, "smg_drum_mag.4ds");
+    pressKey(Qt::Key_Return);
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def* - All Weapons"));
+    QVERIFY(whole());
+
+    // N keeps the backup, so that the saved value differs from it: bold.
+    t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
+                 {DialogDriver::pressKey(Qt::Key_N)});
+    const QModelIndex object = t.table->model()->index(2, ColumnOf(Field::Object));
+    QVERIFY(object.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(whole());
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 1 Record Saved"));
+
+    // Typed in the main window, not yet left: both titles marked, the note gone.
+    QVERIFY(typeInto(child<QLineEdit>(t.form, "EditRoundsPerClip"), "77"));
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def* - All Weapons"));
+    QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
+             QStringLiteral("3 values in 2 weapons differ from items.bak"));
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
+    typeKeys(QApplication::focusWidget(), "5");
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def - All Weapons"));
   }
 
   // Revert puts the baseline's values on the selected cells as pending
@@ -363,8 +466,10 @@ class TableEditTest : public QObject {
           activate(t.tableForm);
           pressKey(Qt::Key_S, Qt::ControlModifier);
         },
-        {DialogDriver::pressKey(Qt::Key_N), Return});
-    QCOMPARE(Texts(saved).last(), QStringLiteral("PlainMessage: Record Saved"));
+        {DialogDriver::pressKey(Qt::Key_N)});
+    QCOMPARE(Texts(saved).size(), 1);
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 1 Record Saved"));
     QVERIFY(ReadFile(t.file) == backup);
   }
 

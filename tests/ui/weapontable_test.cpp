@@ -227,7 +227,7 @@ class WeaponTableTest : public QObject {
   // heading is its label's caption with the label's hint.
   void showsEveryWeaponAsTheMainWindowDoes() {
     Tabled t;
-    QCOMPARE(t.tableForm->windowTitle(), QStringLiteral("items.def - All Weapons"));
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def - All Weapons"));
     QCOMPARE(t.table->model()->rowCount(), tarvoss::RecordCount);
     QCOMPARE(t.table->model()->columnCount(), 12);
     const QAbstractItemModel* model = t.table->model();
@@ -370,7 +370,7 @@ class WeaponTableTest : public QObject {
     const auto otherFile = t.dir / "other.def";
     WriteItemFile(otherFile, other);
     QCOMPARE(openFile(t.form, otherFile, t.driver).size(), std::size_t{1});
-    QCOMPARE(t.tableForm->windowTitle(), QStringLiteral("other.def - All Weapons"));
+    QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("other.def - All Weapons"));
     QCOMPARE(t.cell(0, NameColumn), QStringLiteral("Other"));
     QCOMPARE(t.summary(), QStringLiteral("No backup other.bak to compare with"));
   }
