@@ -373,7 +373,9 @@ void TWeaponTableForm::ShowCell(int weapon, tarvoss::Field field) {
   const QModelIndex cell =
       sorted_->mapFromSource(model_->index(weapon, WeaponTableModel::ColumnOf(field)));
   if (!cell.isValid()) return;
-  table->setCurrentIndex(cell);
+  // That cell alone selected: the view would add it to the selection (or
+  // take it out) while Ctrl is still held from Ctrl+S.
+  table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
   table->scrollTo(cell);
 }
 

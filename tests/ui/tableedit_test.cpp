@@ -653,8 +653,12 @@ class TableEditTest : public QObject {
     QCOMPARE(Texts(refused),
              QStringList{"StandardError: Weapon 5: RoundsPerClip takes whole numbers: 7.9"});
     QCOMPARE(over, static_cast<QWidget*>(t.tableForm));
-    QCOMPARE(t.table->currentIndex(),
-             t.table->model()->index(refusedRow, ColumnOf(Field::RoundsPerClip)));
+    const QModelIndex refusedCell =
+        t.table->model()->index(refusedRow, ColumnOf(Field::RoundsPerClip));
+    QCOMPARE(t.table->currentIndex(), refusedCell);
+    // That cell alone selected, though Ctrl was held for Ctrl+S: what the
+    // menu's commands then take.
+    QCOMPARE(t.table->selectionModel()->selectedIndexes(), QModelIndexList{refusedCell});
     QCOMPARE(t.tableForm->focusWidget(), static_cast<QWidget*>(t.table));
     // (Which window is active after the box is the platform's: the
     // offscreen one gives the keyboard back to none.)
