@@ -1,7 +1,8 @@
 // The All Weapons table edits as a spreadsheet does, by keys sent to its
 // window: typing, F2 and Enter, Escape, Tab, the type columns' lists; Edit,
 // Adjust Values multiplies or adds to the selected cells; Revert and
-// Discard Changes take values back. Every change is one step of Undo.
+// Discard Changes take values back. Every change is one step of Undo, and
+// none moves a row of a sorted table until a sort is asked for.
 
 #include <QAction>
 #include <QClipboard>
@@ -451,22 +452,21 @@ class TableEditTest : public QObject {
   // typed in the main window, a mod merged, another program's change.
   // Another file opened is sorted as the arrow says.
   void noChangeMovesTheRows() {
-    using Tabled_ = Tabled;
     struct Case {
       const char* name;
-      std::function<void(Tabled_&)> before;  // done before the order is taken
-      std::function<void(Tabled_&)> change;
+      std::function<void(Tabled&)> before;  // done before the order is taken
+      std::function<void(Tabled&)> change;
       std::vector<std::pair<int, float>> damages;  // weapon and Damage after it
     };
-    const auto nothing = [](Tabled_&) {};
+    const auto nothing = [](Tabled&) {};
     const Case cases[] = {
         {"Adjust over the sorted column",
-         [](Tabled_& t) {
+         [](Tabled& t) {
            t.clickCell(0, Field::Damage);
            pressKey(Qt::Key_Down, Qt::ShiftModifier);
            pressKey(Qt::Key_Down, Qt::ShiftModifier);
          },
-         [](Tabled_& t) {
+         [](Tabled& t) {
            QStringList said;
            t.driver.run([&] { t.fromTheMenu(Qt::Key_J); },
                         {AdjustWith(QStringLiteral("10"), false, &said)});
@@ -476,31 +476,31 @@ class TableEditTest : public QObject {
          },
          {{4, 81.0f}, {2, 123.5f}, {1, 201.0f}}},
         {"Undo",
-         [](Tabled_& t) {
+         [](Tabled& t) {
            t.clickCell(0, Field::Damage);
            QVERIFY(typeKeys(t.table, "99"));
            pressKey(Qt::Key_Return);
            t.fromTheMenu(Qt::Key_A);  // Gun 4 to the bottom
          },
-         [](Tabled_& t) {
+         [](Tabled& t) {
            activate(t.tableForm);
            pressKey(Qt::Key_Z, Qt::ControlModifier);
          },
          {{4, 8.0f}}},
         {"Revert",
-         [](Tabled_& t) {
-           std::vector<Weapon> older = Tabled_::Weapons();
+         [](Tabled& t) {
+           std::vector<Weapon> older = Tabled::Weapons();
            older[4].damage = 50.0f;
            WriteItemFile(t.dir / "items.bak", older);
            QCOMPARE(openFile(t.form, t.file, t.driver).size(), std::size_t{1});
            activate(t.tableForm);
            t.clickCell(0, Field::Damage);
          },
-         [](Tabled_& t) { t.fromTheMenu(Qt::Key_V); },
+         [](Tabled& t) { t.fromTheMenu(Qt::Key_V); },
          {{4, 50.0f}}},
         {"a value typed in the main window",
          nothing,
-         [](Tabled_& t) {
+         [](Tabled& t) {
            // Weapon 4 from the list by keys, 60 typed, then on to the next.
            auto* damage = child<QLineEdit>(t.form, "EditDamage");
            const auto toTheList = [&] {
@@ -521,10 +521,10 @@ class TableEditTest : public QObject {
          {{4, 60.0f}}},
         {"a mod merged",
          nothing,
-         [](Tabled_& t) {
-           std::vector<Weapon> mod = Tabled_::Weapons();
+         [](Tabled& t) {
+           std::vector<Weapon> mod = Tabled::Weapons();
            mod[4].damage = 70.0f;
-           WriteItemFile(t.dir / "original.def", Tabled_::Weapons());
+           WriteItemFile(t.dir / "original.def", Tabled::Weapons());
            WriteItemFile(t.dir / "mod.def", mod);
            t.driver.run([&] { trigger(t.form, "MergeMenu"); },
                         {DialogDriver::chooseFile(qpath(t.dir / "original.def")),
@@ -533,7 +533,7 @@ class TableEditTest : public QObject {
          {{4, 70.0f}}},
         {"another program's change",
          nothing,
-         [](Tabled_& t) {
+         [](Tabled& t) {
            tarvoss::testing::WriteFile(t.file, WithDamage(ReadFile(t.file), 4, 80.0f));
            // Back in the window, which reads the file again.
            t.driver.run([&] {
