@@ -1,5 +1,7 @@
 #include "adjustform.h"
 
+#include <QEvent>
+
 #include "editorfont.h"
 #include "ui_adjustform.h"
 
@@ -10,6 +12,21 @@ TAdjustForm::TAdjustForm(const QString& cells, const QString& rounding, QWidget*
   ui_->AdjustedCells->setText(cells);
   ui_->RoundingNote->setText(rounding);
   ui_->RoundingNote->setVisible(!rounding.isEmpty());
+  // Tab goes as the box reads (the form's tab order): the kind, the
+  // amount, the buttons. The kind is one stop, at the one chosen, however
+  // it was chosen (Qt moves it only with the focus); its access keys leave
+  // the focus where the amount is typed.
+  for (QRadioButton* kind : {ui_->MultiplyButton, ui_->AddButton}) {
+    kind->installEventFilter(this);
+    connect(kind, &QRadioButton::toggled, this, &TAdjustForm::PlaceKindStop);
+  }
+  PlaceKindStop();
+}
+
+void TAdjustForm::PlaceKindStop() {
+  for (QRadioButton* kind : {ui_->MultiplyButton, ui_->AddButton}) {
+    kind->setFocusPolicy(kind->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }
 
 void TAdjustForm::showEvent(QShowEvent* event) {
@@ -19,16 +36,20 @@ void TAdjustForm::showEvent(QShowEvent* event) {
   QMetaObject::invokeMethod(ui_->AmountEdit, "setFocus", Qt::QueuedConnection);
 }
 
-TAdjustForm::~TAdjustForm() = default;
-
-void TAdjustForm::done(int result) {
-  // A choice taken by its access key shows its press for a moment before
-  // it is checked: Enter pressed meanwhile still means that choice.
-  for (QAbstractButton* choice : {ui_->MultiplyButton, ui_->AddButton}) {
-    if (choice->isDown()) choice->setChecked(true);
+bool TAdjustForm::eventFilter(QObject* watched, QEvent* event) {
+  // Alt+M or Alt+D chooses the kind and leaves the keyboard in the amount,
+  // where the digits typed next belong; a radio button would take the
+  // focus with its access key.
+  if (event->type() == QEvent::Shortcut &&
+      (watched == ui_->MultiplyButton || watched == ui_->AddButton)) {
+    static_cast<QRadioButton*>(watched)->setChecked(true);
+    ui_->AmountEdit->setFocus(Qt::ShortcutFocusReason);
+    return true;
   }
-  QDialog::done(result);
+  return QDialog::eventFilter(watched, event);
 }
+
+TAdjustForm::~TAdjustForm() = default;
 
 tarvoss::AdjustKind TAdjustForm::Kind() const {
   return ui_->AddButton->isChecked() ? tarvoss::AdjustKind::Add : tarvoss::AdjustKind::Multiply;

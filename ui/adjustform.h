@@ -27,8 +27,11 @@ class TAdjustForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Tab reaches the kind chosen, not the other.
+  void PlaceKindStop();
+
   std::unique_ptr<Ui::TAdjustForm> ui_;
 };

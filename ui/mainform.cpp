@@ -1037,17 +1037,26 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
           ShowPlainMessage(where.message, WeaponTableForm);
           return false;
         }
-        // The weapon and the field refused, shown, where the person mends it.
-        if (where.weapon != shown_) ShowWeapon(where.weapon);
-        if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);
         // The message names the field and ends with the text as typed: a
         // full stop after it would read as part of the number. Of several
         // weapons saved, it names the weapon too.
         const QString message = RefusalText(where, weapons.size() > 1);
-        if (where.notInList) {
-          ShowPlainMessage(message);
+        // The value refused, shown where the person mends it: in the table
+        // when the save came from there, its cell current (the main window
+        // keeps its weapon and its focus for when it is back); else the
+        // weapon and the field in the main window.
+        QWidget* over = nullptr;
+        if (TableIsActive()) {
+          WeaponTableForm->ShowCell(where.weapon, where.field);
+          over = WeaponTableForm;
         } else {
-          ShowOkMessage(OkMessage::Error, message);
+          if (where.weapon != shown_) ShowWeapon(where.weapon);
+          if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);
+        }
+        if (where.notInList) {
+          ShowPlainMessage(message, over);
+        } else {
+          ShowOkMessage(OkMessage::Error, message, over);
         }
         return false;
       }

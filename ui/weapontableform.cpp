@@ -33,11 +33,30 @@ QString OrderText(Qt::SortOrder order) {
   return order == Qt::AscendingOrder ? QStringLiteral("ascending") : QStringLiteral("descending");
 }
 
-// The weapons in the order shown. The heading sorted by tells a screen
-// reader so in its name, as the arrow on it tells the eye.
+// The weapons in the order shown, sorted when asked and only then: a
+// value edited keeps its row, as in a spreadsheet, so the next one typed
+// lands on the weapon it was meant for. The heading sorted by tells a
+// screen reader so in its name, as the arrow on it tells the eye.
 class SortedWeapons : public QSortFilterProxyModel {
  public:
-  using QSortFilterProxyModel::QSortFilterProxyModel;
+  explicit SortedWeapons(QObject* parent) : QSortFilterProxyModel(parent) {
+    setDynamicSortFilter(false);
+  }
+
+  // Whether the rows are still in the order of the sort last asked for,
+  // or edits since have put some out of it.
+  bool InOrder() const {
+    const int column = sortColumn();
+    if (column < 0) return true;
+    for (int row = 1; row < rowCount(); ++row) {
+      const QModelIndex above = mapToSource(index(row - 1, column));
+      const QModelIndex below = mapToSource(index(row, column));
+      if (sortOrder() == Qt::AscendingOrder ? lessThan(below, above) : lessThan(above, below)) {
+        return false;
+      }
+    }
+    return true;
+  }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role == Qt::AccessibleTextRole && orientation == Qt::Horizontal &&
@@ -166,13 +185,11 @@ TWeaponTableForm::TWeaponTableForm(WeaponDocument& document,
   QAction* down = sortMenu_->addAction(QStringLiteral("Sort &Descending"));
   down->setObjectName(QStringLiteral("SortDescending"));
   for (auto [action, order] : {std::pair{up, Qt::AscendingOrder}, {down, Qt::DescendingOrder}}) {
-    connect(action, &QAction::triggered, this, [this, order] {
-      ui_->WeaponTable->sortByColumn(menuColumn_, order);
-      ui_->WeaponTable->scrollTo(ui_->WeaponTable->currentIndex());
-    });
+    connect(action, &QAction::triggered, this, [this, order] { SortBy(menuColumn_, order); });
   }
   connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
           &TWeaponTableForm::DescribeTable);
+  connect(sorted_, &QAbstractItemModel::layoutChanged, this, &TWeaponTableForm::DescribeTable);
   connect(model_, &QAbstractItemModel::modelReset, this, &TWeaponTableForm::ShowFile);
   connect(model_, &QAbstractItemModel::dataChanged, this, &TWeaponTableForm::ShowSummary);
   ShowFile();
@@ -371,7 +388,9 @@ void TWeaponTableForm::ShowCell(int weapon, tarvoss::Field field) {
   const QModelIndex cell =
       sorted_->mapFromSource(model_->index(weapon, WeaponTableModel::ColumnOf(field)));
   if (!cell.isValid()) return;
-  table->setCurrentIndex(cell);
+  // That cell alone selected: the view would add it to the selection (or
+  // take it out) while Ctrl is still held from Ctrl+S.
+  table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
   table->scrollTo(cell);
 }
 
@@ -384,13 +403,28 @@ void TWeaponTableForm::ShowSortMenu(int column, const QPoint& at) {
   sortMenu_->popup(at);
 }
 
+void TWeaponTableForm::SortBy(int column, Qt::SortOrder order) {
+  QTableView* table = ui_->WeaponTable;
+  const QHeaderView* header = table->horizontalHeader();
+  if (header->sortIndicatorSection() == column && header->sortIndicatorOrder() == order) {
+    // The same sort again, which the heading would not pass on: the rows
+    // edited since take their places.
+    sorted_->sort(column, order);
+  } else {
+    table->sortByColumn(column, order);
+  }
+  table->scrollTo(table->currentIndex());
+}
+
 void TWeaponTableForm::DescribeTable() {
   const QHeaderView* header = ui_->WeaponTable->horizontalHeader();
   const int column = header->sortIndicatorSection();
+  const QString sorted = static_cast<const SortedWeapons*>(sorted_)->InOrder()
+                             ? tr("%1. Sorted by %2, %3.")
+                             : tr("%1. Sorted by %2, %3, before the latest changes.");
   ui_->WeaponTable->setAccessibleDescription(
-      QStringLiteral("%1. Sorted by %2, %3.")
-          .arg(ui_->DiffSummary->text(), sorted_->headerData(column, Qt::Horizontal).toString(),
-               OrderText(header->sortIndicatorOrder())));
+      sorted.arg(ui_->DiffSummary->text(), sorted_->headerData(column, Qt::Horizontal).toString(),
+                 OrderText(header->sortIndicatorOrder())));
 }
 
 void TWeaponTableForm::WeaponTableActivated(const QModelIndex& index) {

@@ -82,6 +82,8 @@ class TWeaponTableForm : public QWidget {
   void Decide(bool take);
   // Where the menu opens from the keyboard: below the current cell.
   void ShowSortMenuAtCurrent();
+  // Sorts the rows by `column` now, the same sort again included.
+  void SortBy(int column, Qt::SortOrder order);
   // The table's description for screen readers: the line under it and the
   // sort.
   void DescribeTable();

@@ -1,11 +1,13 @@
 // The All Weapons table edits as a spreadsheet does, by keys sent to its
 // window: typing, F2 and Enter, Escape, Tab, the type columns' lists; Edit,
 // Adjust Values multiplies or adds to the selected cells; Revert and
-// Discard Changes take values back. Every change is one step of Undo.
+// Discard Changes take values back. Every change is one step of Undo, and
+// none moves a row of a sorted table until a sort is asked for.
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -13,6 +15,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <numeric>
 
 #include "../support/itemfixture.h"
 #include "bytes.h"
@@ -29,6 +33,16 @@ using Answer = DialogDriver::Answer;
 namespace {
 
 const Answer Return = DialogDriver::pressKey(Qt::Key_Return);
+const Answer No = DialogDriver::pressKey(Qt::Key_N);
+
+constexpr int DamageAt = 120;  // a record's Damage, float32
+
+// The bytes with a record's Damage set to `value`.
+Bytes WithDamage(Bytes bytes, int record, float value) {
+  const auto le = tarvoss::Float32Bytes(value);
+  std::copy(le.begin(), le.end(), bytes.begin() + 188 * record + DamageAt);
+  return bytes;
+}
 
 int ColumnOf(Field field) { return WeaponTableModel::ColumnOf(field); }
 
@@ -102,6 +116,49 @@ struct Tabled : EditorWithFile {
         },
         {AdjustWith(amount, add, &said)});
     return said;
+  }
+  void clickHeading(Field field) {
+    QHeaderView* header = table->horizontalHeader();
+    const int column = ColumnOf(field);
+    click(header->viewport(),
+          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                 header->height() / 2));
+  }
+  // The record indexes in the order the rows show them.
+  std::vector<int> order() const {
+    std::vector<int> indexes;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+      indexes.push_back(table->model()->index(row, WeaponTableModel::IndexColumn).data().toInt());
+    }
+    return indexes;
+  }
+  // The order a sort by Damage gives now, ties in file order.
+  std::vector<int> damageOrder() const {
+    std::vector<int> indexes(static_cast<std::size_t>(document().WeaponCount()));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::stable_sort(indexes.begin(), indexes.end(), [this](int a, int b) {
+      return document().ShownRecord(a).Float(Field::Damage) <
+             document().ShownRecord(b).Float(Field::Damage);
+    });
+    return indexes;
+  }
+  QComboBox* names() const { return child<QComboBox>(form, "WeaponNameBox"); }
+  int currentWeapon() const {
+    return table->model()
+        ->index(table->currentIndex().row(), WeaponTableModel::IndexColumn)
+        .data()
+        .toInt();
+  }
+  // Shift+F10 on the table, then an item's letter.
+  void fromTheMenu(Qt::Key letter) {
+    activate(tableForm);  // the keyboard back after the last menu or box
+    // Qt counts the table's window active while the main window is, its
+    // owner: waited for until it holds the keyboard.
+    if (!QTest::qWaitFor(
+            [this] { return QGuiApplication::focusWindow() == tableForm->windowHandle(); }))
+      qFatal("the table's window does not hold the keyboard");
+    pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    pressKey(letter);
   }
 };
 
@@ -558,6 +615,280 @@ class TableEditTest : public QObject {
     pressKey(Qt::Key_F10, Qt::ShiftModifier);
     pressKey(Qt::Key_V);
     QCOMPARE(t.document().ValueText(1, Field::Damage), QStringLiteral("99.5"));
+  }
+
+  // Sorted by Damage with a click on its heading, a value typed over a row
+  // and Enter: the row stays where it is and the cell below is current, so
+  // the value typed next lands on the weapon that was below, as the bytes
+  // saved show. The sort is applied again when asked: the same sort from
+  // the table's menu, or a click on the heading (which turns it).
+  void sortedRowsStayWhileTyping() {
+    Tabled t;
+    const Bytes original = ReadFile(t.file);
+    t.clickHeading(Field::Damage);
+    const std::vector<int> sorted = t.order();
+    QCOMPARE(sorted, t.damageOrder());
+    QCOMPARE(std::vector<int>(sorted.begin(), sorted.begin() + 3), (std::vector<int>{4, 2, 1}));
+    QVERIFY(t.table->accessibleDescription().endsWith(". Sorted by Damage, ascending."));
+
+    t.clickCell(1, Field::Damage);  // Gun 2's 12.25
+    QVERIFY(typeKeys(t.table, "99"));
+    pressKey(Qt::Key_Return);
+    QCOMPARE(t.order(), sorted);
+    QCOMPARE(t.currentWeapon(), 1);  // the weapon that was below
+    QVERIFY(typeKeys(t.table, "30"));
+    pressKey(Qt::Key_Return);
+    QCOMPARE(t.order(), sorted);
+    QCOMPARE(t.currentWeapon(), 5);
+    QCOMPARE(t.cell(1, Field::Damage), QStringLiteral("99"));
+    QCOMPARE(t.cell(2, Field::Damage), QStringLiteral("30"));
+    // The arrow still shows the sort asked for; the description says the
+    // rows have been edited since.
+    QCOMPARE(t.table->horizontalHeader()->sortIndicatorSection(), ColumnOf(Field::Damage));
+    QVERIFY(t.table->horizontalHeader()->isSortIndicatorShown());
+    QVERIFY2(t.table->accessibleDescription().endsWith(
+                 ". Sorted by Damage, ascending, before the latest changes."),
+             qPrintable(t.table->accessibleDescription()));
+
+    const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
+    QCOMPARE(Texts(saved).size(), 1);
+    QCOMPARE(t.tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 2 Records Saved"));
+    QVERIFY(ReadFile(t.file) == WithDamage(WithDamage(original, 2, 99.0f), 1, 30.0f));
+    QCOMPARE(t.order(), sorted);  // a save moves nothing either
+
+    // The same sort again from the menu: the rows take their places, the
+    // current cell with its weapon.
+    t.fromTheMenu(Qt::Key_A);
+    QCOMPARE(t.order(), t.damageOrder());
+    QCOMPARE(t.order().back(), 2);
+    QCOMPARE(t.currentWeapon(), 5);
+    QVERIFY(t.table->accessibleDescription().endsWith(". Sorted by Damage, ascending."));
+    // A click on the heading sorts down.
+    t.clickHeading(Field::Damage);
+    QCOMPARE(t.order().front(), 2);
+    QCOMPARE(t.table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  }
+
+  // No change moves a row until a sort is asked for: Adjust over the sorted
+  // column (whose selection stays on its weapons), Undo, Revert, a value
+  // typed in the main window, a mod merged, another program's change.
+  // Another file opened is sorted as the arrow says.
+  void noChangeMovesTheRows() {
+    struct Case {
+      const char* name;
+      std::function<void(Tabled&)> before;  // done before the order is taken
+      std::function<void(Tabled&)> change;
+      std::vector<std::pair<int, float>> damages;  // weapon and Damage after it
+    };
+    const auto nothing = [](Tabled&) {};
+    const Case cases[] = {
+        {"Adjust over the sorted column",
+         [](Tabled& t) {
+           t.clickCell(0, Field::Damage);
+           pressKey(Qt::Key_Down, Qt::ShiftModifier);
+           pressKey(Qt::Key_Down, Qt::ShiftModifier);
+         },
+         [](Tabled& t) {
+           QStringList said;
+           t.driver.run([&] { t.fromTheMenu(Qt::Key_J); },
+                        {AdjustWith(QStringLiteral("10"), false, &said)});
+           // Again, on the cells still selected: the same three weapons.
+           t.driver.run([&] { t.fromTheMenu(Qt::Key_J); },
+                        {AdjustWith(QStringLiteral("1"), true, &said)});
+         },
+         {{4, 81.0f}, {2, 123.5f}, {1, 201.0f}}},
+        {"Undo",
+         [](Tabled& t) {
+           t.clickCell(0, Field::Damage);
+           QVERIFY(typeKeys(t.table, "99"));
+           pressKey(Qt::Key_Return);
+           t.fromTheMenu(Qt::Key_A);  // Gun 4 to the bottom
+         },
+         [](Tabled& t) {
+           activate(t.tableForm);
+           pressKey(Qt::Key_Z, Qt::ControlModifier);
+         },
+         {{4, 8.0f}}},
+        {"Revert",
+         [](Tabled& t) {
+           std::vector<Weapon> older = Tabled::Weapons();
+           older[4].damage = 50.0f;
+           WriteItemFile(t.dir / "items.bak", older);
+           QCOMPARE(openFile(t.form, t.file, t.driver).size(), std::size_t{1});
+           activate(t.tableForm);
+           t.clickCell(0, Field::Damage);
+         },
+         [](Tabled& t) { t.fromTheMenu(Qt::Key_V); },
+         {{4, 50.0f}}},
+        {"a value typed in the main window",
+         nothing,
+         [](Tabled& t) {
+           // Weapon 4 from the list by keys, 60 typed, then on to the next.
+           auto* damage = child<QLineEdit>(t.form, "EditDamage");
+           const auto toTheList = [&] {
+             QVERIFY(focusByClick(damage));
+             for (int i = 0; i < 20 && QApplication::focusWidget() != t.names(); ++i) {
+               pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+             }
+             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.names()));
+           };
+           toTheList();
+           pressKey(Qt::Key_Home);
+           for (int i = 0; i < 4; ++i) pressKey(Qt::Key_Down);
+           QCOMPARE(t.form.GetShownRecord(), 4);
+           QVERIFY(typeInto(damage, "60"));
+           toTheList();
+           pressKey(Qt::Key_Down);
+         },
+         {{4, 60.0f}}},
+        {"a mod merged",
+         nothing,
+         [](Tabled& t) {
+           std::vector<Weapon> mod = Tabled::Weapons();
+           mod[4].damage = 70.0f;
+           WriteItemFile(t.dir / "original.def", Tabled::Weapons());
+           WriteItemFile(t.dir / "mod.def", mod);
+           t.driver.run([&] { trigger(t.form, "MergeMenu"); },
+                        {DialogDriver::chooseFile(qpath(t.dir / "original.def")),
+                         DialogDriver::chooseFile(qpath(t.dir / "mod.def")), Return});
+         },
+         {{4, 70.0f}}},
+        {"another program's change",
+         nothing,
+         [](Tabled& t) {
+           tarvoss::testing::WriteFile(t.file, WithDamage(ReadFile(t.file), 4, 80.0f));
+           // Back in the window, which reads the file again.
+           t.driver.run([&] {
+             activate(&t.form);
+             activate(t.tableForm);
+           });
+         },
+         {{4, 80.0f}}},
+    };
+    for (const Case& c : cases) {
+      Tabled t;
+      t.clickHeading(Field::Damage);
+      t.clickCell(0, Field::Damage);  // where the menu sorts from
+      c.before(t);
+      const std::vector<int> shown = t.order();
+      c.change(t);
+      for (const auto& [weapon, damage] : c.damages) {
+        QVERIFY2(t.document().ShownRecord(weapon).Float(Field::Damage) == damage, c.name);
+      }
+      QVERIFY2(t.order() == shown, c.name);
+      QVERIFY2(t.order() != t.damageOrder(), c.name);  // the change did put rows out of order
+      QVERIFY2(t.table->accessibleDescription().endsWith(", before the latest changes."), c.name);
+      t.fromTheMenu(Qt::Key_A);
+      QVERIFY2(t.order() == t.damageOrder(), c.name);
+    }
+
+    // Another file opened takes the sort the arrow shows at once.
+    Tabled t;
+    t.clickHeading(Field::Damage);
+    t.clickCell(0, Field::Damage);
+    QVERIFY(typeKeys(t.table, "99"));
+    pressKey(Qt::Key_Return);
+    std::vector<Weapon> other = Tabled::Weapons();
+    other[0].damage = 1.0f;
+    WriteItemFile(t.dir / "other.def", other);
+    const auto opened = t.driver.run(
+        [&] { trigger(t.form, "OpenMenu"); },
+        {DialogDriver::chooseFile(qpath(t.dir / "other.def")), DialogDriver::pressKey(Qt::Key_D)});
+    QCOMPARE(opened.size(), std::size_t{2});  // the file dialog, Discard for the value typed
+    QCOMPARE(t.order(), t.damageOrder());
+    QCOMPARE(t.order().front(), 0);
+  }
+
+  // The Adjust box by keys: the amount has the focus, Alt+D and Alt+M
+  // choose the kind and leave it there, so the digits typed next reach
+  // it; Tab goes down the box: the kind, the amount, OK, Cancel.
+  void adjustBoxByKeys() {
+    Tabled t;
+    t.clickCell(0, Field::Damage);
+    pressKey(Qt::Key_Down, Qt::ShiftModifier);
+    QStringList walked;
+    const Answer byKeys = [&](QWidget* dialog) {
+      activate(dialog);
+      auto* amount = child<QLineEdit>(*dialog, "AmountEdit");
+      auto* add = child<QRadioButton>(*dialog, "AddButton");
+      const auto focused = [] {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) return QStringLiteral("none");
+        if (auto* button = qobject_cast<QPushButton*>(focus)) return button->text().remove('&');
+        return focus->objectName();
+      };
+      walked << focused();
+      pressKey(Qt::Key_D, Qt::AltModifier);
+      walked << QStringLiteral("Alt+D: ") + (add->isChecked() ? "Add " : "Multiply ") + focused();
+      typeKeys(amount, "7");
+      for (int i = 0; i < 4; ++i) {
+        pressKey(Qt::Key_Tab);
+        walked << focused();
+      }
+      pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+      walked << focused();
+      pressKey(Qt::Key_M, Qt::AltModifier);
+      walked << QStringLiteral("Alt+M: ") + (add->isChecked() ? "Add " : "Multiply ") + focused();
+      pressKey(Qt::Key_D, Qt::AltModifier);
+      walked << QStringLiteral("Alt+D: ") + (add->isChecked() ? "Add " : "Multiply ") + focused();
+      // The amount came back by its access key, its text selected: the
+      // digits typed replace it.
+      typeKeys(amount, "2");
+      walked << amount->text();
+      pressKey(Qt::Key_Return);
+    };
+    t.driver.run([&] { t.fromTheMenu(Qt::Key_J); }, {byKeys});
+    QCOMPARE(walked, (QStringList{"AmountEdit", "Alt+D: Add AmountEdit", "OK", "Cancel",
+                                  "AddButton", "AmountEdit", "AddButton",
+                                  "Alt+M: Multiply AmountEdit", "Alt+D: Add AmountEdit", "2"}));
+    QCOMPARE(t.document().ShownRecord(0).Float(Field::Damage), 33.5f);
+    QCOMPARE(t.document().ShownRecord(1).Float(Field::Damage), 22.0f);
+  }
+
+  // A value Save All refuses, typed in the table and saved from there: the
+  // table keeps the keyboard with the refused cell current, and the message
+  // is over it; the main window keeps its weapon, and its focus for when
+  // it is back.
+  void aRefusedSaveFromTheTableShowsItsCell() {
+    Tabled t;
+    activate(&t.form);
+    auto* total = child<QLineEdit>(t.form, "EditTotalRounds");
+    QVERIFY(focusByClick(total));
+    activate(t.tableForm);
+    t.clickHeading(Field::Damage);
+    t.clickCell(3, Field::RoundsPerClip);  // the first filler in the sorted rows
+    QCOMPARE(t.currentWeapon(), 5);
+    QVERIFY(typeKeys(t.table, "7.9"));
+    pressKey(Qt::Key_Return);
+    t.clickCell(1, Field::Damage);  // Gun 2
+    QVERIFY(typeKeys(t.table, "13"));
+    pressKey(Qt::Key_Return);
+    const int refusedRow = 3;
+    QWidget* over = nullptr;
+    const Answer seeWhere = [&](QWidget* dialog) {
+      over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+      activate(dialog);
+      uitest::pressKey(Qt::Key_Return);
+    };
+    const auto refused =
+        t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {seeWhere});
+    QCOMPARE(Texts(refused),
+             QStringList{"StandardError: Weapon 5: RoundsPerClip takes whole numbers: 7.9"});
+    QCOMPARE(over, static_cast<QWidget*>(t.tableForm));
+    const QModelIndex refusedCell =
+        t.table->model()->index(refusedRow, ColumnOf(Field::RoundsPerClip));
+    QCOMPARE(t.table->currentIndex(), refusedCell);
+    // That cell alone selected, though Ctrl was held for Ctrl+S: what the
+    // menu's commands then take.
+    QCOMPARE(t.table->selectionModel()->selectedIndexes(), QModelIndexList{refusedCell});
+    QCOMPARE(t.tableForm->focusWidget(), static_cast<QWidget*>(t.table));
+    // (Which window is active after the box is the platform's: the
+    // offscreen one gives the keyboard back to none.)
+    QCOMPARE(t.form.GetShownRecord(), 0);
+    QCOMPARE(t.form.focusWidget(), static_cast<QWidget*>(total));
+    activate(&t.form);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(total));
   }
 };
 
