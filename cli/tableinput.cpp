@@ -44,7 +44,7 @@ std::string PlaceOfByte(std::string_view text, std::size_t pos) {
       column = 1;
       continue;
     }
-    at += std::max<std::size_t>(SequenceLength(text, at), 1);
+    at += std::max<std::size_t>(os::Utf8SequenceLength(text, at), 1);
     ++column;
   }
   return LinePlace(line) + ", column " + std::to_string(column);
@@ -61,7 +61,7 @@ struct Utf8Scan {
 Utf8Scan ScanUtf8(std::string_view text) {
   Utf8Scan scan;
   for (std::size_t pos = 0; pos < text.size() && !(scan.firstInvalid && scan.beyondAscii);) {
-    const std::size_t length = SequenceLength(text, pos);
+    const std::size_t length = os::Utf8SequenceLength(text, pos);
     if (length == 0 && !scan.firstInvalid) scan.firstInvalid = pos;
     scan.beyondAscii = scan.beyondAscii || length > 1;
     pos += std::max<std::size_t>(length, 1);
