@@ -237,10 +237,9 @@ class CsvReader {
   // separator than the header's.
   std::string TooFewCells(int line, std::size_t cells, std::size_t columns,
                           const std::vector<std::optional<std::string>>& values) const {
-    std::string message = LinePlace(line) + ": " + std::to_string(cells) +
-                          (cells == 1 ? " cell" : " cells") + ", but the header (" +
-                          LinePlace(headerLine_) + ") has " + std::to_string(columns) +
-                          ", separated by " + SeparatorName(separator_);
+    std::string message = LinePlace(line) + ": " + Counted(cells, "cell", "cells") +
+                          ", but the header (" + LinePlace(headerLine_) + ") has " +
+                          std::to_string(columns) + ", separated by " + SeparatorName(separator_);
     for (const char other : Separators) {
       const bool found =
           other != separator_ && std::any_of(values.begin(), values.end(), [&](const auto& value) {

@@ -527,8 +527,8 @@ std::optional<std::string> TableNumbers::Verdict() const {
     if (column.changed < 3 || !column.allRounded) continue;
     return std::string(InfoOf(static_cast<Field>(field)).name) + ": each of its " +
            std::to_string(column.changed) + " changed values (the first: " + column.first +
-           ") is the stored value rounded to " + std::to_string(column.places) +
-           (column.places == 1 ? " decimal" : " decimals") +
+           ") is the stored value rounded to " +
+           Counted(static_cast<std::size_t>(column.places), "decimal", "decimals") +
            ": the spreadsheet saved the column rounded (its cells formatted with fixed decimals "
            "and saved as shown, or pandas' float_format): save it with all its digits (the "
            "General format, or no float_format), or give --take-rounded to write the values "

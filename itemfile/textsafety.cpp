@@ -74,4 +74,8 @@ std::string Echo(std::string_view text) {
          " bytes)";
 }
 
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
 }  // namespace tarvoss

@@ -77,6 +77,9 @@ std::string Quoted(std::string_view utf8);
 // pasted page does not flood the terminal. Not yet Printable.
 std::string Echo(std::string_view text);
 
+// A count and the word for it, as messages say it: "1 weapon", "3 weapons".
+std::string Counted(std::size_t count, std::string_view one, std::string_view many);
+
 // The rendered items separated by ", ", as messages list them.
 template <class Items, class Render>
 std::string Join(const Items& items, Render render) {
