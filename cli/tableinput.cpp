@@ -11,6 +11,7 @@
 #include "outputsyntax.h"
 #include "tablecolumns.h"
 #include "textcodepage.h"
+#include "textplace.h"
 #include "textsafety.h"
 #include "valueinput.h"
 
@@ -31,23 +32,10 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 
 std::string LinePlace(int line) { return "line " + std::to_string(line); }
 
-// "line 3, column 7" of the byte at `pos`, as an editor counts them: lines
-// end with "\n", "\r\n" or "\r" alone, and a column is a character (or a
-// byte that is not UTF-8).
+// "line 3, column 7" of the byte at `pos`, as TextPlaces counts them.
 std::string PlaceOfByte(std::string_view text, std::size_t pos) {
-  int line = 1;
-  std::size_t column = 1;
-  for (std::size_t at = 0; at < std::min(pos, text.size());) {
-    if (text[at] == '\n' || text[at] == '\r') {
-      at += text.substr(at, 2) == "\r\n" ? 2u : 1u;
-      ++line;
-      column = 1;
-      continue;
-    }
-    at += std::max<std::size_t>(os::Utf8SequenceLength(text, at), 1);
-    ++column;
-  }
-  return LinePlace(line) + ", column " + std::to_string(column);
+  const TextPlace place = PlaceIn(text, pos);
+  return LinePlace(place.line) + ", column " + std::to_string(place.column);
 }
 
 // How much of a text is UTF-8: its first byte that is not, if one is, and
