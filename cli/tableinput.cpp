@@ -382,11 +382,7 @@ class JsonRows : public nlohmann::json_sax<Json> {
   bool boolean(bool value) override {
     return Fail(KeyPlace() + ": " + (value ? "true" : "false") + " is neither a number nor a text");
   }
-  // The parser gives negative integers here and others as unsigned, so a
-  // zero here was written "-0": a float's sign that must survive.
-  bool number_integer(number_integer_t value) override {
-    return Value(value == 0 ? std::string("-0") : std::to_string(value));
-  }
+  bool number_integer(number_integer_t value) override { return Value(JsonIntegerText(value)); }
   bool number_unsigned(number_unsigned_t value) override { return Value(std::to_string(value)); }
   bool number_float(number_float_t, const string_t& text) override {
     return Value(JsonNumberText(text));

@@ -88,11 +88,7 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   bool boolean(bool value) override {
     return Leaf(JsonNode::Kind::Boolean, value ? "true" : "false");
   }
-  // Negative integers come here and others as unsigned, so a zero here was
-  // written "-0": a float's sign, kept.
-  bool number_integer(number_integer_t value) override {
-    return Number(value == 0 ? std::string("-0") : std::to_string(value));
-  }
+  bool number_integer(number_integer_t value) override { return Number(JsonIntegerText(value)); }
   bool number_unsigned(number_unsigned_t value) override { return Number(std::to_string(value)); }
   bool number_float(number_float_t, const string_t& text) override {
     return Number(JsonNumberText(text));
