@@ -173,7 +173,7 @@ bool HasLostLetters(std::string_view cell, std::string_view stored) {
   std::size_t at = 0;
   std::size_t from = 0;
   for (; at < cell.size() && from < stored.size(); ++at) {
-    const std::size_t length = std::max<std::size_t>(SequenceLength(stored, from), 1);
+    const std::size_t length = std::max<std::size_t>(os::Utf8SequenceLength(stored, from), 1);
     if (cell[at] == '?' && stored[from] != '?') {
       from += length;
       continue;

@@ -38,9 +38,7 @@ Outcome Conclude(const std::string& file, const ItemFile& items, const PatchMerg
   std::ostream& out = console.out;
   if (const auto& conflicts = merge.Conflicts(); !conflicts.empty()) {
     for (const std::string& line : conflicts) out << line << '\n';
-    std::string message = std::to_string(conflicts.size()) +
-                          (conflicts.size() == 1 ? " conflict" : " conflicts") +
-                          ", nothing written";
+    std::string message = Counted(conflicts.size(), "conflict", "conflicts") + ", nothing written";
     message += merge.OtherWeapons()
                    ? " (a record of another weapon is never taken; --prefer ours leaves it alone)"
                    : " (--prefer ours keeps the values there, --prefer theirs takes the " +

@@ -31,22 +31,25 @@ PatchMerge::PatchMerge(const ItemFile& file, std::string fileName, Prefer prefer
 }
 
 void PatchMerge::Take(const Patch& patch) {
-  for (const RecordPatch& record : patch.records) TakeRecord(patch, record);
+  for (const RecordMeeting& meeting : MeetPatch(patch, file_.Records, merged_)) {
+    TakeRecord(patch, meeting);
+  }
   if (patch.rest) {
     notes_.push_back("not written (" + Printable(patch.b) + "): " + *patch.rest);
     partial_ = true;
   }
 }
 
-void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
-  const std::size_t at = At(record.index);
-  const WeaponRecord& ours = file_.Records.at(at);
+void PatchMerge::TakeRecord(const Patch& patch, const RecordMeeting& meeting) {
+  const RecordPatch& record = *meeting.record;
+  const WeaponRecord& ours = file_.Records.at(At(record.index));
   const std::string heading = RecordHeading(record.index, ours);
   const std::string from = Printable(patch.b);
 
   // Another weapon moved here: none of it is taken, its rename included.
-  if (const auto moved = MovedFrom(patch, record, file_.Records)) {
-    const std::string what = MovedText(record.index, ours, *record.newName, from, *moved);
+  if (meeting.movedFrom) {
+    const std::string what =
+        MovedText(record.index, ours, *record.newName, from, *meeting.movedFrom);
     if (prefer_ == Prefer::Ours) {
       notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(movedNotes_++),
                     "kept: " + what + ": its values not taken");
@@ -57,7 +60,7 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
     }
     return;
   }
-  if (!IsPatchedWeapon(ours, record)) {
+  if (meeting.otherWeapon) {
     const std::string what = heading + " is " + Quoted(record.name) + " in " + Printable(patch.a);
     if (prefer_ == Prefer::Ours) {
       notes_.push_back("kept: " + what + ", another weapon: " + from +
@@ -67,9 +70,9 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
       otherWeapons_ = true;
     }
   } else {
-    TakeValues(patch, record);
+    TakeValues(patch, meeting);
   }
-  const LeftAloneTexts left = LeftAlone(ours, record);
+  const LeftAloneTexts& left = meeting.left;
   const std::string notWritten = "not written (" + from + "): " + heading + ' ';
   if (left.rename) {
     notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(movedNotes_ + renameNotes_++),
@@ -82,18 +85,19 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordPatch& record) {
   }
 }
 
-void PatchMerge::TakeValues(const Patch& patch, const RecordPatch& record) {
-  const std::size_t at = At(record.index);
-  const std::string heading = RecordHeading(record.index, file_.Records.at(at));
+void PatchMerge::TakeValues(const Patch& patch, const RecordMeeting& meeting) {
+  const int index = meeting.record->index;
+  const std::size_t at = At(index);
+  const std::string heading = RecordHeading(index, file_.Records.at(at));
   const std::string from = Printable(patch.b);
   const std::string base = Printable(patch.a);
   WeaponRecord& merged = merged_[at];
-  for (const ValueChange& change : record.values) {
+  for (const auto& [met, how] : meeting.values) {
+    const ValueChange& change = *met;
     const Field field = change.field;
-    const Meeting meeting = Meet(merged, change);
-    if (meeting == Meeting::Done) continue;  // there already, or agreed
+    if (how == Meeting::Done) continue;  // there already, or agreed
     std::string& origin = origin_[at][Slot(field)];
-    if (meeting == Meeting::Conflicts) {
+    if (how == Meeting::Conflicts) {
       const std::string line = heading + ' ' + std::string(InfoOf(field).name) + ": ";
       const std::string held = ValueText(field, StoredValue(merged, field));
       const std::string given = ValueText(field, change.b);

@@ -43,8 +43,8 @@ class PatchMerge {
   bool OtherWeapons() const { return otherWeapons_; }  // among the conflicts
 
  private:
-  void TakeRecord(const Patch& patch, const RecordPatch& record);
-  void TakeValues(const Patch& patch, const RecordPatch& record);
+  void TakeRecord(const Patch& patch, const RecordMeeting& meeting);
+  void TakeValues(const Patch& patch, const RecordMeeting& meeting);
 
   const ItemFile& file_;
   std::string fileName_;

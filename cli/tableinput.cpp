@@ -11,6 +11,7 @@
 #include "outputsyntax.h"
 #include "tablecolumns.h"
 #include "textcodepage.h"
+#include "textplace.h"
 #include "textsafety.h"
 #include "valueinput.h"
 
@@ -31,23 +32,10 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 
 std::string LinePlace(int line) { return "line " + std::to_string(line); }
 
-// "line 3, column 7" of the byte at `pos`, as an editor counts them: lines
-// end with "\n", "\r\n" or "\r" alone, and a column is a character (or a
-// byte that is not UTF-8).
+// "line 3, column 7" of the byte at `pos`, as TextPlaces counts them.
 std::string PlaceOfByte(std::string_view text, std::size_t pos) {
-  int line = 1;
-  std::size_t column = 1;
-  for (std::size_t at = 0; at < std::min(pos, text.size());) {
-    if (text[at] == '\n' || text[at] == '\r') {
-      at += text.substr(at, 2) == "\r\n" ? 2u : 1u;
-      ++line;
-      column = 1;
-      continue;
-    }
-    at += std::max<std::size_t>(SequenceLength(text, at), 1);
-    ++column;
-  }
-  return LinePlace(line) + ", column " + std::to_string(column);
+  const TextPlace place = PlaceIn(text, pos);
+  return LinePlace(place.line) + ", column " + std::to_string(place.column);
 }
 
 // How much of a text is UTF-8: its first byte that is not, if one is, and
@@ -61,7 +49,7 @@ struct Utf8Scan {
 Utf8Scan ScanUtf8(std::string_view text) {
   Utf8Scan scan;
   for (std::size_t pos = 0; pos < text.size() && !(scan.firstInvalid && scan.beyondAscii);) {
-    const std::size_t length = SequenceLength(text, pos);
+    const std::size_t length = os::Utf8SequenceLength(text, pos);
     if (length == 0 && !scan.firstInvalid) scan.firstInvalid = pos;
     scan.beyondAscii = scan.beyondAscii || length > 1;
     pos += std::max<std::size_t>(length, 1);
@@ -237,10 +225,9 @@ class CsvReader {
   // separator than the header's.
   std::string TooFewCells(int line, std::size_t cells, std::size_t columns,
                           const std::vector<std::optional<std::string>>& values) const {
-    std::string message = LinePlace(line) + ": " + std::to_string(cells) +
-                          (cells == 1 ? " cell" : " cells") + ", but the header (" +
-                          LinePlace(headerLine_) + ") has " + std::to_string(columns) +
-                          ", separated by " + SeparatorName(separator_);
+    std::string message = LinePlace(line) + ": " + Counted(cells, "cell", "cells") +
+                          ", but the header (" + LinePlace(headerLine_) + ") has " +
+                          std::to_string(columns) + ", separated by " + SeparatorName(separator_);
     for (const char other : Separators) {
       const bool found =
           other != separator_ && std::any_of(values.begin(), values.end(), [&](const auto& value) {
@@ -395,11 +382,7 @@ class JsonRows : public nlohmann::json_sax<Json> {
   bool boolean(bool value) override {
     return Fail(KeyPlace() + ": " + (value ? "true" : "false") + " is neither a number nor a text");
   }
-  // The parser gives negative integers here and others as unsigned, so a
-  // zero here was written "-0": a float's sign that must survive.
-  bool number_integer(number_integer_t value) override {
-    return Value(value == 0 ? std::string("-0") : std::to_string(value));
-  }
+  bool number_integer(number_integer_t value) override { return Value(JsonIntegerText(value)); }
   bool number_unsigned(number_unsigned_t value) override { return Value(std::to_string(value)); }
   bool number_float(number_float_t, const string_t& text) override {
     return Value(JsonNumberText(text));

@@ -173,31 +173,22 @@ bool IsRoundingOf(const Decimal& cell, Decimal stored) {
 // judged by their column (Verdict).
 bool IsSpreadsheetRounding(const Decimal& cell) { return cell.exponent || cell.decimals >= 1; }
 
-bool StartsWithBlank(std::string_view text, std::size_t& length) {
-  for (const std::string_view blank : {" ", "\xC2\xA0", "\xE2\x80\xAF"}) {
-    if (text.starts_with(blank)) {
-      length = blank.size();
-      return true;
-    }
-  }
-  return false;
-}
-
-bool EndsWithBlank(std::string_view text, std::size_t& length) {
-  for (const std::string_view blank : {" ", "\xC2\xA0", "\xE2\x80\xAF"}) {
-    if (text.ends_with(blank)) {
-      length = blank.size();
-      return true;
-    }
-  }
-  return false;
-}
-
-// `text` without the spaces and no-break spaces around it.
+// `text` without the spaces and no-break spaces (U+00A0, U+202F) around it.
 std::string_view WithoutBlanks(std::string_view text) {
-  std::size_t length = 0;
-  while (StartsWithBlank(text, length)) text.remove_prefix(length);
-  while (EndsWithBlank(text, length)) text.remove_suffix(length);
+  constexpr std::string_view Blanks[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+  for (bool trimmed = false; !trimmed;) {
+    trimmed = true;
+    for (const std::string_view blank : Blanks) {
+      if (text.starts_with(blank)) {
+        text.remove_prefix(blank.size());
+        trimmed = false;
+      }
+      if (text.ends_with(blank)) {
+        text.remove_suffix(blank.size());
+        trimmed = false;
+      }
+    }
+  }
   return text;
 }
 
@@ -527,8 +518,8 @@ std::optional<std::string> TableNumbers::Verdict() const {
     if (column.changed < 3 || !column.allRounded) continue;
     return std::string(InfoOf(static_cast<Field>(field)).name) + ": each of its " +
            std::to_string(column.changed) + " changed values (the first: " + column.first +
-           ") is the stored value rounded to " + std::to_string(column.places) +
-           (column.places == 1 ? " decimal" : " decimals") +
+           ") is the stored value rounded to " +
+           Counted(static_cast<std::size_t>(column.places), "decimal", "decimals") +
            ": the spreadsheet saved the column rounded (its cells formatted with fixed decimals "
            "and saved as shown, or pandas' float_format): save it with all its digits (the "
            "General format, or no float_format), or give --take-rounded to write the values "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ inline std::string JsonNumberText(std::string_view token) {
     if (!kept) c = '.';
   }
   return text;
+}
+
+// A JSON integer's text from what the parser hands number_integer: it
+// gives negative integers there and the others to number_unsigned, so a
+// zero there was written "-0", a float's sign that must survive.
+inline std::string JsonIntegerText(std::int64_t value) {
+  return value == 0 ? std::string("-0") : std::to_string(value);
 }
 
 }  // namespace tarvoss

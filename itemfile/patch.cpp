@@ -1,5 +1,6 @@
 #include "patch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "fieldedit.h"
@@ -78,6 +79,27 @@ LeftAloneTexts LeftAlone(const WeaponRecord& held, const RecordPatch& record) {
     texts.rename = NameChangeText(record.name, *record.newName);
   }
   return texts;
+}
+
+std::vector<RecordMeeting> MeetPatch(const Patch& patch, const std::vector<WeaponRecord>& file,
+                                     const std::vector<WeaponRecord>& now) {
+  std::vector<RecordMeeting> meetings;
+  for (const RecordPatch& record : patch.records) {
+    if (record.index < 0 || At(record.index) >= std::min(file.size(), now.size())) continue;
+    const WeaponRecord& held = file[At(record.index)];
+    RecordMeeting meeting{&record, MovedFrom(patch, record, file), false, {}, {}};
+    if (!meeting.movedFrom) {
+      meeting.otherWeapon = !IsPatchedWeapon(held, record);
+      if (!meeting.otherWeapon) {
+        for (const ValueChange& change : record.values) {
+          meeting.values.push_back({&change, Meet(now[At(record.index)], change)});
+        }
+      }
+      meeting.left = LeftAlone(held, record);
+    }
+    meetings.push_back(std::move(meeting));
+  }
+  return meetings;
 }
 
 }  // namespace tarvoss

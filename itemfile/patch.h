@@ -108,4 +108,27 @@ struct LeftAloneTexts {
 };
 LeftAloneTexts LeftAlone(const WeaponRecord& held, const RecordPatch& record);
 
+// How one record of a patch meets a file, by the rules above in the order
+// every merge takes them: another weapon moved here is met no further; a
+// record of another weapon than the patch's takes no value; else each of
+// the patch's values meets the record's. The tool words this and the
+// window turns it into pending values.
+struct ValueMeeting {
+  const ValueChange* change;
+  Meeting meeting;
+};
+struct RecordMeeting {
+  const RecordPatch* record;
+  std::optional<int> movedFrom;  // see MovedFrom: nothing else is met
+  bool otherWeapon = false;      // see IsPatchedWeapon: no value is met
+  std::vector<ValueMeeting> values;
+  LeftAloneTexts left;  // none when moved
+};
+// Each record of `patch` that `file` and `now` have, in the patch's order.
+// Which weapon a record is, and what it lacks outside the ten values, is
+// met with `file`, the records as read; the values with `now`, the values
+// as they stand (with what an earlier patch or a pending edit brought).
+std::vector<RecordMeeting> MeetPatch(const Patch& patch, const std::vector<WeaponRecord>& file,
+                                     const std::vector<WeaponRecord>& now);
+
 }  // namespace tarvoss

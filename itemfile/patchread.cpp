@@ -1,6 +1,6 @@
 // Reads a patch: the JSON that the tool's diff --format json prints. The text is parsed
-// into a small tree that keeps each value's line, so that whatever makes it
-// no patch is refused by its line.
+// into a small tree that keeps each value's line (as TextPlaces counts
+// it), so that whatever makes it no patch is refused by its line.
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +22,7 @@
 #include "loader.h"
 #include "patch.h"
 #include "report.h"
+#include "textplace.h"
 #include "textsafety.h"
 #include "valueinput.h"
 
@@ -42,13 +43,9 @@ struct JsonNode {
 // shallow enough for the tree's recursive parts.
 constexpr std::size_t DeepestPatch = 8;
 
-// The lines the parser has read, counted as it takes each character; the
-// last one taken tells whether it read a line break past a number.
-struct LineCount {
-  int line = 1;
-  char last = '\0';
-};
-
+// Counts the bytes the parser has read, so that each value is placed by
+// the last byte read for it: its last character, or for a number the one
+// past it, which the parser reads to find the number's end.
 class CountingIterator {
  public:
   using iterator_category = std::input_iterator_tag;
@@ -58,11 +55,10 @@ class CountingIterator {
   using reference = const char&;
 
   CountingIterator() = default;
-  CountingIterator(const char* at, LineCount* count) : at_(at), count_(count) {}
+  CountingIterator(const char* at, std::size_t* read) : at_(at), read_(read) {}
   reference operator*() const { return *at_; }
   CountingIterator& operator++() {
-    count_->last = *at_;
-    if (*at_ == '\n') ++count_->line;
+    ++*read_;
     ++at_;
     return *this;
   }
@@ -75,35 +71,29 @@ class CountingIterator {
 
  private:
   const char* at_ = nullptr;
-  LineCount* count_ = nullptr;
+  std::size_t* read_ = nullptr;
 };
 
 using Json = nlohmann::json;
 
 class TreeBuilder : public nlohmann::json_sax<Json> {
  public:
-  explicit TreeBuilder(const LineCount& count) : count_(count) {}
+  TreeBuilder(std::string_view text, const std::size_t& read) : places_(text), read_(read) {}
 
   JsonNode root;
   std::optional<int> failedLine;
   std::string failure;  // why, when it was not the JSON's syntax
 
-  bool null() override { return Leaf(JsonNode::Kind::Null, "null", count_.line); }
+  bool null() override { return Leaf(JsonNode::Kind::Null, "null"); }
   bool boolean(bool value) override {
-    return Leaf(JsonNode::Kind::Boolean, value ? "true" : "false", count_.line);
+    return Leaf(JsonNode::Kind::Boolean, value ? "true" : "false");
   }
-  // Negative integers come here and others as unsigned, so a zero here was
-  // written "-0": a float's sign, kept.
-  bool number_integer(number_integer_t value) override {
-    return Number(value == 0 ? std::string("-0") : std::to_string(value));
-  }
+  bool number_integer(number_integer_t value) override { return Number(JsonIntegerText(value)); }
   bool number_unsigned(number_unsigned_t value) override { return Number(std::to_string(value)); }
   bool number_float(number_float_t, const string_t& text) override {
     return Number(JsonNumberText(text));
   }
-  bool string(string_t& text) override {
-    return Leaf(JsonNode::Kind::String, std::move(text), count_.line);
-  }
+  bool string(string_t& text) override { return Leaf(JsonNode::Kind::String, std::move(text)); }
   bool binary(binary_t&) override { return false; }
   bool start_object(std::size_t) override { return Open(JsonNode::Kind::Object); }
   bool key(string_t& name) override {
@@ -114,30 +104,28 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   bool start_array(std::size_t) override { return Open(JsonNode::Kind::Array); }
   bool end_array() override { return Close(); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    failedLine = count_.line;
+    failedLine = Line();
     return false;
   }
 
  private:
-  // A number ends where the parser reads past it: a line break read so
-  // belongs to the next line.
-  bool Number(std::string text) {
-    return Leaf(JsonNode::Kind::Number, std::move(text),
-                count_.line - (count_.last == '\n' ? 1 : 0));
-  }
+  // The line of the last byte read.
+  int Line() { return places_.At(read_ == 0 ? 0 : read_ - 1).line; }
 
-  bool Leaf(JsonNode::Kind kind, std::string text, int line) {
-    Add({kind, std::move(text), line, {}, {}});
+  bool Number(std::string text) { return Leaf(JsonNode::Kind::Number, std::move(text)); }
+
+  bool Leaf(JsonNode::Kind kind, std::string text) {
+    Add({kind, std::move(text), Line(), {}, {}});
     return true;
   }
 
   bool Open(JsonNode::Kind kind) {
     if (stack_.size() >= DeepestPatch) {
-      failedLine = count_.line;
+      failedLine = Line();
       failure = "nested deeper than any patch";
       return false;
     }
-    stack_.push_back(Add({kind, {}, count_.line, {}, {}}));
+    stack_.push_back(Add({kind, {}, Line(), {}, {}}));
     return true;
   }
 
@@ -158,7 +146,8 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
     return &items.back();
   }
 
-  const LineCount& count_;
+  TextPlaces places_;
+  const std::size_t& read_;  // bytes the parser has read
   std::vector<JsonNode*> stack_;
 };
 
@@ -504,12 +493,12 @@ Result<Patch, std::string> ReadPatch(std::string_view text, const std::string& n
   const auto refused = [&name](int line, const std::string& what) {
     return name + ", line " + std::to_string(line) + ": " + what;
   };
-  LineCount count;
-  TreeBuilder tree(count);
-  const CountingIterator first(text.data(), &count);
-  const CountingIterator last(text.data() + text.size(), &count);
+  std::size_t read = 0;
+  TreeBuilder tree(text, read);
+  const CountingIterator first(text.data(), &read);
+  const CountingIterator last(text.data() + text.size(), &read);
   if (!Json::sax_parse(first, last, &tree)) {
-    const int line = tree.failedLine.value_or(count.line);
+    const int line = tree.failedLine.value_or(PlaceIn(text, read).line);
     return refused(line, tree.failure.empty() ? "not valid JSON, so no patch" : tree.failure);
   }
   PatchReader reader;

@@ -48,34 +48,6 @@ std::optional<std::string> DecodeUtf16(std::string_view bytes, Utf16Form form, s
 
 std::string_view Utf16Name(Utf16Form form) { return form.bigEndian ? "UTF-16BE" : "UTF-16LE"; }
 
-std::size_t SequenceLength(std::string_view text, std::size_t pos) {
-  const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byteAt(pos);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned low = 0x80;  // the range of the second byte
-  unsigned high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (pos + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const unsigned next = byteAt(pos + i);
-    if (next < (i == 1 ? low : 0x80u) || next > (i == 1 ? high : 0xBFu)) return 0;
-  }
-  return length;
-}
-
 std::size_t DisplayWidth(std::string_view utf8) {
   return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), IsLeadByte));
 }
@@ -100,6 +72,10 @@ std::string Echo(std::string_view text) {
   }
   return "'" + std::string(text.substr(0, end)) + "...' (" + std::to_string(text.size()) +
          " bytes)";
+}
+
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
 }
 
 }  // namespace tarvoss

@@ -9,12 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace tarvoss {
+#include "codepage.h"
 
-// The length of the well-formed UTF-8 sequence that starts at `pos`, or 0
-// when none does there (a stray continuation byte, an overlong form, a
-// surrogate, a code point past U+10FFFF, a cut-off sequence).
-std::size_t SequenceLength(std::string_view text, std::size_t pos);
+namespace tarvoss {
 
 // Whether a text file's bytes are UTF-16, as the tool's tables and patches
 // are read: after a byte order mark (FF FE little-endian, FE FF big-endian)
@@ -43,7 +40,7 @@ void SplitControls(std::string_view utf8, Plain plain, Control control) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const auto byte = static_cast<unsigned char>(utf8[pos]);
-    std::size_t length = SequenceLength(utf8, pos);
+    std::size_t length = os::Utf8SequenceLength(utf8, pos);
     bool escaped = length == 0;
     unsigned code = byte;
     if (byte < 0x20 || byte == 0x7F) {
@@ -79,6 +76,9 @@ std::string Quoted(std::string_view utf8);
 // short, else its first 40 characters, "..." and its length, so that a
 // pasted page does not flood the terminal. Not yet Printable.
 std::string Echo(std::string_view text);
+
+// A count and the word for it, as messages say it: "1 weapon", "3 weapons".
+std::string Counted(std::size_t count, std::string_view one, std::string_view many);
 
 // The rendered items separated by ", ", as messages list them.
 template <class Items, class Render>

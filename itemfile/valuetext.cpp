@@ -58,8 +58,12 @@ std::optional<DecimalText> ParseDecimal(std::string_view text) {
   if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
     ++pos;
     const bool negativeExponent = takeSign();
-    // A letter (and sign) without digits leaves the exponent at zero.
-    for (const char c : digitRun()) exponent = std::min(exponent * 10 + (c - '0'), ExponentLimit);
+    // A letter (and sign) without digits leaves the exponent at zero; one
+    // past the limit is the limit.
+    const std::string_view digits = digitRun();
+    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    if (read.ec == std::errc::result_out_of_range) exponent = ExponentLimit;
+    exponent = std::min(exponent, ExponentLimit);
     if (negativeExponent) exponent = -exponent;
   }
   skipBlanks();
@@ -186,8 +190,8 @@ Result<std::int32_t, WholeNumberProblem> TextToWholeInt32(std::string_view text,
   const std::string_view significant =
       whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
   if (significant.size() > 10) return WholeNumberProblem::OutOfRange;
-  std::int64_t magnitude = 0;
-  for (const char c : significant) magnitude = magnitude * 10 + (c - '0');
+  std::int64_t magnitude = 0;  // no more than ten digits: no overflow
+  std::from_chars(significant.data(), significant.data() + significant.size(), magnitude);
   const std::int64_t value = negative ? -magnitude : magnitude;
   if (value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::int32_t>::max()) {

@@ -109,33 +109,20 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Reads one character at `pos` and advances past it. Malformed sequences
-// (stray continuation bytes, truncation, overlong forms, surrogates, values
-// past U+10FFFF) give U+FFFD.
+// Reads one character at `pos` and advances past it; bytes that are not
+// well-formed UTF-8 give U+FFFD, one byte at a time.
 char32_t NextCharacter(std::string_view utf8, std::size_t& pos) {
-  const auto lead = static_cast<std::uint8_t>(utf8[pos++]);
-  if (lead < 0x80) return lead;
-
-  int extra = 0;
-  std::uint32_t code = 0;
-  std::uint32_t minimum = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1, code = lead & 0x1Fu, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2, code = lead & 0x0Fu, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3, code = lead & 0x07u, minimum = 0x10000;
-  } else {
+  const std::size_t length = Utf8SequenceLength(utf8, pos);
+  if (length == 0) {
+    ++pos;
     return Replacement;
   }
-  for (int i = 0; i < extra; ++i) {
-    if (pos >= utf8.size()) return Replacement;
-    const auto next = static_cast<std::uint8_t>(utf8[pos]);
-    if ((next & 0xC0) != 0x80) return Replacement;
-    code = (code << 6) | (next & 0x3Fu);
-    ++pos;
+  constexpr std::uint8_t LeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};  // by length
+  std::uint32_t code = static_cast<std::uint8_t>(utf8[pos]) & LeadBits[length];
+  for (std::size_t i = 1; i < length; ++i) {
+    code = code << 6 | (static_cast<std::uint8_t>(utf8[pos + i]) & 0x3Fu);
   }
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return Replacement;
+  pos += length;
   return static_cast<char32_t>(code);
 }
 
@@ -272,6 +259,34 @@ std::string CodePageNumbers() {
     numbers += std::to_string(page.number);
   }
   return numbers;
+}
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
+  const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byteAt(pos);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned low = 0x80;  // the range of the second byte
+  unsigned high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (pos + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned next = byteAt(pos + i);
+    if (next < (i == 1 ? low : 0x80u) || next > (i == 1 ? high : 0xBFu)) return 0;
+  }
+  return length;
 }
 
 std::string Utf8Of(char32_t character) {

@@ -5,6 +5,7 @@
 // POSIX, MultiByteToWideChar on Windows), the same on every system.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,5 +86,11 @@ std::string CodePageNumbers();
 
 // One character as UTF-8, e.g. to name it in a message.
 std::string Utf8Of(char32_t character);
+
+// The length of the well-formed UTF-8 sequence that starts at `pos`, or 0
+// when none does there (a stray continuation byte, an overlong form, a
+// surrogate, a code point past U+10FFFF, a cut-off sequence). The one rule
+// of what is UTF-8, for the code pages here and every text check above.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos);
 
 }  // namespace tarvoss::os

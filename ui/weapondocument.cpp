@@ -352,24 +352,28 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
   std::set<int> weapons;
   const QString base = FromUtf8(tarvoss::FileNamePart(patch.a));
   std::ptrdiff_t renames = 0;
-  for (const tarvoss::RecordPatch& record : patch.records) {
+  // The values as a save would write them.
+  std::vector<tarvoss::WeaponRecord> shown;
+  for (int weapon = 0; weapon < WeaponCount(); ++weapon) shown.push_back(ShownRecord(weapon));
+  for (const tarvoss::RecordMeeting& met : tarvoss::MeetPatch(patch, records_, shown)) {
+    const tarvoss::RecordPatch& record = *met.record;
     const int weapon = record.index;
-    if (weapon < 0 || weapon >= WeaponCount()) continue;
     const tarvoss::WeaponRecord& file = records_[At(weapon)];
     const QString heading = FromUtf8(tarvoss::RecordHeading(weapon, file));
     // Another weapon moved here: none of it is taken, its rename included.
-    if (const auto moved = tarvoss::MovedFrom(patch, record, records_)) {
-      merged.moved.push_back(FromUtf8(tarvoss::MovedText(weapon, file, *record.newName,
-                                                         tarvoss::FileNamePart(patch.b), *moved)));
+    if (met.movedFrom) {
+      merged.moved.push_back(FromUtf8(tarvoss::MovedText(
+          weapon, file, *record.newName, tarvoss::FileNamePart(patch.b), *met.movedFrom)));
       continue;
     }
-    if (!tarvoss::IsPatchedWeapon(file, record)) {
+    if (met.otherWeapon) {
       merged.otherWeapons.push_back(
           QStringLiteral("%1 is %2 in %3")
               .arg(heading, FromUtf8(tarvoss::Quoted(record.name)), base));
       continue;
     }
-    for (const tarvoss::ValueChange& change : record.values) {
+    for (const auto& [offered, meetsShown] : met.values) {
+      const tarvoss::ValueChange& change = *offered;
       const Field field = change.field;
       if (ConflictAt(weapon, field)) {
         return QStringLiteral(
@@ -377,9 +381,9 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
                    "cell in View, All Weapons), then bring in %4")
             .arg(FieldName(field), WeaponName(weapon), ConflictAt(weapon, field)->from, from);
       }
-      // The values as a save would write them; a pending text that does not
-      // convert is the person's, never replaced, so it conflicts.
-      tarvoss::Meeting meeting = tarvoss::Meet(ShownRecord(weapon), change);
+      // A pending text that does not convert is the person's, never
+      // replaced, so it conflicts.
+      tarvoss::Meeting meeting = meetsShown;
       if (!ValueOf(weapon, field)) meeting = tarvoss::Meeting::Conflicts;
       const auto textOf = [&](const tarvoss::FieldValue& value) {
         tarvoss::WeaponRecord scratch = file;
@@ -406,7 +410,7 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
       }
     }
     // Renames first, so that no record's other lines hide one.
-    const tarvoss::LeftAloneTexts left = tarvoss::LeftAlone(file, record);
+    const tarvoss::LeftAloneTexts& left = met.left;
     if (left.rename) {
       merged.leftAlone.insert(merged.leftAlone.begin() + renames++,
                               heading + QLatin1Char(' ') + FromUtf8(*left.rename));

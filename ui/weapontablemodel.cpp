@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "fieldtexts.h"
+#include "textsafety.h"
 #include "utf8text.h"
 #include "weapondocument.h"
 
@@ -365,17 +366,17 @@ QString WeaponTableModel::MakeSummary() const {
       if (document_.IsPending(weapon, info.field)) ++pendingValues;
     }
   }
+  const auto counted = [](std::size_t count, std::string_view one, std::string_view many) {
+    return FromUtf8(tarvoss::Counted(count, one, many));
+  };
   if (pendingValues > 0) {
-    pending =
-        QStringLiteral("; %1 %2 in %3 %4 not saved")
-            .arg(pendingValues)
-            .arg(pendingValues == 1 ? QStringLiteral("value") : QStringLiteral("values"))
-            .arg(pendingWeapons.size())
-            .arg(pendingWeapons.size() == 1 ? QStringLiteral("weapon") : QStringLiteral("weapons"));
+    pending = QStringLiteral("; %1 in %2 not saved")
+                  .arg(counted(static_cast<std::size_t>(pendingValues), "value", "values"),
+                       counted(pendingWeapons.size(), "weapon", "weapons"));
   }
   if (const std::size_t conflicts = document_.ConflictCells().size(); conflicts > 0) {
-    pending += conflicts == 1 ? QStringLiteral("; 1 conflict to take or keep")
-                              : QStringLiteral("; %1 conflicts to take or keep").arg(conflicts);
+    pending +=
+        QStringLiteral("; %1 to take or keep").arg(counted(conflicts, "conflict", "conflicts"));
   }
   if (!baseline.problem.isEmpty()) return baseline.problem + pending;
   int values = 0;
@@ -387,20 +388,19 @@ QString WeaponTableModel::MakeSummary() const {
     if (here > 0) ++weapons;
     if (!diff.stale.empty() || !diff.words.empty()) ++hidden;
   }
-  QString summary =
-      values == 0 ? QStringLiteral("No value differs from %1").arg(baseline.name)
-                  : QStringLiteral("%1 %2 in %3 %4 %5 from %6")
-                        .arg(values)
-                        .arg(values == 1 ? QStringLiteral("value") : QStringLiteral("values"))
-                        .arg(weapons)
-                        .arg(weapons == 1 ? QStringLiteral("weapon") : QStringLiteral("weapons"))
-                        .arg(values == 1 ? QStringLiteral("differs") : QStringLiteral("differ"))
-                        .arg(baseline.name);
+  const auto differ = [](int count) {
+    return count == 1 ? QStringLiteral("differs") : QStringLiteral("differ");
+  };
+  QString summary = values == 0
+                        ? QStringLiteral("No value differs from %1").arg(baseline.name)
+                        : QStringLiteral("%1 in %2 %3 from %4")
+                              .arg(counted(static_cast<std::size_t>(values), "value", "values"),
+                                   counted(static_cast<std::size_t>(weapons), "weapon", "weapons"),
+                                   differ(values), baseline.name);
   if (hidden > 0) {
-    summary += QStringLiteral("; %1 %2 in bytes the table does not show")
-                   .arg(hidden)
-                   .arg(hidden == 1 ? QStringLiteral("weapon also differs")
-                                    : QStringLiteral("weapons also differ"));
+    summary +=
+        QStringLiteral("; %1 also %2 in bytes the table does not show")
+            .arg(counted(static_cast<std::size_t>(hidden), "weapon", "weapons"), differ(hidden));
   }
   return summary + pending;
 }

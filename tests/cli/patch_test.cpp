@@ -467,9 +467,24 @@ TEST_F(PatchTest, BadPatchIsRefusedByItsLineAndNothingIsWritten) {
     text.replace(text.find(from), from.size(), to);
     return text;
   };
+  // Lines end as an editor ends them: "\r\n" or "\r" alone as well.
+  const auto ended = [](std::string text, const std::string& end) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos;
+         at = text.find('\n', at + end.size())) {
+      text.replace(at, 1, end);
+    }
+    return text;
+  };
+  const std::string brokenAtEnd = replaced("\"equal\": false,", "\"equal\": fals");
   const std::vector<BadPatch> cases = {
       {"weapons.csv\n", "line 1: not valid JSON, so no patch"},
       {replaced("\"equal\": false,", "\"equal\": false"), "line 5: not valid JSON, so no patch"},
+      // A fault that the line's end shows is on that line, however it ends.
+      {brokenAtEnd, "line 4: not valid JSON, so no patch"},
+      {ended(brokenAtEnd, "\r\n"), "line 4: not valid JSON, so no patch"},
+      {ended(brokenAtEnd, "\r"), "line 4: not valid JSON, so no patch"},
+      {ended(PatchText(R"({"Index": 35, "Name": "Weapon 3", "fields": []})"), "\r"),
+       "line 6: Index 35 is not a record index 0-34"},
       {"[\n]\n", "line 1: not a patch: a patch is the JSON object that diff --format json prints"},
       {replaced("\"version\": 1,", ""),
        "line 1: not a patch: no \"version\" (a patch is what diff --format json prints)"},
