@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 
 #include "loader.h"
 #include "paths.h"
@@ -14,21 +13,26 @@ std::string InputName(const std::string& name) { return name == "-" ? "standard 
 Result<std::string, Failure> ReadInputText(const std::string& name, std::istream& standardInput,
                                            std::size_t largest, std::string_view what,
                                            std::string_view tooLarge) {
-  std::ifstream file;
-  std::istream* in = &standardInput;
   if (name != "-") {
-    file.open(PathOfArgument(name), std::ios::in | std::ios::binary);
-    if (!file.is_open()) return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + name};
-    in = &file;
+    // Opened as item files are: a pipe or device named is refused, never
+    // waited on ("-" is the way to give a text on standard input).
+    auto bytes = ReadWholeFile(PathOfArgument(name), largest);
+    if (bytes) return std::move(bytes).value();
+    if (bytes.error() == WholeFileError::TooLarge) {
+      return Failure{std::string(tooLarge) + ": " + name};
+    }
+    return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + name};
   }
   std::string text;
   std::array<char, 1 << 16> buffer{};
-  while (*in) {
-    in->read(buffer.data(), buffer.size());
-    text.append(buffer.data(), static_cast<std::size_t>(in->gcount()));
+  while (standardInput) {
+    standardInput.read(buffer.data(), buffer.size());
+    text.append(buffer.data(), static_cast<std::size_t>(standardInput.gcount()));
     if (text.size() > largest) return Failure{std::string(tooLarge) + ": " + InputName(name)};
   }
-  if (in->bad()) return Failure{"unable to read " + std::string(what) + ' ' + InputName(name)};
+  if (standardInput.bad()) {
+    return Failure{"unable to read " + std::string(what) + ' ' + InputName(name)};
+  }
   return text;
 }
 

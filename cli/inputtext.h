@@ -15,7 +15,8 @@ namespace tarvoss::cli {
 // "standard input" for "-", else the name as given.
 std::string InputName(const std::string& name);
 
-// The whole text, read in binary mode, but never more than `largest` bytes
+// The whole text, read in binary mode (a file as ReadWholeFile reads it:
+// never a pipe or device), but never more than `largest` bytes
 // of it held: a larger one fails with `tooLarge` and the name. `what` names
 // the kind of text in the message of a failed read ("table").
 Result<std::string, Failure> ReadInputText(const std::string& name, std::istream& standardInput,

@@ -21,13 +21,8 @@ namespace {
 // The bytes of the patch named: standard input for "-", else a file read as
 // the window reads it, never waiting on a pipe or device put in its place.
 Result<std::string, Failure> ReadPatchText(const std::string& name, std::istream& standardInput) {
-  constexpr std::string_view TooLarge = "patch larger than 1 MiB, which no patch of 35 records is";
-  if (name == "-") return ReadInputText(name, standardInput, LargestPatch, "patch", TooLarge);
-  auto bytes = ReadPatchFile(PathOfArgument(name));
-  if (bytes) return std::move(bytes).value();
-  if (bytes.error() == PatchFileError::TooLarge)
-    return Failure{std::string(TooLarge) + ": " + name};
-  return Failure{std::string(LoadErrorPhrase(LoadError::CannotOpen)) + name};
+  return ReadInputText(name, standardInput, LargestPatch, "patch",
+                       "patch larger than 1 MiB, which no patch of 35 records is");
 }
 
 // Conflicts stop the command with nothing written; otherwise the merged

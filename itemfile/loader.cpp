@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string>
 #include <utility>
 
 namespace tarvoss {
@@ -25,6 +27,28 @@ Result<os::File, LoadError> OpenItemFile(const std::filesystem::path& path) {
   auto file = os::File::OpenExisting(path, os::Access::Read);
   if (!file) return LoadError::CannotOpen;
   return std::move(*file);
+}
+
+Result<std::string, WholeFileError> ReadWholeFile(const std::filesystem::path& path,
+                                                  std::size_t largest) {
+  const auto file = OpenItemFile(path);
+  if (!file) return WholeFileError::CannotOpen;
+  // Read a piece at a time, so that a small file takes little memory; one
+  // byte more than the largest tells a larger file.
+  constexpr std::size_t Piece = std::size_t{1} << 16;
+  std::string bytes;
+  while (bytes.size() <= largest) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + std::min(Piece, largest + 1 - at));
+    const auto got = file.value().ReadAt(
+        static_cast<std::int64_t>(at),
+        std::span(reinterpret_cast<std::uint8_t*>(bytes.data() + at), bytes.size() - at));
+    if (!got) return WholeFileError::CannotOpen;
+    bytes.resize(at + *got);
+    if (*got == 0) break;
+  }
+  if (bytes.size() > largest) return WholeFileError::TooLarge;
+  return bytes;
 }
 
 Result<ItemFile, LoadError> ReadItemFile(const os::File& file) {

@@ -40,6 +40,14 @@ Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path);
 Result<os::File, LoadError> OpenItemFile(const std::filesystem::path& path);
 Result<ItemFile, LoadError> ReadItemFile(const os::File& file);
 
+// The whole of a small file a person names (a patch, a table), opened as
+// item files are, so that a pipe, folder or device put at the path is
+// refused, never waited on; one larger than `largest` is refused without
+// more than that held.
+enum class WholeFileError { CannotOpen, TooLarge };
+Result<std::string, WholeFileError> ReadWholeFile(const std::filesystem::path& path,
+                                                  std::size_t largest);
+
 // Whether weapon records are an item file's as far as their names tell. A
 // Name holds text when a zero byte ends it within its 36 bytes after at
 // least one byte, none of them a control byte (below 0x20, or 0x7F); when

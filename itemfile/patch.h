@@ -16,6 +16,7 @@
 
 #include "filecompare.h"
 #include "layout.h"
+#include "loader.h"
 #include "result.h"
 #include "valuetext.h"
 #include "weaponrecord.h"
@@ -62,10 +63,9 @@ Result<Patch, std::string> ReadPatch(std::string_view text, const std::string& n
 // Far more than diff writes for 35 records.
 inline constexpr std::size_t LargestPatch = std::size_t{1} << 20;
 
-// The bytes of a patch file, opened as the item files are: a pipe, folder
-// or device put at the path is refused (never waited on), and so is a file
+// The bytes of a patch file, read as ReadWholeFile reads them: no file
 // larger than LargestPatch.
-enum class PatchFileError { CannotOpen, TooLarge };
+using PatchFileError = WholeFileError;
 Result<std::string, PatchFileError> ReadPatchFile(const std::filesystem::path& path);
 
 // A patch from a patch file's bytes, as the tool's patch and the window's

@@ -464,16 +464,7 @@ class PatchReader {
 }  // namespace
 
 Result<std::string, PatchFileError> ReadPatchFile(const std::filesystem::path& path) {
-  const auto file = OpenItemFile(path);
-  if (!file) return PatchFileError::CannotOpen;
-  // One byte more than the largest tells a larger file.
-  std::string bytes(LargestPatch + 1, '\0');
-  const auto got = file.value().ReadAt(
-      0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-  if (!got) return PatchFileError::CannotOpen;
-  if (*got > LargestPatch) return PatchFileError::TooLarge;
-  bytes.resize(*got);
-  return bytes;
+  return ReadWholeFile(path, LargestPatch);
 }
 
 Result<Patch, std::string> ReadPatchBytes(std::string_view bytes, const std::string& name) {

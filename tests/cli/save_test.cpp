@@ -157,6 +157,17 @@ TEST_F(SaveTest, PipesNeverBlock) {
   EXPECT_EQ(refused.err,
             "tarvoss-weapons: unable to open file for reading " + pipe.string() + "\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "pipe.bak"));
+
+  // A pipe given as apply's table is refused as well ("-" reads standard
+  // input).
+  const auto table = dir / "table.csv";
+  ASSERT_EQ(mkfifo(table.c_str(), 0600), 0);
+  const ToolRun noTable =
+      RunTool({"apply", item.string(), table.string(), "--backup"}, dir.path(), bounded);
+  EXPECT_EQ(noTable.status, 2);
+  EXPECT_EQ(noTable.err,
+            "tarvoss-weapons: unable to open file for reading " + table.string() + "\n");
+  EXPECT_EQ(ReadFile(item), saved);
 #endif
 }
 
