@@ -25,28 +25,14 @@
 
 namespace tarvoss::testing {
 
-inline constexpr std::size_t RecordBytes = 188;
-inline constexpr std::size_t WeaponsEnd = 35 * RecordBytes;  // 6580
-
 // A run that fails: its arguments and the error it prints.
 struct ErrorCase {
   std::vector<std::string> args;
   std::string err;
 };
 
-// The position of byte `offset` of record `record`.
-inline std::size_t At(std::size_t record, std::size_t offset) {
-  return RecordBytes * record + offset;
-}
-
 inline void Put(Bytes& bytes, std::size_t at, std::initializer_list<std::uint8_t> values) {
   for (const std::uint8_t value : values) bytes.at(at++) = value;
-}
-
-// Four bytes, little-endian, as the file holds a number.
-inline void PutBits(Bytes& bytes, std::size_t at, std::uint32_t bits) {
-  for (int shift = 0; shift < 32; shift += 8)
-    bytes.at(at++) = static_cast<std::uint8_t>(bits >> shift);
 }
 
 // An item file's bytes: 35 weapons named "Weapon i", record i built from the

@@ -36,6 +36,7 @@ namespace {
 using testing::At;
 using testing::Bytes;
 using testing::Call;
+using testing::DamageAt;
 using testing::IsOpen;
 using testing::IsRename;
 using testing::IsSync;
@@ -66,7 +67,7 @@ class SaveTest : public ::testing::Test {
   void SetUp() override {
     WriteFile(item, original);
     saved = original;
-    PutBits(saved, At(4, 120), ThirtyPointFive);
+    PutBits(saved, At(4, DamageAt), ThirtyPointFive);
   }
 
   std::vector<std::string> SetDamageArgs() const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../support/recordoffsets.h"
 #include "fuzzsupport.h"
 #include "layout.h"
 
@@ -40,9 +41,9 @@ std::vector<bool> ReportedBytes(const std::string& report, std::size_t fileSize)
     const std::string_view name = std::string_view(line).substr(2, line.find(':') - 2);
     for (const FieldInfo& info : EditedFields) {
       if (info.name != name) continue;
-      const auto start = static_cast<std::size_t>(record * RecordSize + OffsetOf(info.field));
-      const auto width =
-          static_cast<std::size_t>(info.kind == FieldKind::Text ? Layout::ObjectWidth : 4);
+      const auto start =
+          testing::At(static_cast<std::size_t>(record), testing::FieldAt(info.field));
+      const auto width = testing::FieldWidth(info.field);
       for (std::size_t b = start; b < start + width && b < fileSize; ++b) allowed[b] = true;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "../support/recordoffsets.h"
 #include "fuzzsupport.h"
 #include "layout.h"
 #include "loader.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "35 records are loaded");
     for (std::size_t r = 0; r < items.Records.size(); ++r) {
       const auto offset = static_cast<std::size_t>(items.RecordOffsets[r]);
-      Check(offset == r * static_cast<std::size_t>(RecordSize), "records lie back to back");
+      Check(offset == testing::At(r, 0), "records lie back to back");
       Check(std::equal(items.Records[r].bytes.begin(), items.Records[r].bytes.end(), data + offset),
             "a record is the file's bytes at its place", std::to_string(r));
     }

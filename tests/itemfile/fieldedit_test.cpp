@@ -12,8 +12,10 @@
 namespace tarvoss {
 namespace {
 
+using testing::At;
 using testing::Bytes;
 using testing::DifferingBytes;
+using testing::FieldAt;
 using testing::ItemFileBytes;
 using testing::ReadFile;
 using testing::TempDir;
@@ -56,7 +58,7 @@ TEST(FieldEdit, ASavedValueLandsInTheFileAndTheRecordAlike) {
 
     const Bytes written = ReadFile(path);
     const auto changed = DifferingBytes(original, written);
-    const std::size_t start = 188 * recordIndex + static_cast<std::size_t>(OffsetOf(c.field));
+    const std::size_t start = At(recordIndex, FieldAt(c.field));
     for (const auto position : changed) {
       EXPECT_GE(position, start);
       EXPECT_LT(position, start + c.width);
