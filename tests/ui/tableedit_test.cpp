@@ -22,8 +22,13 @@
 
 using namespace uitest;
 using tarvoss::Field;
+using tarvoss::testing::At;
 using tarvoss::testing::Bytes;
+using tarvoss::testing::DamageAt;
+using tarvoss::testing::FieldAt;
+using tarvoss::testing::HoldingTypeAt;
 using tarvoss::testing::ReadFile;
+using tarvoss::testing::WeaponsEnd;
 using Answer = DialogDriver::Answer;
 
 namespace {
@@ -160,7 +165,7 @@ class TableEditTest : public QObject {
     const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
                                     {DialogDriver::pressKey(Qt::Key_N), Return});
     QCOMPARE(Texts(saved).last(), QStringLiteral("PlainMessage: 2 Records Saved"));
-    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 188 * 3 + 120), 41.0f);
+    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + At(3, DamageAt)), 41.0f);
     QVERIFY(!t.document().IsPending(3, Field::Damage));
 
     // The main window shows the value as saved when the weapon is picked.
@@ -186,7 +191,7 @@ class TableEditTest : public QObject {
                                 {DialogDriver::pressKey(Qt::Key_N), Return}))
                  .last(),
              QStringLiteral("PlainMessage: Record Saved"));
-    QCOMPARE(tarvoss::Int32FromBytes(ReadFile(t.file).data() + 188 * 2 + 92), 2);
+    QCOMPARE(tarvoss::Int32FromBytes(ReadFile(t.file).data() + At(2, HoldingTypeAt)), 2);
   }
 
   // Five Damage cells selected, multiplied by 1.1 from the table's menu:
@@ -268,8 +273,7 @@ class TableEditTest : public QObject {
       const double old = Tabled::Weapons()[row].damage;
       const auto bytes = tarvoss::Float32Bytes(static_cast<float>(add ? old + by : old * by));
       std::copy(bytes.begin(), bytes.end(),
-                expected.begin() + static_cast<std::ptrdiff_t>(row) * tarvoss::RecordSize +
-                    tarvoss::OffsetOf(Field::Damage));
+                expected.begin() + static_cast<std::ptrdiff_t>(At(row, DamageAt)));
     }
     QVERIFY(expected != original);
     QVERIFY(ReadFile(t.file) == expected);
@@ -342,7 +346,7 @@ class TableEditTest : public QObject {
     Bytes backup = ReadFile(t.dir / "items.bak");
     const auto put = [&backup](Field field, std::uint32_t word) {
       const auto bytes = tarvoss::Int32Bytes(static_cast<std::int32_t>(word));
-      std::ranges::copy(bytes, backup.begin() + 188 * 3 + tarvoss::OffsetOf(field));
+      std::ranges::copy(bytes, backup.begin() + static_cast<std::ptrdiff_t>(At(3, FieldAt(field))));
     };
     put(Field::Damage, 0x7FA00000);
     put(Field::HoldingType, static_cast<std::uint32_t>(-7));
@@ -427,7 +431,7 @@ class TableEditTest : public QObject {
     mod[1].damage = 99.5f;
     WriteItemFile(t.dir / "mod.def", mod);
     tarvoss::testing::WriteFile(t.dir / "text.def", tarvoss::testing::TextFileBytes());
-    tarvoss::testing::WriteFile(t.dir / "zeros.def", Bytes(188 * 35, 0));
+    tarvoss::testing::WriteFile(t.dir / "zeros.def", Bytes(WeaponsEnd, 0));
     t.driver.run([&] { trigger(t.form, "CompareMenu"); },
                  {DialogDriver::chooseFile(qpath(t.dir / "mod.def"))});
     auto* summary = child<QLabel>(*t.tableForm, "DiffSummary");
