@@ -22,24 +22,15 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
-using testing::DamageAt;
-using testing::HoldingTypeAt;
 using testing::Lines;
-using testing::NameWidth;
-using testing::ObjectAt;
 using testing::PlainCells;
 using testing::Put;
-using testing::PutBits;
-using testing::RangeAt;
 using testing::ReadFile;
-using testing::RoundsPerClipAt;
 using testing::RunInProcess;
-using testing::SoundTypeAt;
 using testing::TempDir;
 using testing::ToolRun;
-using testing::TotalRoundsAt;
 using testing::Utf16;
 using testing::WeaponFileBytes;
 using testing::WriteFile;

@@ -28,34 +28,20 @@ namespace tarvoss {
 namespace {
 
 using examples::WeaponValues;
-using testing::At;
-using testing::BurstRateMSAt;
+using namespace testing::offsets;
 using testing::Bytes;
-using testing::DamageAt;
 using testing::ErrorCase;
-using testing::FixtureRecordSize;
-using testing::HoldingTypeAt;
-using testing::LastWordAt;
 using testing::Lines;
-using testing::ObjectAt;
 using testing::PatternBytes;
 using testing::PlainCells;
 using testing::Put;
-using testing::PutBits;
-using testing::RangeAt;
 using testing::ReadFile;
-using testing::ReloadRateMSAt;
-using testing::RoundsPerClipAt;
 using testing::RunInProcess;
 using testing::RunTool;
-using testing::SoundTypeAt;
 using testing::TempDir;
 using testing::ToolRun;
-using testing::TotalRoundsAt;
 using testing::UnprivilegedPrefix;
 using testing::WeaponFileBytes;
-using testing::WeaponsEnd;
-using testing::WordsAt;
 using testing::WriteFile;
 
 constexpr std::size_t TailBytes = 100;

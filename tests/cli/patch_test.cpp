@@ -24,29 +24,14 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
-using testing::FixtureRecordSize;
-using testing::PutBits;
 using testing::ReadFile;
 using testing::RunInProcess;
 using testing::TempDir;
 using testing::ToolRun;
 using testing::WeaponFileBytes;
-using testing::WeaponsEnd;
 using testing::WriteFile;
-
-using testing::BurstRateMSAt;
-using testing::DamageAt;
-using testing::HoldingTypeAt;
-using testing::NameAt;
-using testing::ObjectAt;
-using testing::RangeAt;
-using testing::RecoilStyleAt;
-using testing::ReloadRateMSAt;
-using testing::RoundsPerClipAt;
-using testing::SoundTypeAt;
-using testing::WordsAt;  // word 0, which the editor does not interpret
 
 // Bytes put at a place of an item file: a number's four, or a text's with
 // its zero byte.

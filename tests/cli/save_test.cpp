@@ -33,16 +33,14 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
 using testing::Call;
-using testing::DamageAt;
 using testing::IsOpen;
 using testing::IsRename;
 using testing::IsSync;
 using testing::IsWrite;
 using testing::PatternBytes;
-using testing::PutBits;
 using testing::ReadCalls;
 using testing::ReadFile;
 using testing::RunInProcess;

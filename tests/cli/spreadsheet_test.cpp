@@ -22,20 +22,14 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
-using testing::PutBits;
 using testing::ReadFile;
 using testing::RunInProcess;
 using testing::TempDir;
 using testing::ToolRun;
 using testing::Utf16;
 using testing::WriteFile;
-
-using testing::DamageAt;
-using testing::ObjectAt;
-using testing::RangeAt;
-using testing::RoundsPerClipAt;
 
 std::string Fixture(std::string_view name) {
   for (const auto& file : testing::FixtureFiles) {

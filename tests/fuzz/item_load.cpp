@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "../support/recordoffsets.h"
 #include "fuzzsupport.h"
 #include "layout.h"
 #include "loader.h"
+#include "recordoffsets.h"
 
 using namespace tarvoss;
 using namespace tarvoss::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto path = RunFolder() / "item.def";
-  WriteBytes(path, Bytes(data, data + size));
+  WriteFile(path, Bytes(data, data + size));
   const auto loaded = LoadItemFile(path);
   const bool whole = size >= static_cast<std::size_t>(WeaponBytes);
   Check(loaded.ok() == whole, "a file loads exactly when it holds 35 whole records",

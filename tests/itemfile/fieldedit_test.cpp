@@ -12,10 +12,9 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
 using testing::DifferingBytes;
-using testing::FieldAt;
 using testing::ItemFileBytes;
 using testing::ReadFile;
 using testing::TempDir;

@@ -41,7 +41,7 @@ TEST(FieldOffsets, EditedFieldsLieWhereTheFileHasThem) {
     std::int32_t offset;
     FieldKind kind;
   };
-  using namespace testing;
+  using namespace testing::offsets;
   const Case cases[] = {
       {Field::Object, ObjectAt, FieldKind::Text},
       {Field::RecoilStyle, RecoilStyleAt, FieldKind::Int32},

@@ -16,15 +16,10 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
-using testing::FixtureRecordSize;
 using testing::ItemFileBytes;
-using testing::NameWidth;
-using testing::ObjectWidth;
 using testing::TempDir;
-using testing::WeaponsEnd;
-using testing::WordsAt;
 using testing::WriteFile;
 
 // Weapon bytes with the values a text-mode read would stop at or rewrite.

@@ -10,15 +10,10 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
-using testing::DamageAt;
 using testing::ItemFileBytes;
-using testing::RangeAt;
-using testing::ReloadRateMSAt;
 using testing::TempDir;
-using testing::WeaponsEnd;
-using testing::WordsAt;
 using testing::WriteFile;
 using State = BackupComparison::State;
 

@@ -28,20 +28,12 @@ namespace tarvoss {
 namespace {
 
 using testing::Bytes;
-using testing::DamageAt;
+using namespace testing::offsets;
 using testing::DifferingBytes;
 using testing::EntriesIn;
-using testing::FixtureRecordSize;
-using testing::HoldingTypeAt;
 using testing::ItemFileBytes;
-using testing::ObjectAt;
-using testing::RangeAt;
 using testing::ReadFile;
-using testing::RoundsPerClipAt;
-using testing::SoundTypeAt;
 using testing::TempDir;
-using testing::TotalRoundsAt;
-using testing::WeaponsEnd;
 using testing::WriteFile;
 namespace fs = std::filesystem;
 

@@ -9,16 +9,9 @@
 namespace tarvoss {
 namespace {
 
-using testing::DamageAt;
+using namespace testing::offsets;
 using testing::DifferingBytes;
-using testing::LastWordAt;
-using testing::NameWidth;
-using testing::ObjectAt;
-using testing::ObjectWidth;
 using testing::PatternBytes;
-using testing::SoundTypeAt;
-using testing::TotalRoundsAt;
-using testing::WordsAt;
 
 WeaponRecord PatternRecord(std::uint32_t seed = 7) {
   WeaponRecord record;

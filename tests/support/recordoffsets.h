@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace tarvoss::testing {
+// `using namespace tarvoss::testing::offsets;` brings in all of them.
+inline namespace offsets {
 
 // Headerless records of 188 bytes; the first 35 are the weapons.
 inline constexpr std::size_t FixtureRecordSize = 188;
@@ -82,4 +84,5 @@ inline void PutBits(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint3
     bytes.at(at++) = static_cast<std::uint8_t>(bits >> shift);
 }
 
+}  // namespace offsets
 }  // namespace tarvoss::testing

@@ -42,9 +42,7 @@ Bytes WithInt(Bytes bytes, std::size_t record, std::size_t offset, std::int32_t 
   return bytes;
 }
 
-using tarvoss::testing::DamageAt;
-using tarvoss::testing::RoundsPerClipAt;
-using tarvoss::testing::TotalRoundsAt;
+using namespace tarvoss::testing::offsets;
 
 struct Editor : EditorWithFile {
   Bytes original = ReadFile(file);

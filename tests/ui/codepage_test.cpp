@@ -14,7 +14,7 @@
 using namespace uitest;
 using tarvoss::testing::Bytes;
 using tarvoss::testing::DifferingBytes;
-using tarvoss::testing::ObjectAt;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::ReadFile;
 
 namespace {

@@ -17,12 +17,9 @@
 #include "weapontableform.h"
 
 using namespace uitest;
-using tarvoss::testing::At;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::Bytes;
-using tarvoss::testing::DamageAt;
-using tarvoss::testing::NameAt;
 using tarvoss::testing::ReadFile;
-using tarvoss::testing::RoundsPerClipAt;
 using tarvoss::testing::WriteFile;
 using Answer = DialogDriver::Answer;
 

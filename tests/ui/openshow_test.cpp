@@ -23,10 +23,9 @@
 #include "uitest.h"
 
 using namespace uitest;
-using tarvoss::testing::At;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::ReadFile;
 using tarvoss::testing::TempDir;
-using tarvoss::testing::WeaponsEnd;
 
 namespace {
 

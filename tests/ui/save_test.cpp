@@ -19,22 +19,10 @@
 #include "uitest.h"
 
 using namespace uitest;
-using tarvoss::testing::At;
-using tarvoss::testing::BurstRateMSAt;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::Bytes;
-using tarvoss::testing::DamageAt;
 using tarvoss::testing::DifferingBytes;
-using tarvoss::testing::FixtureRecordSize;
-using tarvoss::testing::HoldingTypeAt;
-using tarvoss::testing::NameAt;
-using tarvoss::testing::ObjectAt;
-using tarvoss::testing::RangeAt;
 using tarvoss::testing::ReadFile;
-using tarvoss::testing::RecoilStyleAt;
-using tarvoss::testing::ReloadRateMSAt;
-using tarvoss::testing::RoundsPerClipAt;
-using tarvoss::testing::SoundTypeAt;
-using tarvoss::testing::TotalRoundsAt;
 using Answer = DialogDriver::Answer;
 
 namespace {

@@ -22,13 +22,9 @@
 
 using namespace uitest;
 using tarvoss::Field;
-using tarvoss::testing::At;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::Bytes;
-using tarvoss::testing::DamageAt;
-using tarvoss::testing::FieldAt;
-using tarvoss::testing::HoldingTypeAt;
 using tarvoss::testing::ReadFile;
-using tarvoss::testing::WeaponsEnd;
 using Answer = DialogDriver::Answer;
 
 namespace {
