@@ -255,7 +255,8 @@ struct TracedCase {
 
 // A read of a whole record: the check that it is still the one read.
 bool IsRecordRead(const Call& call) {
-  return call.name == "pread64" && call.arguments.find(", 188, ") != std::string::npos;
+  static const std::string size = ", " + std::to_string(FixtureRecordSize) + ", ";
+  return call.name == "pread64" && call.arguments.find(size) != std::string::npos;
 }
 
 bool IsWriteLock(const Call& call) {

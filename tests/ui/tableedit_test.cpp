@@ -217,7 +217,7 @@ class TableEditTest : public QObject {
         t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
     QCOMPARE(Texts(saved), (QStringList{"Confirmation: Backup items.def to items.bak?",
                                         "PlainMessage: 5 Records Saved"}));
-    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 120), 34.65f);
+    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + DamageAt), 34.65f);
     activate(t.tableForm);
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
