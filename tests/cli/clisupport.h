@@ -1,8 +1,9 @@
 #pragma once
 
-// What the black-box tests of tarvoss-weapons share: byte positions in an
-// item file, the lines and cells of its output, and a way to run it where
-// file permissions hold.
+// What the black-box tests of tarvoss-weapons share: item files of built
+// weapons, bytes put at a position (the positions are recordoffsets.h's),
+// the lines and cells of its output, and a way to run it where file
+// permissions hold.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #endif
 
 #include "itemfixture.h"
+#include "recordoffsets.h"
 #include "weaponbuilder.h"
 
 namespace tarvoss::testing {

@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto path = RunFolder() / "item.def";
   WriteFile(path, Bytes(data, data + size));
   const auto loaded = LoadItemFile(path);
-  const bool whole = size >= static_cast<std::size_t>(WeaponBytes);
+  const bool whole = size >= testing::WeaponsEnd;
   Check(loaded.ok() == whole, "a file loads exactly when it holds 35 whole records",
         std::to_string(size) + " bytes");
   if (!loaded) {
     Check(loaded.error() == LoadError::TooShort, "a short file is too short");
   } else {
     const ItemFile& items = loaded.value();
-    Check(items.Records.size() == static_cast<std::size_t>(RecordCount) &&
+    Check(items.Records.size() == testing::FixtureWeaponCount &&
               items.RecordOffsets.size() == items.Records.size(),
           "35 records are loaded");
     for (std::size_t r = 0; r < items.Records.size(); ++r) {
