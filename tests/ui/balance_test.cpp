@@ -42,7 +42,9 @@ Bytes WithInt(Bytes bytes, std::size_t record, std::size_t offset, std::int32_t 
   return bytes;
 }
 
-using namespace tarvoss::testing::offsets;
+constexpr std::size_t RoundsAt = tarvoss::testing::RoundsPerClipAt;
+constexpr std::size_t TotalAt = tarvoss::testing::TotalRoundsAt;
+constexpr std::size_t DamageAt = tarvoss::testing::DamageAt;
 
 struct Editor : EditorWithFile {
   Bytes original = ReadFile(file);
@@ -87,7 +89,7 @@ class BalanceTest : public QObject {
     QCOMPARE(Texts(editor.save({No, Return})),
              (QStringList{"Confirmation: Backup items.def to items.bak?",
                           "PlainMessage: Record Saved"}));
-    QVERIFY(ReadFile(editor.file) == WithInt(editor.original, 2, TotalRoundsAt, 13));
+    QVERIFY(ReadFile(editor.file) == WithInt(editor.original, 2, TotalAt, 13));
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
 
     // Typed in an edit and not yet left: Ctrl+S takes it too.
@@ -96,11 +98,11 @@ class BalanceTest : public QObject {
         editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
     QCOMPARE(Texts(seen), (QStringList{"Confirmation: Backup items.def to items.bak?",
                                        "PlainMessage: 3 Records Saved"}));
-    Bytes expected = WithInt(editor.original, 2, TotalRoundsAt, 13);
-    expected = WithInt(WithInt(WithInt(expected, 0, RoundsPerClipAt, 11), 1, RoundsPerClipAt, 12),
-                       2, RoundsPerClipAt, 14);
+    Bytes expected = WithInt(editor.original, 2, TotalAt, 13);
+    expected =
+        WithInt(WithInt(WithInt(expected, 0, RoundsAt, 11), 1, RoundsAt, 12), 2, RoundsAt, 14);
     QVERIFY(ReadFile(editor.file) == expected);
-    QVERIFY(ReadFile(editor.dir / "items.bak") == WithInt(editor.original, 2, TotalRoundsAt, 13));
+    QVERIFY(ReadFile(editor.dir / "items.bak") == WithInt(editor.original, 2, TotalAt, 13));
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle);
 
@@ -205,10 +207,10 @@ class BalanceTest : public QObject {
     QVERIFY(typeInto(editor.rounds(), "4"));
     QCOMPARE(Texts(editor.keysOnTheList(Qt::Key_S, Qt::ControlModifier, {Return, Return})).last(),
              QStringLiteral("PlainMessage: 2 Records Saved"));
-    const Bytes saved = WithInt(WithInt(changed, 1, DamageAt, std::bit_cast<std::int32_t>(11.0f)),
-                                0, RoundsPerClipAt, 4);
+    const Bytes saved =
+        WithInt(WithInt(changed, 1, DamageAt, std::bit_cast<std::int32_t>(11.0f)), 0, RoundsAt, 4);
     QVERIFY(ReadFile(editor.file) == saved);
-    const Bytes twelve = WithInt(saved, 0, RoundsPerClipAt, 12);
+    const Bytes twelve = WithInt(saved, 0, RoundsAt, 12);
     WriteFile(editor.file, twelve);
     QVERIFY(editor.keysOnTheList(Qt::Key_Z, Qt::ControlModifier).empty());
     QCOMPARE(editor.rounds()->text(), QStringLiteral("12"));
@@ -233,8 +235,7 @@ class BalanceTest : public QObject {
                                      {Return, Return}))
                  .size(),
              2);
-    const Bytes saved =
-        WithInt(WithInt(editor.original, 0, RoundsPerClipAt, 77), 1, RoundsPerClipAt, 78);
+    const Bytes saved = WithInt(WithInt(editor.original, 0, RoundsAt, 77), 1, RoundsAt, 78);
     QVERIFY(ReadFile(editor.file) == saved);
     QCOMPARE(editor.action("UndoMenu")->text(), QStringLiteral("&Undo Save of 2 weapons"));
 

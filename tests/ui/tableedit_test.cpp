@@ -161,7 +161,7 @@ class TableEditTest : public QObject {
     const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
                                     {DialogDriver::pressKey(Qt::Key_N), Return});
     QCOMPARE(Texts(saved).last(), QStringLiteral("PlainMessage: 2 Records Saved"));
-    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + At(3, DamageAt)), 41.0f);
+    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 188 * 3 + 120), 41.0f);
     QVERIFY(!t.document().IsPending(3, Field::Damage));
 
     // The main window shows the value as saved when the weapon is picked.
@@ -187,7 +187,7 @@ class TableEditTest : public QObject {
                                 {DialogDriver::pressKey(Qt::Key_N), Return}))
                  .last(),
              QStringLiteral("PlainMessage: Record Saved"));
-    QCOMPARE(tarvoss::Int32FromBytes(ReadFile(t.file).data() + At(2, HoldingTypeAt)), 2);
+    QCOMPARE(tarvoss::Int32FromBytes(ReadFile(t.file).data() + 188 * 2 + 92), 2);
   }
 
   // Five Damage cells selected, multiplied by 1.1 from the table's menu:
@@ -217,7 +217,7 @@ class TableEditTest : public QObject {
         t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return, Return});
     QCOMPARE(Texts(saved), (QStringList{"Confirmation: Backup items.def to items.bak?",
                                         "PlainMessage: 5 Records Saved"}));
-    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + DamageAt), 34.65f);
+    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 120), 34.65f);
     activate(t.tableForm);
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },

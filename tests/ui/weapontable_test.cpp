@@ -228,7 +228,7 @@ class WeaponTableTest : public QObject {
   void showsEveryWeaponAsTheMainWindowDoes() {
     Tabled t;
     QCOMPARE(t.tableForm->windowTitle(), QStringLiteral("items.def - All Weapons"));
-    QCOMPARE(t.table->model()->rowCount(), static_cast<int>(tarvoss::testing::FixtureWeaponCount));
+    QCOMPARE(t.table->model()->rowCount(), tarvoss::RecordCount);
     QCOMPARE(t.table->model()->columnCount(), 12);
     const QAbstractItemModel* model = t.table->model();
     QCOMPARE(model->headerData(IndexColumn, Qt::Horizontal).toString(), QStringLiteral("Index"));
