@@ -164,7 +164,7 @@ class StartupTest : public QObject {
 
     auto expected = original;
     const auto nine = tarvoss::Int32Bytes(9);
-    std::copy(nine.begin(), nine.end(), expected.begin() + 96 /* RoundsPerClip */);
+    std::copy(nine.begin(), nine.end(), expected.begin() + tarvoss::testing::RoundsPerClipAt);
     QVERIFY(ReadFile(file) == expected);
     QVERIFY(ReadFile(dir / "bad\xff"
                            "name.bak") == original);

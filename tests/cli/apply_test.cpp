@@ -22,12 +22,11 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
 using testing::Lines;
 using testing::PlainCells;
 using testing::Put;
-using testing::PutBits;
 using testing::ReadFile;
 using testing::RunInProcess;
 using testing::TempDir;
@@ -35,9 +34,6 @@ using testing::ToolRun;
 using testing::Utf16;
 using testing::WeaponFileBytes;
 using testing::WriteFile;
-
-constexpr std::size_t DamageAt = 120;
-constexpr std::size_t RangeAt = 116;
 
 // 35 weapons named "Weapon i" with the builder's values (Damage 25, codes
 // 67 and 1), except for what list and apply find hardest to carry: names
@@ -63,7 +59,7 @@ Bytes EdgeItemFile() {
         values.object = "";
         break;
       case 3:
-        values.name = std::string(36, 'N');
+        values.name = std::string(NameWidth, 'N');
         break;
       case 5:
         values.soundType = 64;
@@ -91,7 +87,7 @@ Bytes EdgeItemFile() {
     PutBits(bytes, At(10 + r, DamageAt), floats[r][0]);
     PutBits(bytes, At(10 + r, RangeAt), floats[r][1]);
   }
-  Put(bytes, At(16, 36 + 11), {'X', 'Y', 'Z'});  // after "pistol.4ds" and its zero
+  Put(bytes, At(16, ObjectAt + 11), {'X', 'Y', 'Z'});  // after "pistol.4ds" and its zero
   return bytes;
 }
 
@@ -191,7 +187,7 @@ TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
       {"weapons.csv",
        "",
        {{6, "30.5"}, {10, "68"}, {11, ""}},
-       {{At(4, DamageAt), 0x41F40000}, {At(4, 84), 68}},
+       {{At(4, DamageAt), 0x41F40000}, {At(4, SoundTypeAt), 68}},
        {},
        record4 + "  Damage: 25 -> 30.5\n  SoundType: 67 Colt Detective -> 68 Magnum\n"},
       // The caption edited and the code emptied; Object; a float with more digits than a
@@ -199,15 +195,15 @@ TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
       {"weapons.csv",
        "",
        {{2, "knife.4ds"}, {10, ""}, {11, "70 colt 1911"}, {5, "1.0000000596046447753906251"}},
-       {{At(4, RangeAt), 0x3F800001}, {At(4, 84), 70}},
-       {{At(4, 36), {'k', 'n', 'i', 'f', 'e', '.', '4', 'd', 's', 0}}},
+       {{At(4, RangeAt), 0x3F800001}, {At(4, SoundTypeAt), 70}},
+       {{At(4, ObjectAt), {'k', 'n', 'i', 'f', 'e', '.', '4', 'd', 's', 0}}},
        record4 + "  Object: \"pistol.4ds\" -> \"knife.4ds\"\n  Range: 150.75 -> 1.0000001\n"
                  "  SoundType: 67 Colt Detective -> 70 Colt 1911\n"},
       // By hand: columns in another order and case, no Name, CRLF, a few rows.
       {"hand.csv",
        "damage,INDEX,holdingtypecaption\r\n30.5,4,\r\n25,5,7 Swing\r\n\r\n",
        {},
-       {{At(4, DamageAt), 0x41F40000}, {At(5, 92), 7}},
+       {{At(4, DamageAt), 0x41F40000}, {At(5, HoldingTypeAt), 7}},
        {},
        record4 + "  Damage: 25 -> 30.5\nrecord 5 \"Weapon 5\"\n  HoldingType: 9 -> 7 Swing\n"},
       {"hand.json",
@@ -218,9 +214,9 @@ TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
        {{At(11, DamageAt), 0x80000000},
         {At(11, RangeAt), 0x7F800000},
         {At(4, DamageAt), 0x3F800001},
-        {At(7, 96), 0x7FFFFFFF},
-        {At(7, 100), 0x80000000}},
-       {{At(4, 36), {0x81, 0x80, 0}}},
+        {At(7, RoundsPerClipAt), 0x7FFFFFFF},
+        {At(7, TotalRoundsAt), 0x80000000}},
+       {{At(4, ObjectAt), {0x81, 0x80, 0}}},
        record4 +
            "  Object: \"pistol.4ds\" -> \"\\x81\xE2\x82\xAC\"\n  Damage: 25 -> 1.0000001\n"
            "record 7 \"Weapon 7\"\n  RoundsPerClip: -2147483648 -> 2147483647\n"
@@ -261,7 +257,7 @@ TEST_F(ApplyTest, EditedTableChangesExactlyTheEditedFields) {
        Utf16("Index\tObject\n4\t\xE2\x82\xACuro\n", true),
        {},
        {},
-       {{At(4, 36), {0x80, 'u', 'r', 'o', 0}}},
+       {{At(4, ObjectAt), {0x80, 'u', 'r', 'o', 0}}},
        record4 + "  Object: \"pistol.4ds\" -> \"\xE2\x82\xACuro\"\n"},
       // Empty columns at the end, and rows of bare separators.
       {"blank.csv",

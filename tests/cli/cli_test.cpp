@@ -28,23 +28,20 @@ namespace tarvoss {
 namespace {
 
 using examples::WeaponValues;
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
 using testing::ErrorCase;
 using testing::Lines;
 using testing::PatternBytes;
 using testing::PlainCells;
 using testing::Put;
-using testing::PutBits;
 using testing::ReadFile;
-using testing::RecordBytes;
 using testing::RunInProcess;
 using testing::RunTool;
 using testing::TempDir;
 using testing::ToolRun;
 using testing::UnprivilegedPrefix;
 using testing::WeaponFileBytes;
-using testing::WeaponsEnd;
 using testing::WriteFile;
 
 constexpr std::size_t TailBytes = 100;
@@ -89,8 +86,8 @@ Bytes FixtureBytes() {
         if (i == 9) values.damage = 0.0f;
       },
       TailBytes);
-  Put(bytes, At(3, 120), {0x01, 0x00, 0xC0, 0x7F});  // a NaN with a payload
-  Put(bytes, At(6, 36 + 8), {'X', 'Y', 'Z'});        // stale bytes after "obj.4ds"
+  Put(bytes, At(3, DamageAt), {0x01, 0x00, 0xC0, 0x7F});  // a NaN with a payload
+  Put(bytes, At(6, ObjectAt + 8), {'X', 'Y', 'Z'});       // stale bytes after "obj.4ds"
   return bytes;
 }
 
@@ -320,23 +317,23 @@ TEST_F(CliTest, DiffReportsEveryKindOfDifference) {
   const DiffCase cases[] = {
       {"field",
        [](Bytes&, Bytes& b) {
-         Put(b, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+         Put(b, At(4, DamageAt), {0x00, 0x00, 0xF4, 0x41});
        },
        weapon4 + "  Damage: 25 -> 30.5\n"},
       {"zero sign", [](Bytes&, Bytes& b) { Put(b, At(9, 123), {0x80}); },
        "record 9 \"Weapon 9\"\n  Damage: 0 -> -0\n"},
-      {"NaN bits", [](Bytes&, Bytes& b) { Put(b, At(3, 120), {0x02}); },
+      {"NaN bits", [](Bytes&, Bytes& b) { Put(b, At(3, DamageAt), {0x02}); },
        "record 3 \"Weapon 3\"\n  Damage: NaN(0x7FC00001) -> NaN(0x7FC00002)\n"},
-      {"code", [](Bytes&, Bytes& b) { Put(b, At(4, 84), {68}); },
+      {"code", [](Bytes&, Bytes& b) { Put(b, At(4, SoundTypeAt), {68}); },
        weapon4 + "  SoundType: 67 Colt Detective -> 68 Magnum\n"},
       {"name", [](Bytes&, Bytes& b) { Put(b, At(4, 0), {'V'}); },
        weapon4 + "  Name: \"Weapon 4\" -> \"Veapon 4\"\n"},
       {"object text",
        [](Bytes&, Bytes& b) {
-         Put(b, At(4, 36), {'k', 'n', 'i', 'f', 'e', '.', '4', 'd', 's', 0});
+         Put(b, At(4, ObjectAt), {'k', 'n', 'i', 'f', 'e', '.', '4', 'd', 's', 0});
        },
        weapon4 + "  Object: \"pistol.4ds\" -> \"knife.4ds\"\n"},
-      {"object stale bytes", [](Bytes&, Bytes& b) { Put(b, At(6, 36 + 9), {'Q'}); },
+      {"object stale bytes", [](Bytes&, Bytes& b) { Put(b, At(6, ObjectAt + 9), {'Q'}); },
        "record 6 \"Weapon 6\"\n  Object: bytes after the text differ at 9\n"},
       {"name stale bytes",
        [](Bytes&, Bytes& b) {
@@ -345,16 +342,16 @@ TEST_F(CliTest, DiffReportsEveryKindOfDifference) {
        weapon4 + "  Name: bytes after the text differ at 30-31\n"},
       {"words",
        [](Bytes& a, Bytes& b) {
-         Put(a, At(4, 52), {1, 2, 3, 4});
-         Put(b, At(4, 52), {1, 2, 3, 5});
-         Put(a, At(4, 184), {0xFF, 0xFF, 0xFF, 0xFF});
-         Put(b, At(4, 184), {0xFF, 0xFF, 0xFF, 0x7F});
+         Put(a, At(4, WordsAt), {1, 2, 3, 4});
+         Put(b, At(4, WordsAt), {1, 2, 3, 5});
+         Put(a, At(4, LastWordAt), {0xFF, 0xFF, 0xFF, 0xFF});
+         Put(b, At(4, LastWordAt), {0xFF, 0xFF, 0xFF, 0x7F});
        },
        weapon4 + "  word 0: 0x04030201 -> 0x05030201\n  word 33: 0xFFFFFFFF -> 0x7FFFFFFF\n"},
       {"two records",
        [](Bytes&, Bytes& b) {
-         Put(b, At(1, 96), {7});
-         Put(b, At(34, 92), {2});
+         Put(b, At(1, RoundsPerClipAt), {7});
+         Put(b, At(34, HoldingTypeAt), {2});
        },
        "record 1 \"Ctl\\x01 \\Gun\"\n  RoundsPerClip: 6 -> 7\n"
        "record 34 \"Weapon 34\"\n  HoldingType: 1 Handgun -> 2 Sniper\n"},
@@ -398,13 +395,13 @@ TEST_F(CliTest, DiffOfIdenticalFilesIsSilentAndSucceeds) {
 // all 188 positions are covered in a few runs; the tail's first and last
 // bytes are changed in the first two.
 TEST_F(CliTest, DiffFindsAChangeOfAnySingleByte) {
-  for (std::size_t round = 0; round * 35 < RecordBytes; ++round) {
+  for (std::size_t round = 0; round * 35 < FixtureRecordSize; ++round) {
     SCOPED_TRACE(round);
     Bytes changed = original;
     std::string expected;
     for (std::size_t record = 0; record < 35; ++record) {
       const std::size_t position = round * 35 + record;
-      if (position >= RecordBytes) break;
+      if (position >= FixtureRecordSize) break;
       changed[At(record, position)] ^= 0x01;
       expected += std::to_string(record) + ' ';
     }
@@ -426,13 +423,13 @@ TEST_F(CliTest, DiffFindsAChangeOfAnySingleByte) {
 
 TEST_F(CliTest, DiffAsJson) {
   Bytes b = original;
-  Put(b, At(3, 120), {0x02});
-  Put(b, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
-  Put(b, At(6, 36 + 9), {'Q'});
+  Put(b, At(3, DamageAt), {0x02});
+  Put(b, At(4, DamageAt), {0x00, 0x00, 0xF4, 0x41});
+  Put(b, At(6, ObjectAt + 9), {'Q'});
   b.at(WeaponsEnd + 10) ^= 1;
   Bytes a = original;
-  Put(a, At(4, 52), {0x01, 0x02, 0x03, 0x04});
-  Put(b, At(4, 52), {0x01, 0x02, 0x03, 0x05});
+  Put(a, At(4, WordsAt), {0x01, 0x02, 0x03, 0x04});
+  Put(b, At(4, WordsAt), {0x01, 0x02, 0x03, 0x05});
   WriteFile(dir / "a.def", a);
   WriteFile(dir / "b.def", b);
   const ToolRun run =
@@ -474,62 +471,62 @@ TEST_F(CliTest, SetWritesExactlyTheFieldsBytes) {
   const std::string weapon4 = "record 4 \"Weapon 4\"\n";
   const SetCase cases[] = {
       {{"4", "Damage=30.5"},
-       At(4, 120),
+       At(4, DamageAt),
        {0x00, 0x00, 0xF4, 0x41},
        weapon4 + "  Damage: 25 -> 30.5\n"},
       // A whole number as tables write it once a column has a missing value.
       {{"Weapon 4", "roundsperclip=12.0"},
-       At(4, 96),
+       At(4, RoundsPerClipAt),
        {12, 0, 0, 0},
        weapon4 + "  RoundsPerClip: 6 -> 12\n"},
       {{"4", "SOUNDTYPE=68 magnum"},
-       At(4, 84),
+       At(4, SoundTypeAt),
        {68, 0, 0, 0},
        weapon4 + "  SoundType: 67 Colt Detective -> 68 Magnum\n"},
       {{"4", "HoldingType=7"},
-       At(4, 92),
+       At(4, HoldingTypeAt),
        {7, 0, 0, 0},
        weapon4 + "  HoldingType: 1 Handgun -> 7 Swing\n"},
       {{"4", "Object=knife.4ds"},
-       At(4, 36),
+       At(4, ObjectAt),
        {'k', 'n', 'i', 'f', 'e', '.', '4', 'd', 's', 0},
        weapon4 + "  Object: \"pistol.4ds\" -> \"knife.4ds\"\n"},
       {{CafeName, "Object=\xE2\x82\xACuro"},
-       At(0, 36),
+       At(0, ObjectAt),
        {0x80, 'u', 'r', 'o', 0},
        "record 0 \"" + CafeName + "\"\n  Object: \"" + CafeObject + "\" -> \"\xE2\x82\xACuro\"\n"},
       {{"9", "Damage=-0"},
-       At(9, 120),
+       At(9, DamageAt),
        {0, 0, 0, 0x80},
        "record 9 \"Weapon 9\"\n  Damage: 0 -> -0\n"},
       {{"3", "Range=1e3"},
-       At(3, 116),
+       At(3, RangeAt),
        {0x00, 0x00, 0x7A, 0x44},
        "record 3 \"Weapon 3\"\n  Range: -Infinity -> 1000\n"},
       {{"2", "TotalRounds=-1"},
-       At(2, 100),
+       At(2, TotalRoundsAt),
        {0xFF, 0xFF, 0xFF, 0xFF},
        "record 2 \"Weapon 2\"\n  TotalRounds: 48 -> -1\n"},
       {{"--", "4", "BurstRateMS=2147483647"},
-       At(4, 144),
+       At(4, BurstRateMSAt),
        {0xFF, 0xFF, 0xFF, 0x7F},
        weapon4 + "  BurstRateMS: 300 -> 2147483647\n"},
       {{"4", "ReloadRateMS=-2147483648"},
-       At(4, 152),
+       At(4, ReloadRateMSAt),
        {0x00, 0x00, 0x00, 0x80},
        weapon4 + "  ReloadRateMS: 1800 -> -2147483648\n"},
       // Digits are an index, however many.
       {{"003", "RoundsPerClip=7"},
-       At(3, 96),
+       At(3, RoundsPerClipAt),
        {7, 0, 0, 0},
        "record 3 \"Weapon 3\"\n  RoundsPerClip: 6 -> 7\n"},
       {{"00000000000000000000034", "RoundsPerClip=7"},
-       At(34, 96),
+       At(34, RoundsPerClipAt),
        {7, 0, 0, 0},
        "record 34 \"Weapon 34\"\n  RoundsPerClip: 6 -> 7\n"},
       // A code its table lacks may stay as it is while other fields change.
       {{"2", "SoundType=64", "HoldingType=9", "RoundsPerClip=2"},
-       At(2, 96),
+       At(2, RoundsPerClipAt),
        {2, 0, 0, 0},
        "record 2 \"Weapon 2\"\n  RoundsPerClip: 6 -> 2\n"},
   };
@@ -703,7 +700,7 @@ TEST_F(CliTest, SetTakesBackEveryFloatAsListPrintsIt) {
     SCOPED_TRACE(c.text);
     WriteFile(item, original);
     Bytes expected = original;
-    PutBits(expected, At(4, 120), c.bits);
+    PutBits(expected, At(4, DamageAt), c.bits);
 
     const ToolRun set = Run(Set({"4", "Damage=" + c.text}));
     EXPECT_EQ(set.status, 0) << set.err;
@@ -731,7 +728,7 @@ TEST_F(CliTest, UnprintableReportFailsOnlyWhenNothingWasWritten) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   const testing::ToolStreams full{"", "/dev/full", {}};
   Bytes expected = original;
-  Put(expected, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+  Put(expected, At(4, DamageAt), {0x00, 0x00, 0xF4, 0x41});
 
   const ToolRun set = RunTool(Set({"4", "Damage=30.5", "--backup"}), dir.path(), full);
   EXPECT_EQ(set.status, 0);
@@ -799,7 +796,7 @@ TEST_F(CliTest, ArgumentsAreEscapedWhereverTheyArePrinted) {
 TEST_F(CliTest, SetBackupIsAByteCopyMadeBeforeWriting) {
   WriteFile(backup, PatternBytes(10, 3));  // an old backup is replaced
   Bytes expected = original;
-  Put(expected, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+  Put(expected, At(4, DamageAt), {0x00, 0x00, 0xF4, 0x41});
 
   const ToolRun run = Run(Set({"4", "Damage=30.5", "--backup"}));
   EXPECT_EQ(run.status, 0);
@@ -907,7 +904,7 @@ TEST_F(CliTest, BackupOfABackupFileIsRefused) {
       {"apply", backup.string(), table.string()},
   };
   Bytes expected = original;
-  Put(expected, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+  Put(expected, At(4, DamageAt), {0x00, 0x00, 0xF4, 0x41});
   for (std::vector<std::string> args : commands) {
     SCOPED_TRACE(args.front());
     WriteFile(backup, original);
@@ -960,7 +957,7 @@ struct ProgramCase {
 // same bytes.
 TEST_F(CliTest, TheProgramPrintsWhatItsEntryFunctionDoes) {
   Bytes changed = original;
-  Put(changed, At(4, 120), {0x00, 0x00, 0xF4, 0x41});
+  Put(changed, At(4, DamageAt), {0x00, 0x00, 0xF4, 0x41});
   WriteFile(backup, changed);
   const ProgramCase cases[] = {
       {{"list", item.string(), "--format", "csv"}, "", 0},
@@ -1008,7 +1005,7 @@ TEST_F(CliTest, TheProgramTakesNamesInAnyLetters) {
   const std::string backupName = ArgumentOfPath(folder / std::filesystem::path(u8"předměty.bak"));
   EXPECT_NE(set.out.find("backup copy " + backupName), std::string::npos) << set.out;
   Bytes expected = original;
-  Put(expected, At(4, 36), {'c', 'a', 'f', 0xE9, 0x80, '.', '4', 'd', 's', 0});
+  Put(expected, At(4, ObjectAt), {'c', 'a', 'f', 0xE9, 0x80, '.', '4', 'd', 's', 0});
   EXPECT_EQ(ReadFile(file), expected);
   EXPECT_EQ(ReadFile(folder / std::filesystem::path(u8"předměty.bak")), original);
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the black-box tests of tarvoss-weapons share: byte positions in an
-// item file, the lines and cells of its output, and a way to run it where
-// file permissions hold.
+// What the black-box tests of tarvoss-weapons share: item files of built
+// weapons, bytes put at a position (the positions are recordoffsets.h's),
+// the lines and cells of its output, and a way to run it where file
+// permissions hold.
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,10 @@
 #endif
 
 #include "itemfixture.h"
+#include "recordoffsets.h"
 #include "weaponbuilder.h"
 
 namespace tarvoss::testing {
-
-inline constexpr std::size_t RecordBytes = 188;
-inline constexpr std::size_t WeaponsEnd = 35 * RecordBytes;  // 6580
 
 // A run that fails: its arguments and the error it prints.
 struct ErrorCase {
@@ -34,19 +33,8 @@ struct ErrorCase {
   std::string err;
 };
 
-// The position of byte `offset` of record `record`.
-inline std::size_t At(std::size_t record, std::size_t offset) {
-  return RecordBytes * record + offset;
-}
-
 inline void Put(Bytes& bytes, std::size_t at, std::initializer_list<std::uint8_t> values) {
   for (const std::uint8_t value : values) bytes.at(at++) = value;
-}
-
-// Four bytes, little-endian, as the file holds a number.
-inline void PutBits(Bytes& bytes, std::size_t at, std::uint32_t bits) {
-  for (int shift = 0; shift < 32; shift += 8)
-    bytes.at(at++) = static_cast<std::uint8_t>(bits >> shift);
 }
 
 // An item file's bytes: 35 weapons named "Weapon i", record i built from the

@@ -24,25 +24,14 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
-using testing::PutBits;
 using testing::ReadFile;
-using testing::RecordBytes;
 using testing::RunInProcess;
 using testing::TempDir;
 using testing::ToolRun;
 using testing::WeaponFileBytes;
-using testing::WeaponsEnd;
 using testing::WriteFile;
-
-constexpr std::size_t NameAt = 0;
-constexpr std::size_t ObjectAt = 36;
-constexpr std::size_t RoundsPerClipAt = 96;
-constexpr std::size_t RangeAt = 116;
-constexpr std::size_t DamageAt = 120;
-constexpr std::size_t SoundTypeAt = 84;
-constexpr std::size_t Word0At = 52;  // a word the editor does not interpret
 
 // Bytes put at a place of an item file: a number's four, or a text's with
 // its zero byte.
@@ -67,7 +56,7 @@ Change Text(std::size_t record, std::size_t offset, std::string_view text) {
 // Record `from` of `bytes`, whole, put in place of record `to`.
 Change RecordOf(const Bytes& bytes, std::size_t from, std::size_t to) {
   const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(At(from, 0));
-  return {At(to, 0), Bytes(first, first + static_cast<std::ptrdiff_t>(RecordBytes))};
+  return {At(to, 0), Bytes(first, first + static_cast<std::ptrdiff_t>(FixtureRecordSize))};
 }
 
 Bytes Changed(Bytes bytes, const Changes& changes) {
@@ -250,7 +239,7 @@ TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
        {"record 4 \"Gun 4\"", "  Damage: 25 -> 33"}},
       {"a word, stale bytes and the bytes after the weapons are never written",
        {},
-       {{Number(6, Word0At, 0x01020304), Change{At(6, ObjectAt + 12), {'Z'}},
+       {{Number(6, WordsAt, 0x01020304), Change{At(6, ObjectAt + 12), {'Z'}},
          Change{WeaponsEnd + 7, {0xEE}}}},
        {},
        1,
@@ -258,7 +247,7 @@ TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
        {"nothing to change",
         "not written (MOD1): record 6 \"Weapon 6\" Object: bytes after the text "
         "differ at 12",
-        "not written (MOD1): record 6 \"Weapon 6\" word 0: " + Hex32At(original, At(6, Word0At)) +
+        "not written (MOD1): record 6 \"Weapon 6\" word 0: " + Hex32At(original, At(6, WordsAt)) +
             " -> 0x01020304",
         "not written (MOD1): after the weapon records: first difference at byte 6587 (sizes 6680 "
         "and "
@@ -325,7 +314,7 @@ TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
         "values not taken"}},
       {"renames are named before everything else left alone",
        {},
-       {{Number(2, Word0At, 0x01020304), Text(4, NameAt, "Gun 4"), Number(4, DamageAt, 0x42040000),
+       {{Number(2, WordsAt, 0x01020304), Text(4, NameAt, "Gun 4"), Number(4, DamageAt, 0x42040000),
          Text(9, NameAt, "Gun 9")}},
        {},
        1,
@@ -333,7 +322,7 @@ TEST_F(PatchTest, MergeFollowsTheRulesCaseByCase) {
        {"record 4 \"Weapon 4\"", "  Damage: 25 -> 33",
         "not written (MOD1): record 4 \"Weapon 4\" Name: \"Weapon 4\" -> \"Gun 4\"",
         "not written (MOD1): record 9 \"Weapon 9\" Name: \"Weapon 9\" -> \"Gun 9\"",
-        "not written (MOD1): record 2 \"Weapon 2\" word 0: " + Hex32At(original, At(2, Word0At)) +
+        "not written (MOD1): record 2 \"Weapon 2\" word 0: " + Hex32At(original, At(2, WordsAt)) +
             " -> 0x01020304"}},
       {"texts, NaNs and codes in no table carried exactly",
        {},
@@ -679,21 +668,14 @@ TEST_F(PatchTest, PatchConflictNamesThePatchsFiles) {
 // Windows-1252 texts that fill their field, codes in no table.
 TEST_F(PatchTest, PatchCarriesEveryValueExactly) {
   const Changes hard = {
-      Text(1, ObjectAt, "\x80uro\x9D"),
-      Number(1, DamageAt, 0xFFBADBAD),
-      Number(1, RangeAt, 0x7F800000),
-      Number(2, DamageAt, 0xFF800000),
-      Number(2, RangeAt, 0x00000001),
-      Number(3, DamageAt, 0x7F7FFFFF),
-      Number(3, RangeAt, 0x807FFFFF),
-      Number(4, DamageAt, 0x3DCCCCCD),
-      Number(4, RoundsPerClipAt, 0x80000000),
-      Number(4, RoundsPerClipAt + 4, 0x7FFFFFFF),
-      Number(5, SoundTypeAt, 0xFFFFFFFF),
-      Number(5, 92, 9),           // HoldingType
-      Number(5, 80, 0x80000000),  // RecoilStyle
-      Number(6, 144, 1),
-      Number(6, 152, 0),  // BurstRateMS, ReloadRateMS
+      Text(1, ObjectAt, "\x80uro\x9D"),       Number(1, DamageAt, 0xFFBADBAD),
+      Number(1, RangeAt, 0x7F800000),         Number(2, DamageAt, 0xFF800000),
+      Number(2, RangeAt, 0x00000001),         Number(3, DamageAt, 0x7F7FFFFF),
+      Number(3, RangeAt, 0x807FFFFF),         Number(4, DamageAt, 0x3DCCCCCD),
+      Number(4, RoundsPerClipAt, 0x80000000), Number(4, RoundsPerClipAt + 4, 0x7FFFFFFF),
+      Number(5, SoundTypeAt, 0xFFFFFFFF),     Number(5, HoldingTypeAt, 9),
+      Number(5, RecoilStyleAt, 0x80000000),   Number(6, BurstRateMSAt, 1),
+      Number(6, ReloadRateMSAt, 0),
   };
   Bytes modded = Changed(original, hard);
   std::fill_n(modded.begin() + static_cast<std::ptrdiff_t>(At(7, ObjectAt)), 16, 'x');

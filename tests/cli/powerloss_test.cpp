@@ -324,9 +324,8 @@ std::vector<ValueBytes> ChangedValues(const Bytes& before, const Bytes& after) {
   std::vector<ValueBytes> values;
   for (std::size_t record = 0; record < 35; ++record) {
     for (const FieldInfo& info : EditedFields) {
-      const std::size_t start =
-          record * RecordSize + static_cast<std::size_t>(OffsetOf(info.field));
-      const std::size_t width = info.kind == FieldKind::Text ? Layout::ObjectWidth : 4;
+      const std::size_t start = testing::At(record, testing::FieldAt(info.field));
+      const std::size_t width = testing::FieldWidth(info.field);
       if (!std::equal(before.begin() + static_cast<std::ptrdiff_t>(start),
                       before.begin() + static_cast<std::ptrdiff_t>(start + width),
                       after.begin() + static_cast<std::ptrdiff_t>(start))) {

@@ -33,7 +33,7 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
 using testing::Call;
 using testing::IsOpen;
@@ -41,7 +41,6 @@ using testing::IsRename;
 using testing::IsSync;
 using testing::IsWrite;
 using testing::PatternBytes;
-using testing::PutBits;
 using testing::ReadCalls;
 using testing::ReadFile;
 using testing::RunInProcess;
@@ -66,7 +65,7 @@ class SaveTest : public ::testing::Test {
   void SetUp() override {
     WriteFile(item, original);
     saved = original;
-    PutBits(saved, At(4, 120), ThirtyPointFive);
+    PutBits(saved, At(4, DamageAt), ThirtyPointFive);
   }
 
   std::vector<std::string> SetDamageArgs() const {
@@ -267,7 +266,8 @@ struct TracedCase {
 
 // A read of a whole record: the check that it is still the one read.
 bool IsRecordRead(const Call& call) {
-  return call.name == "pread64" && call.arguments.find(", 188, ") != std::string::npos;
+  static const std::string size = ", " + std::to_string(FixtureRecordSize) + ", ";
+  return call.name == "pread64" && call.arguments.find(size) != std::string::npos;
 }
 
 bool IsWriteLock(const Call& call) {

@@ -22,19 +22,14 @@
 namespace tarvoss {
 namespace {
 
-using testing::At;
+using namespace testing::offsets;
 using testing::Bytes;
-using testing::PutBits;
 using testing::ReadFile;
 using testing::RunInProcess;
 using testing::TempDir;
 using testing::ToolRun;
 using testing::Utf16;
 using testing::WriteFile;
-
-constexpr std::size_t RangeAt = 116;
-constexpr std::size_t DamageAt = 120;
-constexpr std::size_t RoundsPerClipAt = 96;
 
 std::string Fixture(std::string_view name) {
   for (const auto& file : testing::FixtureFiles) {
@@ -349,7 +344,7 @@ TEST_F(SpreadsheetTest, ATableOfACzechSystemIsReadInItsCodePage) {
   Bytes expected = original;
   const std::string stored("\xF8\x65\x7A\xE1\x6B\x2E\x34\x64\x73\0", 10);
   std::copy(stored.begin(), stored.end(),
-            expected.begin() + static_cast<std::ptrdiff_t>(At(7, 36)));
+            expected.begin() + static_cast<std::ptrdiff_t>(At(7, ObjectAt)));
   EXPECT_EQ(ReadFile(item), expected);
 
   const auto before = dir / "before.def";
@@ -401,7 +396,7 @@ TEST_F(SpreadsheetTest, TablesOfOtherSystemsAreStoredInTheirCodePage) {
     EXPECT_EQ(run.out, c.change);
     Bytes expected = original;
     std::copy(c.stored.begin(), c.stored.end(),
-              expected.begin() + static_cast<std::ptrdiff_t>(At(c.record, 36)));
+              expected.begin() + static_cast<std::ptrdiff_t>(At(c.record, ObjectAt)));
     EXPECT_EQ(ReadFile(item), expected);
   }
 }
@@ -603,8 +598,6 @@ TEST_F(SpreadsheetTest, NumbersAreTakenOnlyWhenOneReadingFits) {
   };
   for (const auto& c : cases) Check(c);
 }
-
-constexpr std::size_t ObjectAt = 36;
 
 // An Object's bytes as a save writes them: the text and its zero.
 std::string ObjectBytes(std::string_view text) { return std::string(text) + '\0'; }

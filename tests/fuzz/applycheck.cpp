@@ -7,6 +7,7 @@
 
 #include "fuzzsupport.h"
 #include "layout.h"
+#include "recordoffsets.h"
 
 namespace tarvoss::fuzz {
 
@@ -40,9 +41,9 @@ std::vector<bool> ReportedBytes(const std::string& report, std::size_t fileSize)
     const std::string_view name = std::string_view(line).substr(2, line.find(':') - 2);
     for (const FieldInfo& info : EditedFields) {
       if (info.name != name) continue;
-      const auto start = static_cast<std::size_t>(record * RecordSize + OffsetOf(info.field));
-      const auto width =
-          static_cast<std::size_t>(info.kind == FieldKind::Text ? Layout::ObjectWidth : 4);
+      const auto start =
+          testing::At(static_cast<std::size_t>(record), testing::FieldAt(info.field));
+      const auto width = testing::FieldWidth(info.field);
       for (std::size_t b = start; b < start + width && b < fileSize; ++b) allowed[b] = true;
     }
   }
@@ -53,12 +54,12 @@ void CheckUnchangedByItsOwnList(const std::string& item, const std::string& form
   const ToolRun list = RunTool({"list", item, "--format", format});
   Check(list.status == 0, "the result lists", Explain(list));
   const auto table = RunFolder() / ("listed." + format);
-  WriteBytes(table, Bytes(list.out.begin(), list.out.end()));
-  const Bytes before = ReadBytes(item);
+  WriteFile(table, Bytes(list.out.begin(), list.out.end()));
+  const Bytes before = ReadFile(item);
   const ToolRun again = RunTool({"apply", item, table.string()});
   Check(again.status == 0 && again.out == "nothing to change\n",
         "the list of the result applied unchanged changes nothing", format + "\n" + Explain(again));
-  Check(ReadBytes(item) == before, "the list of the result applied unchanged writes nothing",
+  Check(ReadFile(item) == before, "the list of the result applied unchanged writes nothing",
         format);
 }
 
@@ -68,13 +69,13 @@ void CheckApply(const std::uint8_t* data, std::size_t size, const std::string& n
   const auto item = (RunFolder() / "item.def").string();
   const auto table = (RunFolder() / name).string();
   const Bytes& original = DemoFile();
-  WriteBytes(item, original);
-  WriteBytes(table, Bytes(data, data + size));
+  WriteFile(item, original);
+  WriteFile(table, Bytes(data, data + size));
 
   const ToolRun dry = RunTool({"apply", item, table, "--dry-run"});
-  Check(ReadBytes(item) == original, "a dry run writes nothing", Explain(dry));
+  Check(ReadFile(item) == original, "a dry run writes nothing", Explain(dry));
   const ToolRun real = RunTool({"apply", item, table});
-  const Bytes result = ReadBytes(item);
+  const Bytes result = ReadFile(item);
   Check(dry.status == real.status && dry.err == real.err, "a dry run and a real apply end alike",
         "dry run:\n" + Explain(dry) + "apply:\n" + Explain(real));
   if (real.status != 0) {

@@ -2,11 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <sstream>
-#include <system_error>
 
 #include "commands.h"
 
@@ -18,52 +14,13 @@ void Broken(const char* property, const std::string& detail) {
   std::abort();
 }
 
-namespace {
-
-struct Folder {
-  Folder() {
-    const auto base = std::filesystem::temp_directory_path();
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      auto candidate = base / ("tarvoss-fuzz-" + std::to_string(random()));
-      std::error_code error;
-      if (std::filesystem::create_directory(candidate, error)) {
-        path = candidate;
-        return;
-      }
-    }
-    Broken("a run folder can be made", base.string());
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::filesystem::path path;
-};
-
-}  // namespace
-
 const std::filesystem::path& RunFolder() {
-  static const Folder folder;
-  return folder.path;
-}
-
-Bytes ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  Check(in.is_open(), "a file written can be read", path.string());
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  Check(static_cast<bool>(out), "a file can be written", path.string());
+  static const testing::TempDir folder;
+  return folder.path();
 }
 
 const Bytes& DemoFile() {
-  static const Bytes demo = ReadBytes(TARVOSS_DEMO_FILE);
+  static const Bytes demo = ReadFile(TARVOSS_DEMO_FILE);
   return demo;
 }
 

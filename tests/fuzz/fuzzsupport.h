@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "itemfixture.h"
+
 namespace tarvoss::fuzz {
 
-using Bytes = std::vector<std::uint8_t>;
+using testing::Bytes;
+using testing::ReadFile;
+using testing::WriteFile;
 
 // Prints what broke and aborts: a finding for libFuzzer, a failure for the
 // replay test.
@@ -23,9 +27,6 @@ inline void Check(bool holds, const char* property, const std::string& detail = 
 
 // A fresh folder for this run, removed at exit.
 const std::filesystem::path& RunFolder();
-
-Bytes ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 // The made-up item file of the examples: 35 weapons and bytes after them.
 const Bytes& DemoFile();

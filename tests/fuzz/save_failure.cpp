@@ -71,7 +71,7 @@ bool CopiesLeftBeside(const std::filesystem::path& backup, const Bytes* left) {
     const auto path = BackupTemporaryPath(backup, n);
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) continue;
-    if (n != 0 || left == nullptr || ReadBytes(path) != *left) return true;
+    if (n != 0 || left == nullptr || ReadFile(path) != *left) return true;
   }
   return false;
 }
@@ -87,13 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& entry : std::filesystem::directory_iterator(RunFolder())) {
     std::filesystem::remove_all(entry.path());
   }
-  WriteBytes(item, original);
+  WriteFile(item, original);
   const std::uint8_t shape = input.Byte();
   const bool wantBackup = shape & 1;
-  if (shape & 2) WriteBytes(backup, oldBackup);
+  if (shape & 2) WriteFile(backup, oldBackup);
   // A copy a save cut off before its rename left behind, which goes first.
   if (shape & 4) {
-    WriteBytes(BackupTemporaryPath(backup, 0), oldBackup);
+    WriteFile(BackupTemporaryPath(backup, 0), oldBackup);
     std::filesystem::last_write_time(
         BackupTemporaryPath(backup, 0),
         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::copy(after.bytes.begin(), after.bytes.end(), expected.begin() + held[r].offset);
   }
-  const Bytes backupBefore = std::filesystem::exists(backup) ? ReadBytes(backup) : Bytes{};
+  const Bytes backupBefore = std::filesystem::exists(backup) ? ReadFile(backup) : Bytes{};
 
   FailurePlan plan;
   while (input.size > 0) plan.bits.push_back(input.Byte());
@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   os::SetFailureHook({});
   const std::string failed = Names(plan.failed);
 
-  const Bytes result = ReadBytes(item);
+  const Bytes result = ReadFile(item);
   if (!failure) {
     Check(result == expected, "a save that succeeds writes every value", failed);
   } else if (!failure->leftChanged) {
@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "no temporary copy of the save is left beside the backup", failed);
   if (wantBackup && save) {
     const bool exists = std::filesystem::exists(backup);
-    const Bytes now = exists ? ReadBytes(backup) : Bytes{};
+    const Bytes now = exists ? ReadFile(backup) : Bytes{};
     if (backedUp) {
       Check(now == original, "a backup made is a copy of the file as read", failed);
     } else {
@@ -206,6 +206,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(again.ok(), "a new save begins once the system works", failed);
     Check(!again.value().WriteRecords(changes), "the save writes once the system works", failed);
   }
-  Check(ReadBytes(item) == expected, "a save that succeeds writes every value", failed);
+  Check(ReadFile(item) == expected, "a save that succeeds writes every value", failed);
   return 0;
 }

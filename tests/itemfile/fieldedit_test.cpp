@@ -12,6 +12,7 @@
 namespace tarvoss {
 namespace {
 
+using namespace testing::offsets;
 using testing::Bytes;
 using testing::DifferingBytes;
 using testing::ItemFileBytes;
@@ -56,7 +57,7 @@ TEST(FieldEdit, ASavedValueLandsInTheFileAndTheRecordAlike) {
 
     const Bytes written = ReadFile(path);
     const auto changed = DifferingBytes(original, written);
-    const std::size_t start = 188 * recordIndex + static_cast<std::size_t>(OffsetOf(c.field));
+    const std::size_t start = At(recordIndex, FieldAt(c.field));
     for (const auto position : changed) {
       EXPECT_GE(position, start);
       EXPECT_LT(position, start + c.width);

@@ -3,9 +3,23 @@
 #include <optional>
 
 #include "layout.h"
+#include "recordoffsets.h"
 
 namespace tarvoss {
 namespace {
+
+// The tests' own statement of the format agrees with the program's, so that
+// a test written against either checks the same positions.
+static_assert([] {
+  for (const FieldInfo& info : EditedFields) {
+    if (testing::FieldAt(info.field) != static_cast<std::size_t>(OffsetOf(info.field)))
+      return false;
+  }
+  return testing::FixtureRecordSize == RecordSize && testing::FixtureWeaponCount == RecordCount &&
+         testing::NameWidth == Layout::NameWidth && testing::ObjectWidth == Layout::ObjectWidth &&
+         testing::WordsAt == Layout::WordsOffset &&
+         testing::LastWordAt == static_cast<std::size_t>(FieldOffsets.back());
+}());
 
 TEST(FieldOffsets, AddressObjectThenEveryWord) {
   struct Case {
@@ -27,12 +41,18 @@ TEST(FieldOffsets, EditedFieldsLieWhereTheFileHasThem) {
     std::int32_t offset;
     FieldKind kind;
   };
+  using namespace testing::offsets;
   const Case cases[] = {
-      {Field::Object, 36, FieldKind::Text},         {Field::RecoilStyle, 80, FieldKind::Int32},
-      {Field::SoundType, 84, FieldKind::Int32},     {Field::HoldingType, 92, FieldKind::Int32},
-      {Field::RoundsPerClip, 96, FieldKind::Int32}, {Field::TotalRounds, 100, FieldKind::Int32},
-      {Field::Range, 116, FieldKind::Float32},      {Field::Damage, 120, FieldKind::Float32},
-      {Field::BurstRateMS, 144, FieldKind::Int32},  {Field::ReloadRateMS, 152, FieldKind::Int32},
+      {Field::Object, ObjectAt, FieldKind::Text},
+      {Field::RecoilStyle, RecoilStyleAt, FieldKind::Int32},
+      {Field::SoundType, SoundTypeAt, FieldKind::Int32},
+      {Field::HoldingType, HoldingTypeAt, FieldKind::Int32},
+      {Field::RoundsPerClip, RoundsPerClipAt, FieldKind::Int32},
+      {Field::TotalRounds, TotalRoundsAt, FieldKind::Int32},
+      {Field::Range, RangeAt, FieldKind::Float32},
+      {Field::Damage, DamageAt, FieldKind::Float32},
+      {Field::BurstRateMS, BurstRateMSAt, FieldKind::Int32},
+      {Field::ReloadRateMS, ReloadRateMSAt, FieldKind::Int32},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(InfoOf(c.field).name);

@@ -16,6 +16,7 @@
 namespace tarvoss {
 namespace {
 
+using namespace testing::offsets;
 using testing::Bytes;
 using testing::ItemFileBytes;
 using testing::TempDir;
@@ -28,7 +29,7 @@ Bytes WeaponFixture() {
   bytes[200] = 0x0D;
   bytes[201] = 0x0A;
   bytes[300] = 0x0A;
-  bytes[188 * 34 + 187] = 0;
+  bytes[At(34, FixtureRecordSize - 1)] = 0;
   return bytes;
 }
 
@@ -36,10 +37,10 @@ void ExpectRecordsAre(const ItemFile& file, const Bytes& bytes) {
   ASSERT_EQ(file.Records.size(), 35u);
   ASSERT_EQ(file.RecordOffsets.size(), 35u);
   for (std::size_t i = 0; i < 35; ++i) {
-    EXPECT_EQ(file.RecordOffsets[i], static_cast<std::int32_t>(188 * i));
+    EXPECT_EQ(file.RecordOffsets[i], static_cast<std::int32_t>(At(i, 0)));
     const Bytes got(file.Records[i].bytes.begin(), file.Records[i].bytes.end());
-    const Bytes want(bytes.begin() + static_cast<std::ptrdiff_t>(188 * i),
-                     bytes.begin() + static_cast<std::ptrdiff_t>(188 * (i + 1)));
+    const Bytes want(bytes.begin() + static_cast<std::ptrdiff_t>(At(i, 0)),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(At(i + 1, 0)));
     EXPECT_EQ(got, want) << "record " << i;
   }
 }
@@ -72,15 +73,15 @@ TEST(LoadItemFile, ReadsNamesUpToTheirZeroByte) {
   TempDir dir;
   Bytes bytes = WeaponFixture();
   const std::string name("Pocket Revolver\0stale", 21);
-  std::copy(name.begin(), name.end(), bytes.begin() + 188);
-  std::fill(bytes.begin() + 188 * 2, bytes.begin() + 188 * 2 + 52, 'w');  // no zero at all
+  std::copy(name.begin(), name.end(), bytes.begin() + At(1, 0));
+  std::fill(bytes.begin() + At(2, 0), bytes.begin() + At(2, WordsAt), 'w');  // no zero at all
   WriteFile(dir / "names.def", bytes);
 
   auto loaded = LoadItemFile(dir / "names.def");
   ASSERT_TRUE(loaded.ok());
   EXPECT_EQ(loaded.value().Records[1].Name(), "Pocket Revolver");
-  EXPECT_EQ(loaded.value().Records[2].Name(), std::string(36, 'w'));
-  EXPECT_EQ(loaded.value().Records[2].Object(), std::string(16, 'w'));
+  EXPECT_EQ(loaded.value().Records[2].Name(), std::string(NameWidth, 'w'));
+  EXPECT_EQ(loaded.value().Records[2].Object(), std::string(ObjectWidth, 'w'));
 }
 
 struct RefusedCase {
@@ -109,7 +110,8 @@ std::filesystem::path FileOf(const TempDir& dir, std::size_t size) {
 
 const RefusedCase RefusedCases[] = {
     {"Empty", [](const TempDir& d) { return FileOf(d, 0); }, LoadError::TooShort},
-    {"OneByteShort", [](const TempDir& d) { return FileOf(d, 35 * 188 - 1); }, LoadError::TooShort},
+    {"OneByteShort", [](const TempDir& d) { return FileOf(d, WeaponsEnd - 1); },
+     LoadError::TooShort},
     {"Missing", [](const TempDir& d) { return d / "missing.def"; }, LoadError::CannotOpen},
     {"EmptyPath", [](const TempDir&) { return std::filesystem::path(); }, LoadError::CannotOpen},
     {"Folder",
@@ -141,10 +143,10 @@ std::vector<WeaponRecord> Named(const std::vector<std::string>& names, std::uint
   std::vector<WeaponRecord> records(35);
   const Bytes pattern = ItemFileBytes(35, 9);
   for (std::size_t i = 0; i < records.size(); ++i) {
-    std::copy_n(pattern.begin() + static_cast<std::ptrdiff_t>(188 * i), 188,
+    std::copy_n(pattern.begin() + static_cast<std::ptrdiff_t>(At(i, 0)), FixtureRecordSize,
                 records[i].bytes.begin());
     const std::string& name = names[i % names.size()];
-    std::fill_n(records[i].bytes.begin(), 36, fill);
+    std::fill_n(records[i].bytes.begin(), NameWidth, fill);
     std::copy(name.begin(), name.end(), records[i].bytes.begin());
   }
   return records;
@@ -159,12 +161,12 @@ TEST(NamesAreText, TellsANameByItsBytes) {
     bool text;
   } cases[] = {
       {"Heavy Revolver", true},
-      {"caf\xE9 \x80\x81\xFF", true},         // bytes of any code page
-      {"Knife" + z + "\x01\x02stale", true},  // stale bytes after the zero
-      {std::string(35, 'x'), true},           // the longest, its zero last
+      {"caf\xE9 \x80\x81\xFF", true},           // bytes of any code page
+      {"Knife" + z + "\x01\x02stale", true},    // stale bytes after the zero
+      {std::string(NameWidth - 1, 'x'), true},  // the longest, its zero last
       {" ", true},
-      {"", false},                    // empty: no text
-      {std::string(36, 'x'), false},  // no zero in the field
+      {"", false},                           // empty: no text
+      {std::string(NameWidth, 'x'), false},  // no zero in the field
       {"\x01Gun", false},
       {"two\nlines", false},
       {"tab\tname", false},
@@ -183,7 +185,7 @@ TEST(NamesAreText, HoldsWhenMostNamesAreText) {
     SCOPED_TRACE(bad);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < 35; ++i) {
-      names.push_back(i < bad ? std::string(36, 'n') : "Weapon " + std::to_string(i));
+      names.push_back(i < bad ? std::string(NameWidth, 'n') : "Weapon " + std::to_string(i));
     }
     EXPECT_EQ(NamesAreText(Named(names)), bad <= 17);
   }
@@ -195,7 +197,7 @@ TEST(NamesAreText, HoldsWhenMostNamesAreText) {
   } files[] = {
       {"text.def", testing::TextFileBytes()},
       {"random.def", ItemFileBytes(36, 4)},
-      {"zeros.def", Bytes(188 * 35, 0)},
+      {"zeros.def", Bytes(WeaponsEnd, 0)},
   };
   for (const auto& file : files) {
     SCOPED_TRACE(file.name);

@@ -10,6 +10,7 @@
 namespace tarvoss {
 namespace {
 
+using namespace testing::offsets;
 using testing::Bytes;
 using testing::ItemFileBytes;
 using testing::TempDir;
@@ -29,24 +30,24 @@ TEST(CompareBackup, CountsWhatAReplacedBackupWouldLose) {
       // Record 0's Damage and Range, record 7's ReloadRateMS: three values of two weapons.
       {"values",
        [&](Bytes& b) {
-         put(b, 120);
-         put(b, 116);
-         put(b, 7 * 188 + 152);
+         put(b, DamageAt);
+         put(b, RangeAt);
+         put(b, At(7, ReloadRateMSAt));
        },
        {State::Differs, 3, 2}},
       // A word no field names, and a byte after the weapons: bytes, no value.
       {"other bytes",
        [&](Bytes& b) {
-         put(b, 3 * 188 + 60);
-         put(b, 35 * 188 + 4);
+         put(b, At(3, WordsAt + 8));
+         put(b, WeaponsEnd + 4);
        },
        {State::Differs, 0, 0}},
       // A name counts as a value, as the All Weapons table counts it.
       {"name and a value",
        [&](Bytes& b) {
-         put(b, 2 * 188);
-         put(b, 4 * 188);
-         put(b, 4 * 188 + 120);
+         put(b, At(2, 0));
+         put(b, At(4, 0));
+         put(b, At(4, DamageAt));
        },
        {State::Differs, 3, 2}},
       {"longer", [](Bytes& b) { b.push_back(0); }, {State::Differs, 0, 0}},

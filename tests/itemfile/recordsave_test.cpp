@@ -28,6 +28,7 @@ namespace tarvoss {
 namespace {
 
 using testing::Bytes;
+using namespace testing::offsets;
 using testing::DifferingBytes;
 using testing::EntriesIn;
 using testing::ItemFileBytes;
@@ -134,31 +135,39 @@ TEST_P(RecordSaveWrite, ChangesOnlyTheBytesOfEachValue) {
   EXPECT_EQ(ReadFile(item.path), want);
   const Bytes heldBytes(held.bytes.begin(), held.bytes.end());
   const auto from = want.begin() + item.offset;
-  EXPECT_EQ(heldBytes, Bytes(from, from + 188));
+  EXPECT_EQ(heldBytes, Bytes(from, from + FixtureRecordSize));
 }
 
 const WriteCase WriteCases[] = {
-    {"Int", 37, 5, {IntChange(Field::RoundsPerClip, 0x01020304)}, {{96, {4, 3, 2, 1}}}},
-    {"NegativeInt", 37, 5, {IntChange(Field::TotalRounds, -2)}, {{100, {0xFE, 0xFF, 0xFF, 0xFF}}}},
+    {"Int",
+     37,
+     5,
+     {IntChange(Field::RoundsPerClip, 0x01020304)},
+     {{RoundsPerClipAt, {4, 3, 2, 1}}}},
+    {"NegativeInt",
+     37,
+     5,
+     {IntChange(Field::TotalRounds, -2)},
+     {{TotalRoundsAt, {0xFE, 0xFF, 0xFF, 0xFF}}}},
     {"Floats",
      37,
      5,
      {FloatChange(Field::Damage, 1.5f), FloatChange(Field::Range, -0.5f)},
-     {{120, {0, 0, 0xC0, 0x3F}}, {116, {0, 0, 0, 0xBF}}}},
-    {"ShortText", 37, 5, {TextChange("knife.4ds")}, {{36, TextBytes("knife.4ds")}}},
-    {"EmptyText", 37, 5, {TextChange("")}, {{36, {0}}}},
+     {{DamageAt, {0, 0, 0xC0, 0x3F}}, {RangeAt, {0, 0, 0, 0xBF}}}},
+    {"ShortText", 37, 5, {TextChange("knife.4ds")}, {{ObjectAt, TextBytes("knife.4ds")}}},
+    {"EmptyText", 37, 5, {TextChange("")}, {{ObjectAt, {0}}}},
     // Fills the field: no terminator, and the next field's first byte kept.
     {"FullText",
      37,
      5,
      {TextChange("0123456789abcdef")},
-     {{36, TextBytes("0123456789abcdef", false)}}},
+     {{ObjectAt, TextBytes("0123456789abcdef", false)}}},
     // The last weapon of a file that ends with it: the file must not grow.
     {"LastRecordOfExactFile",
      35,
      34,
      {TextChange("0123456789abcdef"), IntChange(Field::HoldingType, 7)},
-     {{36, TextBytes("0123456789abcdef", false)}, {92, {7, 0, 0, 0}}}},
+     {{ObjectAt, TextBytes("0123456789abcdef", false)}, {HoldingTypeAt, {7, 0, 0, 0}}}},
     // In order: the shorter text's terminator lands inside the longer one,
     // whose tail stays.
     {"InOrder",
@@ -166,7 +175,9 @@ const WriteCase WriteCases[] = {
      0,
      {TextChange("a long name.4ds"), IntChange(Field::SoundType, 189), TextChange("ab"),
       IntChange(Field::SoundType, 65)},
-     {{36, TextBytes("a long name.4ds")}, {36, TextBytes("ab")}, {84, {65, 0, 0, 0}}}},
+     {{ObjectAt, TextBytes("a long name.4ds")},
+      {ObjectAt, TextBytes("ab")},
+      {SoundTypeAt, {65, 0, 0, 0}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, RecordSaveWrite, ::testing::ValuesIn(WriteCases),
@@ -232,11 +243,11 @@ const DiskChange DiskChanges[] = {
     // The record saved is whole, but the file holds no 35 records any more.
     {"CutAfterRecord", [](const Item& i) { fs::resize_file(i.path, 6000); }, true,
      SaveError::CutShort},
-    {"CutByOneByte", [](const Item& i) { fs::resize_file(i.path, 35 * 188 - 1); }, true,
+    {"CutByOneByte", [](const Item& i) { fs::resize_file(i.path, WeaponsEnd - 1); }, true,
      SaveError::CutShort},
-    {"CutToTheWeapons", [](const Item& i) { fs::resize_file(i.path, 35 * 188); }, false},
+    {"CutToTheWeapons", [](const Item& i) { fs::resize_file(i.path, WeaponsEnd); }, false},
     // Only the record being saved matters.
-    {"NextRecordChanged", [](const Item& i) { FlipByte(i, i.At(188)); }, false},
+    {"NextRecordChanged", [](const Item& i) { FlipByte(i, i.At(FixtureRecordSize)); }, false},
     {"ReplacedBySameBytes", [](const Item& i) { ReplaceWith(i, i.bytes); }, false},
 };
 
@@ -600,7 +611,8 @@ TEST(RecordSaveBackup, NeverCopiesAFileThatIsNoLongerWholeOrTheOneChecked) {
   const Case cases[] = {
       {"CutShort", [](const Item& i) { fs::resize_file(i.path, 6000); }, SaveError::CutShort},
       {"CutToNothing", [](const Item& i) { fs::resize_file(i.path, 0); }, SaveError::CutShort},
-      {"RecordChanged", [](const Item& i) { FlipByte(i, i.At(120)); }, SaveError::ChangedOnDisk},
+      {"RecordChanged", [](const Item& i) { FlipByte(i, i.At(DamageAt)); },
+       SaveError::ChangedOnDisk},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,10 +1,13 @@
 // Writes the bytes a save is expected to leave in an item file, so the
 // real-input test can build the expected file from the original on its own,
-// without the editor's writers. Each value goes at the byte offset given, as
+// without the editor's writers. Each value goes at the position given, as
 // the file stores it: int32 and float32 little-endian, a text followed by one
-// zero byte.
+// zero byte. A position is a byte offset in the file, or RECORD:FIELD, a
+// field of a record by its name (Damage) or its offset in the record, placed
+// by the tests' own statement of the format; --at prints the offset of one.
 //
-// Usage: realinput_patchbytes FILE OFFSET int32|float32|float32-nearest|text VALUE
+// Usage: realinput_patchbytes FILE POSITION int32|float32|float32-nearest|text VALUE
+//        realinput_patchbytes --at POSITION
 
 #include <bit>
 #include <charconv>
@@ -14,6 +17,8 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+
+#include "recordoffsets.h"
 
 namespace {
 
@@ -36,20 +41,63 @@ std::string LittleEndian(std::uint32_t word) {
   return bytes;
 }
 
+// The offset in the file of POSITION (see above), if it names one.
+bool ParsePosition(std::string_view text, long long& offset) {
+  using namespace tarvoss::testing::offsets;
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos) return Parse(text, offset) && offset >= 0;
+  long long record = 0;
+  if (!Parse(text.substr(0, colon), record) || record < 0) return false;
+  const std::string_view field = text.substr(colon + 1);
+  struct Named {
+    std::string_view name;
+    std::size_t at;
+  };
+  const Named fields[] = {
+      {"Name", NameAt},
+      {"Object", ObjectAt},
+      {"RecoilStyle", RecoilStyleAt},
+      {"SoundType", SoundTypeAt},
+      {"HoldingType", HoldingTypeAt},
+      {"RoundsPerClip", RoundsPerClipAt},
+      {"TotalRounds", TotalRoundsAt},
+      {"Range", RangeAt},
+      {"Damage", DamageAt},
+      {"BurstRateMS", BurstRateMSAt},
+      {"ReloadRateMS", ReloadRateMSAt},
+  };
+  long long inRecord = -1;
+  for (const Named& named : fields) {
+    if (named.name == field) inRecord = static_cast<long long>(named.at);
+  }
+  if (inRecord < 0 && (!Parse(field, inRecord) || inRecord < 0 ||
+                       inRecord >= static_cast<long long>(FixtureRecordSize))) {
+    return false;
+  }
+  offset = static_cast<long long>(
+      At(static_cast<std::size_t>(record), static_cast<std::size_t>(inRecord)));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  long long offset = 0;
+  if (argc == 3 && std::string_view(argv[1]) == "--at") {
+    if (!ParsePosition(argv[2], offset)) return Fail(std::string("bad position ") + argv[2]);
+    std::printf("%lld\n", offset);
+    return 0;
+  }
   if (argc != 5) {
-    return Fail("usage: realinput_patchbytes FILE OFFSET int32|float32|float32-nearest|text VALUE");
+    return Fail(
+        "usage: realinput_patchbytes FILE POSITION int32|float32|float32-nearest|text VALUE\n"
+        "       realinput_patchbytes --at POSITION");
   }
   const std::string path = argv[1];
   const std::string_view kind = argv[3];
   const std::string_view value = argv[4];
 
-  long long offset = 0;
-  if (!Parse(std::string_view(argv[2]), offset) || offset < 0) {
-    return Fail(std::string("bad offset ") + argv[2]);
-  }
+  if (!ParsePosition(argv[2], offset)) return Fail(std::string("bad position ") + argv[2]);
 
   std::string bytes;
   if (kind == "int32") {

@@ -355,49 +355,43 @@ wait_until active_is "$main" || fail "the main window did not get the focus back
 # ---------------------------------------------------------------- 10
 step="10 (the file's bytes)"
 # The original with exactly the typed values of the record picked in the table
-# written over it, each at 188*record + its field offset.
+# written over it, each where the helper places its field in that record.
 cp "$run/original.def" "$run/expected.def"
-record=$((188 * picked))
 expect=(
-  "36 text colt.4ds"
-  "80 int32 5"
-  "84 int32 70"
-  "92 int32 6"
-  "96 int32 12"
-  "100 int32 99"
-  "116 float32 640.5"
-  "120 float32 77.2578125"
-  "144 int32 250"
-  "152 int32 3100"
+  "Object text colt.4ds"
+  "RecoilStyle int32 5"
+  "SoundType int32 70"
+  "HoldingType int32 6"
+  "RoundsPerClip int32 12"
+  "TotalRounds int32 99"
+  "Range float32 640.5"
+  "Damage float32 77.2578125"
+  "BurstRateMS int32 250"
+  "ReloadRateMS int32 3100"
 )
 for entry in "${expect[@]}"; do
-  read -r offset kind value <<<"$entry"
-  "$patchbytes" "$run/expected.def" $((record + offset)) "$kind" "$value" ||
+  read -r field kind value <<<"$entry"
+  "$patchbytes" "$run/expected.def" "$picked:$field" "$kind" "$value" ||
     fail "could not build the expected file" fatal
 done
 cmp -s "$run/original.def" "$run/expected.def" && fail "the expected file equals the original" fatal
 
-field_at() {
-  case $1 in
-    36) echo Object ;; 80) echo RecoilStyle ;; 84) echo SoundType ;; 92) echo HoldingType ;;
-    96) echo RoundsPerClip ;; 100) echo TotalRounds ;; 116) echo Range ;; 120) echo Damage ;;
-    144) echo BurstRateMS ;; 152) echo ReloadRateMS ;; *) echo "byte $1" ;;
-  esac
-}
 bytes_at() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 if ! cmp -s "$run/expected.def" "$run/predmety.def"; then
   report=()
   for entry in "${expect[@]}"; do
-    read -r offset kind value <<<"$entry"
+    read -r field kind value <<<"$entry"
     width=4
     [[ $kind == text ]] && width=$((${#value} + 1))
-    want=$(bytes_at "$run/expected.def" $((record + offset)) "$width")
-    have=$(bytes_at "$run/predmety.def" $((record + offset)) "$width")
-    [[ "$want" == "$have" ]] || report+=("$(field_at "$offset") ($value): want $want, file has $have")
+    at=$("$patchbytes" --at "$picked:$field")
+    want=$(bytes_at "$run/expected.def" "$at" "$width")
+    have=$(bytes_at "$run/predmety.def" "$at" "$width")
+    [[ "$want" == "$have" ]] || report+=("$field ($value): want $want, file has $have")
   done
   # cmp's status 1 (the files differ) is expected here.
+  first=$("$patchbytes" --at "$picked:0") next=$("$patchbytes" --at "$((picked + 1)):0")
   elsewhere=$({ cmp -l "$run/expected.def" "$run/predmety.def" 2>/dev/null || true; } |
-    awk -v r="$record" '{ o = $1 - 1 - r; if (o < 0 || o >= 188) n++ } END { print n + 0 }')
+    awk -v a="$first" -v b="$next" '{ o = $1 - 1; if (o < a || o >= b) n++ } END { print n + 0 }')
   size_want=$(stat -c %s "$run/expected.def") size_have=$(stat -c %s "$run/predmety.def")
   message="the saved file differs from the expected bytes:"
   for line in "${report[@]}"; do message+=$'\n    '"$line"; done
@@ -451,7 +445,7 @@ save_answering_enter boxes
 shot second-save
 [[ "${boxes[*]}" == "Confirm $main_title" ]] ||
   fail "the second save showed '${boxes[*]}', not the backup question and the message"
-"$patchbytes" "$run/expected.def" $((record + 96)) int32 4 ||
+"$patchbytes" "$run/expected.def" "$picked:RoundsPerClip" int32 4 ||
   fail "could not build the expected file" fatal
 cmp -s "$run/expected.def" "$run/predmety.def" ||
   fail "the second save did not write RoundsPerClip 4 alone"
@@ -550,9 +544,9 @@ done
 # the three ReloadRateMS values 200 more.
 cp "$run/before-task.def" "$run/task-expected.def"
 for r in 0 1 2 3 4; do
-  old=$(od -An -tf4 -j $((188 * r + 120)) -N 4 "$run/before-task.def" | tr -d ' ')
+  old=$(od -An -tf4 -j "$("$patchbytes" --at "$r:Damage")" -N 4 "$run/before-task.def" | tr -d ' ')
   new=$(awk -v v="$old" 'BEGIN { printf "%.17g", v * 1.1 }')
-  "$patchbytes" "$run/task-expected.def" $((188 * r + 120)) float32-nearest "$new" ||
+  "$patchbytes" "$run/task-expected.def" "$r:Damage" float32-nearest "$new" ||
     fail "could not build the expected file" fatal
 done
 for r in 2 3 4; do
@@ -587,10 +581,10 @@ step="12b (File, Merge Mod: both files typed; Take on the conflict from the tabl
 # third weapon's RoundsPerClip is taken.
 cp "$run/predmety.def" "$run/before-merge.def"
 cp "$run/predmety.def" "$run/mod-original.def"
-"$patchbytes" "$run/mod-original.def" 120 float32 11.25 || fail "could not write the original" fatal
+"$patchbytes" "$run/mod-original.def" 0:Damage float32 11.25 || fail "could not write the original" fatal
 cp "$run/mod-original.def" "$run/mod.def"
-"$patchbytes" "$run/mod.def" 120 float32 77.5 || fail "could not write the mod" fatal
-"$patchbytes" "$run/mod.def" $((188 * 2 + 96)) int32 13 || fail "could not write the mod" fatal
+"$patchbytes" "$run/mod.def" 0:Damage float32 77.5 || fail "could not write the mod" fatal
+"$patchbytes" "$run/mod.def" 2:RoundsPerClip int32 13 || fail "could not write the mod" fatal
 merge_keys=0 merge_typed=0
 merge_key() { key "$@"; merge_keys=$((merge_keys + $#)); }
 merge_type() { type_text "$1"; merge_typed=$((merge_typed + ${#1})); }
@@ -630,8 +624,8 @@ say "merging a mod and taking its conflict: $merge_keys key presses besides the 
   "($merge_typed characters)"
 ((merge_keys <= 10)) || fail "merging a mod took $merge_keys key presses besides its paths"
 cp "$run/before-merge.def" "$run/merge-expected.def"
-"$patchbytes" "$run/merge-expected.def" 120 float32 77.5 || fail "could not build the expected file" fatal
-"$patchbytes" "$run/merge-expected.def" $((188 * 2 + 96)) int32 13 ||
+"$patchbytes" "$run/merge-expected.def" 0:Damage float32 77.5 || fail "could not build the expected file" fatal
+"$patchbytes" "$run/merge-expected.def" 2:RoundsPerClip int32 13 ||
   fail "could not build the expected file" fatal
 cmp -s "$run/merge-expected.def" "$run/predmety.def" ||
   fail "Save All after the merge did not write exactly the mod's two values"

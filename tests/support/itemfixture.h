@@ -17,14 +17,11 @@
 #include <system_error>
 #include <vector>
 
+#include "recordoffsets.h"
+
 namespace tarvoss::testing {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The record size, restated here so that fixtures do not depend on the code
-// under test.
-inline constexpr std::size_t FixtureRecordSize = 188;
-inline constexpr std::size_t FixtureWeaponCount = 35;
 
 // A fresh folder under the system's temporary folder, removed with
 // everything in it when the object goes.

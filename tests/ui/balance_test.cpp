@@ -38,14 +38,15 @@ QStringList Texts(const std::vector<SeenDialog>& seen) {
 // The bytes with a record's int32 at `offset` within it set to `value`.
 Bytes WithInt(Bytes bytes, int record, int offset, std::int32_t value) {
   const auto le = tarvoss::Int32Bytes(value);
-  const auto at = static_cast<std::size_t>(188 * record + offset);
+  const auto at =
+      tarvoss::testing::At(static_cast<std::size_t>(record), static_cast<std::size_t>(offset));
   for (std::size_t i = 0; i < le.size(); ++i) bytes.at(at + i) = le[i];
   return bytes;
 }
 
-constexpr int RoundsAt = 96;
-constexpr int TotalAt = 100;
-constexpr int DamageAt = 120;
+constexpr int RoundsAt = static_cast<int>(tarvoss::testing::RoundsPerClipAt);
+constexpr int TotalAt = static_cast<int>(tarvoss::testing::TotalRoundsAt);
+constexpr int DamageAt = static_cast<int>(tarvoss::testing::DamageAt);
 
 struct Editor : EditorWithFile {
   Bytes original = ReadFile(file);

@@ -14,6 +14,7 @@
 using namespace uitest;
 using tarvoss::testing::Bytes;
 using tarvoss::testing::DifferingBytes;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::ReadFile;
 
 namespace {
@@ -118,11 +119,12 @@ class CodePageTest : public QObject {
     // not the stale bytes after the zero.
     const Bytes saved = ReadFile(editor.file);
     std::vector<std::size_t> field;
-    for (std::size_t i = 0; i < expected.typedBytes.size() + 1; ++i) field.push_back(36 + i);
+    for (std::size_t i = 0; i < expected.typedBytes.size() + 1; ++i) field.push_back(ObjectAt + i);
     const auto changed = DifferingBytes(original, saved);
-    for (const std::size_t at : changed) QVERIFY(at >= 36 && at < 46);
-    QCOMPARE(std::string(saved.begin() + 36, saved.begin() + 45), expected.typedBytes);
-    QCOMPARE(saved[45], std::uint8_t{0});
+    for (const std::size_t at : changed) QVERIFY(at >= ObjectAt && at < ObjectAt + 10);
+    QCOMPARE(std::string(saved.begin() + ObjectAt, saved.begin() + ObjectAt + 9),
+             expected.typedBytes);
+    QCOMPARE(saved[ObjectAt + 9], std::uint8_t{0});
     QCOMPARE(object->text(), expected.typed);
   }
 
@@ -186,7 +188,8 @@ class CodePageTest : public QObject {
       QVERIFY(!child<QAction>(editor.form, "UndoMenu")->isEnabled());
       const Bytes now = ReadFile(editor.file);
       if (save) {
-        QCOMPARE(std::string(now.begin() + 36, now.begin() + 45), expected.typedBytes);
+        QCOMPARE(std::string(now.begin() + ObjectAt, now.begin() + ObjectAt + 9),
+                 expected.typedBytes);
         QVERIFY(now != original);
       } else {
         QVERIFY(now == original);

@@ -4,12 +4,17 @@
 // file's bytes. TARVOSS_MODEL_SEED=n replays another run.
 
 #include <QTest>
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <random>
 
 #include "../support/itemfixture.h"
-#include "bytes.h"
+#include "../support/recordoffsets.h"
 #include "fieldtexts.h"
 #include "loader.h"
 #include "uitest.h"
@@ -17,7 +22,6 @@
 #include "weapondocument.h"
 
 using tarvoss::Field;
-using tarvoss::WeaponRecord;
 using tarvoss::testing::Bytes;
 using tarvoss::testing::ReadFile;
 using tarvoss::testing::WriteFile;
@@ -48,27 +52,60 @@ std::optional<QString> SaveAll(WeaponDocument& document, bool backup = false) {
   return std::nullopt;
 }
 
-constexpr std::size_t RecordSize = tarvoss::testing::FixtureRecordSize;
+// Where `field` of `weapon` lies in the file, by the tests' own statement of
+// the format rather than the program's.
+std::size_t PlaceOf(int weapon, Field field) {
+  return tarvoss::testing::At(static_cast<std::size_t>(weapon), tarvoss::testing::FieldAt(field));
+}
 
 // The 4 bytes (or the Object's 16) of a field in a file's bytes.
 Bytes FieldBytes(const Bytes& file, int weapon, Field field) {
-  const auto at = RecordSize * static_cast<std::size_t>(weapon) +
-                  static_cast<std::size_t>(tarvoss::OffsetOf(field));
-  const std::size_t width = field == Field::Object ? 16 : 4;
-  return Bytes(file.begin() + static_cast<std::ptrdiff_t>(at),
-               file.begin() + static_cast<std::ptrdiff_t>(at + width));
+  const auto at = file.begin() + static_cast<std::ptrdiff_t>(PlaceOf(weapon, field));
+  return Bytes(at, at + static_cast<std::ptrdiff_t>(tarvoss::testing::FieldWidth(field)));
 }
 
-// A field's value as a record holding `text` would store it.
-Bytes StoredBytes(const WeaponRecord& record, Field field, const QString& text) {
-  WeaponRecord stored = record;
-  auto value = tarvoss::ConvertValueText(field, text.toStdString());
-  if (!value) qFatal("the model made a text that does not convert: %s", qPrintable(text));
-  tarvoss::StoreField(stored, field, value.value());
-  Bytes bytes(stored.bytes.begin(), stored.bytes.end());
-  Bytes whole(RecordSize * 35, 0);
-  std::copy(bytes.begin(), bytes.end(), whole.begin());
-  return FieldBytes(whole, 0, field);
+// `value` put into a file's bytes as `field` of `weapon`.
+void Put(Bytes& file, int weapon, Field field, const Bytes& value) {
+  std::ranges::copy(value, file.begin() + static_cast<std::ptrdiff_t>(PlaceOf(weapon, field)));
+}
+
+// A 32-bit word as the file holds it, least significant byte first.
+Bytes WordBytes(std::uint32_t word) {
+  return {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+          static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
+}
+Bytes IntBytes(std::int32_t value) { return WordBytes(static_cast<std::uint32_t>(value)); }
+Bytes FloatBytes(float value) { return WordBytes(std::bit_cast<std::uint32_t>(value)); }
+
+// What the file holds once a value typed as `text` is saved, worked out
+// here without the editor's conversion, so that a fault in that conversion
+// fails this test: Range and Damage are the float nearest the number,
+// with '.' or ',' as its decimal mark; the other fields whole numbers,
+// written with or without a fraction of zeros, a code list's text its code
+// before the caption. The model only makes texts of these kinds.
+Bytes ModelBytes(Field field, const QString& text) {
+  std::string number = text.toStdString();
+  const bool isFloat = field == Field::Range || field == Field::Damage;
+  if (isFloat) {
+    std::ranges::replace(number, ',', '.');
+  } else {
+    number = number.substr(0, number.find(' '));
+  }
+  const char* end = number.data() + number.size();
+  if (isFloat) {
+    float value = 0;
+    const auto read = std::from_chars(number.data(), end, value);
+    if (read.ec != std::errc() || read.ptr != end) qFatal("no number: %s", qPrintable(text));
+    return FloatBytes(value);
+  }
+  double value = 0;
+  const auto read = std::from_chars(number.data(), end, value);
+  if (read.ec != std::errc() || read.ptr != end || value != std::trunc(value) ||
+      value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    qFatal("no whole number: %s", qPrintable(text));
+  }
+  return IntBytes(static_cast<std::int32_t>(value));
 }
 
 // A patch changing one value of record `index` (named `name`) from `a` to `b`.
@@ -231,7 +268,7 @@ class DocumentTest : public QObject {
     document->GetUndoStack().redo();
     QCOMPARE(SaveAll(*document), std::nullopt);
     QVERIFY(FieldBytes(ReadFile(path), 0, Field::Damage) ==
-            StoredBytes(document->GetRecords()[0], Field::Damage, QStringLiteral("35")));
+            ModelBytes(Field::Damage, QStringLiteral("35")));
     QVERIFY(FieldBytes(ReadFile(path), 1, Field::Damage) == FieldBytes(before, 1, Field::Damage));
 
     // Discard takes an undecided conflict away with the pending values.
@@ -261,10 +298,7 @@ class DocumentTest : public QObject {
     QCOMPARE(ReadFile(dir / "items.bak"), original);
     Bytes expected = original;
     for (const auto& edit : edits) {
-      const auto value = StoredBytes(document->GetRecords()[0], edit.field, edit.text);
-      const auto at = RecordSize * static_cast<std::size_t>(edit.weapon) +
-                      static_cast<std::size_t>(tarvoss::OffsetOf(edit.field));
-      std::copy(value.begin(), value.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
+      Put(expected, edit.weapon, edit.field, ModelBytes(edit.field, edit.text));
     }
     QCOMPARE(ReadFile(path), expected);
     QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Save of 5 weapons"));
@@ -291,9 +325,8 @@ class DocumentTest : public QObject {
     Bytes changed = ReadFile(path);
     // Another program writes record 3: RoundsPerClip 40 (as typed) and
     // BurstRateMS 99.
-    const auto le = [](std::int32_t v) { return tarvoss::Int32Bytes(v); };
-    std::ranges::copy(le(40), changed.begin() + 188 * 3 + tarvoss::OffsetOf(Field::RoundsPerClip));
-    std::ranges::copy(le(99), changed.begin() + 188 * 3 + tarvoss::OffsetOf(Field::BurstRateMS));
+    Put(changed, 3, Field::RoundsPerClip, IntBytes(40));
+    Put(changed, 3, Field::BurstRateMS, IntBytes(99));
     WriteFile(path, changed);
     QCOMPARE(SaveAll(*document),
              QStringLiteral("file: %1").arg(static_cast<int>(tarvoss::SaveError::ChangedOnDisk)));
@@ -346,8 +379,8 @@ class DocumentTest : public QObject {
                                {1, Field::TotalRounds, QStringLiteral("50")}}));
       if (c.saved) QCOMPARE(SaveAll(*document), std::nullopt);
       Bytes changed = ReadFile(path);
-      const auto value = tarvoss::Int32Bytes(c.value);
-      std::ranges::copy(value, changed.begin() + 188 + tarvoss::OffsetOf(c.otherWrites));
+      const Bytes value = IntBytes(c.value);
+      Put(changed, 1, c.otherWrites, value);
       WriteFile(path, changed);
       auto fresh = tarvoss::LoadItemFile(path);
       QVERIFY(fresh.ok());
@@ -378,12 +411,8 @@ class DocumentTest : public QObject {
       if (pending) {
         // TotalRounds back to 48 (after a save's undo), and RoundsPerClip
         // where it showed pending.
-        std::ranges::copy(tarvoss::Int32Bytes(48),
-                          expected.begin() + 188 + tarvoss::OffsetOf(Field::TotalRounds));
-        if (c.undone) {
-          std::ranges::copy(tarvoss::Int32Bytes(c.undone->toInt()),
-                            expected.begin() + 188 + tarvoss::OffsetOf(Field::RoundsPerClip));
-        }
+        Put(expected, 1, Field::TotalRounds, IntBytes(48));
+        if (c.undone) Put(expected, 1, Field::RoundsPerClip, IntBytes(c.undone->toInt()));
       }
       QVERIFY2(ReadFile(path) == expected, c.name);
       if (!c.saved) QVERIFY2(!pending, c.name);
@@ -391,7 +420,7 @@ class DocumentTest : public QObject {
         // Every value of the save put back: the file is the original but
         // for the other program's value.
         Bytes back = original;
-        std::ranges::copy(value, back.begin() + 188 + tarvoss::OffsetOf(c.otherWrites));
+        Put(back, 1, c.otherWrites, value);
         QVERIFY2(ReadFile(path) == back, c.name);
       }
     }
@@ -409,8 +438,7 @@ class DocumentTest : public QObject {
     const Bytes original = ReadFile(path);
     // The backup: Bare Fists with a signalling NaN for Range.
     Bytes backup = original;
-    std::ranges::copy(tarvoss::Int32Bytes(0x7F800001),
-                      backup.begin() + tarvoss::OffsetOf(Field::Range));
+    Put(backup, 0, Field::Range, WordBytes(0x7F800001));
     WriteFile(dir / "items.bak", backup);
     auto document = OpenDocument(path);
 
@@ -436,8 +464,7 @@ class DocumentTest : public QObject {
     QCOMPARE(SaveAll(*document), std::nullopt);
     Bytes expected = original;
     const auto put = [&](Bytes& bytes, int weapon, Field field, std::uint32_t word) {
-      std::ranges::copy(tarvoss::Int32Bytes(static_cast<std::int32_t>(word)),
-                        bytes.begin() + 188 * weapon + tarvoss::OffsetOf(field));
+      Put(bytes, weapon, field, WordBytes(word));
     };
     put(expected, 1, Field::Damage, 0x7FC00000);
     put(expected, 1, Field::Range, 0xFF800000);
@@ -564,7 +591,7 @@ class DocumentTest : public QObject {
                          .arg(value);
           }
           edits.push_back({cell.first, cell.second, text});
-          after[cell] = StoredBytes(document->GetRecords()[0], cell.second, text);
+          after[cell] = ModelBytes(cell.second, text);
         }
         bool changes = false;
         for (const auto& [cell, value] : after) {
@@ -601,9 +628,7 @@ class DocumentTest : public QObject {
           for (const auto& [cell, value] : pending) {
             step.cells.push_back(
                 {cell, {{FieldBytes(file, cell.first, cell.second), true}, {value, true}}});
-            const auto at = RecordSize * static_cast<std::size_t>(cell.first) +
-                            static_cast<std::size_t>(tarvoss::OffsetOf(cell.second));
-            std::copy(value.begin(), value.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+            Put(file, cell.first, cell.second, value);
           }
           pending.clear();
           steps.resize(done);
@@ -623,24 +648,21 @@ class DocumentTest : public QObject {
           if (cell.second == Field::SoundType) cell.second = Field::RoundsPerClip;
         }
         const bool isFloat = cell.second == Field::Range || cell.second == Field::Damage;
-        const auto value = isFloat ? tarvoss::Float32Bytes(static_cast<float>(pick(6)) + 0.5f)
-                                   : tarvoss::Int32Bytes(pick(6));
-        const auto at = RecordSize * static_cast<std::size_t>(cell.first) +
-                        static_cast<std::size_t>(tarvoss::OffsetOf(cell.second));
+        const Bytes value =
+            isFloat ? FloatBytes(static_cast<float>(pick(6)) + 0.5f) : IntBytes(pick(6));
         // A value the file changed is the file's side of its cell in every
         // step, so no undo or redo brings back the one it replaced.
-        if (!std::equal(value.begin(), value.end(),
-                        file.begin() + static_cast<std::ptrdiff_t>(at))) {
+        if (value != FieldBytes(file, cell.first, cell.second)) {
           for (Step& step : steps) {
             for (auto& [stepCell, sides] : step.cells) {
               if (stepCell != cell) continue;
               for (Side* side : {&sides.first, &sides.second}) {
-                if (side->file) side->value = Bytes(value.begin(), value.end());
+                if (side->file) side->value = value;
               }
             }
           }
         }
-        std::copy(value.begin(), value.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+        Put(file, cell.first, cell.second, value);
         WriteFile(path, file);
         auto fresh = tarvoss::LoadItemFile(path);
         QVERIFY2(fresh.ok(), qPrintable(context));
@@ -662,8 +684,7 @@ class DocumentTest : public QObject {
                                   .arg(FromUtf8(tarvoss::InfoOf(field).name))
                                   .arg(what)
                                   .arg(document->ValueText(weapon, field))));
-          const Bytes value =
-              StoredBytes(document->GetRecords()[0], field, document->ValueText(weapon, field));
+          const Bytes value = ModelBytes(field, document->ValueText(weapon, field));
           QVERIFY2(value == shown(cell), qPrintable(context));
         }
       }

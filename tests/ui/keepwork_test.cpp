@@ -17,6 +17,7 @@
 #include "weapontableform.h"
 
 using namespace uitest;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::Bytes;
 using tarvoss::testing::ReadFile;
 using tarvoss::testing::WriteFile;
@@ -38,9 +39,10 @@ QStringList Kinds(const std::vector<SeenDialog>& seen) {
 QString Title(const TMainForm& form) { return form.windowHandle()->title(); }
 
 // The bytes of `file` with RoundsPerClip of `record` set to `value`.
-Bytes WithRounds(Bytes bytes, int record, std::int32_t value) {
+Bytes WithRounds(Bytes bytes, std::size_t record, std::int32_t value) {
   const auto le = tarvoss::Int32Bytes(value);
-  std::copy(le.begin(), le.end(), bytes.begin() + 188 * record + 96);
+  std::copy(le.begin(), le.end(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(At(record, RoundsPerClipAt)));
   return bytes;
 }
 
@@ -154,7 +156,7 @@ class KeepWorkTest : public QObject {
     Editor editor;
     activate(&editor.form);
     Bytes changed = editor.original;
-    changed[2 * 188] = 'Z';  // Charlie's name
+    changed[At(2, NameAt)] = 'Z';  // Charlie's name
     WriteFile(editor.file, changed);
     QTRY_COMPARE_WITH_TIMEOUT(editor.names()->itemText(2), QStringLiteral("Zharlie"), 5000);
     QVERIFY(editor.form.isActiveWindow());
@@ -329,7 +331,7 @@ class KeepWorkTest : public QObject {
 
     // Record 1 renamed and its RoundsPerClip changed by another program.
     Bytes elsewhere = WithRounds(editor.original, 1, 444);
-    std::copy_n("Bravissimo", 11, elsewhere.begin() + 188);
+    std::copy_n("Bravissimo", 11, elsewhere.begin() + At(1, NameAt));
     WriteFile(editor.file, elsewhere);
 
     QVERIFY(typeInto(editor.rounds(), "77"));
@@ -361,7 +363,7 @@ class KeepWorkTest : public QObject {
     QVERIFY(typeInto(editor.rounds(), "77"));
     Bytes elsewhere = editor.original;
     const auto damage = tarvoss::Float32Bytes(99.5f);
-    std::copy(damage.begin(), damage.end(), elsewhere.begin() + 120);
+    std::copy(damage.begin(), damage.end(), elsewhere.begin() + DamageAt);
     WriteFile(editor.file, elsewhere);
 
     const auto seen = editor.driver.run([&] { ComeBackFromElsewhere(editor.form); }, {Return});

@@ -22,6 +22,7 @@
 
 using namespace uitest;
 using tarvoss::Field;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::Bytes;
 using tarvoss::testing::ReadFile;
 using tarvoss::testing::WriteFile;
@@ -300,9 +301,10 @@ class MergeModTest : public QObject {
     Merging m;
     const Bytes before = ReadFile(m.file);
     Bytes mod = ReadFile(m.original);
-    const auto put = [&mod](int record, Field field, std::uint32_t word) {
+    const auto put = [&mod](std::size_t record, Field field, std::uint32_t word) {
       const auto bytes = tarvoss::Int32Bytes(static_cast<std::int32_t>(word));
-      std::ranges::copy(bytes, mod.begin() + 188 * record + tarvoss::OffsetOf(field));
+      std::ranges::copy(bytes,
+                        mod.begin() + static_cast<std::ptrdiff_t>(At(record, FieldAt(field))));
     };
     put(0, Field::Damage, 0x7FC00000);                           // a NaN
     put(0, Field::HoldingType, static_cast<std::uint32_t>(-7));  // no holding type
@@ -462,7 +464,7 @@ class MergeModTest : public QObject {
     Merging m;
     WriteItemFile(m.mod, Weapons(9, 25.0f, 40));
     WriteFile(m.dir / "text.def", tarvoss::testing::TextFileBytes());
-    WriteFile(m.dir / "zeros.def", Bytes(188 * 35, 0));
+    WriteFile(m.dir / "zeros.def", Bytes(WeaponsEnd, 0));
     const auto refusal = [&](const char* name) {
       return QStringLiteral(
                  "PlainMessage: %1 is not an item file: most of its weapon names are "

@@ -23,6 +23,7 @@
 #include "uitest.h"
 
 using namespace uitest;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::ReadFile;
 using tarvoss::testing::TempDir;
 
@@ -173,11 +174,10 @@ class OpenShowTest : public QObject {
     QCOMPARE(form.GetBackupFileName(), qpath(dir / "items.bak"));
     QCOMPARE(form.GetRecords().size(), std::size_t{35});
     const auto bytes = ReadFile(dir / "items.def");
-    for (int i = 0; i < 35; ++i) {
-      QCOMPARE(form.GetRecordOffsets()[static_cast<std::size_t>(i)], 188 * i);
-      QVERIFY(std::equal(form.GetRecords()[static_cast<std::size_t>(i)].bytes.begin(),
-                         form.GetRecords()[static_cast<std::size_t>(i)].bytes.end(),
-                         bytes.begin() + 188 * i));
+    for (std::size_t i = 0; i < 35; ++i) {
+      QCOMPARE(form.GetRecordOffsets()[i], static_cast<std::int32_t>(At(i, 0)));
+      QVERIFY(std::equal(form.GetRecords()[i].bytes.begin(), form.GetRecords()[i].bytes.end(),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(At(i, 0))));
     }
     QVERIFY(!form.RecordChanged(0));
   }
@@ -248,7 +248,7 @@ class OpenShowTest : public QObject {
 #endif
     if (kind == "short") {
       auto bytes = ReadFile(dir / "good.def");
-      bytes.resize(35 * 188 - 1);
+      bytes.resize(WeaponsEnd - 1);
       tarvoss::testing::WriteFile(bad, bytes);
     }
     if (kind == "empty") tarvoss::testing::WriteFile(bad, {});

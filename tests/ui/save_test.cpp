@@ -20,6 +20,7 @@
 #include "uitest.h"
 
 using namespace uitest;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::Bytes;
 using tarvoss::testing::DifferingBytes;
 using tarvoss::testing::ReadFile;
@@ -83,10 +84,10 @@ QString NotInList(const QString& box, const QString& text) {
 // then holds: `saved` in the list's field (-1: the save is refused, with
 // nothing asked or written), and BurstRateMS 301 when `other` was typed.
 void CheckListSave(Editor& editor, const QString& box, const QString& text, int saved, bool other) {
-  const std::size_t offset = box == "SoundTypeBox" ? 84 : 92;
+  const std::size_t offset = box == "SoundTypeBox" ? SoundTypeAt : HoldingTypeAt;
   const std::int32_t before = tarvoss::Int32FromBytes(editor.original.data() + offset);
   const Bytes burst =
-      other ? With(editor.original, 144, tarvoss::Int32Bytes(301)) : editor.original;
+      other ? With(editor.original, BurstRateMSAt, tarvoss::Int32Bytes(301)) : editor.original;
   const Bytes expected =
       saved < 0 ? editor.original : With(burst, offset, tarvoss::Int32Bytes(saved));
   if (saved < 0) {
@@ -122,6 +123,10 @@ class SaveTest : public QObject {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown");  // after the save: the value as the file holds it
 
+    // A field's position in the file, as the column holds it.
+    auto at = [](std::size_t record, std::size_t offset) {
+      return static_cast<int>(At(record, offset));
+    };
     auto le = [](std::int32_t v) {
       const auto b = tarvoss::Int32Bytes(v);
       return QByteArray(reinterpret_cast<const char*>(b.data()), 4);
@@ -131,34 +136,37 @@ class SaveTest : public QObject {
       return QByteArray(reinterpret_cast<const char*>(b.data()), 4);
     };
     QTest::newRow("record 3 Damage") << 3 << "EditDamage"
-                                     << "42.5" << 684 << lef(42.5f) << "42.5";
+                                     << "42.5" << at(3, DamageAt) << lef(42.5f) << "42.5";
     QTest::newRow("record 3 RecoilStyle 2 to 5") << 3 << "EditRecoilStyle"
-                                                 << "5" << 3 * 188 + 80 << le(5) << "5";
+                                                 << "5" << at(3, RecoilStyleAt) << le(5) << "5";
     QTest::newRow("record 2 TotalRounds") << 2 << "EditTotalRounds"
-                                          << "250" << 476 << le(250) << "250";
-    QTest::newRow("a whole number with a point") << 0 << "EditTotalRounds"
-                                                 << "12.0" << 100 << le(12) << "12";
+                                          << "250" << at(2, TotalRoundsAt) << le(250) << "250";
+    QTest::newRow("a whole number with a point")
+        << 0 << "EditTotalRounds"
+        << "12.0" << at(0, TotalRoundsAt) << le(12) << "12";
     QTest::newRow("negative") << 0 << "EditBurstRateMS"
-                              << "-300" << 144 << le(-300) << "-300";
+                              << "-300" << at(0, BurstRateMSAt) << le(-300) << "-300";
     QTest::newRow("Range rounded to single") << 1 << "EditRange"
-                                             << "0.1" << 188 + 116 << lef(0.1f) << "0.1";
-    QTest::newRow("Damage with a decimal comma") << 2 << "EditDamage"
-                                                 << "12,5" << 2 * 188 + 120 << lef(12.5f) << "12.5";
+                                             << "0.1" << at(1, RangeAt) << lef(0.1f) << "0.1";
+    QTest::newRow("Damage with a decimal comma")
+        << 2 << "EditDamage"
+        << "12,5" << at(2, DamageAt) << lef(12.5f) << "12.5";
     QTest::newRow("Range negative") << 1 << "EditRange"
-                                    << "-3.7" << 188 + 116 << lef(-3.7f) << "-3.7";
+                                    << "-3.7" << at(1, RangeAt) << lef(-3.7f) << "-3.7";
     QTest::newRow("ReloadRateMS") << 34 << "EditReloadRateMS"
-                                  << "99999" << 34 * 188 + 152 << le(99999) << "99999";
+                                  << "99999" << at(34, ReloadRateMSAt) << le(99999) << "99999";
     QTest::newRow("RoundsPerClip leading zero") << 0 << "EditRoundsPerClip"
-                                                << "07" << 96 << le(7) << "7";
+                                                << "07" << at(0, RoundsPerClipAt) << le(7) << "7";
     QTest::newRow("Object shorter") << 4 << "EditObject"
-                                    << "ab" << 4 * 188 + 36 << QByteArray("ab\0", 3) << "ab";
+                                    << "ab" << at(4, ObjectAt) << QByteArray("ab\0", 3) << "ab";
     QTest::newRow("Object of 16 has no terminator")
         << 0 << "EditObject"
-        << "abcdefghijklmnop" << 36 << QByteArray("abcdefghijklmnop") << "abcdefghijklmnop";
+        << "abcdefghijklmnop" << at(0, ObjectAt) << QByteArray("abcdefghijklmnop")
+        << "abcdefghijklmnop";
     QTest::newRow("SoundType by caption") << 5 << "SoundTypeBox"
-                                          << "73" << 5 * 188 + 84 << le(73) << "";
+                                          << "73" << at(5, SoundTypeAt) << le(73) << "";
     QTest::newRow("HoldingType by caption") << 5 << "HoldingTypeBox"
-                                            << "4" << 5 * 188 + 92 << le(4) << "";
+                                            << "4" << at(5, HoldingTypeAt) << le(4) << "";
   }
 
   void aChangedFieldChangesExactlyItsBytes() {
@@ -195,7 +203,8 @@ class SaveTest : public QObject {
     // The record in memory took the same bytes, and the edit shows the value
     // saved as the file now holds it.
     const auto& r = editor.form.GetRecords()[static_cast<std::size_t>(record)];
-    QVERIFY(std::equal(r.bytes.begin(), r.bytes.end(), expected.begin() + 188 * record));
+    QVERIFY(std::equal(r.bytes.begin(), r.bytes.end(),
+                       expected.begin() + static_cast<std::ptrdiff_t>(FixtureRecordSize) * record));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), shown);
   }
 
@@ -364,7 +373,8 @@ class SaveTest : public QObject {
     const auto seen = editor.driver.run(
         [&] { pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); }, {No, Ok});
     QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QVERIFY(ReadFile(editor.file) == With(editor.original, 96, tarvoss::Int32Bytes(9)));
+    QVERIFY(ReadFile(editor.file) ==
+            With(editor.original, RoundsPerClipAt, tarvoss::Int32Bytes(9)));
   }
 
   // The question says what Yes would replace whenever a backup exists that
@@ -383,7 +393,7 @@ class SaveTest : public QObject {
     QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(seen[0].informative, QStringLiteral("items.bak already exists; Yes replaces it."));
     QVERIFY(ReadFile(editor.dir / "items.bak") == withRecoil);
-    QVERIFY(ReadFile(editor.file) == With(withRecoil, 120, tarvoss::Float32Bytes(30.0f)));
+    QVERIFY(ReadFile(editor.file) == With(withRecoil, DamageAt, tarvoss::Float32Bytes(30.0f)));
 
     // Asked again on every save that writes something; now that this run
     // has made the backup, it says what that holds, and Yes must be chosen.
@@ -408,7 +418,7 @@ class SaveTest : public QObject {
                                                  "items.def in 1 value of 1 weapon; Yes "
                                                  "replaces it."));
     Bytes renamed = ReadFile(editor.file);
-    renamed[6 * 188] = 'X';  // a name, as another program may change it
+    renamed[At(6, NameAt)] = 'X';  // a name, as another program may change it
     tarvoss::testing::WriteFile(editor.file, renamed);
     QVERIFY(typeInto(child<QLineEdit>(other, "EditTotalRounds"), "8"));
     seen = editor.driver.run([&] { click(child<QPushButton>(other, "SaveButton")); }, {No, Ok});
@@ -437,7 +447,7 @@ class SaveTest : public QObject {
     QVERIFY(seen[0].informative.contains(QStringLiteral("first save")));
     QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
     const Bytes twice = ReadFile(editor.file);
-    QVERIFY(twice == With(With(editor.original, 120, tarvoss::Float32Bytes(30.0f)), 116,
+    QVERIFY(twice == With(With(editor.original, DamageAt, tarvoss::Float32Bytes(30.0f)), RangeAt,
                           tarvoss::Float32Bytes(31.0f)));
 
     // Chosen on purpose, Yes replaces it; the next question says so.
@@ -529,7 +539,7 @@ class SaveTest : public QObject {
     const Bytes oldBackup(10, 0x55);
     tarvoss::testing::WriteFile(editor.dir / "items.bak", oldBackup);
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
-    const Bytes saved = With(editor.original, 120, tarvoss::Float32Bytes(30.0f));
+    const Bytes saved = With(editor.original, DamageAt, tarvoss::Float32Bytes(30.0f));
     // As the window manager's close box does: a close event to the dialog.
     const Answer closeBox = [](QWidget* dialog) { dialog->close(); };
     const Answer given = answer == "Yes"      ? Yes
@@ -567,7 +577,7 @@ class SaveTest : public QObject {
     QCOMPARE(Texts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
     QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
-    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(12.5f)));
+    QVERIFY(ReadFile(editor.file) == With(editor.original, DamageAt, tarvoss::Float32Bytes(12.5f)));
   }
 
   // The same value typed another way is no change: no mark in the title,
@@ -604,7 +614,7 @@ class SaveTest : public QObject {
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(Texts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
-    QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), Span(92, 1));
+    QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), Span(HoldingTypeAt, 1));
   }
 
   // Every refusal names the field; nothing is cut, rounded or wrapped.
@@ -684,7 +694,7 @@ class SaveTest : public QObject {
 
     QCOMPARE(Texts(editor.save({Enter, Ok})),
              (QStringList{Confirm("items.bak", "items.bak"), Saved}));
-    QVERIFY(ReadFile(editor.file) == With(editor.original, 116, tarvoss::Float32Bytes(500.0f)));
+    QVERIFY(ReadFile(editor.file) == With(editor.original, RangeAt, tarvoss::Float32Bytes(500.0f)));
     QCOMPARE(std::distance(std::filesystem::directory_iterator(editor.dir.path()),
                            std::filesystem::directory_iterator()),
              1);
@@ -728,7 +738,7 @@ class SaveTest : public QObject {
 
     Bytes onDisk = editor.original;
     if (change == "edited") onDisk[150] ^= 0x01;
-    if (change == "other") onDisk[188 + 150] ^= 0x01;
+    if (change == "other") onDisk[At(1, 150)] ^= 0x01;
     if (change == "cut") onDisk.resize(100);
     if (change == "cut after") onDisk.resize(6000);
     // Renamed over the file, as a program replacing it does; edits are made
@@ -758,7 +768,8 @@ class SaveTest : public QObject {
     if (change == "other") {
       QCOMPARE(Texts(editor.save({No, Ok})),
                (QStringList{Confirm("items.def", "items.bak"), Saved}));
-      QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)), (std::vector<std::size_t>{84, 100}));
+      QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)),
+               (std::vector<std::size_t>{SoundTypeAt, TotalRoundsAt}));
       return;
     }
     // A file that reads as another record is taken in after the refusal, the
@@ -799,7 +810,8 @@ class SaveTest : public QObject {
 
     // The next save writes both changes into the file as it now is.
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)), (std::vector<std::size_t>{84, 100}));
+    QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)),
+             (std::vector<std::size_t>{SoundTypeAt, TotalRoundsAt}));
   }
 
   // A backup that cannot be made stops the save before anything is written:
@@ -849,7 +861,7 @@ class SaveTest : public QObject {
     // Enter never leads to that failure: it saves without a backup.
     QCOMPARE(Texts(editor.save({Enter, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
+    QVERIFY(ReadFile(editor.file) == With(editor.original, DamageAt, tarvoss::Float32Bytes(30.0f)));
     if (block == int(BackupBlock::Folder)) {
       QVERIFY(std::filesystem::is_directory(backup));
     } else {
@@ -898,7 +910,7 @@ class SaveTest : public QObject {
     QVERIFY(!std::filesystem::is_symlink(backup));
     QCOMPARE(std::filesystem::hard_link_count(backup), std::uintmax_t{1});
     QVERIFY(ReadFile(backup) == editor.original);
-    QVERIFY(ReadFile(editor.file) == With(editor.original, 120, tarvoss::Float32Bytes(30.0f)));
+    QVERIFY(ReadFile(editor.file) == With(editor.original, DamageAt, tarvoss::Float32Bytes(30.0f)));
   }
 
   // The record's own code, typed back bare where no table has it, stands
@@ -911,7 +923,7 @@ class SaveTest : public QObject {
     QCOMPARE(editor.box("SoundTypeBox")->currentIndex(), -1);
     QVERIFY(typeInto(editor.edit("EditBurstRateMS"), "301"));
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), Span(144, 1));
+    QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), Span(BurstRateMSAt, 1));
   }
 
   // A code its table lacks shows as itself with no row, right after a load
@@ -934,7 +946,8 @@ class SaveTest : public QObject {
     }
     QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "2"));
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QVERIFY(ReadFile(editor.file) == With(editor.original, 2 * 188 + 96, tarvoss::Int32Bytes(2)));
+    QVERIFY(ReadFile(editor.file) ==
+            With(editor.original, At(2, RoundsPerClipAt), tarvoss::Int32Bytes(2)));
   }
 
   // A file that does not open leaves the one open before, edits and all, to
@@ -947,8 +960,7 @@ class SaveTest : public QObject {
                           {DialogDriver::chooseFile(qpath(editor.dir / "none.def")), Ok});
     QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QVERIFY(ReadFile(editor.file) ==
-            With(editor.original, 120 /* Damage */, tarvoss::Float32Bytes(1.0f)));
+    QVERIFY(ReadFile(editor.file) == With(editor.original, DamageAt, tarvoss::Float32Bytes(1.0f)));
     QVERIFY(!std::filesystem::exists(editor.dir / "none.def"));
   }
 };

@@ -26,14 +26,15 @@
 #include "uitest.h"
 
 using namespace uitest;
+using namespace tarvoss::testing::offsets;
 using tarvoss::testing::Bytes;
 using tarvoss::testing::ReadFile;
 using tarvoss::testing::TempDir;
 
 namespace {
 
-constexpr int Weapons = 35;
-constexpr int Size = 188;
+constexpr int Weapons = static_cast<int>(FixtureWeaponCount);
+constexpr int Size = static_cast<int>(FixtureRecordSize);
 
 // The fields as the model knows them: control, byte offset, kind, typing
 // limit, and how long a random text typed into it runs.
@@ -47,10 +48,14 @@ struct ModelField {
 };
 // In the order a save visits them; the two code lists follow.
 const ModelField EditFields[] = {
-    {"EditObject", 36, Kind::Text, 16, 16},      {"EditRoundsPerClip", 96, Kind::Int, 11, 5},
-    {"EditTotalRounds", 100, Kind::Int, 11, 5},  {"EditDamage", 120, Kind::Float, 22, 5},
-    {"EditRange", 116, Kind::Float, 22, 5},      {"EditBurstRateMS", 144, Kind::Int, 11, 5},
-    {"EditReloadRateMS", 152, Kind::Int, 11, 5}, {"EditRecoilStyle", 80, Kind::Int, 1, 1},
+    {"EditObject", ObjectAt, Kind::Text, 16, 16},
+    {"EditRoundsPerClip", RoundsPerClipAt, Kind::Int, 11, 5},
+    {"EditTotalRounds", TotalRoundsAt, Kind::Int, 11, 5},
+    {"EditDamage", DamageAt, Kind::Float, 22, 5},
+    {"EditRange", RangeAt, Kind::Float, 22, 5},
+    {"EditBurstRateMS", BurstRateMSAt, Kind::Int, 11, 5},
+    {"EditReloadRateMS", ReloadRateMSAt, Kind::Int, 11, 5},
+    {"EditRecoilStyle", RecoilStyleAt, Kind::Int, 1, 1},
 };
 struct ModelList {
   const char* control;
@@ -61,7 +66,7 @@ struct ModelList {
 const ModelList Lists[] = {
     {"SoundTypeBox",
      "SoundType",
-     84,
+     SoundTypeAt,
      {{0, "0 None"},
       {63, "63 Knuckleduster/Bottle"},
       {65, "65 Knife/Crowbar"},
@@ -77,7 +82,7 @@ const ModelList Lists[] = {
       {189, "189 Mosin-Nagant Rifle"}}},
     {"HoldingTypeBox",
      "HoldingType",
-     92,
+     HoldingTypeAt,
      {{0, "0 Item"},
       {1, "1 Handgun"},
       {2, "2 Sniper"},
@@ -239,8 +244,8 @@ class Run {
       }
       const QString object = RandomText("abcxyz09._-", 16);
       for (int i = 0; i < object.size(); ++i)
-        bytes[base + 36 + static_cast<std::size_t>(i)] = std::uint8_t(object[i].toLatin1());
-      if (object.size() < 16) bytes[base + 36 + static_cast<std::size_t>(object.size())] = 0;
+        bytes[base + ObjectAt + static_cast<std::size_t>(i)] = std::uint8_t(object[i].toLatin1());
+      if (object.size() < 16) bytes[base + ObjectAt + static_cast<std::size_t>(object.size())] = 0;
       for (const ModelField& field : EditFields) {
         const std::size_t at = base + static_cast<std::size_t>(field.offset);
         if (field.kind == Kind::Int && Pick(4) > 0) PutInt(bytes, at, Pick(200000) - 1000);

@@ -336,8 +336,8 @@ class TableEditTest : public QObject {
       const double old = Tabled::Weapons()[row].damage;
       const auto bytes = tarvoss::Float32Bytes(static_cast<float>(add ? old + by : old * by));
       std::copy(bytes.begin(), bytes.end(),
-                expected.begin() + static_cast<std::ptrdiff_t>(row) * tarvoss::RecordSize +
-                    tarvoss::OffsetOf(Field::Damage));
+                expected.begin() + static_cast<std::ptrdiff_t>(
+                                       tarvoss::testing::At(row, tarvoss::testing::DamageAt)));
     }
     QVERIFY(expected != original);
     QVERIFY(ReadFile(t.file) == expected);
@@ -502,7 +502,8 @@ class TableEditTest : public QObject {
     Bytes backup = ReadFile(t.dir / "items.bak");
     const auto put = [&backup](Field field, std::uint32_t word) {
       const auto bytes = tarvoss::Int32Bytes(static_cast<std::int32_t>(word));
-      std::ranges::copy(bytes, backup.begin() + 188 * 3 + tarvoss::OffsetOf(field));
+      std::ranges::copy(bytes, backup.begin() + static_cast<std::ptrdiff_t>(tarvoss::testing::At(
+                                                    3, tarvoss::testing::FieldAt(field))));
     };
     put(Field::Damage, 0x7FA00000);
     put(Field::HoldingType, static_cast<std::uint32_t>(-7));
@@ -589,7 +590,7 @@ class TableEditTest : public QObject {
     mod[1].damage = 99.5f;
     WriteItemFile(t.dir / "mod.def", mod);
     tarvoss::testing::WriteFile(t.dir / "text.def", tarvoss::testing::TextFileBytes());
-    tarvoss::testing::WriteFile(t.dir / "zeros.def", Bytes(188 * 35, 0));
+    tarvoss::testing::WriteFile(t.dir / "zeros.def", Bytes(tarvoss::testing::WeaponsEnd, 0));
     t.driver.run([&] { trigger(t.form, "CompareMenu"); },
                  {DialogDriver::chooseFile(qpath(t.dir / "mod.def"))});
     auto* summary = child<QLabel>(*t.tableForm, "DiffSummary");

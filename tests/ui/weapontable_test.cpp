@@ -199,7 +199,7 @@ class WeaponTableTest : public QObject {
     {
       std::fstream file(t.file, std::ios::in | std::ios::out | std::ios::binary);
       const auto bytes = tarvoss::Float32Bytes(77.5f);
-      file.seekp(3 * 188 + 120);
+      file.seekp(tarvoss::testing::At(3, tarvoss::testing::DamageAt));
       file.write(reinterpret_cast<const char*>(bytes.data()), 4);
     }
     QTRY_COMPARE_WITH_TIMEOUT(t.cell(3, damage), QStringLiteral("77.5"), 5000);
@@ -216,7 +216,7 @@ class WeaponTableTest : public QObject {
     {
       std::fstream file(t.file, std::ios::in | std::ios::out | std::ios::binary);
       const auto bytes = tarvoss::Float32Bytes(-2.25f);
-      file.seekp(3 * 188 + 120);
+      file.seekp(tarvoss::testing::At(3, tarvoss::testing::DamageAt));
       file.write(reinterpret_cast<const char*>(bytes.data()), 4);
     }
     click(t.table->viewport(), t.table->visualRect(t.table->model()->index(0, 0)).center());
