@@ -185,15 +185,17 @@ class BalanceTest : public QObject {
 
     Bytes expected = editor.original;
     for (int row = 0; row < 5; ++row) {
-      const auto at = static_cast<std::size_t>(188 * row + 120);
+      const auto at =
+          tarvoss::testing::At(static_cast<std::size_t>(row), tarvoss::testing::DamageAt);
       const float damage = tarvoss::Float32FromBytes(editor.original.data() + at);
       const auto le = tarvoss::Float32Bytes(static_cast<float>(static_cast<double>(damage) * 1.1));
       std::copy(le.begin(), le.end(), expected.begin() + static_cast<std::ptrdiff_t>(at));
     }
     for (int row = 2; row < 5; ++row) {
-      const auto at = static_cast<std::size_t>(188 * row + 152);
-      expected =
-          WithInt(expected, row, 152, tarvoss::Int32FromBytes(editor.original.data() + at) + 200);
+      const auto at =
+          tarvoss::testing::At(static_cast<std::size_t>(row), tarvoss::testing::ReloadRateMSAt);
+      expected = WithInt(expected, row, static_cast<int>(tarvoss::testing::ReloadRateMSAt),
+                         tarvoss::Int32FromBytes(editor.original.data() + at) + 200);
     }
     QVERIFY(expected != editor.original);
     QVERIFY(ReadFile(editor.file) == expected);
@@ -309,8 +311,7 @@ class BalanceTest : public QObject {
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
     // Bravo's Damage, which nobody else wrote, is back to the file's 10.
     QCOMPARE(editor.names()->itemText(1), QStringLiteral("* Bravo"));
-    const auto seen =
-        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
+    const auto seen = editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
     QCOMPARE(Texts(seen).size(), 1);
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - 1 Record Saved - " + AppTitle);
     QVERIFY(ReadFile(editor.file) ==

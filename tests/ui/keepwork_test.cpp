@@ -397,7 +397,9 @@ class KeepWorkTest : public QObject {
       Bytes elsewhere = editor.original;
       for (int record : {0, 2, 5}) {
         const auto le = tarvoss::Int32Bytes(value + record);
-        std::copy(le.begin(), le.end(), elsewhere.begin() + 188 * record + 100);
+        std::copy(le.begin(), le.end(),
+                  elsewhere.begin() + static_cast<std::ptrdiff_t>(
+                                          At(static_cast<std::size_t>(record), TotalRoundsAt)));
       }
       WriteFile(editor.file, elsewhere);
       return elsewhere;

@@ -493,10 +493,10 @@ class SaveTest : public QObject {
     Bytes old = editor.original;
     if (backup == "values") {
       // The file as it was before yesterday's saves.
-      for (std::size_t record : {0u, 3u, 7u}) old[188 * record + 96] ^= 0x21;
-      old[188 * 3 + 120] ^= 0x01;
+      for (std::size_t record : {0u, 3u, 7u}) old[At(record, RoundsPerClipAt)] ^= 0x21;
+      old[At(3, DamageAt)] ^= 0x01;
     } else if (backup == "outside") {
-      old[188 * 36 + 4] ^= 0x01;  // a record after the weapons
+      old[At(36, 4)] ^= 0x01;  // a record after the weapons
     } else if (backup == "unreadable") {
       old = Bytes(10, 0x55);
     }

@@ -35,12 +35,12 @@ namespace {
 const Answer Return = DialogDriver::pressKey(Qt::Key_Return);
 const Answer No = DialogDriver::pressKey(Qt::Key_N);
 
-constexpr int DamageAt = 120;  // a record's Damage, float32
-
 // The bytes with a record's Damage set to `value`.
 Bytes WithDamage(Bytes bytes, int record, float value) {
   const auto le = tarvoss::Float32Bytes(value);
-  std::copy(le.begin(), le.end(), bytes.begin() + 188 * record + DamageAt);
+  std::copy(le.begin(), le.end(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(tarvoss::testing::At(
+                                static_cast<std::size_t>(record), tarvoss::testing::DamageAt)));
   return bytes;
 }
 
@@ -219,7 +219,9 @@ class TableEditTest : public QObject {
     QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
     QCOMPARE(t.tableForm->windowHandle()->title(),
              QStringLiteral("items.def - All Weapons - 2 Records Saved"));
-    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 188 * 3 + 120), 41.0f);
+    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() +
+                                       tarvoss::testing::At(3, tarvoss::testing::DamageAt)),
+             41.0f);
     QVERIFY(!t.document().IsPending(3, Field::Damage));
 
     // The main window shows the value as saved when the weapon is picked.
@@ -246,7 +248,9 @@ class TableEditTest : public QObject {
              QStringList{"Confirmation: Backup items.def to items.bak?"});
     QCOMPARE(t.tableForm->windowHandle()->title(),
              QStringLiteral("items.def - All Weapons - 1 Record Saved"));
-    QCOMPARE(tarvoss::Int32FromBytes(ReadFile(t.file).data() + 188 * 2 + 92), 2);
+    QCOMPARE(tarvoss::Int32FromBytes(ReadFile(t.file).data() +
+                                     tarvoss::testing::At(2, tarvoss::testing::HoldingTypeAt)),
+             2);
   }
 
   // Five Damage cells selected, multiplied by 1.1 from the table's menu:
@@ -279,7 +283,8 @@ class TableEditTest : public QObject {
              QStringLiteral("items.def - All Weapons - 5 Records Saved"));
     QCOMPARE(child<QLabel>(*t.tableForm, "DiffSummary")->text(),
              QStringLiteral("5 Records Saved. 5 values in 5 weapons differ from items.bak"));
-    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 120), 34.65f);
+    QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + tarvoss::testing::DamageAt),
+             34.65f);
     activate(t.tableForm);
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(t.tableForm->windowHandle()->title(), QStringLiteral("items.def* - All Weapons"));
