@@ -25,6 +25,29 @@ QString RecordText(const tarvoss::WeaponRecord& record, Field field) {
 
 QString FieldName(Field field) { return FromUtf8(tarvoss::InfoOf(field).name); }
 
+// What a step of these edits is called: "Damage of Heavy Revolver",
+// "3 values of Heavy Revolver", "5 values of 5 weapons".
+QString NameOf(const WeaponDocument& document, const std::vector<WeaponDocument::Edit>& edits) {
+  if (edits.empty()) return QString();
+  std::set<int> weapons;
+  for (const WeaponDocument::Edit& edit : edits) weapons.insert(edit.weapon);
+  const QString weapon = document.WeaponName(edits.front().weapon);
+  if (edits.size() == 1)
+    return QStringLiteral("%1 of %2").arg(FieldName(edits.front().field), weapon);
+  if (weapons.size() == 1) return QStringLiteral("%1 values of %2").arg(edits.size()).arg(weapon);
+  return QStringLiteral("%1 values of %2 weapons").arg(edits.size()).arg(weapons.size());
+}
+
+// `record` with a cell's value as a save would write it; none when its
+// pending text does not convert.
+std::optional<tarvoss::WeaponRecord> WithValue(
+    tarvoss::WeaponRecord record, Field field,
+    const tarvoss::Result<tarvoss::FieldValue, std::string>& value) {
+  if (!value) return std::nullopt;
+  tarvoss::StoreField(record, field, value.value());
+  return record;
+}
+
 // The baseline `path` gives: its records, or why there are none; `chosen`
 // when it was chosen with CompareWith, not the backup.
 WeaponDocument::Baseline BaselineOf(const std::filesystem::path& path, bool chosen) {
@@ -199,16 +222,6 @@ std::vector<int> WeaponDocument::UnsavedWeapons() const {
   return weapons;
 }
 
-bool WeaponDocument::ShowsValue(int weapon, Field field, const QString& text) const {
-  const QString shown = ValueText(weapon, field);
-  if (shown == text) return true;
-  tarvoss::WeaponRecord showing = records_[At(weapon)];
-  const auto value = ValueOf(weapon, field);
-  if (!value) return false;
-  tarvoss::StoreField(showing, field, value.value());
-  return tarvoss::TextStandsForStored(showing, field, text.toStdString());
-}
-
 tarvoss::WeaponRecord WeaponDocument::ShownRecord(int weapon) const {
   tarvoss::WeaponRecord shown = records_.at(At(weapon));
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
@@ -256,17 +269,6 @@ void WeaponDocument::SetSide(int weapon, Field field, const Side& side) {
   cell.conflict = side.conflict;
 }
 
-QString WeaponDocument::NameOf(const std::vector<Edit>& edits) const {
-  if (edits.empty()) return QString();
-  std::set<int> weapons;
-  for (const Edit& edit : edits) weapons.insert(edit.weapon);
-  const QString weapon = WeaponName(edits.front().weapon);
-  if (edits.size() == 1)
-    return QStringLiteral("%1 of %2").arg(FieldName(edits.front().field), weapon);
-  if (weapons.size() == 1) return QStringLiteral("%1 values of %2").arg(edits.size()).arg(weapon);
-  return QStringLiteral("%1 values of %2 weapons").arg(edits.size()).arg(weapons.size());
-}
-
 bool WeaponDocument::Apply(const std::vector<Edit>& edits, const QString& name) {
   std::vector<NewValue> values;
   for (const Edit& edit : edits) values.push_back({edit, std::nullopt});
@@ -278,15 +280,17 @@ bool WeaponDocument::Put(const std::vector<NewValue>& values, const QString& nam
   std::vector<Edit> made;
   for (const auto& [edit, exact] : values) {
     if (edit.weapon < 0 || edit.weapon >= WeaponCount()) continue;
+    const auto showing =
+        WithValue(records_[At(edit.weapon)], edit.field, ValueOf(edit.weapon, edit.field));
     if (exact) {
       // A file's value changes nothing where the same value shows (a text
       // that only reads like it is no value).
-      const auto shown = ValueOf(edit.weapon, edit.field);
-      tarvoss::WeaponRecord showing = records_[At(edit.weapon)];
-      if (shown) tarvoss::StoreField(showing, edit.field, shown.value());
-      if (shown && tarvoss::SameAsStored(showing, edit.field, *exact)) continue;
-    } else if (ShowsValue(edit.weapon, edit.field, edit.text)) {
-      // The value shown, perhaps typed another way, changes nothing.
+      if (showing && tarvoss::SameAsStored(*showing, edit.field, *exact)) continue;
+    } else if (edit.text == ValueText(edit.weapon, edit.field) ||
+               (showing &&
+                tarvoss::TextStandsForStored(*showing, edit.field, edit.text.toStdString()))) {
+      // The value shown, perhaps typed another way ("06" for 6), changes
+      // nothing; a text that does not convert is only its own text.
       continue;
     }
     // A value typed (or taken from a file) is the person's own: from no
@@ -297,7 +301,7 @@ bool WeaponDocument::Put(const std::vector<NewValue>& values, const QString& nam
     made.push_back(edit);
   }
   if (cells.empty()) return false;
-  const QString what = NameOf(made);
+  const QString what = NameOf(*this, made);
   undo_.push(
       new ValueCommand(*this, std::move(cells),
                        name.isEmpty() ? what : QString(name).replace(QStringLiteral("%1"), what)));
@@ -452,7 +456,7 @@ bool WeaponDocument::Decide(const std::vector<Cell>& cells, bool take) {
   if (changes.empty()) return false;
   undo_.push(new ValueCommand(
       *this, std::move(changes),
-      (take ? QStringLiteral("Take %1") : QStringLiteral("Keep %1")).arg(NameOf(decided))));
+      (take ? QStringLiteral("Take %1") : QStringLiteral("Keep %1")).arg(NameOf(*this, decided))));
   return true;
 }
 

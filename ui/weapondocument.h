@@ -74,7 +74,6 @@ class WeaponDocument : public QObject {
 
   const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return records_; }
   const std::vector<std::int32_t>& GetRecordOffsets() const { return offsets_; }
-  const std::optional<tarvoss::os::FileIdentity>& GetIdentity() const { return identity_; }
   const std::filesystem::path& GetDefPath() const { return defPath_; }
   const std::filesystem::path& GetBackupPath() const { return backupPath_; }
   // The paths as texts, as messages and the Open dialog show them.
@@ -93,9 +92,6 @@ class WeaponDocument : public QObject {
   // A record with the values shown: the pending ones stored as a save
   // would store them (one that does not convert shows the record's).
   tarvoss::WeaponRecord ShownRecord(int weapon) const;
-  // Whether `text` is the value shown, perhaps written another way ("06"
-  // for 6); a text that does not convert is only its own text.
-  bool ShowsValue(int weapon, tarvoss::Field field, const QString& text) const;
   bool HasPending(int weapon) const;
   bool HasPending() const;
   // The weapons with pending values, in file order.
@@ -127,8 +123,9 @@ class WeaponDocument : public QObject {
     QString text;
   };
   // Makes these edits one step of the history, named `name`, in which %1
-  // stands for what NameOf calls the edits made ("Damage of Heavy
-  // Revolver"; that alone when `name` is empty). Edits that change nothing
+  // stands for what the edits made are called ("Damage of Heavy Revolver",
+  // "3 values of Heavy Revolver", "5 values of 5 weapons"; that alone when
+  // `name` is empty). Edits that change nothing
   // are left out; false when none is left and no step was made.
   bool Apply(const std::vector<Edit>& edits, const QString& name = QString());
   // Puts the baseline's values on these cells as pending
@@ -168,10 +165,6 @@ class WeaponDocument : public QObject {
   // Decides the conflicts of these cells: the mod's values become pending
   // (take), or the values shown stay (keep); one step.
   bool Decide(const std::vector<Cell>& cells, bool take);
-
-  // What a step of these edits is called: "Damage of Heavy Revolver",
-  // "3 values of Heavy Revolver", "5 values of 5 weapons".
-  QString NameOf(const std::vector<Edit>& edits) const;
 
   QUndoStack& GetUndoStack() { return undo_; }
 
