@@ -125,11 +125,11 @@ class WeaponDocument : public QObject {
   // Makes these edits one step of the history, named `name`, in which %1
   // stands for what the edits made are called ("Damage of Heavy Revolver",
   // "3 values of Heavy Revolver", "5 values of 5 weapons"; that alone when
-  // `name` is empty). Edits that change nothing
-  // are left out; false when none is left and no step was made.
+  // `name` is empty). Edits that change nothing are left out; false when
+  // none is left and no step was made.
   bool Apply(const std::vector<Edit>& edits, const QString& name = QString());
-  // Puts the baseline's values on these cells as pending
-  // values, where the baseline has the weapon; one step.
+  // Puts the baseline's values on these cells as pending values, where the
+  // baseline has the weapon; one step.
   bool Revert(const std::vector<Cell>& cells);
   // Adjusts the numeric values of these cells (others are left alone) as
   // tarvoss::AdjustedText does, from the values shown; one step. The
@@ -247,7 +247,8 @@ class WeaponDocument : public QObject {
   bool ComparesWithBackup() const { return !comparedWith_; }
 
  signals:
-  // Everything is about to change (another file is opened), and has.
+  // Everything is about to change (another file is opened, or the texts
+  // are read again), before anything has; then everything has changed.
   void AboutToReset();
   void Reset();
   // The values shown of `weapon` changed: a pending value, or its record.
