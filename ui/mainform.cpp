@@ -673,12 +673,12 @@ bool TMainForm::TableIsActive() const {
   return WeaponTableForm && WeaponTableForm->isVisible() && WeaponTableForm->isActiveWindow();
 }
 
-std::vector<std::pair<int, Field>> TMainForm::ChosenCells() const {
+std::vector<Cell> TMainForm::ChosenCells() const {
   if (TableIsActive()) return WeaponTableForm->SelectedCells();
-  std::vector<std::pair<int, Field>> cells;
+  std::vector<Cell> cells;
   if (shown_ < 0 || shown_ >= document_->WeaponCount()) return cells;
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields)
-    cells.emplace_back(shown_, info.field);
+    cells.push_back({shown_, info.field});
   return cells;
 }
 
@@ -872,7 +872,7 @@ void TMainForm::BringIn(const tarvoss::Patch& patch, const QString& from, const 
   AllWeaponsMenuClick();
   const auto conflicts = document_->ConflictCells();
   if (!conflicts.empty()) {
-    WeaponTableForm->ShowCell(conflicts.front().first, conflicts.front().second);
+    WeaponTableForm->ShowCell(conflicts.front().weapon, conflicts.front().field);
   }
   ShowPlainMessage(text, WeaponTableForm);
 }
@@ -884,12 +884,12 @@ void TMainForm::ShowBaselineMenuClick(bool shown) {
 void TMainForm::AdjustMenuClick() {
   if (!document_->IsOpen()) return;
   CommitEdits();
-  std::vector<std::pair<int, Field>> cells;
+  std::vector<Cell> cells;
   QStringList whole;
   QStringList columns;
   for (const auto& cell : ChosenCells()) {
-    const tarvoss::FieldInfo& info = tarvoss::InfoOf(cell.second);
-    if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(cell.second).empty()) {
+    const tarvoss::FieldInfo& info = tarvoss::InfoOf(cell.field);
+    if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(cell.field).empty()) {
       continue;
     }
     cells.push_back(cell);
@@ -923,7 +923,7 @@ void TMainForm::AdjustMenuClick() {
   if (const auto refusal = document_->Adjust(cells, adjust.Kind(), amount.value())) {
     // Of several weapons, named as a save names it.
     const bool several = std::any_of(cells.begin(), cells.end(), [&](const auto& cell) {
-      return cell.first != cells.front().first;
+      return cell.weapon != cells.front().weapon;
     });
     ShowOkMessage(OkMessage::Error, RefusalText(*refusal, several));
   }

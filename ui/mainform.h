@@ -199,7 +199,7 @@ class TMainForm : public QMainWindow {
   // What Revert, Discard and Adjust work on: the cells selected in All
   // Weapons while it is the active window, else every value of the weapon
   // shown.
-  std::vector<std::pair<int, tarvoss::Field>> ChosenCells() const;
+  std::vector<Cell> ChosenCells() const;
   bool TableIsActive() const;
 
   std::unique_ptr<Ui::TMainForm> ui_;

@@ -25,18 +25,61 @@ QString RecordText(const tarvoss::WeaponRecord& record, Field field) {
 
 QString FieldName(Field field) { return FromUtf8(tarvoss::InfoOf(field).name); }
 
+// What a step of these edits is called: "Damage of Heavy Revolver",
+// "3 values of Heavy Revolver", "5 values of 5 weapons".
+QString NameOf(const WeaponDocument& document, const std::vector<WeaponDocument::Edit>& edits) {
+  if (edits.empty()) return QString();
+  std::set<int> weapons;
+  for (const WeaponDocument::Edit& edit : edits) weapons.insert(edit.weapon);
+  const QString weapon = document.WeaponName(edits.front().weapon);
+  if (edits.size() == 1)
+    return QStringLiteral("%1 of %2").arg(FieldName(edits.front().field), weapon);
+  if (weapons.size() == 1) return QStringLiteral("%1 values of %2").arg(edits.size()).arg(weapon);
+  return QStringLiteral("%1 values of %2 weapons").arg(edits.size()).arg(weapons.size());
+}
+
+// `record` with a cell's value as a save would write it; none when its
+// pending text does not convert.
+std::optional<tarvoss::WeaponRecord> WithValue(
+    tarvoss::WeaponRecord record, Field field,
+    const tarvoss::Result<tarvoss::FieldValue, std::string>& value) {
+  if (!value) return std::nullopt;
+  tarvoss::StoreField(record, field, value.value());
+  return record;
+}
+
+// The baseline `path` gives: its records, or why there are none; `chosen`
+// when it was chosen with CompareWith, not the backup.
+WeaponDocument::Baseline BaselineOf(const std::filesystem::path& path, bool chosen) {
+  WeaponDocument::Baseline baseline;
+  baseline.path = path;
+  baseline.name = FromUtf8(tarvoss::FileNamePart(TextOfPath(path).toStdString()));
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    baseline.problem = chosen ? QStringLiteral("Not compared: %1 is not there").arg(baseline.name)
+                              : QStringLiteral("No backup %1 to compare with").arg(baseline.name);
+  } else if (auto loaded = tarvoss::LoadItemFile(path)) {
+    baseline.records = std::move(loaded.value().Records);
+  } else {
+    const QString phrase = FromUtf8(tarvoss::LoadErrorPhrase(loaded.error()));
+    baseline.problem =
+        chosen ? QStringLiteral("Not compared: %1%2").arg(phrase, baseline.name)
+               : QStringLiteral("Not compared with the backup: %1%2").arg(phrase, baseline.name);
+  }
+  return baseline;
+}
+
 }  // namespace
 
-// What one step changes in a cell: its whole state before and after.
+// What one step changes in a cell: its whole side before and after.
 // Whole states, not differences, so a step stays right whatever the file
 // came to hold in between: after a save, a side that was the file's value
 // shows as the value pending; after another program's change, a side that
 // was the file's value becomes the file's new one (Rebase).
 struct WeaponDocument::CellChange {
-  int weapon;
-  Field field;
-  CellState before;
-  CellState after;
+  Cell cell;
+  Side before;
+  Side after;
 };
 
 // One step of the history.
@@ -48,26 +91,26 @@ class WeaponDocument::ValueCommand : public QUndoCommand {
   void redo() override { Set(&CellChange::after); }
   void undo() override { Set(&CellChange::before); }
 
-  // The file's value of a cell is now `state`'s: the sides that were the
+  // The file's value of a cell is now `held`'s: the sides that were the
   // file's value take it.
-  void Rebase(int weapon, Field field, const CellState& state) {
-    for (CellChange& cell : cells_) {
-      if (cell.weapon != weapon || cell.field != field) continue;
-      for (CellState* side : {&cell.before, &cell.after}) {
+  void Rebase(const Cell& cell, const Side& held) {
+    for (CellChange& change : cells_) {
+      if (change.cell != cell) continue;
+      for (Side* side : {&change.before, &change.after}) {
         if (side->held) {
-          side->text = state.text;
-          side->exact = state.exact;
+          side->value.text = held.value.text;
+          side->value.exact = held.value.exact;
         }
       }
     }
   }
 
  private:
-  void Set(CellState CellChange::*state) {
+  void Set(Side CellChange::*side) {
     std::set<int> weapons;
-    for (const CellChange& cell : cells_) {
-      document_.SetState(cell.weapon, cell.field, cell.*state);
-      weapons.insert(cell.weapon);
+    for (const CellChange& change : cells_) {
+      document_.SetSide(change.cell.weapon, change.cell.field, change.*side);
+      weapons.insert(change.cell.weapon);
     }
     for (int weapon : weapons) emit document_.WeaponChanged(weapon);
     emit document_.PendingChanged();
@@ -82,6 +125,7 @@ WeaponDocument::WeaponDocument(QObject* parent) : QObject(parent) {}
 WeaponDocument::~WeaponDocument() = default;
 
 void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& path) {
+  emit AboutToReset();
   undo_.clear();
   records_ = std::move(file.Records);
   offsets_ = std::move(file.RecordOffsets);
@@ -90,9 +134,7 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& p
   backupPath_ = BackupFileOf(path);
   defFileName_ = TextOfPath(defPath_);
   backupFileName_ = TextOfPath(backupPath_);
-  pending_.assign(records_.size(), {});
-  conflicts_.assign(records_.size(), {});
-  shown_ = records_;
+  cells_.assign(records_.size(), {});
   comparedWith_.reset();
   ReadBaseline();
   emit Reset();
@@ -100,10 +142,9 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const std::filesystem::path& p
 }
 
 void WeaponDocument::ReadTextsAgain() {
+  emit AboutToReset();
   undo_.clear();
-  pending_.assign(records_.size(), {});
-  conflicts_.assign(records_.size(), {});
-  shown_ = records_;
+  cells_.assign(records_.size(), {});
   emit Reset();
   emit PendingChanged();
 }
@@ -120,18 +161,22 @@ QString WeaponDocument::WeaponName(int weapon) const {
   return FromUtf8(tarvoss::NameText(records_.at(At(weapon))));
 }
 
+const WeaponDocument::CellState& WeaponDocument::CellAt(int weapon, Field field) const {
+  return cells_.at(At(weapon))[At(field)];
+}
+
 QString WeaponDocument::ValueText(int weapon, Field field) const {
-  const auto& pending = pending_.at(At(weapon))[At(field)];
+  const auto& pending = CellAt(weapon, field).pending;
   return pending ? pending->text : RecordText(records_[At(weapon)], field);
 }
 
 bool WeaponDocument::IsPending(int weapon, Field field) const {
-  return pending_.at(At(weapon))[At(field)].has_value();
+  return CellAt(weapon, field).pending.has_value();
 }
 
 bool WeaponDocument::HasPending(int weapon) const {
-  const auto& fields = pending_.at(At(weapon));
-  return std::any_of(fields.begin(), fields.end(), [](const auto& p) { return p.has_value(); });
+  const auto& cells = cells_.at(At(weapon));
+  return std::any_of(cells.begin(), cells.end(), [](const CellState& c) { return c.pending; });
 }
 
 bool WeaponDocument::HasPending() const { return !PendingWeapons().empty(); }
@@ -145,25 +190,25 @@ std::vector<int> WeaponDocument::PendingWeapons() const {
 }
 
 QString WeaponDocument::OriginOf(int weapon, Field field) const {
-  const auto& pending = pending_.at(At(weapon))[At(field)];
+  const auto& pending = CellAt(weapon, field).pending;
   return pending ? pending->origin : QString();
 }
 
 const std::optional<WeaponDocument::Conflict>& WeaponDocument::ConflictAt(int weapon,
                                                                           Field field) const {
-  return conflicts_.at(At(weapon))[At(field)];
+  return CellAt(weapon, field).conflict;
 }
 
 bool WeaponDocument::HasConflicts(int weapon) const {
-  const auto& fields = conflicts_.at(At(weapon));
-  return std::any_of(fields.begin(), fields.end(), [](const auto& c) { return c.has_value(); });
+  const auto& cells = cells_.at(At(weapon));
+  return std::any_of(cells.begin(), cells.end(), [](const CellState& c) { return c.conflict; });
 }
 
-std::vector<std::pair<int, Field>> WeaponDocument::ConflictCells() const {
-  std::vector<std::pair<int, Field>> cells;
+std::vector<Cell> WeaponDocument::ConflictCells() const {
+  std::vector<Cell> cells;
   for (int weapon = 0; weapon < WeaponCount(); ++weapon) {
     for (Field field : tarvoss::SaveOrder) {
-      if (ConflictAt(weapon, field)) cells.emplace_back(weapon, field);
+      if (ConflictAt(weapon, field)) cells.push_back({weapon, field});
     }
   }
   return cells;
@@ -177,83 +222,51 @@ std::vector<int> WeaponDocument::UnsavedWeapons() const {
   return weapons;
 }
 
-bool WeaponDocument::ShowsValue(int weapon, Field field, const QString& text) const {
-  const QString shown = ValueText(weapon, field);
-  if (shown == text) return true;
-  tarvoss::WeaponRecord showing = records_[At(weapon)];
-  const auto value = ValueOf(weapon, field);
-  if (!value) return false;
-  tarvoss::StoreField(showing, field, value.value());
-  return tarvoss::TextStandsForStored(showing, field, text.toStdString());
+tarvoss::WeaponRecord WeaponDocument::ShownRecord(int weapon) const {
+  tarvoss::WeaponRecord shown = records_.at(At(weapon));
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    if (!IsPending(weapon, info.field)) continue;
+    if (auto value = ValueOf(weapon, info.field)) {
+      tarvoss::StoreField(shown, info.field, value.value());
+    }
+  }
+  return shown;
 }
 
 tarvoss::Result<tarvoss::FieldValue, std::string> WeaponDocument::ValueOf(int weapon,
                                                                           Field field) const {
-  const auto& pending = pending_.at(At(weapon))[At(field)];
+  const auto& pending = CellAt(weapon, field).pending;
   if (!pending) return tarvoss::StoredValue(records_[At(weapon)], field);
   if (pending->exact) return *pending->exact;
   return tarvoss::ConvertValueText(field, pending->text.toStdString());
 }
 
-WeaponDocument::CellState WeaponDocument::HeldState(const tarvoss::WeaponRecord& record,
-                                                    Field field) const {
-  return {RecordText(record, field), tarvoss::StoredValue(record, field), {}, {}, true};
+WeaponDocument::Side WeaponDocument::Side::Held(const tarvoss::WeaponRecord& record, Field field) {
+  return {{RecordText(record, field), tarvoss::StoredValue(record, field), {}}, {}, true};
 }
 
-WeaponDocument::CellState WeaponDocument::StateOf(int weapon, Field field) const {
-  const auto& pending = pending_.at(At(weapon))[At(field)];
-  CellState state = pending ? CellState{pending->text, pending->exact, pending->origin, {}, false}
-                            : HeldState(records_[At(weapon)], field);
-  state.conflict = ConflictAt(weapon, field);
-  return state;
+WeaponDocument::Side WeaponDocument::SideOf(int weapon, Field field) const {
+  const CellState& cell = CellAt(weapon, field);
+  Side side =
+      cell.pending ? Side{*cell.pending, {}, false} : Side::Held(records_[At(weapon)], field);
+  side.conflict = cell.conflict;
+  return side;
 }
 
-void WeaponDocument::SetState(int weapon, Field field, const CellState& state) {
-  auto& pending = pending_.at(At(weapon))[At(field)];
+void WeaponDocument::SetSide(int weapon, Field field, const Side& side) {
+  CellState& cell = cells_.at(At(weapon))[At(field)];
   const tarvoss::WeaponRecord& record = records_[At(weapon)];
+  const PendingValue& value = side.value;
   // A value from a file by its bits; a text typed as it converts.
-  const bool holds = state.exact
-                         ? tarvoss::SameAsStored(record, field, *state.exact)
-                         : tarvoss::TextStandsForStored(record, field, state.text.toStdString());
+  const bool holds = value.exact
+                         ? tarvoss::SameAsStored(record, field, *value.exact)
+                         : tarvoss::TextStandsForStored(record, field, value.text.toStdString());
   if (holds) {
-    pending.reset();
+    cell.pending.reset();
   } else {
-    pending = PendingValue{state.text, state.exact, state.origin};
+    cell.pending = value;
   }
-  conflicts_[At(weapon)][At(field)] = state.conflict;
-  UpdateShown(weapon);
-}
-
-void WeaponDocument::Push(std::vector<CellChange> cells, const QString& name) {
-  undo_.push(new ValueCommand(*this, std::move(cells), name));
-}
-
-void WeaponDocument::UpdateShown(int weapon) {
-  tarvoss::WeaponRecord& shown = shown_[At(weapon)];
-  shown = records_[At(weapon)];
-  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (!pending_[At(weapon)][At(info.field)]) continue;
-    if (auto value = ValueOf(weapon, info.field)) {
-      tarvoss::StoreField(shown, info.field, value.value());
-    }
-  }
-}
-
-void WeaponDocument::DropHeldValues(int weapon) {
-  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (IsPending(weapon, info.field)) SetState(weapon, info.field, StateOf(weapon, info.field));
-  }
-}
-
-QString WeaponDocument::NameOf(const std::vector<Edit>& edits) const {
-  if (edits.empty()) return QString();
-  std::set<int> weapons;
-  for (const Edit& edit : edits) weapons.insert(edit.weapon);
-  const QString weapon = WeaponName(edits.front().weapon);
-  if (edits.size() == 1)
-    return QStringLiteral("%1 of %2").arg(FieldName(edits.front().field), weapon);
-  if (weapons.size() == 1) return QStringLiteral("%1 values of %2").arg(edits.size()).arg(weapon);
-  return QStringLiteral("%1 values of %2 weapons").arg(edits.size()).arg(weapons.size());
+  cell.conflict = side.conflict;
 }
 
 bool WeaponDocument::Apply(const std::vector<Edit>& edits, const QString& name) {
@@ -267,32 +280,35 @@ bool WeaponDocument::Put(const std::vector<NewValue>& values, const QString& nam
   std::vector<Edit> made;
   for (const auto& [edit, exact] : values) {
     if (edit.weapon < 0 || edit.weapon >= WeaponCount()) continue;
+    const auto showing =
+        WithValue(records_[At(edit.weapon)], edit.field, ValueOf(edit.weapon, edit.field));
     if (exact) {
       // A file's value changes nothing where the same value shows (a text
       // that only reads like it is no value).
-      const auto shown = ValueOf(edit.weapon, edit.field);
-      tarvoss::WeaponRecord showing = records_[At(edit.weapon)];
-      if (shown) tarvoss::StoreField(showing, edit.field, shown.value());
-      if (shown && tarvoss::SameAsStored(showing, edit.field, *exact)) continue;
-    } else if (ShowsValue(edit.weapon, edit.field, edit.text)) {
-      // The value shown, perhaps typed another way, changes nothing.
+      if (showing && tarvoss::SameAsStored(*showing, edit.field, *exact)) continue;
+    } else if (edit.text == ValueText(edit.weapon, edit.field) ||
+               (showing &&
+                tarvoss::TextStandsForStored(*showing, edit.field, edit.text.toStdString()))) {
+      // The value shown, perhaps typed another way ("06" for 6), changes
+      // nothing; a text that does not convert is only its own text.
       continue;
     }
     // A value typed (or taken from a file) is the person's own: from no
     // mod, and it decides a conflict of its cell.
-    cells.push_back({edit.weapon,
-                     edit.field,
-                     StateOf(edit.weapon, edit.field),
-                     {edit.text, exact, {}, {}, false}});
+    cells.push_back({{edit.weapon, edit.field},
+                     SideOf(edit.weapon, edit.field),
+                     {{edit.text, exact, {}}, {}, false}});
     made.push_back(edit);
   }
   if (cells.empty()) return false;
-  const QString what = NameOf(made);
-  Push(std::move(cells), name.isEmpty() ? what : QString(name).replace(QStringLiteral("%1"), what));
+  const QString what = NameOf(*this, made);
+  undo_.push(
+      new ValueCommand(*this, std::move(cells),
+                       name.isEmpty() ? what : QString(name).replace(QStringLiteral("%1"), what)));
   return true;
 }
 
-bool WeaponDocument::Revert(const std::vector<std::pair<int, Field>>& cells) {
+bool WeaponDocument::Revert(const std::vector<Cell>& cells) {
   if (!baseline_.problem.isEmpty()) return false;
   std::vector<NewValue> values;
   for (const auto& [weapon, field] : cells) {
@@ -305,8 +321,9 @@ bool WeaponDocument::Revert(const std::vector<std::pair<int, Field>>& cells) {
   return Put(values, QStringLiteral("Revert %1"));
 }
 
-std::optional<WeaponDocument::Refusal> WeaponDocument::Adjust(
-    const std::vector<std::pair<int, Field>>& cells, tarvoss::AdjustKind kind, double amount) {
+std::optional<WeaponDocument::Refusal> WeaponDocument::Adjust(const std::vector<Cell>& cells,
+                                                              tarvoss::AdjustKind kind,
+                                                              double amount) {
   std::vector<Edit> edits;
   for (const auto& [weapon, field] : cells) {
     if (weapon < 0 || weapon >= WeaponCount()) continue;
@@ -332,15 +349,17 @@ bool WeaponDocument::Discard(const std::vector<int>& weapons) {
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
       // Conflicts go too: what the mod would change is not taken.
       if (!IsPending(weapon, info.field) && !ConflictAt(weapon, info.field)) continue;
-      cells.push_back({weapon, info.field, StateOf(weapon, info.field),
-                       HeldState(records_[At(weapon)], info.field)});
+      cells.push_back({{weapon, info.field},
+                       SideOf(weapon, info.field),
+                       Side::Held(records_[At(weapon)], info.field)});
       changed.insert(weapon);
     }
   }
   if (cells.empty()) return false;
   const QString what = changed.size() == 1 ? WeaponName(*changed.begin())
                                            : QStringLiteral("%1 weapons").arg(changed.size());
-  Push(std::move(cells), QStringLiteral("Discard Changes to %1").arg(what));
+  undo_.push(
+      new ValueCommand(*this, std::move(cells), QStringLiteral("Discard Changes to %1").arg(what)));
   return true;
 }
 
@@ -390,21 +409,21 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
         tarvoss::StoreField(scratch, field, value);
         return RecordText(scratch, field);
       };
-      const CellState now = StateOf(weapon, field);
+      const Side now = SideOf(weapon, field);
       switch (meeting) {
         case tarvoss::Meeting::Done:
           ++merged.already;
           continue;
         case tarvoss::Meeting::Takes:
           // The mod's value exactly, whether or not it could be typed.
-          cells.push_back({weapon, field, now, {textOf(change.b), change.b, from, {}, false}});
+          cells.push_back({{weapon, field}, now, {{textOf(change.b), change.b, from}, {}, false}});
           ++merged.taken;
           weapons.insert(weapon);
           break;
         case tarvoss::Meeting::Conflicts:
-          CellState marked = now;
+          Side marked = now;
           marked.conflict = Conflict{textOf(change.a), textOf(change.b), from, change.b};
-          cells.push_back({weapon, field, now, std::move(marked)});
+          cells.push_back({{weapon, field}, now, std::move(marked)});
           ++merged.conflicts;
           break;
       }
@@ -421,26 +440,27 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
   }
   if (patch.rest) merged.leftAlone.push_back(FromUtf8(*patch.rest));
   merged.weapons.assign(weapons.begin(), weapons.end());
-  if (!cells.empty()) Push(std::move(cells), step);
+  if (!cells.empty()) undo_.push(new ValueCommand(*this, std::move(cells), step));
   return merged;
 }
 
-bool WeaponDocument::Decide(const std::vector<std::pair<int, Field>>& cells, bool take) {
+bool WeaponDocument::Decide(const std::vector<Cell>& cells, bool take) {
   std::vector<CellChange> changes;
   std::vector<Edit> decided;
   for (const auto& [weapon, field] : cells) {
     if (weapon < 0 || weapon >= WeaponCount() || !ConflictAt(weapon, field)) continue;
-    const CellState now = StateOf(weapon, field);
+    const Side now = SideOf(weapon, field);
     const Conflict& conflict = *now.conflict;
-    CellState after = now;
-    if (take) after = {conflict.theirs, conflict.theirsValue, conflict.from, {}, false};
+    Side after = now;
+    if (take) after = {{conflict.theirs, conflict.theirsValue, conflict.from}, {}, false};
     after.conflict.reset();
-    decided.push_back({weapon, field, after.text});
-    changes.push_back({weapon, field, now, std::move(after)});
+    decided.push_back({weapon, field, after.value.text});
+    changes.push_back({{weapon, field}, now, std::move(after)});
   }
   if (changes.empty()) return false;
-  Push(std::move(changes),
-       (take ? QStringLiteral("Take %1") : QStringLiteral("Keep %1")).arg(NameOf(decided)));
+  undo_.push(new ValueCommand(
+      *this, std::move(changes),
+      (take ? QStringLiteral("Take %1") : QStringLiteral("Keep %1")).arg(NameOf(*this, decided))));
   return true;
 }
 
@@ -551,15 +571,16 @@ std::optional<tarvoss::SaveFailure> WeaponDocument::FinishSave(SavePlan plan, bo
       tarvoss::StoreField(record, change.field, change.value);
     }
     for (const tarvoss::FieldChange& change : plan.changes_[i]) {
-      cells.push_back(
-          {weapon, change.field, HeldState(before, change.field), HeldState(record, change.field)});
+      cells.push_back({{weapon, change.field},
+                       Side::Held(before, change.field),
+                       Side::Held(record, change.field)});
     }
   }
   if (cells.empty()) return std::nullopt;
   const QString name = plan.weapons_.size() == 1
                            ? QStringLiteral("Save of %1").arg(WeaponName(plan.weapons_.front()))
                            : QStringLiteral("Save of %1 weapons").arg(plan.weapons_.size());
-  Push(std::move(cells), name);
+  undo_.push(new ValueCommand(*this, std::move(cells), name));
   return std::nullopt;
 }
 
@@ -586,16 +607,18 @@ WeaponDocument::TakenIn WeaponDocument::TakeIn(tarvoss::ItemFile fresh) {
                                 tarvoss::StoredValue(now, info.field))) {
         continue;
       }
-      const CellState held = HeldState(now, info.field);
+      const Side held = Side::Held(now, info.field);
       for (int step = 0; step < undo_.count(); ++step) {
         // Every step on the stack is one of ours, made here.
         auto* command = const_cast<QUndoCommand*>(undo_.command(step));
-        static_cast<ValueCommand*>(command)->Rebase(weapon, info.field, held);
+        static_cast<ValueCommand*>(command)->Rebase({weapon, info.field}, held);
       }
     }
     records_[At(weapon)] = now;
-    DropHeldValues(weapon);
-    UpdateShown(weapon);
+    // Pending values the record now holds are pending no more.
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+      if (IsPending(weapon, info.field)) SetSide(weapon, info.field, SideOf(weapon, info.field));
+    }
     // Told only when the file now differs from what was typed.
     const bool kept = std::any_of(typed.begin(), typed.end(),
                                   [&](const auto& cell) { return IsPending(weapon, cell.first); });
@@ -612,26 +635,6 @@ WeaponDocument::TakenIn WeaponDocument::TakeIn(tarvoss::ItemFile fresh) {
 void WeaponDocument::ReadBaseline() {
   baseline_ = BaselineOf(comparedWith_.value_or(backupPath_), comparedWith_.has_value());
   emit BaselineChanged();
-}
-
-WeaponDocument::Baseline WeaponDocument::BaselineOf(const std::filesystem::path& path,
-                                                    bool chosen) {
-  Baseline baseline;
-  baseline.path = path;
-  baseline.name = FromUtf8(tarvoss::FileNamePart(TextOfPath(path).toStdString()));
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    baseline.problem = chosen ? QStringLiteral("Not compared: %1 is not there").arg(baseline.name)
-                              : QStringLiteral("No backup %1 to compare with").arg(baseline.name);
-  } else if (auto loaded = tarvoss::LoadItemFile(path)) {
-    baseline.records = std::move(loaded.value().Records);
-  } else {
-    const QString phrase = FromUtf8(tarvoss::LoadErrorPhrase(loaded.error()));
-    baseline.problem =
-        chosen ? QStringLiteral("Not compared: %1%2").arg(phrase, baseline.name)
-               : QStringLiteral("Not compared with the backup: %1%2").arg(phrase, baseline.name);
-  }
-  return baseline;
 }
 
 std::optional<QString> WeaponDocument::CompareWith(const std::filesystem::path& path) {

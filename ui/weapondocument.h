@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,14 @@
 #include "recordsave.h"
 #include "result.h"
 #include "weaponrecord.h"
+
+// One value of one weapon: a cell of the All Weapons table, a control of
+// the main window.
+struct Cell {
+  int weapon;
+  tarvoss::Field field;
+  friend auto operator<=>(const Cell&, const Cell&) = default;
+};
 
 // What the editor holds of the open item file, which its windows only show
 // and edit: the records as read and where each lies, the file's identity
@@ -65,7 +74,6 @@ class WeaponDocument : public QObject {
 
   const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return records_; }
   const std::vector<std::int32_t>& GetRecordOffsets() const { return offsets_; }
-  const std::optional<tarvoss::os::FileIdentity>& GetIdentity() const { return identity_; }
   const std::filesystem::path& GetDefPath() const { return defPath_; }
   const std::filesystem::path& GetBackupPath() const { return backupPath_; }
   // The paths as texts, as messages and the Open dialog show them.
@@ -83,12 +91,7 @@ class WeaponDocument : public QObject {
   bool IsPending(int weapon, tarvoss::Field field) const;
   // A record with the values shown: the pending ones stored as a save
   // would store them (one that does not convert shows the record's).
-  const tarvoss::WeaponRecord& ShownRecord(int weapon) const {
-    return shown_.at(static_cast<std::size_t>(weapon));
-  }
-  // Whether `text` is the value shown, perhaps written another way ("06"
-  // for 6); a text that does not convert is only its own text.
-  bool ShowsValue(int weapon, tarvoss::Field field, const QString& text) const;
+  tarvoss::WeaponRecord ShownRecord(int weapon) const;
   bool HasPending(int weapon) const;
   bool HasPending() const;
   // The weapons with pending values, in file order.
@@ -107,7 +110,7 @@ class WeaponDocument : public QObject {
   const std::optional<Conflict>& ConflictAt(int weapon, tarvoss::Field field) const;
   bool HasConflicts(int weapon) const;
   // The conflicts not yet decided, by weapon then field (in save order).
-  std::vector<std::pair<int, tarvoss::Field>> ConflictCells() const;
+  std::vector<Cell> ConflictCells() const;
   // The weapons a save would write or that still wait for a decision: what
   // closing the file would lose.
   std::vector<int> UnsavedWeapons() const;
@@ -120,19 +123,20 @@ class WeaponDocument : public QObject {
     QString text;
   };
   // Makes these edits one step of the history, named `name`, in which %1
-  // stands for what NameOf calls the edits made ("Damage of Heavy
-  // Revolver"; that alone when `name` is empty). Edits that change nothing
-  // are left out; false when none is left and no step was made.
+  // stands for what the edits made are called ("Damage of Heavy Revolver",
+  // "3 values of Heavy Revolver", "5 values of 5 weapons"; that alone when
+  // `name` is empty). Edits that change nothing are left out; false when
+  // none is left and no step was made.
   bool Apply(const std::vector<Edit>& edits, const QString& name = QString());
-  // Puts the baseline's values on these cells (weapon, field) as pending
-  // values, where the baseline has the weapon; one step.
-  bool Revert(const std::vector<std::pair<int, tarvoss::Field>>& cells);
+  // Puts the baseline's values on these cells as pending values, where the
+  // baseline has the weapon; one step.
+  bool Revert(const std::vector<Cell>& cells);
   // Adjusts the numeric values of these cells (others are left alone) as
   // tarvoss::AdjustedText does, from the values shown; one step. The
   // first that cannot be adjusted, with nothing changed.
   struct Refusal;
-  std::optional<Refusal> Adjust(const std::vector<std::pair<int, tarvoss::Field>>& cells,
-                                tarvoss::AdjustKind kind, double amount);
+  std::optional<Refusal> Adjust(const std::vector<Cell>& cells, tarvoss::AdjustKind kind,
+                                double amount);
   // Drops every pending value of these weapons; one step.
   bool Discard(const std::vector<int>& weapons);
   // What bringing in a patch found: the values taken (pending now, marked
@@ -160,11 +164,7 @@ class WeaponDocument : public QObject {
                                          const QString& step);
   // Decides the conflicts of these cells: the mod's values become pending
   // (take), or the values shown stay (keep); one step.
-  bool Decide(const std::vector<std::pair<int, tarvoss::Field>>& cells, bool take);
-
-  // What a step of these edits is called: "Damage of Heavy Revolver",
-  // "3 values of Heavy Revolver", "5 values of 5 weapons".
-  QString NameOf(const std::vector<Edit>& edits) const;
+  bool Decide(const std::vector<Cell>& cells, bool take);
 
   QUndoStack& GetUndoStack() { return undo_; }
 
@@ -247,7 +247,9 @@ class WeaponDocument : public QObject {
   bool ComparesWithBackup() const { return !comparedWith_; }
 
  signals:
-  // Everything may have changed: another file was opened.
+  // Everything is about to change (another file is opened, or the texts
+  // are read again), before anything has; then everything has changed.
+  void AboutToReset();
   void Reset();
   // The values shown of `weapon` changed: a pending value, or its record.
   void WeaponChanged(int weapon);
@@ -257,6 +259,7 @@ class WeaponDocument : public QObject {
 
  private:
   class ValueCommand;
+  struct CellChange;
   // A value pending on a cell: its text as it shows, its exact value when
   // it came from a file (none for a text typed, converted when saved), and
   // the mod it came from.
@@ -265,29 +268,31 @@ class WeaponDocument : public QObject {
     std::optional<tarvoss::FieldValue> exact;
     QString origin;
   };
-  // All that one cell of the document holds: the value shown, which mod
-  // it came from while pending, and a conflict beside it; `held` when the
-  // value is the file's (as it was when the state was taken), which
-  // follows the file's changes by another program.
+  // All that one cell holds besides its record's value, held once: the
+  // value shown instead of the record's, if any, and a conflict beside it.
   struct CellState {
-    QString text;
-    std::optional<tarvoss::FieldValue> exact;
-    QString origin;
+    std::optional<PendingValue> pending;
+    std::optional<Conflict> conflict;
+  };
+  // A side of a step (see CellChange): the value the cell shows, which mod
+  // it came from while pending, and a conflict beside it; `held` when the
+  // value is the file's (as it was when the side was taken), which follows
+  // the file's changes by another program.
+  struct Side {
+    PendingValue value;
     std::optional<Conflict> conflict;
     bool held = false;
+    // The file's value of a cell.
+    static Side Held(const tarvoss::WeaponRecord& record, tarvoss::Field field);
   };
-  CellState StateOf(int weapon, tarvoss::Field field) const;
-  // The file's value of a cell, as a state.
-  CellState HeldState(const tarvoss::WeaponRecord& record, tarvoss::Field field) const;
-  // Shows the state's value, pending (with its origin) unless the record
+  const CellState& CellAt(int weapon, tarvoss::Field field) const;
+  Side SideOf(int weapon, tarvoss::Field field) const;
+  // Shows the side's value, pending (with its origin) unless the record
   // holds it.
-  void SetState(int weapon, tarvoss::Field field, const CellState& state);
+  void SetSide(int weapon, tarvoss::Field field, const Side& side);
   // The value a cell shows, as a save would write it, or why its pending
   // text does not convert.
   tarvoss::Result<tarvoss::FieldValue, std::string> ValueOf(int weapon, tarvoss::Field field) const;
-  struct CellChange;
-  // Makes these changes one step of the history, named `name`.
-  void Push(std::vector<CellChange> cells, const QString& name);
   // Makes these values of cells one step, leaving out those that change
   // nothing; `name` as for Apply.
   struct NewValue {
@@ -295,12 +300,6 @@ class WeaponDocument : public QObject {
     std::optional<tarvoss::FieldValue> exact;  // a value from a file
   };
   bool Put(const std::vector<NewValue>& values, const QString& name);
-  // Drops pending values the records now hold.
-  void DropHeldValues(int weapon);
-  void UpdateShown(int weapon);
-  // The baseline `path` gives: its records, or why there are none; `chosen`
-  // when it was chosen with CompareWith, not the backup.
-  static Baseline BaselineOf(const std::filesystem::path& path, bool chosen);
 
   std::vector<tarvoss::WeaponRecord> records_;
   std::vector<std::int32_t> offsets_;
@@ -309,10 +308,8 @@ class WeaponDocument : public QObject {
   std::filesystem::path backupPath_;
   QString defFileName_;
   QString backupFileName_;
-  // By weapon, then by field: the values shown instead of the record's.
-  std::vector<std::array<std::optional<PendingValue>, tarvoss::EditedFields.size()>> pending_;
-  std::vector<std::array<std::optional<Conflict>, tarvoss::EditedFields.size()>> conflicts_;
-  std::vector<tarvoss::WeaponRecord> shown_;  // by weapon: see ShownRecord
+  // By weapon, then by field.
+  std::vector<std::array<CellState, tarvoss::EditedFields.size()>> cells_;
   Baseline baseline_;
   std::optional<std::filesystem::path> comparedWith_;
   QUndoStack undo_;

@@ -356,9 +356,9 @@ void TWeaponTableForm::ShowSortMenuAtCurrent() {
 }
 
 void TWeaponTableForm::OfferDecisions() {
-  std::vector<std::pair<int, tarvoss::Field>> conflicts;
+  std::vector<Cell> conflicts;
   for (const auto& cell : SelectedCells()) {
-    if (document_.ConflictAt(cell.first, cell.second)) conflicts.push_back(cell);
+    if (document_.ConflictAt(cell.weapon, cell.field)) conflicts.push_back(cell);
   }
   for (QAction* action : {takeAction_, keepAction_, decisionsEnd_}) sortMenu_->removeAction(action);
   if (conflicts.empty()) return;
@@ -444,8 +444,8 @@ void TWeaponTableForm::MoveDown() {
   table->setCurrentIndex(sorted_->index(current.row() + 1, current.column()));
 }
 
-std::vector<std::pair<int, tarvoss::Field>> TWeaponTableForm::SelectedCells() const {
-  std::vector<std::pair<int, tarvoss::Field>> cells;
+std::vector<Cell> TWeaponTableForm::SelectedCells() const {
+  std::vector<Cell> cells;
   QModelIndexList selected = ui_->WeaponTable->selectionModel()->selectedIndexes();
   if (selected.isEmpty() && ui_->WeaponTable->currentIndex().isValid()) {
     selected << ui_->WeaponTable->currentIndex();
@@ -453,12 +453,11 @@ std::vector<std::pair<int, tarvoss::Field>> TWeaponTableForm::SelectedCells() co
   for (const QModelIndex& index : selected) {
     const int row = sorted_->mapToSource(index).row();
     if (const auto field = WeaponTableModel::FieldOf(index.column())) {
-      cells.emplace_back(row, *field);
+      cells.push_back({row, *field});
       continue;
     }
     // The index or the name stands for the whole weapon.
-    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields)
-      cells.emplace_back(row, info.field);
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) cells.push_back({row, info.field});
   }
   std::sort(cells.begin(), cells.end());
   cells.erase(std::unique(cells.begin(), cells.end()), cells.end());

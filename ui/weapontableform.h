@@ -39,7 +39,7 @@ class TWeaponTableForm : public QWidget {
   const WeaponTableModel& Model() const { return *model_; }
   // The selected cells (weapon, field), or the current one; an Index or Name
   // cell stands for every field of its weapon.
-  std::vector<std::pair<int, tarvoss::Field>> SelectedCells() const;
+  std::vector<Cell> SelectedCells() const;
   // The weapons of the selected cells.
   std::vector<int> SelectedWeapons() const;
   // Puts the main window's editing commands in the table's menu, and the

@@ -59,10 +59,15 @@ WeaponTableModel::WeaponTableModel(WeaponDocument& document, std::vector<Heading
                                    QObject* parent)
     : QAbstractTableModel(parent), document_(document), headings_(std::move(headings)) {
   headings_.resize(tarvoss::EditedFields.size());
+  // Told before the rows change, as a proxy (the table's sort) needs.
+  connect(&document_, &WeaponDocument::AboutToReset, this, [this] {
+    beginResetModel();
+    resetting_ = true;
+  });
   connect(&document_, &WeaponDocument::Reset, this, [this] { Update(true); });
   connect(&document_, &WeaponDocument::WeaponChanged, this, [this] { Update(false); });
   connect(&document_, &WeaponDocument::BaselineChanged, this, [this] { Update(false); });
-  Update(true);
+  Update(false);
 }
 
 std::optional<Field> WeaponTableModel::FieldOf(int column) {
@@ -71,7 +76,7 @@ std::optional<Field> WeaponTableModel::FieldOf(int column) {
   return tarvoss::EditedFields[static_cast<std::size_t>(value)].field;
 }
 
-const tarvoss::WeaponRecord& WeaponTableModel::RecordOf(int row) const {
+tarvoss::WeaponRecord WeaponTableModel::RecordOf(int row) const {
   return document_.ShownRecord(row);
 }
 
@@ -105,7 +110,8 @@ QString WeaponTableModel::OriginOf(int row, int column) const {
 }
 
 void WeaponTableModel::Update(bool reset) {
-  if (reset) beginResetModel();
+  // Changes in the midst of a reset (the new file's baseline) wait for its end.
+  if (resetting_ && !reset) return;
   const WeaponDocument::Baseline& baseline = document_.GetBaseline();
   diffs_.clear();
   if (baseline.problem.isEmpty()) {
@@ -130,6 +136,7 @@ void WeaponTableModel::Update(bool reset) {
   }
   summary_ = MakeSummary();
   if (reset) {
+    resetting_ = false;
     endResetModel();
   } else if (rowCount() > 0) {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));

@@ -97,9 +97,9 @@ class WeaponTableModel : public QAbstractTableModel {
   QString BackupText(int row, int column) const;
   QString MakeSummary() const;
   // Works out the marks, bars and summary again; `reset` when the rows are
-  // another file's.
+  // another file's, the end of the reset begun when the document said so.
   void Update(bool reset);
-  const tarvoss::WeaponRecord& RecordOf(int row) const;
+  tarvoss::WeaponRecord RecordOf(int row) const;
   bool IsPending(int row, int column) const;
   const WeaponDocument::Conflict* ConflictOf(int row, int column) const;
   // The mod a pending value came from; empty for one typed.
@@ -107,6 +107,7 @@ class WeaponTableModel : public QAbstractTableModel {
 
   WeaponDocument& document_;
   bool showBaseline_ = false;
+  bool resetting_ = false;  // between the document's AboutToReset and Reset
   std::vector<Heading> headings_;
   std::vector<tarvoss::RecordDiff> diffs_;    // by record index, once compared
   std::vector<std::optional<Range>> ranges_;  // by column, for the bars

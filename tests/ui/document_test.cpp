@@ -230,7 +230,7 @@ class DocumentTest : public QObject {
     patch.records.push_back(DamagePatch(1, "Gun", 25.0f, 36.0f).records.front());
     QVERIFY(document->Merge(patch, "mod.def", "Merge mod.def"));
     QCOMPARE(document->ConflictCells(),
-             (std::vector<std::pair<int, Field>>{{0, Field::Damage}, {1, Field::Damage}}));
+             (std::vector<Cell>{{0, Field::Damage}, {1, Field::Damage}}));
     QCOMPARE(document->UnsavedWeapons(), (std::vector<int>{0, 1}));
     QVERIFY(!document->HasPending());
 
@@ -537,22 +537,22 @@ class DocumentTest : public QObject {
     // The model: the value shown of each cell, as bytes, and the history as
     // cells set from one value to another, each side either a value of the
     // person's or the file's value, which follows another program's changes.
-    using Cell = std::pair<int, Field>;
+    using ModelCell = std::pair<int, Field>;
     struct Side {
       Bytes value;
       bool file = false;
     };
     struct Step {
-      std::vector<std::pair<Cell, std::pair<Side, Side>>> cells;
+      std::vector<std::pair<ModelCell, std::pair<Side, Side>>> cells;
     };
-    std::map<Cell, Bytes> pending;
+    std::map<ModelCell, Bytes> pending;
     std::vector<Step> steps;
     std::size_t done = 0;
-    const auto shown = [&](const Cell& cell) {
+    const auto shown = [&](const ModelCell& cell) {
       const auto found = pending.find(cell);
       return found != pending.end() ? found->second : FieldBytes(file, cell.first, cell.second);
     };
-    const auto set = [&](const Cell& cell, const Side& side) {
+    const auto set = [&](const ModelCell& cell, const Side& side) {
       if (side.value == FieldBytes(file, cell.first, cell.second)) {
         pending.erase(cell);
       } else {
@@ -569,9 +569,9 @@ class DocumentTest : public QObject {
         // One to three values on random weapons, in random spellings.
         Step step;
         std::vector<WeaponDocument::Edit> edits;
-        std::map<Cell, Bytes> after;
+        std::map<ModelCell, Bytes> after;
         for (int n = 1 + pick(3); n > 0; --n) {
-          const Cell cell{pick(35), Numeric[static_cast<std::size_t>(pick(Numeric.size()))]};
+          const ModelCell cell{pick(35), Numeric[static_cast<std::size_t>(pick(Numeric.size()))]};
           if (after.count(cell)) continue;
           const int value = pick(6);
           QString text;
@@ -638,7 +638,7 @@ class DocumentTest : public QObject {
       } else {
         // Another program writes a value, then the file is taken in: half
         // the time one that a step of the history changes.
-        Cell cell{pick(35), Numeric[static_cast<std::size_t>(pick(2))]};
+        ModelCell cell{pick(35), Numeric[static_cast<std::size_t>(pick(2))]};
         if (!steps.empty() && pick(2)) {
           const Step& step = steps[static_cast<std::size_t>(pick(static_cast<int>(steps.size())))];
           cell =
@@ -676,7 +676,7 @@ class DocumentTest : public QObject {
       QVERIFY2(ReadFile(path) == file, qPrintable(context));
       for (int weapon = 0; weapon < 35; ++weapon) {
         for (Field field : Numeric) {
-          const Cell cell{weapon, field};
+          const ModelCell cell{weapon, field};
           QVERIFY2(document->IsPending(weapon, field) == (pending.count(cell) > 0),
                    qPrintable(QStringLiteral("%1, weapon %2, %3, what %4, shows %5")
                                   .arg(context)
