@@ -356,7 +356,7 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
 
 // The rows written as a spreadsheet program saves them: `separator` between
 // cells, CRLF after rows, cells quoted where they must be, and the cells of
-// the float columns with `decimalMark`.
+// the float columns and the figures with `decimalMark`.
 std::string SpreadsheetText(const std::vector<std::vector<std::string>>& rows, char separator,
                             char decimalMark) {
   const std::vector<std::string>& header = rows.front();
@@ -364,7 +364,9 @@ std::string SpreadsheetText(const std::vector<std::vector<std::string>>& rows, c
   for (const auto& row : rows) {
     for (std::size_t c = 0; c < row.size(); ++c) {
       std::string cell = row[c];
-      const bool isFloat = header[c] == "Range" || header[c] == "Damage";
+      const bool isFloat = header[c] == "Range" || header[c] == "Damage" ||
+                           header[c].ends_with("DPS") || header[c] == "RoundsPerMinute" ||
+                           header[c] == "SupplyDamage";
       if (&row != &rows.front() && isFloat)
         std::replace(cell.begin(), cell.end(), '.', decimalMark);
       if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string::npos) {
@@ -639,30 +641,37 @@ TEST_F(ApplyTest, FigureColumnsAreReadPastAndNamedOnceInTheDryRun) {
       "ignored, as figures computed from the values: RoundsPerMinute, FiringDPS, ClipTimeMS, "
       "SustainedDPS, SupplyDamage\n";
   const std::string record4 = "record 4 \"Weapon 4\"\n  Damage: 25 -> 30.5\n";
+  // As Excel in German saves it: ";", decimal commas in the figures too, Windows-1252.
+  const auto german = os::CodePage::Open(1252)->Encode(SpreadsheetText(CsvRows(csv.out), ';', ','));
+  ASSERT_TRUE(german);
+  EXPECT_NE(german.value().find(";83,3333;1800;41,6667;1200\r\n"), std::string::npos);
+  const std::string csvRead = "UTF-8, separator ',', decimal mark '.'";
   struct FigureTable {
     std::string name;
     std::string text;
+    std::string read;     // how the dry run says it read the table
     std::string ignored;  // the dry run's line
     std::string out;      // after it
   };
   const FigureTable tables[] = {
-      {"list.csv", csv.out, all, "nothing to change\n"},
-      {"list.json", json.out, all, "nothing to change\n"},
+      {"list.csv", csv.out, csvRead, all, "nothing to change\n"},
+      {"list.json", json.out, "UTF-8, JSON", all, "nothing to change\n"},
+      {"german.csv", german.value(), "Windows-1252, separator ';', decimal mark ','", all,
+       "nothing to change\n"},
       // Record 4's figures were 83.3333 and 1200 before the edit: stale, and ignored.
       {"edited.csv", "Index,SupplyDamage,Damage,firingdps\n4,1200,30.5,83.3333\n9,1,25,1\n",
-       "ignored, as figures computed from the values: SupplyDamage, FiringDPS\n", record4},
+       csvRead, "ignored, as figures computed from the values: SupplyDamage, FiringDPS\n", record4},
       {"rows.jsonl",
        "{\"Index\": 9, \"ClipTimeMS\": 1800}\n{\"Index\": 4, \"Damage\": 30.5, \"FiringDPS\": "
        "90}\n{\"Index\": 5, \"ClipTimeMS\": 1, \"SustainedDPS\": null}\n",
+       "UTF-8, JSON",
        "ignored, as figures computed from the values: ClipTimeMS, FiringDPS, SustainedDPS\n",
        record4},
   };
   for (const FigureTable& t : tables) {
     SCOPED_TRACE(t.name);
     const auto table = Table(t.name, t.text);
-    const std::string read =
-        "read " + table.string() + " as UTF-8, " +
-        (t.name.ends_with(".csv") ? "separator ',', decimal mark '.'" : "JSON") + "\n";
+    const std::string read = "read " + table.string() + " as " + t.read + "\n";
     const ToolRun dry = Run({"apply", item.string(), table.string(), "--dry-run"});
     EXPECT_EQ(dry.status, 0) << dry.err;
     EXPECT_EQ(dry.out,
