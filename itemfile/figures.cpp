@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <optional>
-#include <vector>
 
 #include "fieldtexts.h"
 
@@ -30,13 +29,11 @@ std::optional<NoFigure> Unusable(const WeaponRecord& record, Field field) {
   return std::nullopt;
 }
 
-// The first of `inputs` in the window's order (the order of Field) that
-// cannot go into a figure.
+// The first of `inputs` in the window's order that cannot go into a figure.
 std::optional<NoFigure> FirstUnusable(const WeaponRecord& record, std::span<const Field> inputs) {
-  std::vector<Field> ordered(inputs.begin(), inputs.end());
-  std::sort(ordered.begin(), ordered.end());
-  for (const Field field : ordered) {
-    if (auto reason = Unusable(record, field)) return reason;
+  for (const FieldInfo& info : EditedFields) {
+    if (std::find(inputs.begin(), inputs.end(), info.field) == inputs.end()) continue;
+    if (auto reason = Unusable(record, info.field)) return reason;
   }
   return std::nullopt;
 }

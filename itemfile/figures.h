@@ -48,22 +48,22 @@ struct FigureInfo {
   std::span<const Field> inputs;
 };
 
-namespace figureinputs {
+namespace FigureInputs {
 inline constexpr std::array<Field, 1> Rate = {Field::BurstRateMS};
 inline constexpr std::array<Field, 2> Firing = {Field::Damage, Field::BurstRateMS};
 inline constexpr std::array<Field, 2> Clip = {Field::RoundsPerClip, Field::BurstRateMS};
 inline constexpr std::array<Field, 4> Sustained = {Field::Damage, Field::RoundsPerClip,
                                                    Field::BurstRateMS, Field::ReloadRateMS};
 inline constexpr std::array<Field, 2> Supply = {Field::TotalRounds, Field::Damage};
-}  // namespace figureinputs
+}  // namespace FigureInputs
 
 // In the order the tool's tables list them.
 inline constexpr std::array<FigureInfo, 5> Figures = {{
-    {Figure::RoundsPerMinute, "RoundsPerMinute", figureinputs::Rate},
-    {Figure::FiringDPS, "FiringDPS", figureinputs::Firing},
-    {Figure::ClipTimeMS, "ClipTimeMS", figureinputs::Clip},
-    {Figure::SustainedDPS, "SustainedDPS", figureinputs::Sustained},
-    {Figure::SupplyDamage, "SupplyDamage", figureinputs::Supply},
+    {Figure::RoundsPerMinute, "RoundsPerMinute", FigureInputs::Rate},
+    {Figure::FiringDPS, "FiringDPS", FigureInputs::Firing},
+    {Figure::ClipTimeMS, "ClipTimeMS", FigureInputs::Clip},
+    {Figure::SustainedDPS, "SustainedDPS", FigureInputs::Sustained},
+    {Figure::SupplyDamage, "SupplyDamage", FigureInputs::Supply},
 }};
 
 constexpr const FigureInfo& InfoOf(Figure figure) {
