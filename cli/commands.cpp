@@ -221,9 +221,10 @@ constexpr const char* ApplyFooter =
     SupplyDamage) are computed from the values, so they are never written:
     their columns are ignored, and --dry-run names them. A table that
     changes no value but holds a figure cell that is not its row's figure
-    (nor that figure rounded to fewer digits; an empty cell is none) is
-    refused: "FiringDPS: '90' is not the figure of the row's values
-    (79.6429): a figure is computed; change Damage, BurstRateMS instead".
+    nor that figure rounded to fewer digits (an empty cell changes
+    nothing) is refused: "FiringDPS: '90' is not the figure of the row's
+    values (79.6429): a figure is computed; change Damage, BurstRateMS
+    instead", naming the values the figure is computed from.
   - Rows are matched to records by Index (digits only, 0-34); a record may
     have one row at most, and records without a row are left alone.
   - Values convert as set converts them, so everything list prints reads
