@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fieldtexts.h"
+#include "figurecells.h"
 #include "inputtext.h"
 #include "itemload.h"
 #include "outputsyntax.h"
@@ -38,7 +39,9 @@ struct RowCells {
   std::optional<std::string> name;
   std::array<std::optional<std::string>, EditedFields.size()> values;
   std::array<std::optional<std::string>, EditedFields.size()> captions;
-  std::vector<Field> order;         // the fields as the row's columns give them, each once
+  std::vector<Field> order;  // the fields as the row's columns give them, each once
+  // The figure columns' cells, in the row's order; apply writes no figure.
+  std::vector<std::pair<Figure, std::optional<std::string>>> figures;
   std::optional<std::string> null;  // why the row's first JSON null is refused
 };
 
@@ -82,6 +85,9 @@ Result<RowCells, std::string> CellsOf(TableRow& row) {
         break;
       case ColumnKind::Caption:
         cells.captions[Slot(column->field)] = std::move(value);  // null or empty: no caption
+        break;
+      case ColumnKind::Figure:
+        cells.figures.emplace_back(column->figure, std::move(value));
         break;
     }
   }
@@ -384,9 +390,17 @@ class TableEdits {
     if (!numbers_) numbers_.emplace(row.separator, takeRounded_);
     auto changes = ChangesOf(cells.value(), record, place, encoding_, *numbers_);
     if (!changes) return place + changes.error();
+    NoteFigures(cells.value(), record, changes.value().empty(), place);
     if (!changes.value().empty()) edits_.push_back({*index, std::move(changes).value()});
     return std::nullopt;
   }
+
+  // The figure columns the table has, in the order it first gives them.
+  const std::vector<Figure>& FigureColumns() const { return figureColumns_; }
+
+  // After the last row, when no value changes: why the table is refused, if
+  // a figure cell is changed.
+  const std::optional<std::string>& FigureChange() const { return figureChange_; }
 
   std::vector<RecordEdit> Edits() {
     std::sort(edits_.begin(), edits_.end(),
@@ -403,6 +417,27 @@ class TableEdits {
   std::string DecimalMarksShown() const { return numbers_ ? numbers_->Shown() : "'.'"; }
 
  private:
+  // Notes the row's figure columns and, in a row whose values change nothing
+  // (whose values are the record's), its first figure cell that is not the
+  // record's figure. An empty cell, a JSON null or a missing-value marker
+  // gives no figure and changes none.
+  void NoteFigures(const RowCells& cells, const WeaponRecord& record, bool unchanged,
+                   const std::string& place) {
+    for (const auto& [figure, cell] : cells.figures) {
+      if (std::find(figureColumns_.begin(), figureColumns_.end(), figure) == figureColumns_.end()) {
+        figureColumns_.push_back(figure);
+      }
+      if (!unchanged || figureChange_ || !cell || cell->empty() || MarkerCause(*cell, "")) {
+        continue;
+      }
+      const auto computed = FigureOf(figure, record);
+      if (!IsFigureCell(*cell, computed)) {
+        figureChange_ = place + std::string(InfoOf(figure).name) + ": " +
+                        FigureChangeCause(figure, *cell, computed);
+      }
+    }
+  }
+
   // A name that reads as a number was most likely turned into one; a name
   // beyond ASCII may have been saved in another encoding than it is read in.
   std::string NameCause(std::string_view name, const std::string& stored) const {
@@ -435,6 +470,8 @@ class TableEdits {
   std::array<std::string, RecordCount> placeOf_;  // where each record's row is
   std::vector<RecordEdit> edits_;
   std::optional<TableNumbers> numbers_;  // made with the first row, which tells the separator
+  std::vector<Figure> figureColumns_;
+  std::optional<std::string> figureChange_;  // the first figure cell a row changes
 };
 
 std::string TableName(const std::string& name) { return name == "-" ? "standard input" : name; }
@@ -473,8 +510,15 @@ Outcome ApplyCommand(const ApplyArguments& args, Console& console) {
       console.out << ", JSON";
     }
     console.out << "\n";
+    if (!taken.FigureColumns().empty()) {
+      console.out << "ignored, as figures computed from the values: "
+                  << Join(taken.FigureColumns(),
+                          [](Figure figure) { return std::string(InfoOf(figure).name); })
+                  << "\n";
+    }
   }
   if (edits.empty()) {
+    if (const auto& change = taken.FigureChange()) return Failure{shownName + ": " + *change};
     console.out << "nothing to change\n";
     return ExitSuccess;
   }

@@ -59,9 +59,29 @@ json: an array of objects, one per record and line, with the
 CSV header's names as keys; a missing caption is null.
 Control characters are written as \u00XX.)help";
 
+constexpr const char* ListFiguresHelp =
+    R"help(add the figures, computed from the values, as columns
+after them: RoundsPerMinute, FiringDPS, ClipTimeMS,
+SustainedDPS, SupplyDamage (see below))help";
+
 constexpr const char* ListFooter =
     R"help(The columns: Index, Name, Object, RoundsPerClip, TotalRounds, Range, Damage,
 BurstRateMS, ReloadRateMS, RecoilStyle, SoundType and HoldingType.
+
+The figures of --figures are computed from the values, not measured in the
+game:
+  RoundsPerMinute  60000 / BurstRateMS
+  FiringDPS        Damage x 1000 / BurstRateMS (damage per second while firing)
+  ClipTimeMS       RoundsPerClip x BurstRateMS (milliseconds to empty a clip)
+  SustainedDPS     Damage x RoundsPerClip x 1000 /
+                   (RoundsPerClip x BurstRateMS + ReloadRateMS): over a clip
+                   and its reload; with RoundsPerClip 0 (no clip), FiringDPS
+  SupplyDamage     TotalRounds x Damage (the damage of the whole supply)
+A figure needs each of its values to be above zero: where one is 0, below
+zero, Infinity or NaN there is no figure (an empty cell in csv, null in
+json, "-" in the table). ClipTimeMS is exact; the others have six
+significant digits ("133.333", "2.79397e-05"), always with ".". apply reads
+past these columns.
 
 Texts are decoded from the code page in force and printed as UTF-8. Range and Damage
 are printed exactly: the shortest decimal that reads back to the same 32-bit
@@ -195,8 +215,16 @@ constexpr const char* ApplyFooter =
   - Columns (any case, any order): Index, which every row needs; Name,
     which, when present, must be the record's name exactly (a table made
     from another file is refused); any of the ten fields; SoundTypeCaption
-    and HoldingTypeCaption. Other columns are errors. A missing field
-    column leaves that field alone.
+    and HoldingTypeCaption; the figures of list --figures. Other columns
+    are errors. A missing field column leaves that field alone.
+  - Figures (RoundsPerMinute, FiringDPS, ClipTimeMS, SustainedDPS,
+    SupplyDamage) are computed from the values, so they are never written:
+    their columns are ignored, and --dry-run names them. A table that
+    changes no value but holds a figure cell that is not its row's figure
+    nor that figure rounded to fewer digits (an empty cell changes
+    nothing) is refused: "FiringDPS: '90' is not the figure of the row's
+    values (79.6429): a figure is computed; change Damage, BurstRateMS
+    instead", naming the values the figure is computed from.
   - Rows are matched to records by Index (digits only, 0-34); a record may
     have one row at most, and records without a row are left alone.
   - Values convert as set converts them, so everything list prints reads
@@ -382,6 +410,7 @@ class CommandLine {
     list.add_option("FILE", list_.file, "the item file")->required();
     CollectSurplus(list);
     AddFormatOption(list, list_.format, {Format::Table, Format::Csv, Format::Json}, ListFormatHelp);
+    AddFlag(list, "--figures", list_.figures, ListFiguresHelp);
   }
 
   void DeclareDiff() {

@@ -14,6 +14,7 @@ namespace tarvoss::cli {
 struct ListArguments {
   std::string file;
   Format format = Format::Table;
+  bool figures = false;  // the figures computed from the values as columns too
 };
 
 struct DiffArguments {

@@ -5,7 +5,7 @@
 namespace tarvoss::cli {
 
 std::optional<Column> ColumnNamed(std::string_view name) {
-  for (const Column& column : TableColumns()) {
+  for (const Column& column : TableColumnsWithFigures()) {
     if (EqualIgnoringCase(column.name, name)) return column;
   }
   return std::nullopt;

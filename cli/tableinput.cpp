@@ -61,7 +61,8 @@ Utf8Scan ScanUtf8(std::string_view text) {
 std::optional<std::string> ColumnProblem(std::string_view name,
                                          const std::vector<std::string>& before) {
   if (!ColumnNamed(name)) {
-    const std::string known = Join(TableColumns(), [](const Column& each) { return each.name; });
+    const std::string known =
+        Join(TableColumnsWithFigures(), [](const Column& each) { return each.name; });
     std::string cause;
     if (name.find_first_of(",;\t") != std::string_view::npos) {
       cause =

@@ -22,6 +22,17 @@ const std::vector<Column>& TableColumns() {
   return columns;
 }
 
+const std::vector<Column>& TableColumnsWithFigures() {
+  static const std::vector<Column> columns = [] {
+    std::vector<Column> made = TableColumns();
+    for (const FigureInfo& info : Figures) {
+      made.push_back({std::string(info.name), ColumnKind::Figure, Field::Object, info.figure});
+    }
+    return made;
+  }();
+  return columns;
+}
+
 CellText CellOf(const Column& column, int index, const WeaponRecord& record) {
   switch (column.kind) {
     case ColumnKind::Index:
@@ -34,6 +45,11 @@ CellText CellOf(const Column& column, int index, const WeaponRecord& record) {
       const auto caption = CaptionOf(column.field, record.Int(column.field));
       if (!caption) return {};
       return {std::string(*caption), true};
+    }
+    case ColumnKind::Figure: {
+      const auto figure = FigureOf(column.figure, record);
+      if (!figure) return {};
+      return {figure.value().text};
     }
   }
   return {};
@@ -54,11 +70,11 @@ std::string CsvText(std::string_view utf8) {
 }
 
 std::string WeaponCsv(const std::vector<WeaponRecord>& records, std::span<const int> indexes,
-                      TextFilter filter) {
+                      TextFilter filter, std::span<const Column> columns) {
   std::string csv;
-  const auto line = [&csv](const auto& field) {
+  const auto line = [&csv, columns](const auto& field) {
     bool first = true;
-    for (const Column& column : TableColumns()) {
+    for (const Column& column : columns) {
       if (!first) csv += ',';
       first = false;
       csv += field(column);

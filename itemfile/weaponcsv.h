@@ -2,24 +2,27 @@
 
 // The weapon table as CSV: the columns the tool's list writes and its apply
 // reads back, and the one writer of that CSV, which the tool's list and the
-// window's copy share, so that whatever either gives apply takes.
+// window's copy share, so that whatever either gives apply takes. The figure
+// columns (list --figures) are computed from the values; apply reads past them.
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "figures.h"
 #include "layout.h"
 #include "weaponrecord.h"
 
 namespace tarvoss {
 
-enum class ColumnKind { Index, Name, Value, Caption };
+enum class ColumnKind { Index, Name, Value, Caption, Figure };
 
 struct Column {
   std::string name;
   ColumnKind kind;
-  Field field = Field::Object;  // for Value and Caption
+  Field field = Field::Object;              // for Value and Caption
+  Figure figure = Figure::RoundsPerMinute;  // for Figure
 };
 
 // The caption column of a coded field: "SoundTypeCaption".
@@ -29,10 +32,14 @@ std::string CaptionColumnName(Field field);
 // followed by its caption column.
 const std::vector<Column>& TableColumns();
 
+// TableColumns(), then a column for each figure, by its name.
+const std::vector<Column>& TableColumnsWithFigures();
+
 // A record's value in a column, as CSV gives it (UTF-8): the index and
 // numbers as digits, floats exactly, Object and Name as texts, a code as its
 // number and, in its caption column, as its caption. A code its table lacks
-// has no caption: an empty cell that is not a text.
+// has no caption: an empty cell that is not a text. A figure as its text
+// writes it; no figure is an empty cell.
 struct CellText {
   std::string text;
   bool isText = false;  // a name, an object or a caption: always quoted
@@ -53,8 +60,9 @@ std::string CsvText(std::string_view utf8);
 using TextFilter = std::string (*)(std::string_view utf8);
 
 // The header line, then a line for each of `indexes` (positions in
-// `records`), in that order; every line ends with "\n".
+// `records`), in that order, of `columns`; every line ends with "\n".
 std::string WeaponCsv(const std::vector<WeaponRecord>& records, std::span<const int> indexes,
-                      TextFilter filter = nullptr);
+                      TextFilter filter = nullptr,
+                      std::span<const Column> columns = TableColumns());
 
 }  // namespace tarvoss

@@ -352,7 +352,7 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
 
 // The rows written as a spreadsheet program saves them: `separator` between
 // cells, CRLF after rows, cells quoted where they must be, and the cells of
-// the float columns with `decimalMark`.
+// the float columns and the figures with `decimalMark`.
 std::string SpreadsheetText(const std::vector<std::vector<std::string>>& rows, char separator,
                             char decimalMark) {
   const std::vector<std::string>& header = rows.front();
@@ -360,7 +360,9 @@ std::string SpreadsheetText(const std::vector<std::vector<std::string>>& rows, c
   for (const auto& row : rows) {
     for (std::size_t c = 0; c < row.size(); ++c) {
       std::string cell = row[c];
-      const bool isFloat = header[c] == "Range" || header[c] == "Damage";
+      const bool isFloat = header[c] == "Range" || header[c] == "Damage" ||
+                           header[c].ends_with("DPS") || header[c] == "RoundsPerMinute" ||
+                           header[c] == "SupplyDamage";
       if (&row != &rows.front() && isFloat)
         std::replace(cell.begin(), cell.end(), '.', decimalMark);
       if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string::npos) {
@@ -455,7 +457,8 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.csv", "Index,Speed\n4,1\n",
        "line 1: unknown column 'Speed' (known: Index, Name, Object, RoundsPerClip, TotalRounds, "
        "Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, SoundTypeCaption, "
-       "HoldingType, HoldingTypeCaption)"},
+       "HoldingType, HoldingTypeCaption, RoundsPerMinute, FiringDPS, ClipTimeMS, SustainedDPS, "
+       "SupplyDamage)"},
       {"t.csv", "Index,Damage,damage\n4,1,1\n", "line 1: column 'damage' given twice"},
       {"t.csv", "Name,Damage\nWeapon 4,1\n", "line 1: no column Index"},
       {"t.csv", valid + ",Weapon 4,1\n", "line 3: no Index"},
@@ -569,7 +572,8 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.csv", "Index;Name,Damage\n4;Weapon 4,1\n",
        "line 1: unknown column 'Name,Damage' (known: Index, Name, Object, RoundsPerClip, "
        "TotalRounds, Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, "
-       "SoundTypeCaption, HoldingType, HoldingTypeCaption); a separator in the name: save the "
+       "SoundTypeCaption, HoldingType, HoldingTypeCaption, RoundsPerMinute, FiringDPS, "
+       "ClipTimeMS, SustainedDPS, SupplyDamage); a separator in the name: save the "
        "table with ',', ';' or tab between cells, the same one throughout"},
       {"t.csv", "Index,,Damage\n4,,1\n", "line 1: column 2 has no name, but a column after it has"},
       {"t.csv", "Index,Damage,\n9,1,\n4,1,x\n",
@@ -593,7 +597,8 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
       {"t.jsonl", "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4, \"Speed\": 1}\n",
        "object 2: unknown column 'Speed' (known: Index, Name, Object, RoundsPerClip, "
        "TotalRounds, Range, Damage, BurstRateMS, ReloadRateMS, RecoilStyle, SoundType, "
-       "SoundTypeCaption, HoldingType, HoldingTypeCaption)"},
+       "SoundTypeCaption, HoldingType, HoldingTypeCaption, RoundsPerMinute, FiringDPS, "
+       "ClipTimeMS, SustainedDPS, SupplyDamage)"},
       {"t.json", "[{\"Index\": 9, \"Damage\": 30.5}]\n{\"Index\": 4}",
        "text after the table's array"},
       {"t.jsonl", "{\"Index\": 9, \"Damage\": 30.5}\n{\"Index\": 4,\n \"Damage\": tru}",
@@ -610,6 +615,146 @@ TEST_F(ApplyTest, AnyFaultInTheTableWritesNothing) {
     EXPECT_EQ(run.err, "tarvoss-weapons: " + table.string() + ": " + c.err + "\n");
     EXPECT_EQ(ReadFile(item), original);
     EXPECT_FALSE(std::filesystem::exists(backup));
+  }
+}
+
+// ---- figures ----
+
+// The figures of list --figures are computed, so apply reads past them: a
+// table with them changes nothing unedited, in CSV and JSON (the fixture's
+// NaNs, infinities and int32 extremes give no figure, or ones beyond the
+// largest float), and --dry-run names the figure columns once, as the table
+// first gives them, whatever its rows hold. The values beside them are
+// taken, with figures that are no longer theirs.
+TEST_F(ApplyTest, FigureColumnsAreReadPastAndNamedOnceInTheDryRun) {
+  const ToolRun csv = Run({"list", item.string(), "--format", "csv", "--figures"});
+  const ToolRun json = Run({"list", item.string(), "--format", "json", "--figures"});
+  ASSERT_EQ(csv.status, 0);
+  ASSERT_EQ(json.status, 0);
+  // Record 14: FloatMax x 1000 / 300, beyond the largest float.
+  EXPECT_NE(csv.out.find(",1.13427e+39,"), std::string::npos);
+  const std::string all =
+      "ignored, as figures computed from the values: RoundsPerMinute, FiringDPS, ClipTimeMS, "
+      "SustainedDPS, SupplyDamage\n";
+  const std::string record4 = "record 4 \"Weapon 4\"\n  Damage: 25 -> 30.5\n";
+  // As Excel in German saves it: ";", decimal commas in the figures too, Windows-1252.
+  const auto german = os::CodePage::Open(1252)->Encode(SpreadsheetText(CsvRows(csv.out), ';', ','));
+  ASSERT_TRUE(german);
+  EXPECT_NE(german.value().find(";83,3333;1800;41,6667;1200\r\n"), std::string::npos);
+  const std::string csvRead = "UTF-8, separator ',', decimal mark '.'";
+  struct FigureTable {
+    std::string name;
+    std::string text;
+    std::string read;     // how the dry run says it read the table
+    std::string ignored;  // the dry run's line
+    std::string out;      // after it
+  };
+  const FigureTable tables[] = {
+      {"list.csv", csv.out, csvRead, all, "nothing to change\n"},
+      {"list.json", json.out, "UTF-8, JSON", all, "nothing to change\n"},
+      {"german.csv", german.value(), "Windows-1252, separator ';', decimal mark ','", all,
+       "nothing to change\n"},
+      // Record 4's figures were 83.3333 and 1200 before the edit: stale, and ignored.
+      {"edited.csv", "Index,SupplyDamage,Damage,firingdps\n4,1200,30.5,83.3333\n9,1,25,1\n",
+       csvRead, "ignored, as figures computed from the values: SupplyDamage, FiringDPS\n", record4},
+      {"rows.jsonl",
+       "{\"Index\": 9, \"ClipTimeMS\": 1800}\n{\"Index\": 4, \"Damage\": 30.5, \"FiringDPS\": "
+       "90}\n{\"Index\": 5, \"ClipTimeMS\": 1, \"SustainedDPS\": null}\n",
+       "UTF-8, JSON",
+       "ignored, as figures computed from the values: ClipTimeMS, FiringDPS, SustainedDPS\n",
+       record4},
+  };
+  for (const FigureTable& t : tables) {
+    SCOPED_TRACE(t.name);
+    const auto table = Table(t.name, t.text);
+    const std::string read = "read " + table.string() + " as " + t.read + "\n";
+    const ToolRun dry = Run({"apply", item.string(), table.string(), "--dry-run"});
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(dry.out,
+              read + t.ignored + t.out + (t.out == record4 ? "dry run: nothing written\n" : ""));
+    const ToolRun run = Run({"apply", item.string(), table.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, t.out);
+    Bytes expected = original;
+    if (t.out == record4) PutBits(expected, At(4, DamageAt), 0x41F40000);  // 30.5
+    EXPECT_EQ(ReadFile(item), expected);
+    WriteFile(item, original);
+  }
+}
+
+// A table that changes no value but holds a figure cell that is not its
+// row's figure is refused, with the values to change instead, with or
+// without --dry-run; a cell that is the figure rounded to the digits it
+// shows, written with a decimal comma or an exponent, or empty, null or a
+// missing-value marker changes nothing. Weapon 4 has the builder's values:
+// 60000 / 300 = 200 rounds a minute, 25 x 1000 / 300 = 83.3333 damage a
+// second, 6 x 300 = 1800 ms a clip, 25 x 6 x 1000 / (1800 + 1800) = 41.6667
+// sustained, 48 x 25 = 1200 in all. Record 7 has RoundsPerClip -2147483648.
+TEST_F(ApplyTest, ATableThatChangesOnlyFiguresIsRefused) {
+  const std::string refused = ": a figure is computed; change ";
+  const TableErrorCase cases[] = {
+      {"t.csv", "Index,Damage,FiringDPS\n4,25,90\n",
+       "line 2 (record 4), FiringDPS: '90' is not the figure of the row's values (83.3333)" +
+           refused + "Damage, BurstRateMS instead"},
+      {"t.csv", "Index,RoundsPerMinute\n9,200\n4,201\n",
+       "line 3 (record 4), RoundsPerMinute: '201' is not the figure of the row's values (200)" +
+           refused + "BurstRateMS instead"},
+      {"t.csv", "Index,ClipTimeMS\n4,1800.5\n",
+       "line 2 (record 4), ClipTimeMS: '1800.5' is not the figure of the row's values (1800)" +
+           refused + "RoundsPerClip, BurstRateMS instead"},
+      {"t.csv", "Index;SustainedDPS\n4;41,6\n",
+       "line 2 (record 4), SustainedDPS: '41,6' is not the figure of the row's values (41.6667)" +
+           refused + "Damage, RoundsPerClip, BurstRateMS, ReloadRateMS instead"},
+      {"t.csv", "Index,SupplyDamage\n4,\"1,200.0\"\n",
+       "line 2 (record 4), SupplyDamage: '1,200.0' is not the figure of the row's values (1200)" +
+           refused + "TotalRounds, Damage instead"},
+      {"t.csv", "Index,SupplyDamage\n4,12%\n",
+       "line 2 (record 4), SupplyDamage: '12%' is not the figure of the row's values (1200)" +
+           refused + "TotalRounds, Damage instead"},
+      {"t.csv", "Index,ClipTimeMS\n7,0\n",
+       "line 2 (record 7), ClipTimeMS: '0' where the row's values give no figure (RoundsPerClip "
+       "is -2147483648, below zero)" +
+           refused + "RoundsPerClip, BurstRateMS instead"},
+      {"t.json", "[{\"Index\": 4, \"FiringDPS\": 90}]",
+       "object 1 (record 4), FiringDPS: '90' is not the figure of the row's values (83.3333)" +
+           refused + "Damage, BurstRateMS instead"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    const auto table = Table(c.name, c.text);
+    for (const bool dryRun : {false, true}) {
+      std::vector<std::string> args = {"apply", item.string(), table.string(), "--backup"};
+      if (dryRun) args.push_back("--dry-run");
+      const ToolRun run = Run(args);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.err, "tarvoss-weapons: " + table.string() + ": " + c.err + "\n");
+      EXPECT_EQ(ReadFile(item), original);
+      EXPECT_FALSE(std::filesystem::exists(backup));
+    }
+  }
+
+  const std::string unchanged[] = {
+      "Index,FiringDPS\n4,83.3333\n",
+      "Index,FiringDPS\n4,83.33\n",
+      "Index,FiringDPS\n4,83\n",
+      "Index;FiringDPS\n4;83,3333\n",
+      "Index,FiringDPS\n4,8.33333E+01\n",
+      "Index,FiringDPS\n4,  83.333333333 \n",
+      "Index,FiringDPS\n4,\n",
+      "Index,FiringDPS\n4,NA\n",
+      "Index,SustainedDPS\n4,41.7\n",
+      "Index,ClipTimeMS\n4,1.8e3\n",
+      "Index,ClipTimeMS\n7,\n",
+      "[{\"Index\": 4, \"FiringDPS\": null}]",
+      "[{\"Index\": 4, \"FiringDPS\": \"83.3333\", \"SupplyDamage\": 1200.0}]",
+  };
+  for (const std::string& text : unchanged) {
+    SCOPED_TRACE(text);
+    const auto table = Table(text.starts_with('[') ? "t.json" : "t.csv", text);
+    const ToolRun run = Run({"apply", item.string(), table.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "nothing to change\n");
+    EXPECT_EQ(ReadFile(item), original);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "clisupport.h"
+#include "demofigures.h"
 #include "itemfixture.h"
 #include "paths.h"
 #include "toolrun.h"
@@ -224,6 +226,76 @@ TEST_F(CliTest, ListCsvQuotesEveryText) {
   EXPECT_EQ(apply.status, 0) << apply.err;
   EXPECT_EQ(apply.out, "nothing to change\n");
   EXPECT_EQ(ReadFile(item), bytes);
+}
+
+// The words of a line of list's table, split at spaces: its last five are
+// the figures (no figure cell is empty).
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; (at = line.find_first_not_of(' ', at)) != std::string::npos;) {
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+// --figures adds the figures of each demo weapon, as worked out apart from
+// the program (demofigures.h), after the values they come from, in every
+// format: CSV cells (empty for no figure), JSON numbers (null), the table's
+// words ("-"). The values beside them are the demo file's, so the worked-out
+// table is the demo's.
+TEST_F(CliTest, ListFiguresAddsTheFiguresOfEachWeapon) {
+  const std::string demo = testing::Fixture("demo.def");
+  WriteFile(item, Bytes(demo.begin(), demo.end()));
+  const ToolRun csv = Run({"list", item.string(), "--format", "csv", "--figures"});
+  const ToolRun json = Run({"list", item.string(), "--figures", "--format", "json"});
+  const ToolRun table = Run({"list", "--figures", item.string()});
+  for (const ToolRun* run : {&csv, &json, &table}) {
+    EXPECT_EQ(run->status, 0);
+    EXPECT_EQ(run->err, "");
+  }
+  const auto csvLines = Lines(csv.out);
+  const auto jsonLines = Lines(json.out);
+  const auto tableLines = Lines(table.out);
+  ASSERT_EQ(csvLines.size(), 36u);
+  ASSERT_EQ(jsonLines.size(), 37u);
+  ASSERT_EQ(tableLines.size(), 36u);
+  EXPECT_EQ(csvLines[0],
+            "Index,Name,Object,RoundsPerClip,TotalRounds,Range,Damage,BurstRateMS,ReloadRateMS,"
+            "RecoilStyle,SoundType,SoundTypeCaption,HoldingType,HoldingTypeCaption,"
+            "RoundsPerMinute,FiringDPS,ClipTimeMS,SustainedDPS,SupplyDamage");
+  const std::vector<std::string> tableHeader = Words(tableLines[0]);
+  EXPECT_EQ(std::vector<std::string>(tableHeader.end() - 6, tableHeader.end()),
+            (std::vector<std::string>{"HoldingType", "RoundsPerMinute", "FiringDPS", "ClipTimeMS",
+                                      "SustainedDPS", "SupplyDamage"}));
+  const char* const names[] = {"RoundsPerMinute", "FiringDPS", "ClipTimeMS", "SustainedDPS",
+                               "SupplyDamage"};
+  for (const auto& weapon : testing::DemoWeaponFigures) {
+    const auto row = static_cast<std::size_t>(weapon.index) + 1;
+    SCOPED_TRACE("demo record " + std::to_string(weapon.index));
+    const std::vector<std::string> cells = PlainCells(csvLines[row]);
+    ASSERT_EQ(cells.size(), 19u);
+    EXPECT_EQ(cells[0], std::to_string(weapon.index));
+    EXPECT_EQ(cells[3], std::to_string(weapon.roundsPerClip));
+    EXPECT_EQ(cells[4], std::to_string(weapon.totalRounds));
+    float damage = 0;
+    std::from_chars(cells[6].data(), cells[6].data() + cells[6].size(), damage);
+    EXPECT_EQ(damage, weapon.damage) << cells[6];
+    EXPECT_EQ(cells[7], std::to_string(weapon.burstRateMS));
+    EXPECT_EQ(cells[8], std::to_string(weapon.reloadRateMS));
+    const std::vector<std::string> words = Words(tableLines[row]);
+    std::string jsonFigures;
+    for (std::size_t f = 0; f < 5; ++f) {
+      const testing::WantedFigure& figure = weapon.figures[f];
+      EXPECT_EQ(cells[14 + f], figure.none ? "" : std::string(figure.text)) << names[f];
+      jsonFigures += std::string(", \"") + names[f] +
+                     "\": " + (figure.none ? "null" : std::string(figure.text));
+      EXPECT_EQ(words[words.size() - 5 + f], figure.none ? "-" : std::string(figure.text))
+          << names[f];
+    }
+    EXPECT_TRUE(jsonLines[row].ends_with(jsonFigures + (row < 35 ? "}," : "}"))) << jsonLines[row];
+  }
 }
 
 // The position of the first control character of UTF-8 `text` (C0 but the
@@ -1026,7 +1098,8 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
                                             {"apply", "-h"},     {"--version"}};
   const std::string firstLines[] = {
       "Usage: tarvoss-weapons COMMAND ARGUMENTS...",
-      "Usage: tarvoss-weapons list FILE [--format table|csv|json] [--code-page NUMBER]",
+      "Usage: tarvoss-weapons list FILE [--format table|csv|json] [--figures] [--code-page "
+      "NUMBER]",
       "Usage: tarvoss-weapons diff A B [--format table|json] [--code-page NUMBER]",
       "Usage: tarvoss-weapons set FILE RECORD FIELD=VALUE... [--backup] [--code-page NUMBER]",
       "Usage: tarvoss-weapons apply FILE TABLE [--backup] [--dry-run] [--take-rounded] "
@@ -1075,7 +1148,8 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardError) {
        "[--code-page NUMBER]"},
       {{"apply", item.string(), missing, "--force"}, "apply: unknown option '--force'"},
       {{"list", item.string(), missing},
-       "list: too many arguments; usage: list FILE [--format table|csv|json] [--code-page NUMBER]"},
+       "list: too many arguments; usage: list FILE [--format table|csv|json] [--figures] "
+       "[--code-page NUMBER]"},
       {{"set", item.string(), "4", "Damage=1", "--backup=yes"},
        "set: option --backup takes no value"},
       {{"--backup", "list", item.string()},

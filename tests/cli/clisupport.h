@@ -21,6 +21,7 @@
 #include <unistd.h>
 #endif
 
+#include "fixturefiles.h"
 #include "itemfixture.h"
 #include "recordoffsets.h"
 #include "weaponbuilder.h"
@@ -54,6 +55,16 @@ inline Bytes WeaponFileBytes(
   const Bytes tail = PatternBytes(tailBytes, 7);
   bytes.insert(bytes.end(), tail.begin(), tail.end());
   return bytes;
+}
+
+// A file built into the tests (tests/cli/CMakeLists.txt): the demo file, the
+// tool's guide, the tables of tables/.
+inline std::string Fixture(std::string_view name) {
+  for (const auto& file : FixtureFiles) {
+    if (file.name == name) return std::string(file.bytes);
+  }
+  ADD_FAILURE() << "no fixture " << name;
+  return {};
 }
 
 // The lines of the output, which must end with a line break.

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "clisupport.h"
-#include "fixturefiles.h"
 #include "itemfixture.h"
 #include "toolrun.h"
 
@@ -24,6 +23,7 @@ namespace {
 
 using namespace testing::offsets;
 using testing::Bytes;
+using testing::Fixture;
 using testing::ReadFile;
 using testing::RunInProcess;
 using testing::TempDir;
@@ -31,13 +31,6 @@ using testing::ToolRun;
 using testing::Utf16;
 using testing::WriteFile;
 
-std::string Fixture(std::string_view name) {
-  for (const auto& file : testing::FixtureFiles) {
-    if (file.name == name) return std::string(file.bytes);
-  }
-  ADD_FAILURE() << "no fixture " << name;
-  return {};
-}
 
 // A table, and what apply does with it: the changes it reports and the
 // words it writes, or the error after "tarvoss-weapons: <table>: ".

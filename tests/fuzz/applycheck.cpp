@@ -18,9 +18,14 @@ std::string Explain(const ToolRun& run) {
 }
 
 // The lines of the report between the first and the last (the dry run's
-// "read ..." line and its "dry run: nothing written").
+// "read ..." line, with the line naming the figure columns it ignores after
+// it when the table has some, and its "dry run: nothing written").
 std::string Inner(const std::string& out) {
-  const std::size_t first = out.find('\n');
+  std::size_t first = out.find('\n');
+  if (first != std::string::npos &&
+      out.compare(first + 1, 46, "ignored, as figures computed from the values: ") == 0) {
+    first = out.find('\n', first + 1);
+  }
   const std::size_t last = out.rfind('\n', out.size() - 2);
   if (first == std::string::npos || last == std::string::npos || last < first) return "";
   return out.substr(first + 1, last - first);
@@ -50,8 +55,11 @@ std::vector<bool> ReportedBytes(const std::string& report, std::size_t fileSize)
   return allowed;
 }
 
-void CheckUnchangedByItsOwnList(const std::string& item, const std::string& format) {
-  const ToolRun list = RunTool({"list", item, "--format", format});
+void CheckUnchangedByItsOwnList(const std::string& item, const std::string& format,
+                                bool figures = false) {
+  std::vector<std::string> args = {"list", item, "--format", format};
+  if (figures) args.push_back("--figures");
+  const ToolRun list = RunTool(args);
   Check(list.status == 0, "the result lists", Explain(list));
   const auto table = RunFolder() / ("listed." + format);
   WriteFile(table, Bytes(list.out.begin(), list.out.end()));
@@ -101,6 +109,7 @@ void CheckApply(const std::uint8_t* data, std::size_t size, const std::string& n
   }
   CheckUnchangedByItsOwnList(item, "csv");
   CheckUnchangedByItsOwnList(item, "json");
+  CheckUnchangedByItsOwnList(item, "csv", true);
 }
 
 }  // namespace tarvoss::fuzz
