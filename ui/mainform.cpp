@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileSystemWatcher>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
@@ -14,7 +13,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 #include <algorithm>
@@ -28,15 +26,10 @@
 #include "errordisplay.h"
 #include "fieldedit.h"
 #include "fieldtexts.h"
-#include "filecompare.h"
 #include "filepath.h"
-#include "loader.h"
+#include "itemfilesession.h"
 #include "messages.h"
 #include "osfile.h"
-#include "patch.h"
-#include "paths.h"
-#include "recorddiff.h"
-#include "recordsave.h"
 #include "textcodepage.h"
 #include "typeboxcompletion.h"
 #include "typinglimit.h"
@@ -78,20 +71,6 @@ bool FitsIn(const QLineEdit* edit, const QString& text) {
   return edit->fontMetrics().horizontalAdvance(text) <= room;
 }
 
-// A path as the editor's records of a run key it: absolute and plain, so
-// that two spellings of one file are one.
-std::filesystem::path KeyOf(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto absolute = std::filesystem::absolute(path, error);
-  return (error ? path : absolute).lexically_normal();
-}
-
-std::optional<tarvoss::os::FileIdentity> IdentityAt(const std::filesystem::path& path) {
-  const auto file = tarvoss::os::File::OpenExisting(path, tarvoss::os::Access::Read);
-  if (!file) return std::nullopt;
-  return file->Identity();
-}
-
 // Whether a drag carries a local file: such a drop opens the file, wherever
 // it lands, and is never pasted as its address.
 bool HasLocalFile(const QMimeData* data) {
@@ -112,7 +91,8 @@ TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui_(std::make_unique<Ui::TMainForm>()),
-      document_(new WeaponDocument(this)) {
+      session_(new ItemFileSession(this)),
+      document_(&session_->Document()) {
   // Set before the controls exist, so each is made with it rather than
   // laid out again when it changes.
   setFont(EditorFont());
@@ -156,7 +136,7 @@ TMainForm::TMainForm(QWidget* parent)
     // A note of the last save is no longer the whole story.
     ShowSavedNote(QString());
     MarkWeapon(weapon);
-    if (weapon == shown_ && !busy_) ShowDocumentValues();
+    if (weapon == shown_ && !Busy()) ShowDocumentValues();
   });
   connect(document_, &WeaponDocument::PendingChanged, this, &TMainForm::ShowWhetherChanged);
   QUndoStack& history = document_->GetUndoStack();
@@ -216,6 +196,7 @@ TMainForm::TMainForm(QWidget* parent)
   CheckCodePageInForce();
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
   ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
+  ConnectHandler(session_, &ItemFileSession::ChangedOnDisk, this, &TMainForm::FileChangedOnDisk);
 
   if (const QScreen* desktop = screen()) {
     QRect placed = geometry();
@@ -373,9 +354,9 @@ void TMainForm::OpenMenuClick() {
 void TMainForm::OpenFile(const std::filesystem::path& path) {
   // Read before anything changes: a file that cannot be read leaves the one
   // open before as it was, with its pending values.
-  auto loaded = tarvoss::LoadItemFile(path);
+  auto loaded = ItemFileSession::Read(path);
   if (!loaded) {
-    ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path));
+    ShowPlainMessage(loaded.error());
     return;
   }
   CommitEdits();
@@ -383,16 +364,16 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   if (!MaybeSave()) return;
   // A save just made may have written the very file being opened.
   if (asked) {
-    loaded = tarvoss::LoadItemFile(path);
+    loaded = ItemFileSession::Read(path);
     if (!loaded) {
-      ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path));
+      ShowPlainMessage(loaded.error());
       return;
     }
   }
   {
     const QScopedValueRollback holding(busy_, true);
     shown_ = -1;
-    document_->Open(std::move(loaded).value(), path);
+    session_->Open(std::move(loaded).value(), path);
 
     // Named as the backup question names it, before the controls change, so
     // that every change finds the marker's place; a note of the last file's
@@ -414,7 +395,6 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   }
   ShowDocumentValues();
   ShowWhetherChanged();
-  WatchFile();
 }
 
 const std::vector<tarvoss::WeaponRecord>& TMainForm::GetRecords() const {
@@ -508,7 +488,7 @@ QString TMainForm::ControlText(Field field) const {
 }
 
 void TMainForm::CommitEdits() {
-  if (busy_ || shown_ < 0 || shown_ >= document_->WeaponCount()) return;
+  if (Busy() || shown_ < 0 || shown_ >= document_->WeaponCount()) return;
   // A cell being typed in, in All Weapons, too.
   if (WeaponTableForm) {
     const QScopedValueRollback holding(busy_, true);
@@ -558,7 +538,7 @@ bool TMainForm::HasPendingEdits() const {
 }
 
 void TMainForm::ShowWhetherChanged() {
-  if (busy_) return;
+  if (Busy()) return;
   setWindowModified(HasPendingEdits());
 }
 
@@ -576,7 +556,7 @@ bool TMainForm::MaybeSave() {
   // Conflicts not yet decided are work too: Save refuses them.
   const std::vector<int> pending = document_->UnsavedWeapons();
   if (pending.empty()) return true;
-  const QString what = pending.size() == 1 ? WeaponCalled(pending.front())
+  const QString what = pending.size() == 1 ? session_->WeaponCalled(pending.front())
                                            : QStringLiteral("%1 weapons").arg(pending.size());
   const QString question =
       QStringLiteral("Save the changes to %1 in %2?").arg(what, document_->DefName());
@@ -605,31 +585,8 @@ void TMainForm::ShowTitle() {
 }
 
 QString TMainForm::RefusalText(const WeaponDocument::Refusal& refusal, bool several) const {
-  return several ? tr("%1: %2").arg(WeaponCalled(refusal.weapon), refusal.message)
+  return several ? tr("%1: %2").arg(session_->WeaponCalled(refusal.weapon), refusal.message)
                  : refusal.message;
-}
-
-QString TMainForm::WeaponsCalled(const std::vector<int>& weapons) const {
-  constexpr std::size_t Listed = 10;
-  QStringList names;
-  for (std::size_t k = 0; k < std::min(weapons.size(), Listed); ++k) {
-    names << WeaponCalled(weapons[k]);
-  }
-  const QString last =
-      weapons.size() > Listed ? tr("%1 more").arg(weapons.size() - Listed) : names.takeLast();
-  return names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
-}
-
-QString TMainForm::WeaponCalled(int i) const {
-  const QString name = document_->WeaponName(i);
-  if (name.isEmpty()) return QStringLiteral("the weapon with index %1").arg(i);
-  int named = 0;
-  for (int k = 0; k < document_->WeaponCount(); ++k) {
-    if (document_->WeaponName(k) == name) ++named;
-  }
-  // Two weapons of one name are told apart by their index, as the All
-  // Weapons table shows it.
-  return named > 1 ? QStringLiteral("%1 (index %2)").arg(name).arg(i) : name;
 }
 
 void TMainForm::SaveButtonClick() {
@@ -749,26 +706,7 @@ void TMainForm::MergeMenuClick() {
   const auto mod =
       ChooseFile(QStringLiteral("MergeModDialog"), QStringLiteral("Merge Mod: the Mod"), filters);
   if (!mod) return;
-  // Both read whole, and compared after the weapons too, as the tool's
-  // merge does; a file that is no item file is refused as it refuses it.
-  const auto original = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(*base));
-  if (!original) {
-    ShowPlainMessage(FromUtf8(original.error()));
-    return;
-  }
-  const auto modded = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(*mod));
-  if (!modded) {
-    ShowPlainMessage(FromUtf8(modded.error()));
-    return;
-  }
-  const auto rest = tarvoss::CompareRest(original.value(), modded.value());
-  if (!rest) {
-    ShowPlainMessage(FromUtf8(rest.error()));
-    return;
-  }
-  const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(*mod).toStdString()));
-  BringIn(tarvoss::PatchOfFiles(original.value(), modded.value(), rest.value()), name,
-          QStringLiteral("Merge %1").arg(name));
+  ShowBroughtIn(session_->MergeMod(*base, *mod));
 }
 
 void TMainForm::PatchMenuClick() {
@@ -777,94 +715,21 @@ void TMainForm::PatchMenuClick() {
   const auto path = ChooseFile(QStringLiteral("PatchDialog"), QStringLiteral("Apply Patch"),
                                {QStringLiteral("*.json"), QStringLiteral("*")});
   if (!path) return;
-  const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(*path).toStdString()));
-  // Read as the tool's patch reads it.
-  const auto bytes = tarvoss::ReadPatchFile(*path);
-  if (!bytes && bytes.error() == tarvoss::PatchFileError::CannotOpen) {
-    ShowPlainMessage(FromUtf8(tarvoss::LoadErrorPhrase(tarvoss::LoadError::CannotOpen)) +
-                     TextOfPath(*path));
-    return;
-  }
-  if (!bytes) {
-    ShowOkMessage(
-        OkMessage::Error,
-        QStringLiteral("%1: larger than 1 MiB, which no patch of 35 records is").arg(name));
-    return;
-  }
-  auto patch = tarvoss::ReadPatchBytes(bytes.value(), name.toStdString());
-  if (!patch) {
-    ShowOkMessage(OkMessage::Error, FromUtf8(patch.error()));
-    return;
-  }
-  BringIn(patch.value(), name, QStringLiteral("Apply Patch %1").arg(name));
+  ShowBroughtIn(session_->ApplyPatch(*path));
 }
 
-namespace {
-
-// "1 value", "3 values".
-QString Count(std::size_t n, const QString& one, const QString& many) {
-  return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
-}
-
-// A list under its heading, ten lines at most.
-QString Listed(const QString& heading, const std::vector<QString>& lines) {
-  constexpr std::size_t Shown = 10;
-  QStringList text{heading};
-  for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text << lines[i];
-  if (lines.size() > Shown) text << QStringLiteral("and %1 more").arg(lines.size() - Shown);
-  return text.join(QLatin1Char('\n'));
-}
-
-}  // namespace
-
-void TMainForm::BringIn(const tarvoss::Patch& patch, const QString& from, const QString& step) {
-  auto merged = document_->Merge(patch, from, step);
-  if (!merged) {
-    ShowPlainMessage(merged.error());
-    return;
-  }
-  const WeaponDocument::Merged& m = merged.value();
-  QStringList parts;
-  // Named first: whole weapons the mod has elsewhere.
-  if (!m.moved.empty()) {
-    parts << Listed(tr("Not taken, weapons the mod moved to another record:"), m.moved);
-  }
-  if (m.taken > 0) {
-    parts << QStringLiteral(
-                 "From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons "
-                 "writes them.")
-                 .arg(from,
-                      Count(static_cast<std::size_t>(m.taken), QStringLiteral("value"),
-                            QStringLiteral("values")),
-                      Count(m.weapons.size(), QStringLiteral("weapon"), QStringLiteral("weapons")));
-  }
-  if (m.conflicts > 0) {
-    parts << QStringLiteral(
-                 "%1 with the values shown, marked red: take or keep each with the menu of its "
-                 "cell. Nothing of their weapons is saved before.")
-                 .arg(m.conflicts == 1
-                          ? QStringLiteral("1 value of %1 conflicts").arg(from)
-                          : QStringLiteral("%1 values of %2 conflict").arg(m.conflicts).arg(from));
-  }
-  if (m.taken + m.conflicts == 0) {
-    if (m.already > 0) {
-      parts << QStringLiteral("Nothing to take from %1: the values it changes are there already.")
-                   .arg(from);
-    } else if (!m.otherWeapons.empty() || !m.moved.empty()) {
-      parts << QStringLiteral("Nothing taken from %1.").arg(from);
+void TMainForm::ShowBroughtIn(
+    const tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused>& result) {
+  if (!result) {
+    if (result.error().error) {
+      ShowOkMessage(OkMessage::Error, result.error().text);
     } else {
-      parts << QStringLiteral("Nothing to take from %1: it changes no weapon value.").arg(from);
+      ShowPlainMessage(result.error().text);
     }
+    return;
   }
-  if (!m.otherWeapons.empty()) {
-    parts << Listed(QStringLiteral("Not taken, another weapon here:"), m.otherWeapons);
-  }
-  if (!m.leftAlone.empty()) {
-    parts << Listed(QStringLiteral("Not written, outside the weapon values:"), m.leftAlone);
-  }
-  const QString text = parts.join(QStringLiteral("\n\n"));
-  if (m.taken + m.conflicts == 0) {
-    ShowPlainMessage(text);
+  if (!result.value().taken) {
+    ShowPlainMessage(result.value().text);
     return;
   }
   // The table shows what came in, the first conflict the current cell, and
@@ -874,7 +739,7 @@ void TMainForm::BringIn(const tarvoss::Patch& patch, const QString& from, const 
   if (!conflicts.empty()) {
     WeaponTableForm->ShowCell(conflicts.front().first, conflicts.front().second);
   }
-  ShowPlainMessage(text, WeaponTableForm);
+  ShowPlainMessage(result.value().text, WeaponTableForm);
 }
 
 void TMainForm::ShowBaselineMenuClick(bool shown) {
@@ -929,313 +794,92 @@ void TMainForm::AdjustMenuClick() {
   }
 }
 
-namespace {
-
-// What the backup question adds when Yes would replace a backup that holds
-// something the item file does not: the only copy of it, perhaps.
-QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QString& defName,
-                           const QString& backupName) {
-  using State = tarvoss::BackupComparison::State;
-  switch (comparison.state) {
-    case State::Missing:
-    case State::Same:
-      return QString();
-    case State::Unreadable:
-      return QStringLiteral("%1 already exists; Yes replaces it.").arg(backupName);
-    case State::Differs:
-      break;
-  }
-  if (comparison.values == 0) {
-    return QStringLiteral(
-               "%1 already exists and differs from %2 outside the weapon values; "
-               "Yes replaces it.")
-        .arg(backupName, defName);
-  }
-  const QString values = comparison.values == 1
-                             ? QStringLiteral("1 value")
-                             : QStringLiteral("%1 values").arg(comparison.values);
-  const QString weapons = comparison.weapons == 1
-                              ? QStringLiteral("1 weapon")
-                              : QStringLiteral("%1 weapons").arg(comparison.weapons);
-  return QStringLiteral("%1 already exists and differs from %2 in %3 of %4; Yes replaces it.")
-      .arg(backupName, defName, values, weapons);
-}
-
-}  // namespace
-
-// What the backup question says when Yes cannot make a backup, and why.
-QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName) {
-  switch (obstacle) {
-    case tarvoss::BackupObstacle::IsTheItemFile:
-      return QStringLiteral("No backup can be made: %1 is the file open. No saves without one.")
-          .arg(backupName);
-    case tarvoss::BackupObstacle::Folder:
-      return QStringLiteral("No backup can be made: %1 is a folder. No saves without one.")
-          .arg(backupName);
-    case tarvoss::BackupObstacle::ReadOnly:
-      return QStringLiteral("No backup can be made: %1 is read-only. No saves without one.")
-          .arg(backupName);
-    case tarvoss::BackupObstacle::TemporaryNamesTaken:
-      return QStringLiteral(
-                 "No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is "
-                 "taken. No saves without one.")
-          .arg(backupName);
-    case tarvoss::BackupObstacle::Unknown:
-      return QStringLiteral(
-                 "No backup can be made: where %1 lies cannot be told. No saves without one.")
-          .arg(backupName);
-    case tarvoss::BackupObstacle::None:
-      break;
-  }
-  return QString();
-}
-
-QString TMainForm::BackupQuestionText(tarvoss::BackupObstacle obstacle,
-                                      Confirmation& byDefault) const {
-  const std::filesystem::path& defPath = document_->GetDefPath();
-  const std::filesystem::path& backupPath = document_->GetBackupPath();
-  const QString defName = document_->DefName();
-  const QString backupName = document_->BackupName();
-  // Enter never leads to a backup that cannot be made.
-  if (obstacle != tarvoss::BackupObstacle::None) {
-    byDefault = Confirmation::No;
-    return ObstacleText(obstacle, backupName);
-  }
-  // A backup that holds anything the file does not may be the only copy of
-  // it as it was (made by this run, yesterday's, another editor's): a
-  // reflexive Enter keeps it, and Yes is one key away. None, or one equal
-  // to the file, loses nothing.
-  const tarvoss::BackupComparison comparison = tarvoss::CompareBackup(defPath, backupPath);
-  byDefault = comparison.Loses() ? Confirmation::No : Confirmation::Yes;
-  const auto made = backupsMade_.find(KeyOf(backupPath));
-  if (!comparison.Loses() || made == backupsMade_.end() ||
-      IdentityAt(backupPath) != made->second.identity) {
-    return BackupReplacedText(comparison, defName, backupName);
-  }
-  return QStringLiteral("%1 holds %2 as it was before your %3 at %4; Yes replaces it.")
-      .arg(backupName, defName,
-           made->second.firstSave ? QStringLiteral("first save") : QStringLiteral("save"),
-           made->second.at.toString(QStringLiteral("HH:mm")));
-}
-
 bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
-  bool written = false;
-  std::size_t count = 0;  // the weapons saved
-  std::optional<tarvoss::SaveFailure> failure;
-  {
-    const QScopedValueRollback holding(busy_, true);
-    // Every value converted and the file checked before anything is asked.
-    auto plan = document_->BeginSave(weapons);
-    if (!plan) {
-      if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
-        const WeaponDocument::Refusal where = *refusal;
-        busy_ = false;
-        // A conflict is decided in the table, its cell current.
-        if (where.conflict) {
-          AllWeaponsMenuClick();
-          WeaponTableForm->ShowCell(where.weapon, where.field);
-          ShowPlainMessage(where.message, WeaponTableForm);
-          return false;
-        }
-        // The message names the field and ends with the text as typed: a
-        // full stop after it would read as part of the number. Of several
-        // weapons saved, it names the weapon too.
-        const QString message = RefusalText(where, weapons.size() > 1);
-        // The value refused, shown where the person mends it: in the table
-        // when the save came from there, its cell current (the main window
-        // keeps its weapon and its focus for when it is back); else the
-        // weapon and the field in the main window.
-        QWidget* over = nullptr;
-        if (TableIsActive()) {
-          WeaponTableForm->ShowCell(where.weapon, where.field);
-          over = WeaponTableForm;
-        } else {
-          if (where.weapon != shown_) ShowWeapon(where.weapon);
-          if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);
-        }
-        if (where.notInList) {
-          ShowPlainMessage(message, over);
-        } else {
-          ShowOkMessage(OkMessage::Error, message, over);
-        }
-        return false;
-      }
-      failure = std::get<tarvoss::SaveFailure>(plan.error());
-    } else {
-      const QString question =
-          QStringLiteral("Backup %1 to %2?").arg(document_->DefName(), document_->BackupName());
-      const std::filesystem::path& defPath = document_->GetDefPath();
-      const std::filesystem::path& backupPath = document_->GetBackupPath();
-      Confirmation byDefault = Confirmation::Yes;
-      const QString informative =
-          BackupQuestionText(tarvoss::FindBackupObstacle(defPath, backupPath), byDefault);
-      count = plan.value().Weapons().size();
-      const Confirmation answer = AskConfirmation(question, informative, byDefault);
-      // Cancel takes the Save back: nothing is written and nothing more said.
-      if (answer != Confirmation::Cancel) {
-        const bool firstSave = !filesSaved_.contains(KeyOf(defPath));
-        // All or nothing: a failed write is put back, and the values stay
-        // pending for the next Save.
-        bool backedUp = false;
-        failure =
-            document_->FinishSave(std::move(plan).value(), answer == Confirmation::Yes, &backedUp);
-        if (backedUp) {
-          backupsMade_[KeyOf(backupPath)] = {QTime::currentTime(), firstSave,
-                                             IdentityAt(backupPath)};
-        }
-        if (!failure) {
-          written = true;
-          filesSaved_.insert(KeyOf(defPath));
-          // The values as saved, before the message says so.
-          ShowDocumentValues();
-          setWindowModified(HasPendingEdits());
-          if (said == SavedSaid::Box) ShowPlainMessage(tr("Record Saved"));
-        }
-      }
-    }
+  const ItemFileSession::SaveOutcome outcome = session_->Save(
+      weapons, shown_,
+      [](const ItemFileSession::BackupQuestion& question) {
+        return AskConfirmation(question.text, question.informative, question.byDefault);
+      },
+      [this, said] {
+        // The values as saved, before the message says so.
+        ShowDocumentValues();
+        setWindowModified(HasPendingEdits());
+        if (said == SavedSaid::Box) ShowPlainMessage(tr("Record Saved"));
+      });
+  if (outcome.refusal) {
+    ShowRefusal(*outcome.refusal, weapons.size() > 1);
+    return false;
   }
-  // Whatever happened, the file is read again: what another program
-  // changed shows, and a save refused for it can be made again.
-  const FileTakenIn taken = TakeInFileChanges();
   ShowDocumentValues();
   ShowWhetherChanged();
   // Said where the person looks, and gone at the next change: no box to
   // pass on the way to the next edit.
-  if (written && said == SavedSaid::Note) {
-    ShowSavedNote(count == 1 ? tr("1 Record Saved") : tr("%1 Records Saved").arg(count));
+  if (outcome.written && said == SavedSaid::Note) {
+    ShowSavedNote(outcome.saved == 1 ? tr("1 Record Saved")
+                                     : tr("%1 Records Saved").arg(outcome.saved));
   }
-  if (failure) {
-    ReportSaveFailure(*failure, taken, weapons);
+  if (!outcome.message.isEmpty()) ShowPlainMessage(outcome.message);
+  return outcome.written;
+}
+
+void TMainForm::ShowRefusal(const WeaponDocument::Refusal& where, bool several) {
+  // A conflict is decided in the table, its cell current.
+  if (where.conflict) {
+    AllWeaponsMenuClick();
+    WeaponTableForm->ShowCell(where.weapon, where.field);
+    ShowPlainMessage(where.message, WeaponTableForm);
+    return;
+  }
+  // The message names the field and ends with the text as typed: a full
+  // stop after it would read as part of the number. Of several weapons
+  // saved, it names the weapon too.
+  const QString message = RefusalText(where, several);
+  // The value refused, shown where the person mends it: in the table when
+  // the save came from there, its cell current (the main window keeps its
+  // weapon and its focus for when it is back); else the weapon and the
+  // field in the main window.
+  QWidget* over = nullptr;
+  if (TableIsActive()) {
+    WeaponTableForm->ShowCell(where.weapon, where.field);
+    over = WeaponTableForm;
   } else {
-    SayChangedUnderEdits(taken);
+    if (where.weapon != shown_) ShowWeapon(where.weapon);
+    if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);
   }
-  return written;
+  if (where.notInList) {
+    ShowPlainMessage(message, over);
+  } else {
+    ShowOkMessage(OkMessage::Error, message, over);
+  }
 }
 
-void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
-  const QString& path = failure.error == tarvoss::SaveError::BackupFailed
-                            ? document_->GetBackupFileName()
-                            : document_->GetDefFileName();
-  QString message = FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path;
-  if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
-  ShowPlainMessage(message);
-}
-
-void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken,
-                                  const std::vector<int>& weapons) {
-  // A file changed under the save has been read again by now: one message
-  // says what happened and what the next Save does, with no advice to do
-  // what is done.
-  if (failure.error != tarvoss::SaveError::ChangedOnDisk || !taken.read) {
-    ShowSaveFailure(failure);
-    return;
-  }
-  // The weapons named: those saved that the file changed, or the one
-  // shown.
-  std::vector<int> named;
-  for (int weapon : taken.in.changedWeapons) {
-    if (std::find(weapons.begin(), weapons.end(), weapon) != weapons.end()) {
-      named.push_back(weapon);
-    }
-  }
-  if (named.empty()) named.push_back(shown_);
-  const QString file = document_->DefName();
-  const QString what =
-      taken.in.replaced
-          ? QStringLiteral(
-                "%1 was replaced by another file since it was read, so nothing was saved.")
-                .arg(file)
-          : (named.size() > 1
-                 ? tr("%1 were changed in %2 by another program, so nothing was saved.")
-                 : tr("%1 was changed in %2 by another program, so nothing was saved."))
-                .arg(WeaponsCalled(named), file);
-  if (!HasPendingEdits()) {
-    ShowPlainMessage(what + QStringLiteral(" The file already holds the values shown."));
-    return;
-  }
-  ShowPlainMessage(what + QStringLiteral(" The values you have not edited now show the file's; "
-                                         "your edits are kept, and Save writes them into the "
-                                         "file as it now is."));
-}
-
-TMainForm::FileTakenIn TMainForm::TakeInFileChanges() {
-  FileTakenIn taken;
-  if (busy_ || !document_->IsOpen()) return taken;
+ItemFileSession::Reread TMainForm::TakeInFileChanges() {
+  if (Busy() || !document_->IsOpen()) return {};
   CommitEdits();
-  const QScopedValueRollback holding(busy_, true);
-  // A file that cannot be read now is said so by the save that needs it.
-  auto loaded = tarvoss::LoadItemFile(document_->GetDefPath());
-  if (!loaded) return taken;
-  taken.read = true;
-  taken.in = document_->TakeIn(std::move(loaded).value());
-  if (!taken.in.changed) return taken;
-  busy_ = false;
-  ShowDocumentValues();
-  ShowWhetherChanged();
+  const ItemFileSession::Reread taken = session_->TakeInFileChanges();
+  if (taken.in.changed) {
+    ShowDocumentValues();
+    ShowWhetherChanged();
+  }
   return taken;
 }
 
-void TMainForm::SayChangedUnderEdits(const FileTakenIn& taken) {
-  // Said only while edits stay pending: a value another program wrote just
-  // as it was typed needs no word.
-  const auto& under = taken.in.changedUnderEdits;
-  if (under.empty()) return;
-  const QString file = document_->DefName();
-  // Each named: which to look over.
-  const bool several = under.size() > 1;
-  const QString names = WeaponsCalled(under);
-  QString what;
-  if (taken.in.replaced) {
-    what = several ? tr("%2 was replaced by another file, and %1 in it differ from "
-                        "the ones you are editing.")
-                   : tr("%2 was replaced by another file, and %1 in it differs from "
-                        "the one you are editing.");
-  } else {
-    what = several ? tr("%1 were changed in %2 by another program.")
-                   : tr("%1 was changed in %2 by another program.");
-  }
-  ShowPlainMessage(
-      what.arg(names, file) +
-      QStringLiteral(" The values you have not edited now show the file's; your edits are kept."));
+void TMainForm::SayChangedUnderEdits(const ItemFileSession::Reread& taken) {
+  const QString said = session_->ChangedUnderEditsText(taken);
+  if (!said.isEmpty()) ShowPlainMessage(said);
 }
 
 void TMainForm::FollowFile() {
-  if (busy_ || !document_->IsOpen()) return;
+  if (Busy() || !document_->IsOpen()) return;
   SayChangedUnderEdits(TakeInFileChanges());
 }
 
-void TMainForm::WatchFile() {
-  if (!watcher_) {
-    watcher_ = new QFileSystemWatcher(this);
-    followTimer_ = new QTimer(this);
-    followTimer_->setSingleShot(true);
-    // A burst of changes (a program writing piece by piece) is read once.
-    followTimer_->setInterval(200);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, followTimer_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, followTimer_,
-            qOverload<>(&QTimer::start));
-    ConnectHandler(followTimer_, &QTimer::timeout, this, &TMainForm::FileChangedOnDisk);
-  }
-  if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
-  if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-  // The folder too: a file renamed into place is no change of the file
-  // watched, which the system stops watching then.
-  const std::filesystem::path& defPath = document_->GetDefPath();
-  std::error_code error;
-  const auto absolute = std::filesystem::absolute(defPath, error);
-  watcher_->addPath(TextOfPath(defPath));
-  if (!error) watcher_->addPath(TextOfPath(absolute.parent_path()));
-}
-
 void TMainForm::FileChangedOnDisk() {
-  // Not in the middle of a save, a question or a dialog: read once it is
-  // answered.
-  if (busy_ || QApplication::activeModalWidget()) {
-    followTimer_->start(500);
+  // Not in the middle of a question or a dialog: read once it is answered.
+  if (Busy() || QApplication::activeModalWidget()) {
+    session_->FollowLater();
     return;
   }
-  const QString file = TextOfPath(document_->GetDefPath());
-  if (!watcher_->files().contains(file)) watcher_->addPath(file);
   FollowFile();
 }
 

@@ -2,20 +2,16 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <QTime>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "fieldedit.h"
+#include "itemfilesession.h"
 #include "layout.h"
 #include "messages.h"
-#include "osfile.h"
-#include "recordsave.h"
 #include "result.h"
 #include "weapondocument.h"
 #include "weaponrecord.h"
@@ -25,8 +21,6 @@ class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
-class QFileSystemWatcher;
-class QTimer;
 class QLineEdit;
 class QLabel;
 class TAboutForm;
@@ -135,35 +129,19 @@ class TMainForm : public QMainWindow {
   // The note of the last save, shown until the next change; empty for none.
   void ShowSavedNote(const QString& note);
   void ShowTitle();
-  // The line under the backup question, and which answer Enter gives.
-  QString BackupQuestionText(tarvoss::BackupObstacle obstacle, Confirmation& byDefault) const;
-  // What reading the file again found.
-  struct FileTakenIn {
-    bool read = false;  // the file read as an item file
-    WeaponDocument::TakenIn in;
-  };
+  // Where a value a save refused is mended, and the message that says why.
+  void ShowRefusal(const WeaponDocument::Refusal& where, bool several);
   // Reads the file again and takes in what another program changed,
   // keeping every pending value. Says nothing.
-  FileTakenIn TakeInFileChanges();
+  ItemFileSession::Reread TakeInFileChanges();
   // Says so when weapons with pending values changed under them.
-  void SayChangedUnderEdits(const FileTakenIn& taken);
+  void SayChangedUnderEdits(const ItemFileSession::Reread& taken);
   // TakeInFileChanges, and what it found said.
   void FollowFile();
-  // The one message of a save of `weapons` that failed, once the file has
-  // been read again: a change on disk said with what the next Save does.
-  void ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken,
-                         const std::vector<int>& weapons);
-  // Watches the open file and its folder for other programs' changes.
-  void WatchFile();
   void FileChangedOnDisk();
-  // A weapon as messages name it: with its index when another has its name.
-  QString WeaponCalled(int i) const;
   // A refusal's message, after its weapon's name when the work concerned
   // several weapons (a save or an adjustment of them).
   QString RefusalText(const WeaponDocument::Refusal& refusal, bool several) const;
-  // Weapons as messages name them: "Alpha, Bravo and Charlie"; past ten,
-  // the first ten and "and 3 more".
-  QString WeaponsCalled(const std::vector<int>& weapons) const;
   // A stored value's text as its control shows it: a float too wide for
   // its plain digits with an exponent.
   QString StoredText(const tarvoss::WeaponRecord& r, tarvoss::Field field) const;
@@ -174,15 +152,14 @@ class TMainForm : public QMainWindow {
   // The title's modified marker, the weapon list's marks.
   void ShowWhetherChanged();
   void MarkWeapon(int weapon);
-  // The message of a save that failed, naming the file concerned.
-  void ShowSaveFailure(const tarvoss::SaveFailure& failure);
   void EnableEditing();
   // The text a control stands for, as the document keeps a value: a type
   // list's row as its code, other text as it is.
   QString ControlText(tarvoss::Field field) const;
-  // Brings a patch into the document, then shows the table and says what
-  // came in, what conflicts and what was not taken.
-  void BringIn(const tarvoss::Patch& patch, const QString& from, const QString& step);
+  // What a merge or a patch brought in, shown: the table when something
+  // came in, and the message.
+  void ShowBroughtIn(
+      const tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused>& result);
   // An existing file chosen in a dialog of `name`, captioned `title`,
   // starting at `start` or else in the open file's folder; nothing when
   // cancelled.
@@ -203,27 +180,16 @@ class TMainForm : public QMainWindow {
   bool TableIsActive() const;
 
   std::unique_ptr<Ui::TMainForm> ui_;
-  WeaponDocument* document_;
+  ItemFileSession* session_;
+  WeaponDocument* document_;                    // the session's
   TAboutForm* AboutForm = nullptr;              // made at the first About
   TWeaponTableForm* WeaponTableForm = nullptr;  // made at the first View, All Weapons
 
   // The weapon the controls show.
   int shown_ = -1;
-  // Set while the controls are being filled, a save is under way or the
-  // file is being taken in: nothing is committed or read again meanwhile.
+  // Set while the controls are being filled: nothing is committed or read
+  // again meanwhile (nor while the session saves or reads the file).
   bool busy_ = false;
-
-  QFileSystemWatcher* watcher_ = nullptr;  // made at the first Open
-  QTimer* followTimer_ = nullptr;
-  // The backups this run made, by the backup's path: when, whether by the
-  // first save of the file, and which file it is, so that one put there
-  // since is told apart.
-  struct BackupMade {
-    QTime at;
-    bool firstSave = false;
-    std::optional<tarvoss::os::FileIdentity> identity;
-  };
-  std::map<std::filesystem::path, BackupMade> backupsMade_;
-  std::set<std::filesystem::path> filesSaved_;  // by this run, each at least once
-  QString savedNote_;                           // "3 Records Saved", until the next change
+  bool Busy() const { return busy_ || session_->Busy(); }
+  QString savedNote_;  // "3 Records Saved", until the next change
 };
