@@ -115,7 +115,8 @@ void BM_ShowWeaponTable(benchmark::State& state) {
   window.form().GetDocument().CompareWith(backup);
   QString summary;
   for (auto _ : state) {
-    auto* table = new TWeaponTableForm(window.form().GetDocument(), headings, &window.form());
+    WeaponTableModel model(window.form().GetDocument(), headings);
+    auto* table = new TWeaponTableForm(window.form().GetDocument(), model, &window.form());
     table->Present();
     table->repaint();
     summary = table->Model().Summary();

@@ -36,7 +36,9 @@
 #include "ui_mainform.h"
 #include "utf8text.h"
 #include "valuetext.h"
+#include "weaponlistmodel.h"
 #include "weapontableform.h"
+#include "weapontablemodel.h"
 #include "wheelneedsfocus.h"
 
 using tarvoss::Field;
@@ -132,10 +134,20 @@ TMainForm::TMainForm(QWidget* parent)
       box->installEventFilter(this);
     }
   }
+  // One table of the document's weapons, made here for the weapon list
+  // and shown whole by All Weapons.
+  std::vector<WeaponTableModel::Heading> headings;
+  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+    const QLabel* label = LabelOf(info.field);
+    headings.push_back({label->text(), label->toolTip(), TypingLimitOf(info.field)});
+  }
+  table_ = new WeaponTableModel(*document_, std::move(headings), this);
+  auto* names = new WeaponListModel(table_);
+  names->setSourceModel(table_);
+  ui_->WeaponNameBox->setModel(names);
   connect(document_, &WeaponDocument::WeaponChanged, this, [this](int weapon) {
     // A note of the last save is no longer the whole story.
     ShowSavedNote(QString());
-    MarkWeapon(weapon);
     if (weapon == shown_ && !Busy()) ShowDocumentValues();
   });
   connect(document_, &WeaponDocument::PendingChanged, this, &TMainForm::ShowWhetherChanged);
@@ -210,6 +222,8 @@ TMainForm::~TMainForm() {
   // go first among the children.
   delete WeaponTableForm;
   WeaponTableForm = nullptr;
+  // The weapon list's table, before the document it reads.
+  delete table_;
   // The history is cleared as the document goes, after the menu's actions;
   // the edits lose the focus as the window goes, after this part of it:
   // neither reaches it any more.
@@ -381,10 +395,6 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
     savedNote_.clear();
     ShowTitle();
 
-    ui_->WeaponNameBox->clear();
-    for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) {
-      ui_->WeaponNameBox->addItem(document_->WeaponName(weapon));
-    }
     TypeBoxCompletion::ClearKeepingText(ui_->SoundTypeBox);
     TypeBoxCompletion::ClearKeepingText(ui_->HoldingTypeBox);
     TypeBoxCompletion::FillKeepingText(ui_->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
@@ -540,15 +550,6 @@ bool TMainForm::HasPendingEdits() const {
 void TMainForm::ShowWhetherChanged() {
   if (Busy()) return;
   setWindowModified(HasPendingEdits());
-}
-
-void TMainForm::MarkWeapon(int weapon) {
-  if (weapon < 0 || weapon >= ui_->WeaponNameBox->count()) return;
-  const QString name = document_->WeaponName(weapon);
-  ui_->WeaponNameBox->setItemText(weapon,
-                                  document_->HasPending(weapon) || document_->HasConflicts(weapon)
-                                      ? QStringLiteral("* ") + name
-                                      : name);
 }
 
 bool TMainForm::MaybeSave() {
@@ -931,12 +932,7 @@ void TMainForm::AboutMenuClick() {
 void TMainForm::AllWeaponsMenuClick() {
   // Made when first asked for, like About: start-up does not pay for it.
   if (!WeaponTableForm) {
-    std::vector<WeaponTableModel::Heading> headings;
-    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-      const QLabel* label = LabelOf(info.field);
-      headings.push_back({label->text(), label->toolTip(), TypingLimitOf(info.field)});
-    }
-    WeaponTableForm = new TWeaponTableForm(*document_, std::move(headings), this);
+    WeaponTableForm = new TWeaponTableForm(*document_, *table_, this);
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::WeaponChosen, this,
                    &TMainForm::WeaponTableFormWeaponChosen);
     // Its Ctrl+C copies what the file holds: back from another program, it
@@ -973,7 +969,8 @@ void TMainForm::TextEncodingMenuClick(QAction* chosen) {
   {
     const QScopedValueRollback holding(busy_, true);
     document_->ReadTextsAgain();
-    for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) MarkWeapon(weapon);
+    // The list is the table's again, read afresh: back on the weapon shown.
+    ui_->WeaponNameBox->setCurrentIndex(shown_);
   }
   ShowDocumentValues();
   ShowWhetherChanged();

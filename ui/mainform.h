@@ -25,6 +25,7 @@ class QLineEdit;
 class QLabel;
 class TAboutForm;
 class TWeaponTableForm;
+class WeaponTableModel;
 
 namespace Ui {
 class TMainForm;
@@ -149,9 +150,8 @@ class TMainForm : public QMainWindow {
   // of any value the field can store.
   int TypingLimitOf(tarvoss::Field field) const;
   void ShowField(tarvoss::Field field, const QString& text);
-  // The title's modified marker, the weapon list's marks.
+  // The title's modified marker.
   void ShowWhetherChanged();
-  void MarkWeapon(int weapon);
   void EnableEditing();
   // The text a control stands for, as the document keeps a value: a type
   // list's row as its code, other text as it is.
@@ -181,7 +181,9 @@ class TMainForm : public QMainWindow {
 
   std::unique_ptr<Ui::TMainForm> ui_;
   ItemFileSession* session_;
-  WeaponDocument* document_;                    // the session's
+  WeaponDocument* document_;  // the session's
+  // The document as a table: the weapon list shows its names, All Weapons all of it.
+  WeaponTableModel* table_;
   TAboutForm* AboutForm = nullptr;              // made at the first About
   TWeaponTableForm* WeaponTableForm = nullptr;  // made at the first View, All Weapons
 
