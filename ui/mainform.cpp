@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -181,6 +183,7 @@ TMainForm::TMainForm(QWidget* parent)
   ui_->SaveButton->setAutoDefault(true);
   setAcceptDrops(true);
 
+  CommitBeforeEveryCommand();
   ConnectHandler(ui_->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
   ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
   ConnectHandler(ui_->AllWeaponsMenu, &QAction::triggered, this, &TMainForm::AllWeaponsMenuClick);
@@ -373,9 +376,8 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
     ShowPlainMessage(loaded.error());
     return;
   }
-  CommitEdits();
-  const bool asked = !document_->UnsavedWeapons().empty();
-  if (!MaybeSave()) return;
+  bool asked = false;
+  if (!MaybeSave(&asked)) return;
   // A save just made may have written the very file being opened.
   if (asked) {
     loaded = ItemFileSession::Read(path);
@@ -512,6 +514,20 @@ void TMainForm::CommitEdits() {
   document_->Apply(edits);
 }
 
+void TMainForm::CommitBeforeEveryCommand() {
+  // Connected before any handler, so run before it: every action placed in
+  // a menu (by its shortcut, from the table's menu too, or clicked) and the
+  // Save button. A command added to a menu later commits as well, with
+  // nothing to remember. The rest is no command: a control left by the
+  // focus commits as it goes, and a pick, a question before closing and
+  // the file read again commit first (ShowWeapon, MaybeSave,
+  // TakeInFileChanges).
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    ConnectHandler(menu, &QMenu::triggered, this, &TMainForm::CommitEdits);
+  }
+  ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::CommitEdits);
+}
+
 void TMainForm::WeaponNameBoxClick() { ShowWeapon(ui_->WeaponNameBox->currentIndex()); }
 
 void TMainForm::ShowWeapon(int index) {
@@ -552,11 +568,13 @@ void TMainForm::ShowWhetherChanged() {
   setWindowModified(HasPendingEdits());
 }
 
-bool TMainForm::MaybeSave() {
+bool TMainForm::MaybeSave(bool* asked) {
+  // Also run from the close box, which is no command.
   CommitEdits();
   // Conflicts not yet decided are work too: Save refuses them.
   const std::vector<int> pending = document_->UnsavedWeapons();
   if (pending.empty()) return true;
+  if (asked) *asked = true;
   const QString what = pending.size() == 1 ? session_->WeaponCalled(pending.front())
                                            : QStringLiteral("%1 weapons").arg(pending.size());
   const QString question =
@@ -595,7 +613,6 @@ void TMainForm::SaveButtonClick() {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
     return;
   }
-  CommitEdits();
   // The weapon shown, and nothing else.
   if (!document_->HasPending(shown_) && !document_->HasConflicts(shown_)) {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
@@ -606,7 +623,6 @@ void TMainForm::SaveButtonClick() {
 
 void TMainForm::SaveAllMenuClick() {
   if (!document_->IsOpen()) return;
-  CommitEdits();
   const std::vector<int> pending = document_->UnsavedWeapons();
   if (pending.empty()) {
     ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
@@ -642,7 +658,6 @@ std::vector<std::pair<int, Field>> TMainForm::ChosenCells() const {
 
 void TMainForm::RevertMenuClick() {
   if (!document_->IsOpen()) return;
-  CommitEdits();
   const WeaponDocument::Baseline& baseline = document_->GetBaseline();
   // Nothing to take the values from: said as the table's line says it.
   if (!baseline.problem.isEmpty()) {
@@ -654,7 +669,6 @@ void TMainForm::RevertMenuClick() {
 
 void TMainForm::DiscardMenuClick() {
   if (!document_->IsOpen()) return;
-  CommitEdits();
   if (TableIsActive()) {
     document_->Discard(WeaponTableForm->SelectedWeapons());
   } else {
@@ -698,7 +712,6 @@ std::optional<std::filesystem::path> TMainForm::ChooseFile(
 
 void TMainForm::MergeMenuClick() {
   if (!document_->IsOpen()) return;
-  CommitEdits();
   const QStringList filters{QStringLiteral("*.def *.bak"), QStringLiteral("*")};
   const auto base =
       ChooseFile(QStringLiteral("MergeBaseDialog"),
@@ -712,7 +725,6 @@ void TMainForm::MergeMenuClick() {
 
 void TMainForm::PatchMenuClick() {
   if (!document_->IsOpen()) return;
-  CommitEdits();
   const auto path = ChooseFile(QStringLiteral("PatchDialog"), QStringLiteral("Apply Patch"),
                                {QStringLiteral("*.json"), QStringLiteral("*")});
   if (!path) return;
@@ -749,7 +761,6 @@ void TMainForm::ShowBaselineMenuClick(bool shown) {
 
 void TMainForm::AdjustMenuClick() {
   if (!document_->IsOpen()) return;
-  CommitEdits();
   std::vector<std::pair<int, Field>> cells;
   QStringList whole;
   QStringList columns;

@@ -92,8 +92,9 @@ class TMainForm : public QMainWindow {
   void SaveButtonClick();
 
   // Makes what the controls show that the document does not hold one step
-  // of its history: run before anything reads or replaces the document's
-  // values of the weapon shown.
+  // of its history: run before every command (see
+  // CommitBeforeEveryCommand), when a control is left, and before the
+  // controls show another weapon or the file as read again.
   void CommitEdits();
 
  protected:
@@ -106,13 +107,16 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Runs CommitEdits before every command of the window.
+  void CommitBeforeEveryCommand();
   // Whether any weapon has pending values, or the controls values not yet
   // committed: what the title's marker shows.
   bool HasPendingEdits() const;
   // The one place that asks before pending values would be closed or
   // replaced by another file: true to go on (nothing pending, Discard, or
   // Save and the save wrote), false to stop with everything as it was.
-  bool MaybeSave();
+  // `asked` is set when the question was asked.
+  bool MaybeSave(bool* asked = nullptr);
   // Shows weapon `index` with its pending values; the values of the one
   // shown before stay pending on it.
   void ShowWeapon(int index);

@@ -278,6 +278,35 @@ class KeepWorkTest : public QObject {
     QCOMPARE(seen[0].text, QStringLiteral("Save the changes to Alpha in items.def?"));
   }
 
+  // A command of the menus takes in what is typed before it runs: by its
+  // shortcut, where the edit keeps the focus and is never left, and from
+  // its menu, which takes the focus. Show Baseline Values is chosen for
+  // doing nothing with the values itself, so that by the shortcut only the
+  // window's one hook can have taken them in.
+  void everyCommandTakesInTheTextTyped() {
+    QFETCH(bool, byShortcut);
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    QCOMPARE(QApplication::focusWidget(), editor.rounds());
+    QVERIFY(!editor.form.GetDocument().IsPending(0, tarvoss::Field::RoundsPerClip));
+    if (byShortcut) {
+      pressKey(Qt::Key_B, Qt::ControlModifier);
+    } else {
+      trigger(editor.form, "ShowBaselineMenu");
+    }
+    QVERIFY(editor.form.GetDocument().IsPending(0, tarvoss::Field::RoundsPerClip));
+    QCOMPARE(editor.form.GetDocument().ValueText(0, tarvoss::Field::RoundsPerClip),
+             QStringLiteral("77"));
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
+    QCOMPARE(child<QAction>(editor.form, "UndoMenu")->text(),
+             QStringLiteral("&Undo RoundsPerClip of Alpha"));
+  }
+  void everyCommandTakesInTheTextTyped_data() {
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("shortcut") << true;
+    QTest::newRow("menu") << false;
+  }
+
   // Values pending on several weapons: one question names how many, and
   // Save in it saves them all at once, with one backup question.
   void oneQuestionForManyWeapons() {
