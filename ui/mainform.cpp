@@ -13,8 +13,6 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QUndoStack>
 #include <QUrl>
 #include <algorithm>
@@ -34,10 +32,8 @@
 #include "osfile.h"
 #include "textcodepage.h"
 #include "typeboxcompletion.h"
-#include "typinglimit.h"
 #include "ui_mainform.h"
 #include "utf8text.h"
-#include "valuetext.h"
 #include "weaponlistmodel.h"
 #include "weapontableform.h"
 #include "weapontablemodel.h"
@@ -51,29 +47,6 @@ using tarvoss::Field;
 #include "icons/tarvoss-32.xpm"
 
 namespace {
-
-template <std::size_t N>
-QStringList CaptionsOf(const std::array<tarvoss::TypeEntry, N>& table) {
-  QStringList captions;
-  for (const tarvoss::TypeEntry& row : table) captions << FromUtf8(row.Caption);
-  return captions;
-}
-
-// Whether `text` shows whole in `edit`, with no part scrolled out of sight.
-bool FitsIn(const QLineEdit* edit, const QString& text) {
-  QStyleOptionFrame option;
-  option.initFrom(edit);
-  option.rect = edit->rect();
-  option.lineWidth = edit->hasFrame()
-                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                         : 0;
-  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-  const QMargins margins = edit->textMargins();
-  // QLineEdit keeps two pixels clear on either side of its text.
-  constexpr int LineEditMargin = 2;
-  const int room = contents.width() - margins.left() - margins.right() - 2 * LineEditMargin;
-  return edit->fontMetrics().horizontalAdvance(text) <= room;
-}
 
 // Whether a drag carries a local file: such a drop opens the file, wherever
 // it lands, and is never pasted as its address.
@@ -95,6 +68,7 @@ TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui_(std::make_unique<Ui::TMainForm>()),
+      controls_(*ui_),
       session_(new ItemFileSession(this)),
       document_(&session_->Document()) {
   // Set before the controls exist, so each is made with it rather than
@@ -111,16 +85,13 @@ TMainForm::TMainForm(QWidget* parent)
   centralWidget()->setFixedSize(475, 173);
   setFixedSize(475, menuBar()->sizeHint().height() + 173);
 
-  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (QLineEdit* edit = EditOf(info.field))
-      LimitTyping(edit, info.field, TypingLimitOf(info.field));
-  }
+  controls_.LimitTyping();
   // Every change to a control, the user's or the program's, may change
   // whether there is something to save.
   for (Field field : tarvoss::SaveOrder) {
-    if (QLineEdit* edit = EditOf(field)) {
+    if (QLineEdit* edit = controls_.EditOf(field)) {
       connect(edit, &QLineEdit::textChanged, this, &TMainForm::ShowWhetherChanged);
-    } else if (QComboBox* box = TypeBoxOf(field)) {
+    } else if (QComboBox* box = controls_.TypeBoxOf(field)) {
       connect(box, &QComboBox::editTextChanged, this, &TMainForm::ShowWhetherChanged);
       connect(box, &QComboBox::currentIndexChanged, this, &TMainForm::ShowWhetherChanged);
     }
@@ -129,21 +100,16 @@ TMainForm::TMainForm(QWidget* parent)
   // by Enter or the focus going, a type list by a row chosen or the focus
   // going.
   for (Field field : tarvoss::SaveOrder) {
-    if (QLineEdit* edit = EditOf(field)) {
+    if (QLineEdit* edit = controls_.EditOf(field)) {
       connect(edit, &QLineEdit::editingFinished, this, &TMainForm::CommitEdits);
-    } else if (QComboBox* box = TypeBoxOf(field)) {
+    } else if (QComboBox* box = controls_.TypeBoxOf(field)) {
       connect(box, &QComboBox::activated, this, &TMainForm::CommitEdits);
       box->installEventFilter(this);
     }
   }
   // One table of the document's weapons, made here for the weapon list
   // and shown whole by All Weapons.
-  std::vector<WeaponTableModel::Heading> headings;
-  for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    const QLabel* label = LabelOf(info.field);
-    headings.push_back({label->text(), label->toolTip(), TypingLimitOf(info.field)});
-  }
-  table_ = new WeaponTableModel(*document_, std::move(headings), this);
+  table_ = new WeaponTableModel(*document_, controls_.Headings(), this);
   auto* names = new WeaponListModel(table_);
   names->setSourceModel(table_);
   ui_->WeaponNameBox->setModel(names);
@@ -237,68 +203,6 @@ TMainForm::~TMainForm() {
   }
 }
 
-QLineEdit* TMainForm::EditOf(Field field) const {
-  switch (field) {
-    case Field::Object:
-      return ui_->EditObject;
-    case Field::RoundsPerClip:
-      return ui_->EditRoundsPerClip;
-    case Field::TotalRounds:
-      return ui_->EditTotalRounds;
-    case Field::Range:
-      return ui_->EditRange;
-    case Field::Damage:
-      return ui_->EditDamage;
-    case Field::BurstRateMS:
-      return ui_->EditBurstRateMS;
-    case Field::ReloadRateMS:
-      return ui_->EditReloadRateMS;
-    case Field::RecoilStyle:
-      return ui_->EditRecoilStyle;
-    case Field::SoundType:
-    case Field::HoldingType:
-      break;
-  }
-  return nullptr;
-}
-
-QLabel* TMainForm::LabelOf(Field field) const {
-  switch (field) {
-    case Field::Object:
-      return ui_->LabelObject;
-    case Field::RoundsPerClip:
-      return ui_->LabelRoundsPerClip;
-    case Field::TotalRounds:
-      return ui_->LabelTotalRounds;
-    case Field::Range:
-      return ui_->LabelRange;
-    case Field::Damage:
-      return ui_->LabelDamage;
-    case Field::BurstRateMS:
-      return ui_->LabelBurstRateMS;
-    case Field::ReloadRateMS:
-      return ui_->LabelReloadRateMS;
-    case Field::RecoilStyle:
-      return ui_->LabelRecoilStyle;
-    case Field::SoundType:
-      return ui_->LabelSoundType;
-    case Field::HoldingType:
-      return ui_->LabelHoldingType;
-  }
-  return nullptr;
-}
-
-QComboBox* TMainForm::TypeBoxOf(Field field) const {
-  if (field == Field::SoundType) return ui_->SoundTypeBox;
-  if (field == Field::HoldingType) return ui_->HoldingTypeBox;
-  return nullptr;
-}
-
-QWidget* TMainForm::ControlOf(Field field) const {
-  if (QLineEdit* edit = EditOf(field)) return edit;
-  return TypeBoxOf(field);
-}
-
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusOut:
@@ -338,16 +242,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QMainWindow::eventFilter(watched, event);
-}
-
-int TMainForm::TypingLimitOf(Field field) const {
-  // A number takes the longest text of any value its field can store,
-  // unless the form binds it closer (RecoilStyle's one digit).
-  const QLineEdit* edit = EditOf(field);
-  const QVariant bound = edit ? edit->property("typingLimit") : QVariant();
-  if (bound.isValid()) return bound.toInt();
-  return tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32 ? tarvoss::LongestFloat32Text
-                                                                    : tarvoss::LongestInt32Text;
 }
 
 void TMainForm::OpenMenuClick() {
@@ -397,10 +291,7 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
     savedNote_.clear();
     ShowTitle();
 
-    TypeBoxCompletion::ClearKeepingText(ui_->SoundTypeBox);
-    TypeBoxCompletion::ClearKeepingText(ui_->HoldingTypeBox);
-    TypeBoxCompletion::FillKeepingText(ui_->SoundTypeBox, CaptionsOf(tarvoss::SoundTypes));
-    TypeBoxCompletion::FillKeepingText(ui_->HoldingTypeBox, CaptionsOf(tarvoss::HoldingTypes));
+    controls_.FillTypeLists();
     EnableEditing();
     shown_ = 0;
     ui_->WeaponNameBox->setCurrentIndex(shown_);
@@ -428,48 +319,14 @@ void TMainForm::EnableEditing() {
     control->setEnabled(true);
   }
   for (Field field : tarvoss::SaveOrder) {
-    if (QLineEdit* edit = EditOf(field)) edit->setEnabled(true);
+    if (QLineEdit* edit = controls_.EditOf(field)) edit->setEnabled(true);
   }
-}
-
-void TMainForm::ShowField(Field field, const QString& text) {
-  if (QLineEdit* edit = EditOf(field)) {
-    TypingLimit::SetProgramText(edit, text);
-    // A value wider than its edit shows its first characters, not its last.
-    edit->setCursorPosition(0);
-    return;
-  }
-  QComboBox* box = TypeBoxOf(field);
-  const auto code = tarvoss::ConvertCodeText(field, text.toStdString());
-  const auto row =
-      code ? tarvoss::RowOfCode(tarvoss::CodeTableOf(field), std::get<std::int32_t>(code.value()))
-           : std::nullopt;
-  if (row) {
-    box->setCurrentIndex(*row);
-  } else {
-    // A code its table lacks shows as itself, with no row: a row left from
-    // the record shown before would be saved over a code nobody chose.
-    box->setCurrentIndex(-1);
-    box->setEditText(text);
-  }
-  // A caption wider than the list shows from its start.
-  box->lineEdit()->setCursorPosition(0);
-}
-
-QString TMainForm::StoredText(const tarvoss::WeaponRecord& r, Field field) const {
-  QString text = FromUtf8(tarvoss::ExactText(r, field));
-  // A float whose plain digits would not show whole shows with an
-  // exponent, which reads back to the same value.
-  if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Float32 && !FitsIn(EditOf(field), text)) {
-    text = FromUtf8(tarvoss::FloatTextWithExponent(tarvoss::BitsOf(r, field)));
-  }
-  return text;
 }
 
 void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
   const QScopedValueRollback holding(busy_, true);
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    ShowField(info.field, StoredText(r, info.field));
+    controls_.Show(info.field, controls_.StoredText(r, info.field));
   }
 }
 
@@ -479,24 +336,10 @@ void TMainForm::ShowDocumentValues() {
   const tarvoss::WeaponRecord& r = document_->GetRecords()[static_cast<std::size_t>(shown_)];
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     // A pending value as typed; the others as stored.
-    ShowField(info.field, document_->IsPending(shown_, info.field)
-                              ? document_->ValueText(shown_, info.field)
-                              : StoredText(r, info.field));
+    controls_.Show(info.field, document_->IsPending(shown_, info.field)
+                                   ? document_->ValueText(shown_, info.field)
+                                   : controls_.StoredText(r, info.field));
   }
-}
-
-QString TMainForm::ControlText(Field field) const {
-  if (const QLineEdit* edit = EditOf(field)) return edit->text();
-  const QComboBox* box = TypeBoxOf(field);
-  const int row = box->currentIndex();
-  const auto table = tarvoss::CodeTableOf(field);
-  // A row whose caption shows stands for its code; any other text stands
-  // for itself, and a save refuses it unless it is a code.
-  if (row >= 0 && row < static_cast<int>(table.size()) &&
-      box->currentText() == box->itemText(row)) {
-    return FromUtf8(tarvoss::FieldText(table[static_cast<std::size_t>(row)].Value));
-  }
-  return box->currentText();
 }
 
 void TMainForm::CommitEdits() {
@@ -508,7 +351,7 @@ void TMainForm::CommitEdits() {
   }
   std::vector<WeaponDocument::Edit> edits;
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    edits.push_back({shown_, info.field, ControlText(info.field)});
+    edits.push_back({shown_, info.field, controls_.TextOf(info.field)});
   }
   const QScopedValueRollback holding(busy_, true);
   document_->Apply(edits);
@@ -546,7 +389,7 @@ void TMainForm::ShowWeapon(int index) {
 bool TMainForm::RecordChanged(int i) const {
   const tarvoss::WeaponRecord& r = document_->GetRecords().at(static_cast<std::size_t>(i));
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-    if (!tarvoss::TextStandsForStored(r, info.field, ControlText(info.field).toStdString()))
+    if (!tarvoss::TextStandsForStored(r, info.field, controls_.TextOf(info.field).toStdString()))
       return true;
   }
   return false;
@@ -856,7 +699,8 @@ void TMainForm::ShowRefusal(const WeaponDocument::Refusal& where, bool several) 
     over = WeaponTableForm;
   } else {
     if (where.weapon != shown_) ShowWeapon(where.weapon);
-    if (QWidget* control = ControlOf(where.field)) control->setFocus(Qt::OtherFocusReason);
+    if (QWidget* control = controls_.ControlOf(where.field))
+      control->setFocus(Qt::OtherFocusReason);
   }
   if (where.notInList) {
     ShowPlainMessage(message, over);

@@ -12,6 +12,7 @@
 #include "itemfilesession.h"
 #include "layout.h"
 #include "messages.h"
+#include "recordcontrols.h"
 #include "result.h"
 #include "weapondocument.h"
 #include "weaponrecord.h"
@@ -147,19 +148,9 @@ class TMainForm : public QMainWindow {
   // A refusal's message, after its weapon's name when the work concerned
   // several weapons (a save or an adjustment of them).
   QString RefusalText(const WeaponDocument::Refusal& refusal, bool several) const;
-  // A stored value's text as its control shows it: a float too wide for
-  // its plain digits with an exponent.
-  QString StoredText(const tarvoss::WeaponRecord& r, tarvoss::Field field) const;
-  // What the edit of a field takes: the form's bound, or the longest text
-  // of any value the field can store.
-  int TypingLimitOf(tarvoss::Field field) const;
-  void ShowField(tarvoss::Field field, const QString& text);
   // The title's modified marker.
   void ShowWhetherChanged();
   void EnableEditing();
-  // The text a control stands for, as the document keeps a value: a type
-  // list's row as its code, other text as it is.
-  QString ControlText(tarvoss::Field field) const;
   // What a merge or a patch brought in, shown: the table when something
   // came in, and the message.
   void ShowBroughtIn(
@@ -173,10 +164,6 @@ class TMainForm : public QMainWindow {
   // The code page in force checked in View, Text Encoding.
   void CheckCodePageInForce();
 
-  QLineEdit* EditOf(tarvoss::Field field) const;
-  QLabel* LabelOf(tarvoss::Field field) const;
-  QComboBox* TypeBoxOf(tarvoss::Field field) const;
-  QWidget* ControlOf(tarvoss::Field field) const;
   // What Revert, Discard and Adjust work on: the cells selected in All
   // Weapons while it is the active window, else every value of the weapon
   // shown.
@@ -184,6 +171,7 @@ class TMainForm : public QMainWindow {
   bool TableIsActive() const;
 
   std::unique_ptr<Ui::TMainForm> ui_;
+  RecordControls controls_;  // the ten values' controls of the form
   ItemFileSession* session_;
   WeaponDocument* document_;  // the session's
   // The document as a table: the weapon list shows its names, All Weapons all of it.
