@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "fieldedit.h"
+#include "layout.h"
 
 namespace Ui {
 class TAdjustForm;
@@ -35,3 +38,13 @@ class TAdjustForm : public QDialog {
 
   std::unique_ptr<Ui::TAdjustForm> ui_;
 };
+
+// What Adjust Values works on of the cells chosen (weapon, field): the
+// numbers only, as the box names them ("5 values of Damage, Range"), and
+// what is rounded, empty when nothing is.
+struct AdjustTarget {
+  std::vector<std::pair<int, tarvoss::Field>> cells;
+  QString what;
+  QString rounding;
+};
+AdjustTarget AdjustTargetOf(const std::vector<std::pair<int, tarvoss::Field>>& chosen);

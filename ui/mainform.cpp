@@ -2,19 +2,16 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QUndoStack>
-#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <variant>
@@ -23,9 +20,12 @@
 #include "accessibility.h"
 #include "adjustform.h"
 #include "editorfont.h"
+#include "editormenus.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
 #include "fieldtexts.h"
+#include "filedialogs.h"
+#include "filedrops.h"
 #include "filepath.h"
 #include "itemfilesession.h"
 #include "messages.h"
@@ -46,23 +46,7 @@ using tarvoss::Field;
 #include "icons/tarvoss-16.xpm"
 #include "icons/tarvoss-32.xpm"
 
-namespace {
-
-// Whether a drag carries a local file: such a drop opens the file, wherever
-// it lands, and is never pasted as its address.
-bool HasLocalFile(const QMimeData* data) {
-  const QList<QUrl> urls = data->urls();
-  return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
-}
-
-// One item file dropped on the window opens as File, Open would open it.
-QString DroppedFile(const QMimeData* data) {
-  const QList<QUrl> urls = data->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
-  return urls.front().toLocalFile();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -87,26 +71,10 @@ TMainForm::TMainForm(QWidget* parent)
 
   controls_.LimitTyping();
   // Every change to a control, the user's or the program's, may change
-  // whether there is something to save.
-  for (Field field : tarvoss::SaveOrder) {
-    if (QLineEdit* edit = controls_.EditOf(field)) {
-      connect(edit, &QLineEdit::textChanged, this, &TMainForm::ShowWhetherChanged);
-    } else if (QComboBox* box = controls_.TypeBoxOf(field)) {
-      connect(box, &QComboBox::editTextChanged, this, &TMainForm::ShowWhetherChanged);
-      connect(box, &QComboBox::currentIndexChanged, this, &TMainForm::ShowWhetherChanged);
-    }
-  }
-  // What is typed becomes the document's when the control is left: an edit
-  // by Enter or the focus going, a type list by a row chosen or the focus
-  // going.
-  for (Field field : tarvoss::SaveOrder) {
-    if (QLineEdit* edit = controls_.EditOf(field)) {
-      connect(edit, &QLineEdit::editingFinished, this, &TMainForm::CommitEdits);
-    } else if (QComboBox* box = controls_.TypeBoxOf(field)) {
-      connect(box, &QComboBox::activated, this, &TMainForm::CommitEdits);
-      box->installEventFilter(this);
-    }
-  }
+  // whether there is something to save; what is typed becomes the
+  // document's when the control is left (a type list's focus going is
+  // seen by eventFilter).
+  controls_.Connect(this, &TMainForm::ShowWhetherChanged, &TMainForm::CommitEdits);
   // One table of the document's weapons, made here for the weapon list
   // and shown whole by All Weapons.
   table_ = new WeaponTableModel(*document_, controls_.Headings(), this);
@@ -119,24 +87,16 @@ TMainForm::TMainForm(QWidget* parent)
     if (weapon == shown_ && !Busy()) ShowDocumentValues();
   });
   connect(document_, &WeaponDocument::PendingChanged, this, &TMainForm::ShowWhetherChanged);
-  QUndoStack& history = document_->GetUndoStack();
-  // The menu names the step each would take.
-  const auto name = [](QAction* action, const QString& verb, const QString& step) {
-    action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
-  };
-  connect(&history, &QUndoStack::canUndoChanged, ui_->UndoMenu, &QAction::setEnabled);
-  connect(&history, &QUndoStack::canRedoChanged, ui_->RedoMenu, &QAction::setEnabled);
-  connect(&history, &QUndoStack::undoTextChanged, this, [this, name](const QString& step) {
-    name(ui_->UndoMenu, QStringLiteral("&Undo"), step);
-  });
-  connect(&history, &QUndoStack::redoTextChanged, this, [this, name](const QString& step) {
-    name(ui_->RedoMenu, QStringLiteral("&Redo"), step);
-  });
+  FollowHistory(document_->GetUndoStack(), ui_->UndoMenu, ui_->RedoMenu);
   ui_->RedoMenu->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   // The edits, the type lists' among them, take drops of their own: a file
   // dropped on one opens as on the rest of the window.
-  for (QLineEdit* edit : ui_->GroupBox1->findChildren<QLineEdit*>()) edit->installEventFilter(this);
+  auto* drops = new FileDrops(this);
+  installEventFilter(drops);
+  for (QLineEdit* edit : ui_->GroupBox1->findChildren<QLineEdit*>())
+    edit->installEventFilter(drops);
+  ConnectHandler(drops, &FileDrops::Dropped, this, &TMainForm::OpenDroppedFile);
   new TypeBoxCompletion(ui_->SoundTypeBox);
   new TypeBoxCompletion(ui_->HoldingTypeBox);
   for (QComboBox* list : {ui_->WeaponNameBox, ui_->SoundTypeBox, ui_->HoldingTypeBox}) {
@@ -164,17 +124,9 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->ShowBaselineMenu, &QAction::toggled, this, &TMainForm::ShowBaselineMenuClick);
   ConnectHandler(ui_->RevertMenu, &QAction::triggered, this, &TMainForm::RevertMenuClick);
   ConnectHandler(ui_->DiscardMenu, &QAction::triggered, this, &TMainForm::DiscardMenuClick);
-  auto* codePages = new QActionGroup(this);
-  for (const tarvoss::os::CodePageName& page : tarvoss::os::SingleByteCodePages) {
-    QAction* action = ui_->TextEncodingMenu->addAction(
-        QStringLiteral("%1 (Windows-%2)").arg(FromUtf8(page.script)).arg(page.number));
-    action->setObjectName(QStringLiteral("CodePage%1Menu").arg(page.number));
-    action->setCheckable(true);
-    action->setActionGroup(codePages);
-    action->setData(page.number);
-  }
-  ConnectHandler(codePages, &QActionGroup::triggered, this, &TMainForm::TextEncodingMenuClick);
-  CheckCodePageInForce();
+  ConnectHandler(AddCodePageEntries(ui_->TextEncodingMenu), &QActionGroup::triggered, this,
+                 &TMainForm::TextEncodingMenuClick);
+  CheckCodePageInForce(ui_->TextEncodingMenu);
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
   ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
   ConnectHandler(session_, &ItemFileSession::ChangedOnDisk, this, &TMainForm::FileChangedOnDisk);
@@ -215,29 +167,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ActivationChange:
       if (watched == AboutForm && AboutForm->isActiveWindow()) FollowFile();
       break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-      auto* drag = static_cast<QDragMoveEvent*>(event);
-      if (!HasLocalFile(drag->mimeData())) break;  // text stays text
-      if (DroppedFile(drag->mimeData()).isEmpty()) {
-        drag->ignore();
-      } else {
-        drag->acceptProposedAction();
-      }
-      return true;
-    }
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      if (!HasLocalFile(drop->mimeData())) break;
-      const QString path = DroppedFile(drop->mimeData());
-      if (path.isEmpty()) {
-        drop->ignore();
-      } else {
-        drop->acceptProposedAction();
-        OpenFile(PathOfText(path));
-      }
-      return true;
-    }
     default:
       break;
   }
@@ -245,22 +174,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::OpenMenuClick() {
-  // Built for this one choice and gone with it: a dialog kept for the
-  // window's life can leave its name completion popup holding the input.
-  QFileDialog OpenDialog(this, QStringLiteral("Open Tarvoss predmety.def File"));
-  OpenDialog.setObjectName(QStringLiteral("OpenDialog"));
-  OpenDialog.setNameFilters({QStringLiteral("*.def"), QStringLiteral("*.bak")});
-  OpenDialog.setAcceptMode(QFileDialog::AcceptOpen);
-  // A typed name is taken whether or not such a file exists; the load reports it.
-  OpenDialog.setFileMode(QFileDialog::AnyFile);
-  // Qt's own dialog behaves the same on every desktop, which the native ones do not.
-  OpenDialog.setOption(QFileDialog::DontUseNativeDialog);
-  // It starts at the file opened last.
-  if (document_->IsOpen()) OpenDialog.selectFile(document_->GetDefFileName());
   // Cancel leaves everything as it was: the file, its records and any edits.
-  if (OpenDialog.exec() != QDialog::Accepted) return;
-  OpenFile(PathOfText(OpenDialog.selectedFiles().value(0)));
+  const auto chosen = ChooseFileToOpen(this, document_->GetDefFileName());
+  if (chosen) OpenFile(*chosen);
 }
+
+void TMainForm::OpenDroppedFile(const QString& path) { OpenFile(PathOfText(path)); }
 
 void TMainForm::OpenFile(const std::filesystem::path& path) {
   // Read before anything changes: a file that cannot be read leaves the one
@@ -299,15 +218,6 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   ShowDocumentValues();
   ShowWhetherChanged();
 }
-
-const std::vector<tarvoss::WeaponRecord>& TMainForm::GetRecords() const {
-  return document_->GetRecords();
-}
-const std::vector<std::int32_t>& TMainForm::GetRecordOffsets() const {
-  return document_->GetRecordOffsets();
-}
-const QString& TMainForm::GetDefFileName() const { return document_->GetDefFileName(); }
-const QString& TMainForm::GetBackupFileName() const { return document_->GetBackupFileName(); }
 
 void TMainForm::EnableEditing() {
   for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu,
@@ -537,20 +447,8 @@ void TMainForm::CompareMenuClick() {
 std::optional<std::filesystem::path> TMainForm::ChooseFile(
     const QString& name, const QString& title, const QStringList& filters,
     const std::optional<std::filesystem::path>& start) {
-  // Built for this one choice, as the Open dialog is.
-  QFileDialog dialog(this, title);
-  dialog.setObjectName(name);
-  dialog.setNameFilters(filters);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (start) {
-    dialog.selectFile(TextOfPath(*start));
-  } else {
-    dialog.setDirectory(TextOfPath(document_->GetDefPath().parent_path()));
-  }
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return PathOfText(dialog.selectedFiles().value(0));
+  return ChooseExistingFile(this, name, title, filters, start,
+                            document_->GetDefPath().parent_path());
 }
 
 void TMainForm::MergeMenuClick() {
@@ -604,34 +502,9 @@ void TMainForm::ShowBaselineMenuClick(bool shown) {
 
 void TMainForm::AdjustMenuClick() {
   if (!document_->IsOpen()) return;
-  std::vector<std::pair<int, Field>> cells;
-  QStringList whole;
-  QStringList columns;
-  for (const auto& cell : ChosenCells()) {
-    const tarvoss::FieldInfo& info = tarvoss::InfoOf(cell.second);
-    if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(cell.second).empty()) {
-      continue;
-    }
-    cells.push_back(cell);
-    const QString name = FromUtf8(info.name);
-    if (!columns.contains(name)) columns << name;
-    if (info.kind == tarvoss::FieldKind::Int32 && !whole.contains(name)) whole << name;
-  }
-  if (cells.empty()) {
-    ShowPlainMessage(
-        QStringLiteral("Select the numbers to adjust: cells of the number columns "
-                       "in View, All Weapons"));
-    return;
-  }
-  const QString what = cells.size() == 1 ? QStringLiteral("1 value of %1")
-                                         : QStringLiteral("%1 values of %2").arg(cells.size());
-  const QString rounding = whole.isEmpty()
-                               ? QString()
-                               : QStringLiteral(
-                                     "%1: whole numbers; each result is rounded to the nearest "
-                                     "whole number.")
-                                     .arg(whole.join(QStringLiteral(", ")));
-  TAdjustForm adjust(what.arg(columns.join(QStringLiteral(", "))), rounding,
+  const AdjustTarget target = AdjustTargetOf(ChosenCells());
+  const auto& cells = target.cells;
+  TAdjustForm adjust(target.what, target.rounding,
                      TableIsActive() ? static_cast<QWidget*>(WeaponTableForm) : this);
   adjust.setObjectName(QStringLiteral("AdjustForm"));
   if (adjust.exec() != QDialog::Accepted) return;
@@ -751,26 +624,9 @@ void TMainForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowFile();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
-  if (MaybeSave()) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
-}
+void TMainForm::closeEvent(QCloseEvent* event) { event->setAccepted(MaybeSave()); }
 
 void TMainForm::ExitMenuClick() { close(); }
-
-void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void TMainForm::dropEvent(QDropEvent* event) {
-  const QString path = DroppedFile(event->mimeData());
-  if (path.isEmpty()) return;
-  event->acceptProposedAction();
-  OpenFile(PathOfText(path));
-}
 
 void TMainForm::AboutMenuClick() {
   // Made when first asked for: nobody sees it before, and start-up is the
@@ -808,18 +664,18 @@ void TMainForm::TextEncodingMenuClick(QAction* chosen) {
   if (number == tarvoss::TextCodePage().Number()) return;
   const auto codePage = tarvoss::os::CodePage::Open(number);
   if (!codePage) {
-    CheckCodePageInForce();
+    CheckCodePageInForce(ui_->TextEncodingMenu);
     ShowPlainMessage(QStringLiteral("This system cannot convert texts of Windows-%1").arg(number));
     return;
   }
   // A pending Object was typed in the code page in force: the pending
   // values are saved, or dropped, before the texts are read in another.
   if (!MaybeSave()) {
-    CheckCodePageInForce();
+    CheckCodePageInForce(ui_->TextEncodingMenu);
     return;
   }
   tarvoss::SetTextCodePage(*codePage);
-  CheckCodePageInForce();
+  CheckCodePageInForce(ui_->TextEncodingMenu);
   if (!document_->IsOpen()) return;
   {
     const QScopedValueRollback holding(busy_, true);
@@ -829,13 +685,6 @@ void TMainForm::TextEncodingMenuClick(QAction* chosen) {
   }
   ShowDocumentValues();
   ShowWhetherChanged();
-}
-
-void TMainForm::CheckCodePageInForce() {
-  const QVariant number = tarvoss::TextCodePage().Number();
-  for (QAction* action : ui_->TextEncodingMenu->actions()) {
-    action->setChecked(action->data() == number);
-  }
 }
 
 void TMainForm::WeaponTableFormWeaponChosen(int index) {

@@ -45,10 +45,13 @@ class TMainForm : public QMainWindow {
   ~TMainForm() override;
 
   WeaponDocument& GetDocument() const { return *document_; }
-  const std::vector<tarvoss::WeaponRecord>& GetRecords() const;
-  const std::vector<std::int32_t>& GetRecordOffsets() const;
-  const QString& GetDefFileName() const;
-  const QString& GetBackupFileName() const;
+  const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return document_->GetRecords(); }
+  const std::vector<std::int32_t>& GetRecordOffsets() const {
+    return document_->GetRecordOffsets();
+  }
+  // The paths of the design's DefFileName and BackupFileName, as texts.
+  const QString& DefFilePath() const { return document_->GetDefFileName(); }
+  const QString& BackupFilePath() const { return document_->GetBackupFileName(); }
   TAboutForm* GetAboutForm() const { return AboutForm; }  // null before the first About
   // Null before the first View, All Weapons.
   TWeaponTableForm* GetWeaponTableForm() const { return WeaponTableForm; }
@@ -66,6 +69,7 @@ class TMainForm : public QMainWindow {
   // and for a file dropped on the window. A file that cannot be read
   // changes nothing but shows why.
   void OpenFile(const std::filesystem::path& path);
+  void OpenDroppedFile(const QString& path);
   void ExitMenuClick();
   void AboutMenuClick();
   void AllWeaponsMenuClick();
@@ -101,10 +105,8 @@ class TMainForm : public QMainWindow {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-  // A type list left commits its value; drops on the edits: a file opens,
-  // text stays text; the About window's activation: the file is read again.
+  // A type list left commits its value; the About window's activation: the
+  // file is read again.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -161,8 +163,6 @@ class TMainForm : public QMainWindow {
   std::optional<std::filesystem::path> ChooseFile(
       const QString& name, const QString& title, const QStringList& filters,
       const std::optional<std::filesystem::path>& start = std::nullopt);
-  // The code page in force checked in View, Text Encoding.
-  void CheckCodePageInForce();
 
   // What Revert, Discard and Adjust work on: the cells selected in All
   // Weapons while it is the active window, else every value of the weapon

@@ -7,9 +7,10 @@
 #include "weaponrecord.h"
 #include "weapontablemodel.h"
 
-class QComboBox;
+#include <QComboBox>
+#include <QLineEdit>
+
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace Ui {
@@ -36,6 +37,24 @@ class RecordControls {
   void LimitTyping();
   // The All Weapons table's headings: the labels' captions and hints.
   std::vector<WeaponTableModel::Heading> Headings() const;
+  // Runs `changed` on every change to a control, the person's or the
+  // program's, and `left` when what is typed there is done: an edit left by
+  // Enter or the focus, a row chosen in a type list. A type list's focus
+  // going is told to `receiver`'s event filter, installed on the lists.
+  template <class Receiver>
+  void Connect(Receiver* receiver, void (Receiver::*changed)(), void (Receiver::*left)()) {
+    for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
+      if (QLineEdit* edit = EditOf(info.field)) {
+        QObject::connect(edit, &QLineEdit::textChanged, receiver, changed);
+        QObject::connect(edit, &QLineEdit::editingFinished, receiver, left);
+      } else if (QComboBox* box = TypeBoxOf(info.field)) {
+        QObject::connect(box, &QComboBox::editTextChanged, receiver, changed);
+        QObject::connect(box, &QComboBox::currentIndexChanged, receiver, changed);
+        QObject::connect(box, &QComboBox::activated, receiver, left);
+        box->installEventFilter(receiver);
+      }
+    }
+  }
   // The type lists filled with their tables' captions, their texts kept.
   void FillTypeLists();
 

@@ -217,7 +217,7 @@ class KeepWorkTest : public QObject {
       QCOMPARE(editor.form.GetShownRecord(), 0);
       QCOMPARE(editor.names()->currentText(), QStringLiteral("* Alpha"));
       QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
-      QCOMPARE(editor.form.GetDefFileName(), qpath(editor.file));
+      QCOMPARE(editor.form.DefFilePath(), qpath(editor.file));
       QCOMPARE(Title(editor.form), marked);
       return;
     }
@@ -228,7 +228,7 @@ class KeepWorkTest : public QObject {
         QVERIFY(!editor.form.isVisible());
         break;
       case Action::Open:
-        QCOMPARE(editor.form.GetDefFileName(), qpath(editor.other));
+        QCOMPARE(editor.form.DefFilePath(), qpath(editor.other));
         QCOMPARE(Title(editor.form), "other.def - " + AppTitle);
         break;
       case Action::DownInList:
@@ -340,7 +340,7 @@ class KeepWorkTest : public QObject {
     const auto seen = Run(editor, Action::Open, {Return, Escape});
     kinds.prepend("OpenDialog");
     QCOMPARE(Kinds(seen), kinds);
-    QCOMPARE(editor.form.GetDefFileName(), qpath(editor.file));
+    QCOMPARE(editor.form.DefFilePath(), qpath(editor.file));
     QVERIFY(ReadFile(editor.file) == editor.original);
     QCOMPARE(editor.form.GetShownRecord(), 0);
     QCOMPARE(editor.names()->currentText(), QStringLiteral("* Alpha"));

@@ -670,7 +670,7 @@ class SaveTest : public QObject {
   // with nothing written; No saves.
   void aBakFileOpenIsNeverCopiedOntoItself() {
     Editor editor({}, "items.bak");
-    QCOMPARE(editor.form.GetBackupFileName(), editor.form.GetDefFileName());
+    QCOMPARE(editor.form.BackupFilePath(), editor.form.DefFilePath());
     QVERIFY(typeInto(editor.edit("EditRange"), "500"));
     const auto seen = editor.save({Yes, Ok});
     QCOMPARE(Texts(seen),
