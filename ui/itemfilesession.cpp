@@ -138,7 +138,7 @@ void ItemFileSession::Watch() {
   if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
   // The folder too: a file renamed into place is no change of the file
   // watched, which the system stops watching then.
-  const std::filesystem::path& defPath = document_->GetDefPath();
+  const std::filesystem::path& defPath = document_->DefPath();
   std::error_code error;
   const auto absolute = std::filesystem::absolute(defPath, error);
   watcher_->addPath(TextOfPath(defPath));
@@ -151,7 +151,7 @@ void ItemFileSession::FollowTimerFired() {
     FollowLater();
     return;
   }
-  const QString file = TextOfPath(document_->GetDefPath());
+  const QString file = TextOfPath(document_->DefPath());
   if (!watcher_->files().contains(file)) watcher_->addPath(file);
   emit ChangedOnDisk();
 }
@@ -166,7 +166,7 @@ ItemFileSession::Reread ItemFileSession::TakeInFileChanges() {
   {
     const QScopedValueRollback holding(busy_, true);
     // A file that cannot be read now is said so by the save that needs it.
-    auto loaded = tarvoss::LoadItemFile(document_->GetDefPath());
+    auto loaded = tarvoss::LoadItemFile(document_->DefPath());
     if (!loaded) return taken;
     taken.read = true;
     taken.in = document_->TakeIn(std::move(loaded).value());
@@ -201,8 +201,8 @@ QString ItemFileSession::ChangedUnderEditsText(const Reread& taken) const {
 
 ItemFileSession::BackupQuestion ItemFileSession::QuestionBeforeSave() const {
   BackupQuestion question;
-  const std::filesystem::path& defPath = document_->GetDefPath();
-  const std::filesystem::path& backupPath = document_->GetBackupPath();
+  const std::filesystem::path& defPath = document_->DefPath();
+  const std::filesystem::path& backupPath = document_->BackupPath();
   const QString defName = document_->DefName();
   const QString backupName = document_->BackupName();
   question.text = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
@@ -250,8 +250,8 @@ ItemFileSession::SaveOutcome ItemFileSession::Save(
       }
       failure = std::get<tarvoss::SaveFailure>(plan.error());
     } else {
-      const std::filesystem::path& defPath = document_->GetDefPath();
-      const std::filesystem::path& backupPath = document_->GetBackupPath();
+      const std::filesystem::path& defPath = document_->DefPath();
+      const std::filesystem::path& backupPath = document_->BackupPath();
       outcome.saved = plan.value().Weapons().size();
       const Confirmation answer = ask(QuestionBeforeSave());
       // Cancel takes the Save back: nothing is written and nothing more said.
@@ -295,8 +295,8 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
   if (failure.error != tarvoss::SaveError::ChangedOnDisk || !taken.read) {
     // Naming the file concerned.
     const QString& path = failure.error == tarvoss::SaveError::BackupFailed
-                              ? document_->GetBackupFileName()
-                              : document_->GetDefFileName();
+                              ? document_->BackupPathText()
+                              : document_->DefPathText();
     QString message = FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path;
     if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
     return message;

@@ -87,7 +87,7 @@ TMainForm::TMainForm(QWidget* parent)
     if (weapon == shown_ && !Busy()) ShowDocumentValues();
   });
   connect(document_, &WeaponDocument::PendingChanged, this, &TMainForm::ShowWhetherChanged);
-  FollowHistory(document_->GetUndoStack(), ui_->UndoMenu, ui_->RedoMenu);
+  FollowHistory(document_->UndoStack(), ui_->UndoMenu, ui_->RedoMenu);
   ui_->RedoMenu->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   // The edits, the type lists' among them, take drops of their own: a file
@@ -148,7 +148,7 @@ TMainForm::~TMainForm() {
   // The history is cleared as the document goes, after the menu's actions;
   // the edits lose the focus as the window goes, after this part of it:
   // neither reaches it any more.
-  QObject::disconnect(&document_->GetUndoStack(), nullptr, this, nullptr);
+  QObject::disconnect(&document_->UndoStack(), nullptr, this, nullptr);
   for (QObject* child : findChildren<QObject*>()) {
     QObject::disconnect(child, nullptr, this, nullptr);
     child->removeEventFilter(this);
@@ -175,7 +175,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::OpenMenuClick() {
   // Cancel leaves everything as it was: the file, its records and any edits.
-  const auto chosen = ChooseFileToOpen(this, document_->GetDefFileName());
+  const auto chosen = ChooseFileToOpen(this, document_->DefPathText());
   if (chosen) OpenFile(*chosen);
 }
 
@@ -388,12 +388,12 @@ void TMainForm::UndoMenuClick() {
   // What another program wrote is taken in first (the edits committed
   // with it), so the step meets the file as it now is.
   SayChangedUnderEdits(TakeInFileChanges());
-  document_->GetUndoStack().undo();
+  document_->UndoStack().undo();
 }
 
 void TMainForm::RedoMenuClick() {
   SayChangedUnderEdits(TakeInFileChanges());
-  document_->GetUndoStack().redo();
+  document_->UndoStack().redo();
 }
 
 bool TMainForm::TableIsActive() const {
@@ -411,7 +411,7 @@ std::vector<std::pair<int, Field>> TMainForm::ChosenCells() const {
 
 void TMainForm::RevertMenuClick() {
   if (!document_->IsOpen()) return;
-  const WeaponDocument::Baseline& baseline = document_->GetBaseline();
+  const WeaponDocument::Baseline& baseline = document_->CurrentBaseline();
   // Nothing to take the values from: said as the table's line says it.
   if (!baseline.problem.isEmpty()) {
     ShowPlainMessage(baseline.problem);
@@ -434,7 +434,7 @@ void TMainForm::CompareMenuClick() {
   // It starts at the file compared with now.
   const auto chosen = ChooseFile(
       QStringLiteral("CompareDialog"), QStringLiteral("Compare With Item File"),
-      {QStringLiteral("*.def *.bak"), QStringLiteral("*")}, document_->GetBaseline().path);
+      {QStringLiteral("*.def *.bak"), QStringLiteral("*")}, document_->CurrentBaseline().path);
   if (!chosen) return;
   if (const auto refused = document_->CompareWith(*chosen)) {
     ShowPlainMessage(*refused);
@@ -447,8 +447,7 @@ void TMainForm::CompareMenuClick() {
 std::optional<std::filesystem::path> TMainForm::ChooseFile(
     const QString& name, const QString& title, const QStringList& filters,
     const std::optional<std::filesystem::path>& start) {
-  return ChooseExistingFile(this, name, title, filters, start,
-                            document_->GetDefPath().parent_path());
+  return ChooseExistingFile(this, name, title, filters, start, document_->DefPath().parent_path());
 }
 
 void TMainForm::MergeMenuClick() {

@@ -44,14 +44,14 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  WeaponDocument& GetDocument() const { return *document_; }
+  WeaponDocument& Document() const { return *document_; }
   const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return document_->GetRecords(); }
   const std::vector<std::int32_t>& GetRecordOffsets() const {
     return document_->GetRecordOffsets();
   }
   // The paths of the design's DefFileName and BackupFileName, as texts.
-  const QString& DefFilePath() const { return document_->GetDefFileName(); }
-  const QString& BackupFilePath() const { return document_->GetBackupFileName(); }
+  const QString& DefFilePath() const { return document_->DefPathText(); }
+  const QString& BackupFilePath() const { return document_->BackupPathText(); }
   TAboutForm* GetAboutForm() const { return AboutForm; }  // null before the first About
   // Null before the first View, All Weapons.
   TWeaponTableForm* GetWeaponTableForm() const { return WeaponTableForm; }
@@ -61,7 +61,7 @@ class TMainForm : public QMainWindow {
   // Whether the controls show values other than those of Records[i].
   bool RecordChanged(int i) const;
   // The record the controls show, or -1 before a file is open.
-  int GetShownRecord() const { return shown_; }
+  int ShownRecord() const { return shown_; }
 
   // The menu's and the controls' handlers.
   void OpenMenuClick();

@@ -43,55 +43,46 @@ bool FitsIn(const QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-QLineEdit* RecordControls::EditOf(Field field) const {
-  switch (field) {
-    case Field::Object:
-      return ui_.EditObject;
-    case Field::RoundsPerClip:
-      return ui_.EditRoundsPerClip;
-    case Field::TotalRounds:
-      return ui_.EditTotalRounds;
-    case Field::Range:
-      return ui_.EditRange;
-    case Field::Damage:
-      return ui_.EditDamage;
-    case Field::BurstRateMS:
-      return ui_.EditBurstRateMS;
-    case Field::ReloadRateMS:
-      return ui_.EditReloadRateMS;
-    case Field::RecoilStyle:
-      return ui_.EditRecoilStyle;
-    case Field::SoundType:
-    case Field::HoldingType:
-      break;
+namespace {
+
+// Each field's controls in the form: its label, and its edit (none for a
+// type list's field).
+struct Place {
+  Field field;
+  QLabel* Ui::TMainForm::*label;
+  QLineEdit* Ui::TMainForm::*edit;
+};
+using F = Ui::TMainForm;
+constexpr Place Places[] = {
+    {Field::Object, &F::LabelObject, &F::EditObject},
+    {Field::RoundsPerClip, &F::LabelRoundsPerClip, &F::EditRoundsPerClip},
+    {Field::TotalRounds, &F::LabelTotalRounds, &F::EditTotalRounds},
+    {Field::Range, &F::LabelRange, &F::EditRange},
+    {Field::Damage, &F::LabelDamage, &F::EditDamage},
+    {Field::BurstRateMS, &F::LabelBurstRateMS, &F::EditBurstRateMS},
+    {Field::ReloadRateMS, &F::LabelReloadRateMS, &F::EditReloadRateMS},
+    {Field::RecoilStyle, &F::LabelRecoilStyle, &F::EditRecoilStyle},
+    {Field::SoundType, &F::LabelSoundType, nullptr},
+    {Field::HoldingType, &F::LabelHoldingType, nullptr},
+};
+
+const Place* PlaceOf(Field field) {
+  for (const Place& place : Places) {
+    if (place.field == field) return &place;
   }
   return nullptr;
 }
 
+}  // namespace
+
+QLineEdit* RecordControls::EditOf(Field field) const {
+  const Place* place = PlaceOf(field);
+  return place && place->edit ? ui_.*(place->edit) : nullptr;
+}
+
 QLabel* RecordControls::LabelOf(Field field) const {
-  switch (field) {
-    case Field::Object:
-      return ui_.LabelObject;
-    case Field::RoundsPerClip:
-      return ui_.LabelRoundsPerClip;
-    case Field::TotalRounds:
-      return ui_.LabelTotalRounds;
-    case Field::Range:
-      return ui_.LabelRange;
-    case Field::Damage:
-      return ui_.LabelDamage;
-    case Field::BurstRateMS:
-      return ui_.LabelBurstRateMS;
-    case Field::ReloadRateMS:
-      return ui_.LabelReloadRateMS;
-    case Field::RecoilStyle:
-      return ui_.LabelRecoilStyle;
-    case Field::SoundType:
-      return ui_.LabelSoundType;
-    case Field::HoldingType:
-      return ui_.LabelHoldingType;
-  }
-  return nullptr;
+  const Place* place = PlaceOf(field);
+  return place ? ui_.*(place->label) : nullptr;
 }
 
 QComboBox* RecordControls::TypeBoxOf(Field field) const {

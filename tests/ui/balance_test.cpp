@@ -213,7 +213,7 @@ class BalanceTest : public QObject {
     QCOMPARE(Texts(seen),
              QStringList{"StandardError: Alpha: TotalRounds takes whole numbers: 7.9"});
     QVERIFY(ReadFile(editor.file) == editor.original);
-    QCOMPARE(editor.form.GetShownRecord(), 0);
+    QCOMPARE(editor.form.ShownRecord(), 0);
     QCOMPARE(editor.form.focusWidget(), editor.total());
     QCOMPARE(editor.total()->text(), QStringLiteral("7.9"));
   }
@@ -275,7 +275,7 @@ class BalanceTest : public QObject {
              QStringList{"PlainMessage: Bravo was changed in items.def by another program. The "
                          "values you have not edited now show the file's; your edits are kept."});
     QCOMPARE(damage.data().toString(), QStringLiteral("10"));
-    QVERIFY(!editor.form.GetDocument().HasPending());
+    QVERIFY(!editor.form.Document().HasPending());
     const auto nothing = [&] {
       return Texts(editor.driver.run(
           [&] {
@@ -308,8 +308,7 @@ class BalanceTest : public QObject {
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
     // Bravo's Damage, which nobody else wrote, is back to the file's 10.
     QCOMPARE(editor.names()->itemText(1), QStringLiteral("* Bravo"));
-    const auto seen =
-        editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
+    const auto seen = editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
     QCOMPARE(Texts(seen).size(), 1);
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - 1 Record Saved - " + AppTitle);
     QVERIFY(ReadFile(editor.file) ==

@@ -269,7 +269,7 @@ class FileSessionTest : public QObject {
     QVERIFY(!read);
     QVERIFY2(read.error().endsWith(QString::fromStdString(missing.string())),
              qPrintable(read.error()));
-    QCOMPARE(open.document.GetDefPath(), open.file);
+    QCOMPARE(open.document.DefPath(), open.file);
   }
 };
 

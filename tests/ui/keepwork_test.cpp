@@ -214,7 +214,7 @@ class KeepWorkTest : public QObject {
     if (answer == "Cancel") {
       // Nothing changed: the same weapon, listed and shown, its edit, the window.
       QVERIFY(editor.form.isVisible());
-      QCOMPARE(editor.form.GetShownRecord(), 0);
+      QCOMPARE(editor.form.ShownRecord(), 0);
       QCOMPARE(editor.names()->currentText(), QStringLiteral("* Alpha"));
       QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
       QCOMPARE(editor.form.DefFilePath(), qpath(editor.file));
@@ -232,11 +232,11 @@ class KeepWorkTest : public QObject {
         QCOMPARE(Title(editor.form), "other.def - " + AppTitle);
         break;
       case Action::DownInList:
-        QCOMPARE(editor.form.GetShownRecord(), 1);
+        QCOMPARE(editor.form.ShownRecord(), 1);
         QCOMPARE(editor.names()->currentText(), QStringLiteral("Bravo"));
         break;
       default:
-        QCOMPARE(editor.form.GetShownRecord(), 2);
+        QCOMPARE(editor.form.ShownRecord(), 2);
         QCOMPARE(editor.names()->currentText(), QStringLiteral("Charlie"));
         QCOMPARE(Title(editor.form), "items.def - " + AppTitle);
         break;
@@ -261,7 +261,7 @@ class KeepWorkTest : public QObject {
     QVERIFY(typeInto(editor.rounds(), "77"));
     QCOMPARE(Kinds(Run(editor, what, {})), QStringList{});
     const int picked = what == Action::DownInList ? 1 : 2;
-    QCOMPARE(editor.form.GetShownRecord(), picked);
+    QCOMPARE(editor.form.ShownRecord(), picked);
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
     QCOMPARE(editor.rounds()->text(),
              QString::number(
@@ -288,14 +288,14 @@ class KeepWorkTest : public QObject {
     Editor editor;
     QVERIFY(typeInto(editor.rounds(), "77"));
     QCOMPARE(QApplication::focusWidget(), editor.rounds());
-    QVERIFY(!editor.form.GetDocument().IsPending(0, tarvoss::Field::RoundsPerClip));
+    QVERIFY(!editor.form.Document().IsPending(0, tarvoss::Field::RoundsPerClip));
     if (byShortcut) {
       pressKey(Qt::Key_B, Qt::ControlModifier);
     } else {
       trigger(editor.form, "ShowBaselineMenu");
     }
-    QVERIFY(editor.form.GetDocument().IsPending(0, tarvoss::Field::RoundsPerClip));
-    QCOMPARE(editor.form.GetDocument().ValueText(0, tarvoss::Field::RoundsPerClip),
+    QVERIFY(editor.form.Document().IsPending(0, tarvoss::Field::RoundsPerClip));
+    QCOMPARE(editor.form.Document().ValueText(0, tarvoss::Field::RoundsPerClip),
              QStringLiteral("77"));
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
     QCOMPARE(child<QAction>(editor.form, "UndoMenu")->text(),
@@ -342,7 +342,7 @@ class KeepWorkTest : public QObject {
     QCOMPARE(Kinds(seen), kinds);
     QCOMPARE(editor.form.DefFilePath(), qpath(editor.file));
     QVERIFY(ReadFile(editor.file) == editor.original);
-    QCOMPARE(editor.form.GetShownRecord(), 0);
+    QCOMPARE(editor.form.ShownRecord(), 0);
     QCOMPARE(editor.names()->currentText(), QStringLiteral("* Alpha"));
     QCOMPARE(editor.rounds()->text(), typed);
   }

@@ -104,7 +104,7 @@ struct Tabled : EditorWithFile {
     click(table->viewport(),
           table->visualRect(table->model()->index(row, ColumnOf(field))).center());
   }
-  const WeaponDocument& document() const { return form.GetDocument(); }
+  const WeaponDocument& document() const { return form.Document(); }
   // Edit, Adjust Values from the table's menu by keys (Shift+F10, J) on the
   // cells selected, answered as AdjustWith does; what the box said.
   QStringList adjust(const QString& amount, bool add) {
@@ -736,7 +736,7 @@ class TableEditTest : public QObject {
            toTheList();
            pressKey(Qt::Key_Home);
            for (int i = 0; i < 4; ++i) pressKey(Qt::Key_Down);
-           QCOMPARE(t.form.GetShownRecord(), 4);
+           QCOMPARE(t.form.ShownRecord(), 4);
            QVERIFY(typeInto(damage, "60"));
            toTheList();
            pressKey(Qt::Key_Down);
@@ -885,7 +885,7 @@ class TableEditTest : public QObject {
     QCOMPARE(t.tableForm->focusWidget(), static_cast<QWidget*>(t.table));
     // (Which window is active after the box is the platform's: the
     // offscreen one gives the keyboard back to none.)
-    QCOMPARE(t.form.GetShownRecord(), 0);
+    QCOMPARE(t.form.ShownRecord(), 0);
     QCOMPARE(t.form.focusWidget(), static_cast<QWidget*>(total));
     activate(&t.form);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(total));
