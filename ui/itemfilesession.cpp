@@ -408,6 +408,11 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
   return BroughtIn{parts.join(QStringLiteral("\n\n")), m.taken + m.conflicts > 0};
 }
 
+QString ItemFileSession::RefusalText(const WeaponDocument::Refusal& refusal, bool several) const {
+  return several ? tr("%1: %2").arg(WeaponCalled(refusal.weapon), refusal.message)
+                 : refusal.message;
+}
+
 QString ItemFileSession::WeaponsCalled(const std::vector<int>& weapons) const {
   constexpr std::size_t Named = 10;
   QStringList names;

@@ -105,6 +105,9 @@ class ItemFileSession : public QObject {
   // diff prints.
   tarvoss::Result<BroughtIn, Refused> ApplyPatch(const std::filesystem::path& path);
 
+  // A refusal's message, after its weapon's name when the work concerned
+  // several weapons (a save or an adjustment of them).
+  QString RefusalText(const WeaponDocument::Refusal& refusal, bool several) const;
   // A weapon as messages name it: with its index when another has its name.
   QString WeaponCalled(int weapon) const;
   // Weapons as messages name them: "Alpha, Bravo and Charlie"; past ten,

@@ -356,11 +356,6 @@ void TMainForm::ShowTitle() {
   setWindowTitle(WindowTitle(document_->DefName(), {savedNote_, AppTitle}));
 }
 
-QString TMainForm::RefusalText(const WeaponDocument::Refusal& refusal, bool several) const {
-  return several ? tr("%1: %2").arg(session_->WeaponCalled(refusal.weapon), refusal.message)
-                 : refusal.message;
-}
-
 void TMainForm::SaveButtonClick() {
   if (!document_->IsOpen()) {
     ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
@@ -387,12 +382,12 @@ void TMainForm::SaveAllMenuClick() {
 void TMainForm::UndoMenuClick() {
   // What another program wrote is taken in first (the edits committed
   // with it), so the step meets the file as it now is.
-  SayChangedUnderEdits(TakeInFileChanges());
+  FollowFile();
   document_->UndoStack().undo();
 }
 
 void TMainForm::RedoMenuClick() {
-  SayChangedUnderEdits(TakeInFileChanges());
+  FollowFile();
   document_->UndoStack().redo();
 }
 
@@ -517,7 +512,7 @@ void TMainForm::AdjustMenuClick() {
     const bool several = std::any_of(cells.begin(), cells.end(), [&](const auto& cell) {
       return cell.first != cells.front().first;
     });
-    ShowOkMessage(OkMessage::Error, RefusalText(*refusal, several));
+    ShowOkMessage(OkMessage::Error, session_->RefusalText(*refusal, several));
   }
 }
 
@@ -560,7 +555,7 @@ void TMainForm::ShowRefusal(const WeaponDocument::Refusal& where, bool several) 
   // The message names the field and ends with the text as typed: a full
   // stop after it would read as part of the number. Of several weapons
   // saved, it names the weapon too.
-  const QString message = RefusalText(where, several);
+  const QString message = session_->RefusalText(where, several);
   // The value refused, shown where the person mends it: in the table when
   // the save came from there, its cell current (the main window keeps its
   // weapon and its focus for when it is back); else the weapon and the
@@ -592,14 +587,10 @@ ItemFileSession::Reread TMainForm::TakeInFileChanges() {
   return taken;
 }
 
-void TMainForm::SayChangedUnderEdits(const ItemFileSession::Reread& taken) {
-  const QString said = session_->ChangedUnderEditsText(taken);
-  if (!said.isEmpty()) ShowPlainMessage(said);
-}
-
 void TMainForm::FollowFile() {
   if (Busy() || !document_->IsOpen()) return;
-  SayChangedUnderEdits(TakeInFileChanges());
+  const QString said = session_->ChangedUnderEditsText(TakeInFileChanges());
+  if (!said.isEmpty()) ShowPlainMessage(said);
 }
 
 void TMainForm::FileChangedOnDisk() {

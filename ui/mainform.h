@@ -35,8 +35,10 @@ class TMainForm;
 // The editor's one main window: a view of the document, which holds the
 // records of the open item file, where each lies, the paths of the file and
 // of its backup, the values pending on every weapon and the undo history.
-// The controls show the values of one weapon; what is typed there becomes
-// the document's when it is left (or on a pick, a save, an undo).
+// The open file's life is the session's (ItemFileSession): the window asks
+// its questions and shows its messages and values, and keeps nothing of the
+// file. The controls show the values of one weapon; what is typed there
+// becomes the document's when it is left, and before every command.
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -142,14 +144,9 @@ class TMainForm : public QMainWindow {
   // Reads the file again and takes in what another program changed,
   // keeping every pending value. Says nothing.
   ItemFileSession::Reread TakeInFileChanges();
-  // Says so when weapons with pending values changed under them.
-  void SayChangedUnderEdits(const ItemFileSession::Reread& taken);
   // TakeInFileChanges, and what it found said.
   void FollowFile();
   void FileChangedOnDisk();
-  // A refusal's message, after its weapon's name when the work concerned
-  // several weapons (a save or an adjustment of them).
-  QString RefusalText(const WeaponDocument::Refusal& refusal, bool several) const;
   // The title's modified marker.
   void ShowWhetherChanged();
   void EnableEditing();
