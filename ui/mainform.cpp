@@ -78,9 +78,7 @@ TMainForm::TMainForm(QWidget* parent)
   // One table of the document's weapons, made here for the weapon list
   // and shown whole by All Weapons.
   table_ = new WeaponTableModel(*document_, controls_.Headings(), this);
-  auto* names = new WeaponListModel(table_);
-  names->setSourceModel(table_);
-  ui_->WeaponNameBox->setModel(names);
+  ui_->WeaponNameBox->setModel(new WeaponListModel(*table_, WeaponTableModel::NameColumn, table_));
   connect(document_, &WeaponDocument::WeaponChanged, this, [this](int weapon) {
     // A note of the last save is no longer the whole story.
     ShowSavedNote(QString());

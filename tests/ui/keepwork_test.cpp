@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
@@ -305,6 +306,25 @@ class KeepWorkTest : public QObject {
     QTest::addColumn<bool>("byShortcut");
     QTest::newRow("shortcut") << true;
     QTest::newRow("menu") << false;
+  }
+
+  // The weapon list is the All Weapons table's, which tells of every value
+  // changed: the list tells only of an entry whose text changed, so that
+  // the entry shown is not read out again for each value typed.
+  void theWeaponListTellsOnlyOfItsMarks() {
+    Editor editor;
+    QSignalSpy told(editor.names()->model(), &QAbstractItemModel::dataChanged);
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    pressKey(Qt::Key_Return);
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
+    QCOMPARE(told.count(), 1);
+    QVERIFY(typeInto(editor.rounds(), "78"));
+    pressKey(Qt::Key_Return);
+    QVERIFY(editor.form.Document().IsPending(0, tarvoss::Field::RoundsPerClip));
+    QCOMPARE(told.count(), 1);
+    trigger(editor.form, "DiscardMenu");
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
+    QCOMPARE(told.count(), 2);
   }
 
   // Values pending on several weapons: one question names how many, and
