@@ -8,13 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QUndoStack>
 #include <algorithm>
 #include <filesystem>
-#include <variant>
 
 #include "aboutform.h"
 #include "accessibility.h"
@@ -29,7 +27,6 @@
 #include "filepath.h"
 #include "itemfilesession.h"
 #include "messages.h"
-#include "osfile.h"
 #include "textcodepage.h"
 #include "typeboxcompletion.h"
 #include "ui_mainform.h"
