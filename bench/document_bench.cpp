@@ -52,7 +52,7 @@ void BM_DocumentUndo(benchmark::State& state) {
     edits.push_back({weapon, Field::Damage, QStringLiteral("1234.5")});
   }
   file.document.Apply(edits);
-  QUndoStack& undo = file.document.GetUndoStack();
+  QUndoStack& undo = file.document.UndoStack();
   for (auto _ : state) {
     undo.undo();
     undo.redo();

@@ -91,7 +91,7 @@ void BM_PickWeapon(benchmark::State& state) {
     form.WeaponTableFormWeaponChosen(next);
     next ^= 1;
   }
-  if (form.GetShownRecord() != (next ^ 1) || form.RecordChanged(next ^ 1)) {
+  if (form.ShownRecord() != (next ^ 1) || form.RecordChanged(next ^ 1)) {
     bench::Fail(state, "the pick did not show the weapon");
   }
 }
@@ -112,10 +112,11 @@ void BM_ShowWeaponTable(benchmark::State& state) {
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     headings.push_back({FromUtf8(info.name), QString()});
   }
-  window.form().GetDocument().CompareWith(backup);
+  window.form().Document().CompareWith(backup);
   QString summary;
   for (auto _ : state) {
-    auto* table = new TWeaponTableForm(window.form().GetDocument(), headings, &window.form());
+    WeaponTableModel model(window.form().Document(), headings);
+    auto* table = new TWeaponTableForm(window.form().Document(), model, &window.form());
     table->Present();
     table->repaint();
     summary = table->Model().Summary();

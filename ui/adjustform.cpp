@@ -1,9 +1,12 @@
 #include "adjustform.h"
 
 #include <QEvent>
+#include <QStringList>
 
 #include "editorfont.h"
+#include "fieldtexts.h"
 #include "ui_adjustform.h"
+#include "utf8text.h"
 
 TAdjustForm::TAdjustForm(const QString& cells, const QString& rounding, QWidget* owner)
     : QDialog(owner), ui_(std::make_unique<Ui::TAdjustForm>()) {
@@ -56,3 +59,29 @@ tarvoss::AdjustKind TAdjustForm::Kind() const {
 }
 
 QString TAdjustForm::Amount() const { return ui_->AmountEdit->text(); }
+
+AdjustTarget AdjustTargetOf(const std::vector<Cell>& chosen) {
+  AdjustTarget target;
+  QStringList whole;
+  QStringList columns;
+  for (const auto& cell : chosen) {
+    const tarvoss::FieldInfo& info = tarvoss::InfoOf(cell.field);
+    if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(cell.field).empty()) {
+      continue;
+    }
+    target.cells.push_back(cell);
+    const QString name = FromUtf8(info.name);
+    if (!columns.contains(name)) columns << name;
+    if (info.kind == tarvoss::FieldKind::Int32 && !whole.contains(name)) whole << name;
+  }
+  const QString what = target.cells.size() == 1
+                           ? QStringLiteral("1 value of %1")
+                           : QStringLiteral("%1 values of %2").arg(target.cells.size());
+  target.what = what.arg(columns.join(QStringLiteral(", ")));
+  if (!whole.isEmpty()) {
+    target.rounding =
+        QStringLiteral("%1: whole numbers; each result is rounded to the nearest whole number.")
+            .arg(whole.join(QStringLiteral(", ")));
+  }
+  return target;
+}

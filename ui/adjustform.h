@@ -3,8 +3,12 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "fieldedit.h"
+#include "layout.h"
+#include "weapondocument.h"
 
 namespace Ui {
 class TAdjustForm;
@@ -35,3 +39,13 @@ class TAdjustForm : public QDialog {
 
   std::unique_ptr<Ui::TAdjustForm> ui_;
 };
+
+// What Adjust Values works on of the cells chosen (weapon, field): the
+// numbers only, as the box names them ("5 values of Damage, Range"), and
+// what is rounded, empty when nothing is.
+struct AdjustTarget {
+  std::vector<Cell> cells;
+  QString what;
+  QString rounding;
+};
+AdjustTarget AdjustTargetOf(const std::vector<Cell>& chosen);

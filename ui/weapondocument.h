@@ -74,11 +74,12 @@ class WeaponDocument : public QObject {
 
   const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return records_; }
   const std::vector<std::int32_t>& GetRecordOffsets() const { return offsets_; }
-  const std::filesystem::path& GetDefPath() const { return defPath_; }
-  const std::filesystem::path& GetBackupPath() const { return backupPath_; }
+  const std::optional<tarvoss::os::FileIdentity>& Identity() const { return identity_; }
+  const std::filesystem::path& DefPath() const { return defPath_; }
+  const std::filesystem::path& BackupPath() const { return backupPath_; }
   // The paths as texts, as messages and the Open dialog show them.
-  const QString& GetDefFileName() const { return defFileName_; }
-  const QString& GetBackupFileName() const { return backupFileName_; }
+  const QString& DefPathText() const { return defFileName_; }
+  const QString& BackupPathText() const { return backupFileName_; }
   // The names alone, as questions say them.
   QString DefName() const;
   QString BackupName() const;
@@ -166,7 +167,7 @@ class WeaponDocument : public QObject {
   // (take), or the values shown stay (keep); one step.
   bool Decide(const std::vector<Cell>& cells, bool take);
 
-  QUndoStack& GetUndoStack() { return undo_; }
+  QUndoStack& UndoStack() { return undo_; }
 
   // A pending text that a save cannot store, and the message that says so.
   struct Refusal {
@@ -236,7 +237,7 @@ class WeaponDocument : public QObject {
     QString problem;  // why nothing is compared; empty when `records` are its
     std::vector<tarvoss::WeaponRecord> records;
   };
-  const Baseline& GetBaseline() const { return baseline_; }
+  const Baseline& CurrentBaseline() const { return baseline_; }
   // Reads the baseline again from its file; the backup until CompareWith.
   void ReadBaseline();
   // Compares with another item file from now on (until the next Open). A

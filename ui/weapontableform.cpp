@@ -137,12 +137,12 @@ class CellEditDelegate : public DataBarDelegate {
 
 }  // namespace
 
-TWeaponTableForm::TWeaponTableForm(WeaponDocument& document,
-                                   std::vector<WeaponTableModel::Heading> headings, QWidget* owner)
+TWeaponTableForm::TWeaponTableForm(WeaponDocument& document, WeaponTableModel& model,
+                                   QWidget* owner)
     : QWidget(owner, Qt::Window),
       ui_(std::make_unique<Ui::TWeaponTableForm>()),
       document_(document),
-      model_(new WeaponTableModel(document, std::move(headings), this)),
+      model_(&model),
       sorted_(new SortedWeapons(this)),
       sortMenu_(new QMenu(this)) {
   setFont(EditorFont());

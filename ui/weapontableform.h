@@ -29,8 +29,9 @@ class TWeaponTableForm : public QWidget {
   Q_OBJECT
 
  public:
-  TWeaponTableForm(WeaponDocument& document, std::vector<WeaponTableModel::Heading> headings,
-                   QWidget* owner);
+  // A view of `model`, the document's table, which the main window's
+  // weapon list shows too.
+  TWeaponTableForm(WeaponDocument& document, WeaponTableModel& model, QWidget* owner);
   ~TWeaponTableForm() override;
   // Shows the window, brought to the front; where the user left it, or the
   // first time below its owner.

@@ -112,7 +112,7 @@ QString WeaponTableModel::OriginOf(int row, int column) const {
 void WeaponTableModel::Update(bool reset) {
   // Changes in the midst of a reset (the new file's baseline) wait for its end.
   if (resetting_ && !reset) return;
-  const WeaponDocument::Baseline& baseline = document_.GetBaseline();
+  const WeaponDocument::Baseline& baseline = document_.CurrentBaseline();
   diffs_.clear();
   if (baseline.problem.isEmpty()) {
     diffs_.resize(static_cast<std::size_t>(rowCount()));
@@ -243,7 +243,7 @@ bool WeaponTableModel::Differs(int row, int column) const {
 }
 
 QString WeaponTableModel::BackupText(int row, int column) const {
-  const WeaponDocument::Baseline& baseline = document_.GetBaseline();
+  const WeaponDocument::Baseline& baseline = document_.CurrentBaseline();
   const tarvoss::WeaponRecord& was = baseline.records[static_cast<std::size_t>(row)];
   const tarvoss::WeaponRecord& is = RecordOf(row);
   if (column == NameColumn) {
@@ -267,7 +267,8 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
       if (showBaseline_ && Differs(row, column) && column != NameColumn) {
         return QStringLiteral("%1 (%2)").arg(
             ShownText(row, column),
-            CellText(document_.GetBaseline().records[static_cast<std::size_t>(row)], row, column));
+            CellText(document_.CurrentBaseline().records[static_cast<std::size_t>(row)], row,
+                     column));
       }
       return ShownText(row, column);
     case Qt::EditRole:
@@ -331,10 +332,10 @@ QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
             .arg(CellText(document_.GetRecords()[static_cast<std::size_t>(row)], row, column));
       }
       if (Differs(row, column)) {
-        const QString was =
-            CellText(document_.GetBaseline().records[static_cast<std::size_t>(row)], row, column);
+        const QString was = CellText(
+            document_.CurrentBaseline().records[static_cast<std::size_t>(row)], row, column);
         if (document_.ComparesWithBackup()) return QStringLiteral("changed, backup %1").arg(was);
-        return QStringLiteral("changed, %1 has %2").arg(document_.GetBaseline().name, was);
+        return QStringLiteral("changed, %1 has %2").arg(document_.CurrentBaseline().name, was);
       }
       return {};
     default:
@@ -364,7 +365,7 @@ QVariant WeaponTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 QString WeaponTableModel::MakeSummary() const {
-  const WeaponDocument::Baseline& baseline = document_.GetBaseline();
+  const WeaponDocument::Baseline& baseline = document_.CurrentBaseline();
   QString pending;
   int pendingValues = 0;
   const std::vector<int> pendingWeapons = document_.PendingWeapons();

@@ -91,8 +91,8 @@ class StartupTest : public QObject {
       QCOMPARE(names->count(), 35);
       QCOMPARE(names->currentText(), QStringLiteral("Given Rifle"));
       QCOMPARE(child<QLineEdit>(form, "EditObject")->text(), QStringLiteral("pistol.4ds"));
-      QCOMPARE(form.GetDefFileName(), path);
-      QCOMPARE(form.GetBackupFileName(), qpath(dir / "good.bak"));
+      QCOMPARE(form.DefFilePath(), path);
+      QCOMPARE(form.BackupFilePath(), qpath(dir / "good.bak"));
       QVERIFY(names->isEnabled());
       QCOMPARE(form.windowHandle()->title(), QStringLiteral("good.def - ") + AppTitle);
     } else {

@@ -216,7 +216,7 @@ class BalanceTest : public QObject {
     QCOMPARE(Texts(seen),
              QStringList{"StandardError: Alpha: TotalRounds takes whole numbers: 7.9"});
     QVERIFY(ReadFile(editor.file) == editor.original);
-    QCOMPARE(editor.form.GetShownRecord(), 0);
+    QCOMPARE(editor.form.ShownRecord(), 0);
     QCOMPARE(editor.form.focusWidget(), editor.total());
     QCOMPARE(editor.total()->text(), QStringLiteral("7.9"));
   }
@@ -278,7 +278,7 @@ class BalanceTest : public QObject {
              QStringList{"PlainMessage: Bravo was changed in items.def by another program. The "
                          "values you have not edited now show the file's; your edits are kept."});
     QCOMPARE(damage.data().toString(), QStringLiteral("10"));
-    QVERIFY(!editor.form.GetDocument().HasPending());
+    QVERIFY(!editor.form.Document().HasPending());
     const auto nothing = [&] {
       return Texts(editor.driver.run(
           [&] {

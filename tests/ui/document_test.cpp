@@ -131,7 +131,7 @@ class DocumentTest : public QObject {
     heavy.roundsPerClip = 6;
     uitest::WriteItemFile(path, {heavy});
     auto document = OpenDocument(path);
-    QUndoStack& undo = document->GetUndoStack();
+    QUndoStack& undo = document->UndoStack();
 
     QVERIFY(document->Apply({{0, Field::Damage, QStringLiteral("34.65")}}));
     QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("34.65"));
@@ -190,7 +190,7 @@ class DocumentTest : public QObject {
       const Bytes before = ReadFile(path);
       auto document = OpenDocument(path);
       if (c.typed) QVERIFY(document->Apply({{1, Field::Damage, QString::fromLatin1(c.typed)}}));
-      const int steps = document->GetUndoStack().count();
+      const int steps = document->UndoStack().count();
 
       const auto merged =
           document->Merge(DamagePatch(1, "Gun", c.a, c.b), "mod.def", "Merge mod.def");
@@ -202,11 +202,11 @@ class DocumentTest : public QObject {
       const bool takes = std::string_view(c.origin) == "mod.def";
       QCOMPARE(merged.value().taken, takes ? 1 : 0);
       // One step when anything came in, none otherwise; nothing written.
-      QCOMPARE(document->GetUndoStack().count(), steps + (takes || c.conflict ? 1 : 0));
+      QCOMPARE(document->UndoStack().count(), steps + (takes || c.conflict ? 1 : 0));
       QVERIFY2(ReadFile(path) == before, c.name);
       if (takes || c.conflict) {
-        QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Merge mod.def"));
-        document->GetUndoStack().undo();
+        QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Merge mod.def"));
+        document->UndoStack().undo();
         QCOMPARE(document->ValueText(1, Field::Damage),
                  c.typed ? QString::fromLatin1(c.typed) : QStringLiteral("30"));
         QVERIFY(!document->ConflictAt(1, Field::Damage));
@@ -243,29 +243,29 @@ class DocumentTest : public QObject {
                             "here): take or keep it with the menu of its cell"));
 
     // Another mod on the same cell: refused, nothing changed.
-    const int steps = document->GetUndoStack().count();
+    const int steps = document->UndoStack().count();
     const auto again = document->Merge(DamagePatch(0, "Gun", 25.0f, 40.0f), "other.def", "x");
     QVERIFY(!again);
     QCOMPARE(again.error(),
              QStringLiteral("Damage of Gun still conflicts with mod.def: take or keep it first "
                             "(the menu of its cell in View, All Weapons), then bring in "
                             "other.def"));
-    QCOMPARE(document->GetUndoStack().count(), steps);
+    QCOMPARE(document->UndoStack().count(), steps);
 
     QVERIFY(document->Decide({{0, Field::Damage}}, true));
-    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Take Damage of Gun"));
+    QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Take Damage of Gun"));
     QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("35"));
     QCOMPARE(document->OriginOf(0, Field::Damage), QStringLiteral("mod.def"));
     QVERIFY(document->Decide({{1, Field::Damage}}, false));
-    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Keep Damage of Gun"));
+    QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Keep Damage of Gun"));
     QCOMPARE(document->ValueText(1, Field::Damage), QStringLiteral("30"));
     QVERIFY(document->ConflictCells().empty());
     QCOMPARE(document->UnsavedWeapons(), std::vector<int>{0});
 
     // Undo brings the conflict back; redo decides it again.
-    document->GetUndoStack().undo();
+    document->UndoStack().undo();
     QVERIFY(document->ConflictAt(1, Field::Damage));
-    document->GetUndoStack().redo();
+    document->UndoStack().redo();
     QCOMPARE(SaveAll(*document), std::nullopt);
     QVERIFY(FieldBytes(ReadFile(path), 0, Field::Damage) ==
             ModelBytes(Field::Damage, QStringLiteral("35")));
@@ -292,7 +292,7 @@ class DocumentTest : public QObject {
     }
     edits.push_back({7, Field::SoundType, QStringLiteral("66 Bat")});
     QVERIFY(document->Apply(edits));
-    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("6 values of 5 weapons"));
+    QCOMPARE(document->UndoStack().undoText(), QStringLiteral("6 values of 5 weapons"));
     QCOMPARE(SaveAll(*document, true), std::nullopt);
     QVERIFY(!document->HasPending());
     QCOMPARE(ReadFile(dir / "items.bak"), original);
@@ -301,9 +301,9 @@ class DocumentTest : public QObject {
       Put(expected, edit.weapon, edit.field, ModelBytes(edit.field, edit.text));
     }
     QCOMPARE(ReadFile(path), expected);
-    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Save of 5 weapons"));
+    QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Save of 5 weapons"));
 
-    document->GetUndoStack().undo();
+    document->UndoStack().undo();
     QCOMPARE(document->PendingWeapons(), (std::vector<int>{0, 7, 20, 33, 34}));
     QCOMPARE(ReadFile(path), expected);  // nothing is written by an undo
     QCOMPARE(SaveAll(*document), std::nullopt);
@@ -374,7 +374,7 @@ class DocumentTest : public QObject {
       uitest::WriteItemFile(path, uitest::WeaponsNamed({"Bare Fists", "Broken Bottle"}));
       const Bytes original = ReadFile(path);
       auto document = OpenDocument(path);
-      QUndoStack& undo = document->GetUndoStack();
+      QUndoStack& undo = document->UndoStack();
       QVERIFY(document->Apply({{1, Field::RoundsPerClip, QStringLiteral("11")},
                                {1, Field::TotalRounds, QStringLiteral("50")}}));
       if (c.saved) QCOMPARE(SaveAll(*document), std::nullopt);
@@ -478,10 +478,10 @@ class DocumentTest : public QObject {
     // Undone, the save puts the file's values from before back exactly, and
     // a save writes them; undone again, the values from the file before the
     // merge (all of them the file's now) go, and the backup's NaN comes back.
-    document->GetUndoStack().undo();
+    document->UndoStack().undo();
     QCOMPARE(SaveAll(*document), std::nullopt);
     QVERIFY(ReadFile(path) == original);
-    document->GetUndoStack().undo();
+    document->UndoStack().undo();
     QCOMPARE(document->ValueText(1, Field::Damage), QStringLiteral("NaN(0x7FC00000)"));
     QCOMPARE(SaveAll(*document), std::nullopt);
     QVERIFY(ReadFile(path) == expected);
@@ -505,16 +505,16 @@ class DocumentTest : public QObject {
     a.damage = 20;
     uitest::WriteItemFile(dir / "items.def", {a});
     auto document = OpenDocument(dir / "items.def");
-    QVERIFY(document->GetBaseline().problem.isEmpty());
+    QVERIFY(document->CurrentBaseline().problem.isEmpty());
     QVERIFY(document->Revert({{0, Field::Damage}, {0, Field::Range}}));
     QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("10"));
     QVERIFY(!document->IsPending(0, Field::Range));
-    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Revert Damage of Alpha"));
+    QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Revert Damage of Alpha"));
     QVERIFY(document->Apply({{2, Field::Range, QStringLiteral("3")}}));
     QVERIFY(document->Discard({0, 2}));
     QVERIFY(!document->HasPending());
-    QCOMPARE(document->GetUndoStack().undoText(), QStringLiteral("Discard Changes to 2 weapons"));
-    document->GetUndoStack().undo();
+    QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Discard Changes to 2 weapons"));
+    document->UndoStack().undo();
     QCOMPARE(document->PendingWeapons(), (std::vector<int>{0, 2}));
   }
 
@@ -608,15 +608,15 @@ class DocumentTest : public QObject {
           for (const auto& [cell, values] : step.cells) set(cell, values.second);
         }
       } else if (what < 13) {
-        QCOMPARE(document->GetUndoStack().canUndo(), done > 0);
+        QCOMPARE(document->UndoStack().canUndo(), done > 0);
         if (done > 0) {
-          document->GetUndoStack().undo();
+          document->UndoStack().undo();
           for (const auto& [cell, values] : steps[--done].cells) set(cell, values.first);
         }
       } else if (what < 16) {
-        QCOMPARE(document->GetUndoStack().canRedo(), done < steps.size());
+        QCOMPARE(document->UndoStack().canRedo(), done < steps.size());
         if (done < steps.size()) {
-          document->GetUndoStack().redo();
+          document->UndoStack().redo();
           for (const auto& [cell, values] : steps[done++].cells) set(cell, values.second);
         }
       } else if (what < 18) {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
@@ -216,10 +217,10 @@ class KeepWorkTest : public QObject {
     if (answer == "Cancel") {
       // Nothing changed: the same weapon, listed and shown, its edit, the window.
       QVERIFY(editor.form.isVisible());
-      QCOMPARE(editor.form.GetShownRecord(), 0);
+      QCOMPARE(editor.form.ShownRecord(), 0);
       QCOMPARE(editor.names()->currentText(), QStringLiteral("* Alpha"));
       QCOMPARE(editor.rounds()->text(), QStringLiteral("77"));
-      QCOMPARE(editor.form.GetDefFileName(), qpath(editor.file));
+      QCOMPARE(editor.form.DefFilePath(), qpath(editor.file));
       QCOMPARE(Title(editor.form), marked);
       return;
     }
@@ -230,15 +231,15 @@ class KeepWorkTest : public QObject {
         QVERIFY(!editor.form.isVisible());
         break;
       case Action::Open:
-        QCOMPARE(editor.form.GetDefFileName(), qpath(editor.other));
+        QCOMPARE(editor.form.DefFilePath(), qpath(editor.other));
         QCOMPARE(Title(editor.form), "other.def - " + AppTitle);
         break;
       case Action::DownInList:
-        QCOMPARE(editor.form.GetShownRecord(), 1);
+        QCOMPARE(editor.form.ShownRecord(), 1);
         QCOMPARE(editor.names()->currentText(), QStringLiteral("Bravo"));
         break;
       default:
-        QCOMPARE(editor.form.GetShownRecord(), 2);
+        QCOMPARE(editor.form.ShownRecord(), 2);
         QCOMPARE(editor.names()->currentText(), QStringLiteral("Charlie"));
         QCOMPARE(Title(editor.form), "items.def - " + AppTitle);
         break;
@@ -263,7 +264,7 @@ class KeepWorkTest : public QObject {
     QVERIFY(typeInto(editor.rounds(), "77"));
     QCOMPARE(Kinds(Run(editor, what, {})), QStringList{});
     const int picked = what == Action::DownInList ? 1 : 2;
-    QCOMPARE(editor.form.GetShownRecord(), picked);
+    QCOMPARE(editor.form.ShownRecord(), picked);
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
     QCOMPARE(editor.rounds()->text(),
              QString::number(
@@ -278,6 +279,54 @@ class KeepWorkTest : public QObject {
     const auto seen = editor.driver.run([&] { trigger(editor.form, "ExitMenu"); }, {Escape});
     QCOMPARE(Kinds(seen), QStringList{"SaveChanges"});
     QCOMPARE(seen[0].text, QStringLiteral("Save the changes to Alpha in items.def?"));
+  }
+
+  // A command of the menus takes in what is typed before it runs: by its
+  // shortcut, where the edit keeps the focus and is never left, and from
+  // its menu, which takes the focus. Show Baseline Values is chosen for
+  // doing nothing with the values itself, so that by the shortcut only the
+  // window's one hook can have taken them in.
+  void everyCommandTakesInTheTextTyped() {
+    QFETCH(bool, byShortcut);
+    Editor editor;
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    QCOMPARE(QApplication::focusWidget(), editor.rounds());
+    QVERIFY(!editor.form.Document().IsPending(0, tarvoss::Field::RoundsPerClip));
+    if (byShortcut) {
+      pressKey(Qt::Key_B, Qt::ControlModifier);
+    } else {
+      trigger(editor.form, "ShowBaselineMenu");
+    }
+    QVERIFY(editor.form.Document().IsPending(0, tarvoss::Field::RoundsPerClip));
+    QCOMPARE(editor.form.Document().ValueText(0, tarvoss::Field::RoundsPerClip),
+             QStringLiteral("77"));
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
+    QCOMPARE(child<QAction>(editor.form, "UndoMenu")->text(),
+             QStringLiteral("&Undo RoundsPerClip of Alpha"));
+  }
+  void everyCommandTakesInTheTextTyped_data() {
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("shortcut") << true;
+    QTest::newRow("menu") << false;
+  }
+
+  // The weapon list is the All Weapons table's, which tells of every value
+  // changed: the list tells only of an entry whose text changed, so that
+  // the entry shown is not read out again for each value typed.
+  void theWeaponListTellsOnlyOfItsMarks() {
+    Editor editor;
+    QSignalSpy told(editor.names()->model(), &QAbstractItemModel::dataChanged);
+    QVERIFY(typeInto(editor.rounds(), "77"));
+    pressKey(Qt::Key_Return);
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
+    QCOMPARE(told.count(), 1);
+    QVERIFY(typeInto(editor.rounds(), "78"));
+    pressKey(Qt::Key_Return);
+    QVERIFY(editor.form.Document().IsPending(0, tarvoss::Field::RoundsPerClip));
+    QCOMPARE(told.count(), 1);
+    trigger(editor.form, "DiscardMenu");
+    QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
+    QCOMPARE(told.count(), 2);
   }
 
   // Values pending on several weapons: one question names how many, and
@@ -313,9 +362,9 @@ class KeepWorkTest : public QObject {
     const auto seen = Run(editor, Action::Open, {Return, Escape});
     kinds.prepend("OpenDialog");
     QCOMPARE(Kinds(seen), kinds);
-    QCOMPARE(editor.form.GetDefFileName(), qpath(editor.file));
+    QCOMPARE(editor.form.DefFilePath(), qpath(editor.file));
     QVERIFY(ReadFile(editor.file) == editor.original);
-    QCOMPARE(editor.form.GetShownRecord(), 0);
+    QCOMPARE(editor.form.ShownRecord(), 0);
     QCOMPARE(editor.names()->currentText(), QStringLiteral("* Alpha"));
     QCOMPARE(editor.rounds()->text(), typed);
   }

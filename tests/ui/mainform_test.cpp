@@ -334,8 +334,8 @@ class MainFormTest : public QObject {
     }
     QVERIFY(child<QAction>(form, "OpenMenu")->isEnabled());
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->count(), 0);
-    QVERIFY(form.GetDefFileName().isEmpty());
-    QVERIFY(form.GetBackupFileName().isEmpty());
+    QVERIFY(form.DefFilePath().isEmpty());
+    QVERIFY(form.BackupFilePath().isEmpty());
     QVERIFY(form.GetRecords().empty());
     // A click gives a disabled edit no focus, and the keys typed then reach nothing.
     auto* damage = child<QLineEdit>(form, "EditDamage");

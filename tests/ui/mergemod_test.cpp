@@ -185,7 +185,7 @@ class MergeModTest : public QObject {
     QCOMPARE(Merging::MenuItems().mid(0, 2), (QStringList{"&Take 60 (mod.def)", "&Keep 48"}));
     pressKey(Qt::Key_K);
     QCOMPARE(charlie.data().toString(), QStringLiteral("48"));
-    QVERIFY(!m.form.GetDocument().IsPending(2, Field::TotalRounds));
+    QVERIFY(!m.form.Document().IsPending(2, Field::TotalRounds));
 
     // Nothing was written yet; Ctrl+S writes the two weapons' values.
     QVERIFY(ReadFile(m.file) == before);
@@ -223,13 +223,13 @@ class MergeModTest : public QObject {
                      {DialogDriver::chooseFile(qpath(m.original)), DialogDriver::cancel()});
     QCOMPARE(Texts(beforeOpen).value(1),
              QStringLiteral("SaveChanges: Save the changes to 2 weapons in items.def?"));
-    QCOMPARE(m.form.GetDocument().GetDefPath(), m.file);
+    QCOMPARE(m.form.Document().DefPath(), m.file);
 
     QCOMPARE(child<QAction>(m.form, "UndoMenu")->text(), QStringLiteral("&Undo Merge mod.def"));
     trigger(m.form, "UndoMenu");
     QCOMPARE(m.cell(0, Field::RoundsPerClip).data().toString(), QStringLiteral("6"));
     QCOMPARE(m.cell(2, Field::TotalRounds).data().toString(), QStringLiteral("48"));
-    QVERIFY(m.form.GetDocument().UnsavedWeapons().empty());
+    QVERIFY(m.form.Document().UnsavedWeapons().empty());
     QCOMPARE(Texts(m.driver.run([&] { trigger(m.form, "SaveAllMenu"); }, {Return})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
   }
@@ -450,7 +450,7 @@ class MergeModTest : public QObject {
     QCOMPARE(left[11], QStringLiteral("and 3 more"));
 
     // Alpha's rounds alone came in; Bravo and Charlie show their own values.
-    const WeaponDocument& document = m.form.GetDocument();
+    const WeaponDocument& document = m.form.Document();
     QCOMPARE(document.UnsavedWeapons(), std::vector<int>{0});
     QCOMPARE(m.cell(1, Field::TotalRounds).data().toString(), QStringLiteral("48"));
     QCOMPARE(m.cell(2, Field::Damage).data().toString(), QStringLiteral("25"));
@@ -473,7 +473,7 @@ class MergeModTest : public QObject {
     };
     QCOMPARE(Texts(m.merge(m.dir / "text.def", m.mod)).value(2), refusal("text.def"));
     QCOMPARE(Texts(m.merge(m.original, m.dir / "zeros.def")).value(2), refusal("zeros.def"));
-    QVERIFY(m.form.GetDocument().UnsavedWeapons().empty());
+    QVERIFY(m.form.Document().UnsavedWeapons().empty());
     QCOMPARE(child<QAction>(m.form, "UndoMenu")->isEnabled(), false);
   }
 
@@ -490,7 +490,7 @@ class MergeModTest : public QObject {
              QStringLiteral("PlainMessage: Nothing taken from other-mod.def.\n\n"
                             "Not taken, another weapon here:\n"
                             "record 0 \"Alpha\" is \"Zulu\" in other.def"));
-    QVERIFY(m.form.GetDocument().UnsavedWeapons().empty());
+    QVERIFY(m.form.Document().UnsavedWeapons().empty());
   }
 };
 

@@ -170,8 +170,8 @@ class OpenShowTest : public QObject {
     QCOMPARE(holdings->currentIndex(), 7);
 
     const QString path = qpath(dir / "items.def");
-    QCOMPARE(form.GetDefFileName(), path);
-    QCOMPARE(form.GetBackupFileName(), qpath(dir / "items.bak"));
+    QCOMPARE(form.DefFilePath(), path);
+    QCOMPARE(form.BackupFilePath(), qpath(dir / "items.bak"));
     QCOMPARE(form.GetRecords().size(), std::size_t{35});
     const auto bytes = ReadFile(dir / "items.def");
     for (std::size_t i = 0; i < 35; ++i) {
@@ -284,8 +284,8 @@ class OpenShowTest : public QObject {
     QCOMPARE(EditTexts(form), texts);
     QVERIFY(form.GetRecords() == records);
     QVERIFY(form.RecordChanged(3));
-    QCOMPARE(form.GetDefFileName(), qpath(dir / "good.def"));
-    QCOMPARE(form.GetBackupFileName(), qpath(dir / "good.bak"));
+    QCOMPARE(form.DefFilePath(), qpath(dir / "good.def"));
+    QCOMPARE(form.BackupFilePath(), qpath(dir / "good.bak"));
     QCOMPARE(form.windowHandle()->title(), QStringLiteral("good.def* - ") + AppTitle);
   }
 
@@ -299,7 +299,7 @@ class OpenShowTest : public QObject {
     // Cancelling the very first dialog: no message, still no file.
     auto seen = driver.run([&] { trigger(form, "OpenMenu"); }, {DialogDriver::cancel()});
     QCOMPARE(seen.size(), std::size_t{1});
-    QVERIFY(form.GetDefFileName().isEmpty());
+    QVERIFY(form.DefFilePath().isEmpty());
     QVERIFY(!child<QWidget>(form, "SaveButton")->isEnabled());
 
     QCOMPARE(openFile(form, dir / "items.def", driver).size(), std::size_t{1});
@@ -314,7 +314,7 @@ class OpenShowTest : public QObject {
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentIndex(), 3);
     QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 13);
     QVERIFY(form.GetRecords() == records);
-    QCOMPARE(form.GetDefFileName(), qpath(dir / "items.def"));
+    QCOMPARE(form.DefFilePath(), qpath(dir / "items.def"));
   }
 
   // One local file dropped on the window opens as File, Open would; other
@@ -350,7 +350,7 @@ class OpenShowTest : public QObject {
     const auto [taken, seen] = Drop(form, driver, list);
     QCOMPARE(taken, opens);
     QVERIFY(seen.empty());
-    QCOMPARE(form.GetDefFileName(), qpath(dir / (opens ? "dropped.def" : "first.def")));
+    QCOMPARE(form.DefFilePath(), qpath(dir / (opens ? "dropped.def" : "first.def")));
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentText(),
              opens ? QStringLiteral("Dropped Gun") : QStringLiteral("Weapon 0"));
   }
@@ -385,7 +385,7 @@ class OpenShowTest : public QObject {
     const auto [taken, seen] = DropOn(box, driver, file);
     QVERIFY(taken);
     QVERIFY(seen.empty());
-    QCOMPARE(form.GetDefFileName(), qpath(dir / "other.def"));
+    QCOMPARE(form.DefFilePath(), qpath(dir / "other.def"));
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentText(), QStringLiteral("Dropped Gun"));
     QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->currentText(), sound);
     QVERIFY(!form.isWindowModified());
@@ -396,7 +396,7 @@ class OpenShowTest : public QObject {
                  QUrl::fromLocalFile(qpath(dir / "other.def"))});
     two.setText(QStringLiteral("two files"));
     QCOMPARE(DropOn(box, driver, two).first, false);
-    QCOMPARE(form.GetDefFileName(), qpath(dir / "other.def"));
+    QCOMPARE(form.DefFilePath(), qpath(dir / "other.def"));
     QVERIFY(!form.isWindowModified());
 
     // Text is text.
@@ -451,7 +451,7 @@ class OpenShowTest : public QObject {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("setWindowModified")));
     DialogDriver driver;
     QCOMPARE(openFile(form, dir / file.toStdString(), driver).size(), std::size_t{1});
-    QCOMPARE(form.GetBackupFileName(),
+    QCOMPARE(form.BackupFilePath(),
              qpath(std::filesystem::path(dir / backup.toStdString()).make_preferred()));
     QCOMPARE(Title(form), name + " - " + AppTitle);
     QVERIFY(typeInto(child<QLineEdit>(form, "EditRecoilStyle"), "5"));

@@ -598,7 +598,7 @@ class SaveTest : public QObject {
     QVERIFY(ReadFile(editor.dir / "items.bak") == oldBackup);
     QVERIFY(ReadFile(editor.file) == editor.original);
     QVERIFY(editor.driver.run([&] { pickWeapon(editor.form, 1); }).empty());
-    QCOMPARE(editor.form.GetShownRecord(), 1);
+    QCOMPARE(editor.form.ShownRecord(), 1);
 
     // A text that converts to another value, or not at all, is a change.
     QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "6.5"));
@@ -680,7 +680,7 @@ class SaveTest : public QObject {
   // with nothing written; No saves.
   void aBakFileOpenIsNeverCopiedOntoItself() {
     Editor editor({}, "items.bak");
-    QCOMPARE(editor.form.GetBackupFileName(), editor.form.GetDefFileName());
+    QCOMPARE(editor.form.BackupFilePath(), editor.form.DefFilePath());
     QVERIFY(typeInto(editor.edit("EditRange"), "500"));
     const auto seen = editor.save({Yes, Ok});
     QCOMPARE(Texts(seen),

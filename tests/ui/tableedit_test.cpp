@@ -104,7 +104,7 @@ struct Tabled : EditorWithFile {
     click(table->viewport(),
           table->visualRect(table->model()->index(row, ColumnOf(field))).center());
   }
-  const WeaponDocument& document() const { return form.GetDocument(); }
+  const WeaponDocument& document() const { return form.Document(); }
   // Edit, Adjust Values from the table's menu by keys (Shift+F10, J) on the
   // cells selected, answered as AdjustWith does; what the box said.
   QStringList adjust(const QString& amount, bool add) {
@@ -350,6 +350,19 @@ class TableEditTest : public QObject {
     // Shown with the point, as the file's values always are.
     QCOMPARE(t.cell(0, Field::Damage), add ? QStringLiteral("32") : QStringLiteral("34.65"));
     QCOMPARE(t.cell(3, Field::Damage), QStringLiteral("40"));  // not selected
+  }
+
+  // Adjust with no number among the cells chosen (an Object, a type) says
+  // what to choose, and opens no box.
+  void adjustWithoutNumbersSaysWhatToChoose() {
+    Tabled t;
+    t.clickCell(1, Field::SoundType);
+    pressKey(Qt::Key_Right, Qt::ShiftModifier);  // and its HoldingType
+    const auto seen = t.driver.run([&] { pressKey(Qt::Key_J, Qt::ControlModifier); }, {Return});
+    QCOMPARE(Texts(seen), QStringList{QStringLiteral(
+                              "PlainMessage: Select the numbers to adjust: cells of the number "
+                              "columns in View, All Weapons")});
+    QVERIFY(!t.document().HasPending());
   }
 
   // A value Adjust cannot take is refused by name, nothing changed: the
@@ -742,7 +755,7 @@ class TableEditTest : public QObject {
            toTheList();
            pressKey(Qt::Key_Home);
            for (int i = 0; i < 4; ++i) pressKey(Qt::Key_Down);
-           QCOMPARE(t.form.GetShownRecord(), 4);
+           QCOMPARE(t.form.ShownRecord(), 4);
            QVERIFY(typeInto(damage, "60"));
            toTheList();
            pressKey(Qt::Key_Down);
@@ -891,7 +904,7 @@ class TableEditTest : public QObject {
     QCOMPARE(t.tableForm->focusWidget(), static_cast<QWidget*>(t.table));
     // (Which window is active after the box is the platform's: the
     // offscreen one gives the keyboard back to none.)
-    QCOMPARE(t.form.GetShownRecord(), 0);
+    QCOMPARE(t.form.ShownRecord(), 0);
     QCOMPARE(t.form.focusWidget(), static_cast<QWidget*>(total));
     activate(&t.form);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(total));

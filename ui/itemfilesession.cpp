@@ -1,0 +1,437 @@
+#include "itemfilesession.h"
+
+#include <QFileSystemWatcher>
+#include <QScopedValueRollback>
+#include <QStringList>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+#include "filecompare.h"
+#include "filepath.h"
+#include "patch.h"
+#include "paths.h"
+#include "recorddiff.h"
+#include "recordsave.h"
+#include "utf8text.h"
+
+namespace {
+
+// A path as the records of a run key it: absolute and plain, so that two
+// spellings of one file are one.
+std::filesystem::path KeyOf(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  return (error ? path : absolute).lexically_normal();
+}
+
+std::optional<tarvoss::os::FileIdentity> IdentityAt(const std::filesystem::path& path) {
+  const auto file = tarvoss::os::File::OpenExisting(path, tarvoss::os::Access::Read);
+  if (!file) return std::nullopt;
+  return file->Identity();
+}
+
+// What the backup question adds when Yes would replace a backup that holds
+// something the item file does not: the only copy of it, perhaps.
+QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QString& defName,
+                           const QString& backupName) {
+  using State = tarvoss::BackupComparison::State;
+  switch (comparison.state) {
+    case State::Missing:
+    case State::Same:
+      return QString();
+    case State::Unreadable:
+      return QStringLiteral("%1 already exists; Yes replaces it.").arg(backupName);
+    case State::Differs:
+      break;
+  }
+  if (comparison.values == 0) {
+    return QStringLiteral(
+               "%1 already exists and differs from %2 outside the weapon values; "
+               "Yes replaces it.")
+        .arg(backupName, defName);
+  }
+  const QString values = comparison.values == 1
+                             ? QStringLiteral("1 value")
+                             : QStringLiteral("%1 values").arg(comparison.values);
+  const QString weapons = comparison.weapons == 1
+                              ? QStringLiteral("1 weapon")
+                              : QStringLiteral("%1 weapons").arg(comparison.weapons);
+  return QStringLiteral("%1 already exists and differs from %2 in %3 of %4; Yes replaces it.")
+      .arg(backupName, defName, values, weapons);
+}
+
+// What the backup question says when Yes cannot make a backup, and why.
+QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName) {
+  switch (obstacle) {
+    case tarvoss::BackupObstacle::IsTheItemFile:
+      return QStringLiteral("No backup can be made: %1 is the file open. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::Folder:
+      return QStringLiteral("No backup can be made: %1 is a folder. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::ReadOnly:
+      return QStringLiteral("No backup can be made: %1 is read-only. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::TemporaryNamesTaken:
+      return QStringLiteral(
+                 "No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is "
+                 "taken. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::Unknown:
+      return QStringLiteral(
+                 "No backup can be made: where %1 lies cannot be told. No saves without one.")
+          .arg(backupName);
+    case tarvoss::BackupObstacle::None:
+      break;
+  }
+  return QString();
+}
+
+// "1 value", "3 values".
+QString Plural(std::size_t n, const QString& one, const QString& many) {
+  return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
+}
+
+// A list under its heading, ten lines at most.
+QString ListUnder(const QString& heading, const std::vector<QString>& lines) {
+  constexpr std::size_t Shown = 10;
+  QStringList text{heading};
+  for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text << lines[i];
+  if (lines.size() > Shown) text << QStringLiteral("and %1 more").arg(lines.size() - Shown);
+  return text.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+ItemFileSession::ItemFileSession(QObject* parent)
+    : QObject(parent), document_(new WeaponDocument(this)) {}
+
+ItemFileSession::~ItemFileSession() = default;
+
+tarvoss::Result<tarvoss::ItemFile, QString> ItemFileSession::Read(
+    const std::filesystem::path& path) {
+  auto loaded = tarvoss::LoadItemFile(path);
+  if (!loaded) return FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path);
+  return std::move(loaded).value();
+}
+
+void ItemFileSession::Open(tarvoss::ItemFile file, const std::filesystem::path& path) {
+  document_->Open(std::move(file), path);
+  Watch();
+}
+
+void ItemFileSession::Watch() {
+  if (!watcher_) {
+    watcher_ = new QFileSystemWatcher(this);
+    followTimer_ = new QTimer(this);
+    followTimer_->setSingleShot(true);
+    // A burst of changes (a program writing piece by piece) is read once.
+    followTimer_->setInterval(200);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, followTimer_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, followTimer_,
+            qOverload<>(&QTimer::start));
+    connect(followTimer_, &QTimer::timeout, this, &ItemFileSession::FollowTimerFired);
+  }
+  if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+  if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
+  // The folder too: a file renamed into place is no change of the file
+  // watched, which the system stops watching then.
+  const std::filesystem::path& defPath = document_->DefPath();
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(defPath, error);
+  watcher_->addPath(TextOfPath(defPath));
+  if (!error) watcher_->addPath(TextOfPath(absolute.parent_path()));
+}
+
+void ItemFileSession::FollowTimerFired() {
+  // Not in the middle of a save: read once it is done.
+  if (busy_) {
+    FollowLater();
+    return;
+  }
+  const QString file = TextOfPath(document_->DefPath());
+  if (!watcher_->files().contains(file)) watcher_->addPath(file);
+  emit ChangedOnDisk();
+}
+
+void ItemFileSession::FollowLater(int ms) {
+  if (followTimer_) followTimer_->start(ms);
+}
+
+ItemFileSession::Reread ItemFileSession::TakeInFileChanges() {
+  Reread taken;
+  if (busy_ || !document_->IsOpen()) return taken;
+  {
+    const QScopedValueRollback holding(busy_, true);
+    // A file that cannot be read now is said so by the save that needs it.
+    auto loaded = tarvoss::LoadItemFile(document_->DefPath());
+    if (!loaded) return taken;
+    taken.read = true;
+    taken.in = document_->TakeIn(std::move(loaded).value());
+  }
+  if (taken.in.changed) emit TakenIn();
+  return taken;
+}
+
+QString ItemFileSession::ChangedUnderEditsText(const Reread& taken) const {
+  // Said only while edits stay pending: a value another program wrote just
+  // as it was typed needs no word.
+  const auto& under = taken.in.changedUnderEdits;
+  if (under.empty()) return QString();
+  const QString file = document_->DefName();
+  // Each named: which to look over.
+  const bool several = under.size() > 1;
+  const QString names = WeaponsCalled(under);
+  QString what;
+  if (taken.in.replaced) {
+    what = several ? tr("%2 was replaced by another file, and %1 in it differ from "
+                        "the ones you are editing.")
+                   : tr("%2 was replaced by another file, and %1 in it differs from "
+                        "the one you are editing.");
+  } else {
+    what = several ? tr("%1 were changed in %2 by another program.")
+                   : tr("%1 was changed in %2 by another program.");
+  }
+  return what.arg(names, file) +
+         QStringLiteral(
+             " The values you have not edited now show the file's; your edits are kept.");
+}
+
+ItemFileSession::BackupQuestion ItemFileSession::QuestionBeforeSave() const {
+  BackupQuestion question;
+  const std::filesystem::path& defPath = document_->DefPath();
+  const std::filesystem::path& backupPath = document_->BackupPath();
+  const QString defName = document_->DefName();
+  const QString backupName = document_->BackupName();
+  question.text = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
+  // Enter never leads to a backup that cannot be made.
+  const tarvoss::BackupObstacle obstacle = tarvoss::FindBackupObstacle(defPath, backupPath);
+  if (obstacle != tarvoss::BackupObstacle::None) {
+    question.byDefault = Confirmation::No;
+    question.informative = ObstacleText(obstacle, backupName);
+    return question;
+  }
+  // A backup that holds anything the file does not may be the only copy of
+  // it as it was (made by this run, yesterday's, another editor's): a
+  // reflexive Enter keeps it, and Yes is one key away. None, or one equal
+  // to the file, loses nothing.
+  const tarvoss::BackupComparison comparison = tarvoss::CompareBackup(defPath, backupPath);
+  question.byDefault = comparison.Loses() ? Confirmation::No : Confirmation::Yes;
+  const auto made = backupsMade_.find(KeyOf(backupPath));
+  if (!comparison.Loses() || made == backupsMade_.end() ||
+      IdentityAt(backupPath) != made->second.identity) {
+    question.informative = BackupReplacedText(comparison, defName, backupName);
+    return question;
+  }
+  question.informative =
+      QStringLiteral("%1 holds %2 as it was before your %3 at %4; Yes replaces it.")
+          .arg(backupName, defName,
+               made->second.firstSave ? QStringLiteral("first save") : QStringLiteral("save"),
+               made->second.at.toString(QStringLiteral("HH:mm")));
+  return question;
+}
+
+ItemFileSession::SaveOutcome ItemFileSession::Save(
+    const std::vector<int>& weapons, int named,
+    const std::function<Confirmation(const BackupQuestion&)>& ask,
+    const std::function<void()>& written) {
+  SaveOutcome outcome;
+  std::optional<tarvoss::SaveFailure> failure;
+  {
+    const QScopedValueRollback holding(busy_, true);
+    // Every value converted and the file checked before anything is asked.
+    auto plan = document_->BeginSave(weapons);
+    if (!plan) {
+      if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
+        outcome.refusal = *refusal;
+        return outcome;
+      }
+      failure = std::get<tarvoss::SaveFailure>(plan.error());
+    } else {
+      const std::filesystem::path& defPath = document_->DefPath();
+      const std::filesystem::path& backupPath = document_->BackupPath();
+      outcome.saved = plan.value().Weapons().size();
+      const Confirmation answer = ask(QuestionBeforeSave());
+      // Cancel takes the Save back: nothing is written and nothing more said.
+      if (answer != Confirmation::Cancel) {
+        const bool firstSave = !filesSaved_.contains(KeyOf(defPath));
+        // All or nothing: a failed write is put back, and the values stay
+        // pending for the next Save.
+        bool backedUp = false;
+        failure =
+            document_->FinishSave(std::move(plan).value(), answer == Confirmation::Yes, &backedUp);
+        if (backedUp) {
+          backupsMade_[KeyOf(backupPath)] = {QTime::currentTime(), firstSave,
+                                             IdentityAt(backupPath)};
+        }
+        if (!failure) {
+          outcome.written = true;
+          filesSaved_.insert(KeyOf(defPath));
+          if (written) written();
+        }
+      }
+    }
+  }
+  // Whatever happened, the file is read again: what another program
+  // changed shows, and a save refused for it can be made again.
+  const Reread taken = TakeInFileChanges();
+  if (failure) {
+    outcome.message = FailureText(*failure, taken, weapons, named);
+    emit SaveFailed(outcome.message);
+  } else {
+    outcome.message = ChangedUnderEditsText(taken);
+    if (outcome.written) emit Saved(static_cast<int>(outcome.saved));
+  }
+  return outcome;
+}
+
+QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const Reread& taken,
+                                     const std::vector<int>& weapons, int named) const {
+  // A file changed under the save has been read again by now: one message
+  // says what happened and what the next Save does, with no advice to do
+  // what is done.
+  if (failure.error != tarvoss::SaveError::ChangedOnDisk || !taken.read) {
+    // Naming the file concerned.
+    const QString& path = failure.error == tarvoss::SaveError::BackupFailed
+                              ? document_->BackupPathText()
+                              : document_->DefPathText();
+    QString message = FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path;
+    if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
+    return message;
+  }
+  // The weapons named: those saved that the file changed, or `named`.
+  std::vector<int> changed;
+  for (int weapon : taken.in.changedWeapons) {
+    if (std::find(weapons.begin(), weapons.end(), weapon) != weapons.end()) {
+      changed.push_back(weapon);
+    }
+  }
+  if (changed.empty()) changed.push_back(named);
+  const QString file = document_->DefName();
+  const QString what =
+      taken.in.replaced
+          ? QStringLiteral(
+                "%1 was replaced by another file since it was read, so nothing was saved.")
+                .arg(file)
+          : (changed.size() > 1
+                 ? tr("%1 were changed in %2 by another program, so nothing was saved.")
+                 : tr("%1 was changed in %2 by another program, so nothing was saved."))
+                .arg(WeaponsCalled(changed), file);
+  if (document_->UnsavedWeapons().empty()) {
+    return what + QStringLiteral(" The file already holds the values shown.");
+  }
+  return what + QStringLiteral(
+                    " The values you have not edited now show the file's; "
+                    "your edits are kept, and Save writes them into the "
+                    "file as it now is.");
+}
+
+tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSession::MergeMod(
+    const std::filesystem::path& base, const std::filesystem::path& mod) {
+  // Both read whole, and compared after the weapons too, as the tool's
+  // merge does; a file that is no item file is refused as it refuses it.
+  const auto original = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(base));
+  if (!original) return Refused{FromUtf8(original.error())};
+  const auto modded = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(mod));
+  if (!modded) return Refused{FromUtf8(modded.error())};
+  const auto rest = tarvoss::CompareRest(original.value(), modded.value());
+  if (!rest) return Refused{FromUtf8(rest.error())};
+  const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(mod).toStdString()));
+  return BringIn(tarvoss::PatchOfFiles(original.value(), modded.value(), rest.value()), name,
+                 QStringLiteral("Merge %1").arg(name));
+}
+
+tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSession::ApplyPatch(
+    const std::filesystem::path& path) {
+  const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(path).toStdString()));
+  // Read as the tool's patch reads it.
+  const auto bytes = tarvoss::ReadPatchFile(path);
+  if (!bytes && bytes.error() == tarvoss::PatchFileError::CannotOpen) {
+    return Refused{FromUtf8(tarvoss::LoadErrorPhrase(tarvoss::LoadError::CannotOpen)) +
+                   TextOfPath(path)};
+  }
+  if (!bytes) {
+    return Refused{
+        QStringLiteral("%1: larger than 1 MiB, which no patch of 35 records is").arg(name), true};
+  }
+  auto patch = tarvoss::ReadPatchBytes(bytes.value(), name.toStdString());
+  if (!patch) return Refused{FromUtf8(patch.error()), true};
+  return BringIn(patch.value(), name, QStringLiteral("Apply Patch %1").arg(name));
+}
+
+tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSession::BringIn(
+    const tarvoss::Patch& patch, const QString& from, const QString& step) {
+  auto merged = document_->Merge(patch, from, step);
+  if (!merged) return Refused{merged.error()};
+  const WeaponDocument::Merged& m = merged.value();
+  QStringList parts;
+  // Named first: whole weapons the mod has elsewhere.
+  if (!m.moved.empty()) {
+    parts << ListUnder(tr("Not taken, weapons the mod moved to another record:"), m.moved);
+  }
+  if (m.taken > 0) {
+    parts << QStringLiteral(
+                 "From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons "
+                 "writes them.")
+                 .arg(
+                     from,
+                     Plural(static_cast<std::size_t>(m.taken), QStringLiteral("value"),
+                            QStringLiteral("values")),
+                     Plural(m.weapons.size(), QStringLiteral("weapon"), QStringLiteral("weapons")));
+  }
+  if (m.conflicts > 0) {
+    parts << QStringLiteral(
+                 "%1 with the values shown, marked red: take or keep each with the menu of its "
+                 "cell. Nothing of their weapons is saved before.")
+                 .arg(m.conflicts == 1
+                          ? QStringLiteral("1 value of %1 conflicts").arg(from)
+                          : QStringLiteral("%1 values of %2 conflict").arg(m.conflicts).arg(from));
+  }
+  if (m.taken + m.conflicts == 0) {
+    if (m.already > 0) {
+      parts << QStringLiteral("Nothing to take from %1: the values it changes are there already.")
+                   .arg(from);
+    } else if (!m.otherWeapons.empty() || !m.moved.empty()) {
+      parts << QStringLiteral("Nothing taken from %1.").arg(from);
+    } else {
+      parts << QStringLiteral("Nothing to take from %1: it changes no weapon value.").arg(from);
+    }
+  }
+  if (!m.otherWeapons.empty()) {
+    parts << ListUnder(QStringLiteral("Not taken, another weapon here:"), m.otherWeapons);
+  }
+  if (!m.leftAlone.empty()) {
+    parts << ListUnder(QStringLiteral("Not written, outside the weapon values:"), m.leftAlone);
+  }
+  return BroughtIn{parts.join(QStringLiteral("\n\n")), m.taken + m.conflicts > 0};
+}
+
+QString ItemFileSession::RefusalText(const WeaponDocument::Refusal& refusal, bool several) const {
+  return several ? tr("%1: %2").arg(WeaponCalled(refusal.weapon), refusal.message)
+                 : refusal.message;
+}
+
+QString ItemFileSession::WeaponsCalled(const std::vector<int>& weapons) const {
+  constexpr std::size_t Named = 10;
+  QStringList names;
+  for (std::size_t k = 0; k < std::min(weapons.size(), Named); ++k) {
+    names << WeaponCalled(weapons[k]);
+  }
+  const QString last =
+      weapons.size() > Named ? tr("%1 more").arg(weapons.size() - Named) : names.takeLast();
+  return names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
+QString ItemFileSession::WeaponCalled(int weapon) const {
+  const QString name = document_->WeaponName(weapon);
+  if (name.isEmpty()) return QStringLiteral("the weapon with index %1").arg(weapon);
+  int named = 0;
+  for (int k = 0; k < document_->WeaponCount(); ++k) {
+    if (document_->WeaponName(k) == name) ++named;
+  }
+  // Two weapons of one name are told apart by their index, as the All
+  // Weapons table shows it.
+  return named > 1 ? QStringLiteral("%1 (index %2)").arg(name).arg(weapon) : name;
+}
