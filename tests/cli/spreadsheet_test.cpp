@@ -31,7 +31,6 @@ using testing::ToolRun;
 using testing::Utf16;
 using testing::WriteFile;
 
-
 // A table, and what apply does with it: the changes it reports and the
 // words it writes, or the error after "tarvoss-weapons: <table>: ".
 struct SheetCase {

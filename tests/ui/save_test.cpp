@@ -512,7 +512,13 @@ class SaveTest : public QObject {
     QCOMPARE(seen[0].informative.isEmpty(), replaced);
     QVERIFY(ReadFile(editor.file) == With(editor.original, 96, tarvoss::Int32Bytes(41)));
     QVERIFY(ReadFile(bak) == (replaced ? editor.original : old));
-    if (backup != "none") QCOMPARE(std::filesystem::last_write_time(bak) != longAgo, replaced);
+    // Far from long ago when made again; a file system may keep the time
+    // set less finely than the clock gives it (Windows: 100 ns).
+    if (backup != "none") {
+      QCOMPARE(
+          std::chrono::abs(std::filesystem::last_write_time(bak) - longAgo) > std::chrono::hours(1),
+          replaced);
+    }
     // Yes stays one key away.
     if (!replaced) {
       QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "42"));
