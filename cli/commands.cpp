@@ -588,8 +588,8 @@ int Finish(int status, const Console& console, std::ostream& err) {
 }  // namespace
 
 int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
-        OutputTarget target) {
-  Console console{in, out, target};
+        OutputTarget target, std::optional<std::size_t> columns) {
+  Console console{in, out, target, target == OutputTarget::Terminal ? columns : std::nullopt};
   CommandLine commandLine;
   const int status = commandLine.Run(args, console, err);
   return Finish(status, console, err);

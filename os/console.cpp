@@ -1,7 +1,10 @@
 #include "console.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #ifdef _WIN32
 #include <conio.h>
@@ -17,6 +20,7 @@
 // After windows.h, whose types it takes.
 #include <shellapi.h>
 #else
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -177,6 +181,18 @@ std::ostream& StandardStreams::Err() {
 
 bool StandardStreams::OutIsTerminal() const { return _isatty(_fileno(stdout)) != 0; }
 
+// The console's window, not its buffer, which is often far wider. A handle
+// that is no console (a file, a pipe, NUL, which _isatty takes for one) has
+// no size, and the table stays whole.
+std::optional<std::size_t> StandardStreams::OutColumns() const {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(consoles_->outHandle, &info)) {
+    const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+    if (columns > 0) return static_cast<std::size_t>(columns);
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> Arguments(int argc, char** argv) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -215,6 +231,24 @@ void WaitForKey() { _getwch(); }
 
 #else
 
+namespace {
+
+// COLUMNS, for a terminal that gives no size of its own (a serial line, some
+// editors' shells): a shell sets it from the size it knows.
+std::optional<std::size_t> ColumnsVariable() {
+  const char* text = std::getenv("COLUMNS");
+  if (text == nullptr) return std::nullopt;
+  const std::string_view digits(text);
+  std::size_t columns = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), columns);
+  if (error != std::errc() || end != digits.data() + digits.size() || columns == 0) {
+    return std::nullopt;
+  }
+  return columns;
+}
+
+}  // namespace
+
 struct StandardStreams::Consoles {};
 
 StandardStreams::StandardStreams() = default;
@@ -222,6 +256,13 @@ StandardStreams::~StandardStreams() = default;
 std::ostream& StandardStreams::Out() { return std::cout; }
 std::ostream& StandardStreams::Err() { return std::cerr; }
 bool StandardStreams::OutIsTerminal() const { return isatty(fileno(stdout)) != 0; }
+
+std::optional<std::size_t> StandardStreams::OutColumns() const {
+  if (!OutIsTerminal()) return std::nullopt;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return ColumnsVariable();
+}
 
 std::vector<std::string> Arguments(int argc, char** argv) {
   std::vector<std::string> args;

@@ -4,7 +4,9 @@
 // Windows a console is written in UTF-16 (its own code page would garble
 // anything but ASCII), and files and pipes get the UTF-8 bytes as they are.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@ class StandardStreams {
   std::ostream& Out();
   std::ostream& Err();  // unbuffered, as std::cerr
   bool OutIsTerminal() const;
+  // The width in columns of the terminal or console window standard output
+  // shows in; none for a file or a pipe, or a terminal that does not say.
+  std::optional<std::size_t> OutColumns() const;
 
  private:
   struct Consoles;
