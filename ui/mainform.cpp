@@ -1019,6 +1019,9 @@ QString TMainForm::BackupQuestionText(tarvoss::BackupObstacle obstacle,
 }
 
 bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
+  // The save's question and its failure are shown over the window it was
+  // started from: All Weapons, for its Ctrl+S.
+  QWidget* const from = TableIsActive() ? WeaponTableForm : nullptr;
   bool written = false;
   std::size_t count = 0;  // the weapons saved
   std::optional<tarvoss::SaveFailure> failure;
@@ -1070,7 +1073,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
       const QString informative =
           BackupQuestionText(tarvoss::FindBackupObstacle(defPath, backupPath), byDefault);
       count = plan.value().Weapons().size();
-      const Confirmation answer = AskConfirmation(question, informative, byDefault);
+      const Confirmation answer = AskConfirmation(question, informative, byDefault, from);
       // Cancel takes the Save back: nothing is written and nothing more said.
       if (answer != Confirmation::Cancel) {
         const bool firstSave = !filesSaved_.contains(KeyOf(defPath));
@@ -1105,29 +1108,29 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
     ShowSavedNote(count == 1 ? tr("1 Record Saved") : tr("%1 Records Saved").arg(count));
   }
   if (failure) {
-    ReportSaveFailure(*failure, taken, weapons);
+    ReportSaveFailure(*failure, taken, weapons, from);
   } else {
     SayChangedUnderEdits(taken);
   }
   return written;
 }
 
-void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure) {
+void TMainForm::ShowSaveFailure(const tarvoss::SaveFailure& failure, QWidget* over) {
   const QString& path = failure.error == tarvoss::SaveError::BackupFailed
                             ? document_->GetBackupFileName()
                             : document_->GetDefFileName();
   QString message = FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path;
   if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
-  ShowPlainMessage(message);
+  ShowPlainMessage(message, over);
 }
 
 void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken,
-                                  const std::vector<int>& weapons) {
+                                  const std::vector<int>& weapons, QWidget* over) {
   // A file changed under the save has been read again by now: one message
   // says what happened and what the next Save does, with no advice to do
   // what is done.
   if (failure.error != tarvoss::SaveError::ChangedOnDisk || !taken.read) {
-    ShowSaveFailure(failure);
+    ShowSaveFailure(failure, over);
     return;
   }
   // The weapons named: those saved that the file changed, or the one
@@ -1150,12 +1153,13 @@ void TMainForm::ReportSaveFailure(const tarvoss::SaveFailure& failure, const Fil
                  : tr("%1 was changed in %2 by another program, so nothing was saved."))
                 .arg(WeaponsCalled(named), file);
   if (!HasPendingEdits()) {
-    ShowPlainMessage(what + QStringLiteral(" The file already holds the values shown."));
+    ShowPlainMessage(what + QStringLiteral(" The file already holds the values shown."), over);
     return;
   }
   ShowPlainMessage(what + QStringLiteral(" The values you have not edited now show the file's; "
                                          "your edits are kept, and Save writes them into the "
-                                         "file as it now is."));
+                                         "file as it now is."),
+                   over);
 }
 
 TMainForm::FileTakenIn TMainForm::TakeInFileChanges() {

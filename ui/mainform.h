@@ -152,7 +152,7 @@ class TMainForm : public QMainWindow {
   // The one message of a save of `weapons` that failed, once the file has
   // been read again: a change on disk said with what the next Save does.
   void ReportSaveFailure(const tarvoss::SaveFailure& failure, const FileTakenIn& taken,
-                         const std::vector<int>& weapons);
+                         const std::vector<int>& weapons, QWidget* over);
   // Watches the open file and its folder for other programs' changes.
   void WatchFile();
   void FileChangedOnDisk();
@@ -175,7 +175,7 @@ class TMainForm : public QMainWindow {
   void ShowWhetherChanged();
   void MarkWeapon(int weapon);
   // The message of a save that failed, naming the file concerned.
-  void ShowSaveFailure(const tarvoss::SaveFailure& failure);
+  void ShowSaveFailure(const tarvoss::SaveFailure& failure, QWidget* over);
   void EnableEditing();
   // The text a control stands for, as the document keeps a value: a type
   // list's row as its code, other text as it is.
