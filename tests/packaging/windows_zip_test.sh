@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows zip as a user gets it: one folder with both programs, the DLLs
-# and plugins they load, the licence notices and a text in Windows' line ends;
-# the editor's --version and the tool run from it under wine, which finds no
-# DLL but the zip's own. The tool's output goes to a file and to a console
+# and plugins they load, and the licence notices and a text, all in Windows'
+# line ends; the editor's --version and the tool run from it under wine,
+# which finds no DLL but the zip's own. The tool's output goes to a file and to a console
 # (wine's, on a terminal of its own): a name from the item file must show as
 # its characters, and a line end stay "\n".
 #
@@ -43,11 +43,16 @@ for exe in tarvoss-weapon-editor.exe tarvoss-weapons.exe; do
 done
 readme="$folder/README.txt"
 grep -q "Tarvoss Weapon Value Editor $release for Windows" "$readme" || fail "README.txt names another version"
-# Every line ends in CR LF, the last one too.
-lines=$(tr -cd '\n' <"$readme" | wc -c)
-crlf=$(grep -c $'\r$' "$readme" || true)
-[[ "$lines" -gt 0 && "$crlf" == "$lines" && "$(tail -c 2 "$readme" | od -An -c | tr -d ' ')" == '\r\n' ]] ||
-  fail "README.txt has $crlf CR LF line ends in $lines lines"
+# Every line of the texts ends in CR LF, the last one too, and none in CR
+# CR LF (a line end converted twice).
+for text in "$readme" "$folder"/licenses/*.txt; do
+  name=${text#"$folder/"}
+  lines=$(tr -cd '\n' <"$text" | wc -c)
+  crlf=$(grep -c $'\r$' "$text" || true)
+  [[ "$lines" -gt 0 && "$crlf" == "$lines" && "$(tail -c 2 "$text" | od -An -c | tr -d ' ')" == '\r\n' ]] ||
+    fail "$name has $crlf CR LF line ends in $lines lines"
+  ! grep -q $'\r\r$' "$text" || fail "$name has a line ending in CR CR LF"
+done
 
 # The editor is a windowed program; with its output redirected, --version
 # writes there. Its DLLs must all come from the folder for it to start at all.
