@@ -207,18 +207,47 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   return args;
 }
 
+namespace {
+
+// A handle the program was started with that leads somewhere: a file, a
+// pipe, NUL, or a console it shares with the program that started it (as
+// wine hands one on).
+bool Usable(HANDLE handle) { return IsValid(handle) && GetFileType(handle) != FILE_TYPE_UNKNOWN; }
+
+// The C stream and the process's handle of `which` both lead to the console
+// now attached, so that what the C library and Qt print goes there too.
+bool ReopenOnConsole(DWORD which, FILE* stream) {
+  FILE* reopened = nullptr;
+  if (_wfreopen_s(&reopened, L"CONOUT$", L"w", stream) != 0 || reopened == nullptr) return false;
+  const HANDLE console =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  return console != INVALID_HANDLE_VALUE && SetStdHandle(which, console);
+}
+
+}  // namespace
+
 bool ConnectStandardOutput() {
-  if (IsValid(GetStdHandle(STD_OUTPUT_HANDLE))) return true;  // a file, a pipe, a console
-  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
-  const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr);
-  if (console == INVALID_HANDLE_VALUE) return false;
-  SetStdHandle(STD_OUTPUT_HANDLE, console);
-  if (!IsValid(GetStdHandle(STD_ERROR_HANDLE))) SetStdHandle(STD_ERROR_HANDLE, console);
-  // The prompt was printed before this program started; a line of its own
-  // keeps the output apart from it.
-  DWORD written = 0;
-  WriteConsoleW(console, L"\r\n", 2, &written, nullptr);
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  const DWORD outType = IsValid(out) ? GetFileType(out) : FILE_TYPE_UNKNOWN;
+  // Redirected to a file or a pipe: written there, with no console.
+  if (outType == FILE_TYPE_DISK || outType == FILE_TYPE_PIPE) return true;
+  // Started from a command prompt, the prompt's console (already attached
+  // when access is denied); from Explorer or a shortcut there is none, and
+  // Qt shows the text in a message box.
+  const bool attached =
+      AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
+  if (!attached) return Usable(out);
+  const bool reopen = !Usable(out);
+  if (reopen && !ReopenOnConsole(STD_OUTPUT_HANDLE, stdout)) return false;
+  if (!Usable(GetStdHandle(STD_ERROR_HANDLE))) ReopenOnConsole(STD_ERROR_HANDLE, stderr);
+  // The prompt was printed before this program started, and comes back at
+  // once, as a windowed program is not waited for: a line of its own keeps
+  // the output apart from it.
+  if (reopen) {
+    DWORD written = 0;
+    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), L"\r\n", 2, &written, nullptr);
+  }
   return true;
 }
 

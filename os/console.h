@@ -40,10 +40,11 @@ class StandardStreams {
 // the program itself, as given.
 std::vector<std::string> Arguments(int argc, char** argv);
 
-// For a windowed program, which Windows starts without standard output: when
-// none was handed to it, attaches to the console of the program that started
-// it (a command prompt) and writes there. Whether standard output now leads
-// somewhere; elsewhere always true.
+// For a windowed program, which Windows starts without standard output: unless
+// its output was redirected to a file or a pipe, attaches to the console of
+// the program that started it (a command prompt) and points standard output
+// and error, the C streams too, there; an error redirected stays. Whether
+// standard output now leads somewhere; elsewhere always true.
 bool ConnectStandardOutput();
 
 // Whether the program has a console window of its own that closes as it ends,

@@ -61,6 +61,17 @@ timeout 120 "${emulator[@]}" "$folder/tarvoss-weapon-editor.exe" --version >"$wo
 [[ "$(cat "$work/editor-version.txt")" == "Tarvoss Weapon Value Editor $release" ]] ||
   fail "the editor's --version wrote '$(cat "$work/editor-version.txt")'"
 
+# Typed at a command prompt, the editor's --version prints in the prompt's
+# console and ends with status 0. The console is wine's own on a terminal
+# (script gives it one), so wine runs here directly: the emulator passes the
+# output on through a file.
+(cd "$folder" && script -qec "wine cmd /c 'tarvoss-weapon-editor.exe --version & echo status %errorlevel%'" \
+  /dev/null </dev/null >"$work/editor-console.raw" 2>&1) || fail "the editor's --version in a console failed"
+tr -d '\r' <"$work/editor-console.raw" | perl -pe 's/\e\[[?0-9;]*[A-Za-z]//g' >"$work/editor-console.txt"
+{ grep -qx "Tarvoss Weapon Value Editor $release" "$work/editor-console.txt" &&
+  grep -qx "status 0" "$work/editor-console.txt"; } ||
+  fail "the editor's --version in a console showed: $(cat "$work/editor-console.txt")"
+
 tool=("${emulator[@]}" "$folder/tarvoss-weapons.exe")
 "${tool[@]}" --version >"$work/version.txt" </dev/null
 [[ "$(od -An -c "$work/version.txt" | tr -s ' ')" == "$(printf 'tarvoss-weapons %s\n' "$release" | od -An -c | tr -s ' ')" ]] ||
@@ -88,4 +99,4 @@ perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[?0-9;]*[A-Za-z]//g; s/\e\][^\a
   "$work/console.raw" >"$work/console.txt"
 grep -qF "  $name  " "$work/console.txt" ||
   fail "the console does not show \"$name\": $(grep -a Knuckles "$work/console.txt" | head -n 1 | od -c | head -n 5)"
-echo "windows_zip_test: the folder, README.txt, both programs' --version, the CSV and the console as expected"
+echo "windows_zip_test: the folder, its texts, both programs' --version (the editor's in a console too), the CSV and the console as expected"
