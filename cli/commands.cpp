@@ -46,7 +46,9 @@ file or a pipe, list --format csv writes the texts' exact bytes, for apply.
 constexpr const char* ListFormatHelp = R"help(table: aligned columns (the default). SoundType and
 HoldingType show their caption ("67 Colt Detective"), or the
 code alone when its table lacks it. Control characters in
-texts show as \xNN.
+texts show as \xNN. On a terminal narrower than the table,
+the captions and then the last fields are left out, as a
+last line says.
 csv: a header row, then one row per record; texts (Name,
 Object, the captions) are always quoted, other fields when
 they hold a comma, a quote or a line break; quotes are
