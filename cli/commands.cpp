@@ -46,7 +46,9 @@ file or a pipe, list --format csv writes the texts' exact bytes, for apply.
 constexpr const char* ListFormatHelp = R"help(table: aligned columns (the default). SoundType and
 HoldingType show their caption ("67 Colt Detective"), or the
 code alone when its table lacks it. Control characters in
-texts show as \xNN.
+texts show as \xNN. On a terminal narrower than the table,
+the captions and then the last fields are left out, as a
+last line says.
 csv: a header row, then one row per record; texts (Name,
 Object, the captions) are always quoted, other fields when
 they hold a comma, a quote or a line break; quotes are
@@ -617,8 +619,8 @@ int Finish(int status, const Console& console, std::ostream& err) {
 }  // namespace
 
 int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
-        OutputTarget target) {
-  Console console{in, out, target};
+        OutputTarget target, std::optional<std::size_t> columns) {
+  Console console{in, out, target, target == OutputTarget::Terminal ? columns : std::nullopt};
   CommandLine commandLine;
   const int status = commandLine.Run(args, console, err);
   return Finish(status, console, err);

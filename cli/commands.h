@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -17,8 +19,8 @@ enum class OutputTarget { FileOrPipe, Terminal };
 // Runs the program on the arguments after its name, reading a table from
 // `in` when asked to, writing results to `out`, which goes to `target`, and
 // each error as one line to `err`; returns the exit status. `out` is flushed
-// before it returns.
+// before it returns. On a terminal `columns` wide, list's table is fitted to it.
 int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
-        OutputTarget target);
+        OutputTarget target, std::optional<std::size_t> columns = std::nullopt);
 
 }  // namespace tarvoss::cli

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   const auto target = streams.OutIsTerminal() ? tarvoss::cli::OutputTarget::Terminal
                                               : tarvoss::cli::OutputTarget::FileOrPipe;
   // Run flushes standard output and judges a failure to write it.
-  const int status = tarvoss::cli::Run(args, std::cin, streams.Out(), streams.Err(), target);
+  const int status =
+      tarvoss::cli::Run(args, std::cin, streams.Out(), streams.Err(), target, streams.OutColumns());
   // Double-clicked in Explorer, the console window would close before the
   // usage could be read.
   if (args.empty() && tarvoss::os::OwnsClosingConsole()) {

@@ -3,7 +3,9 @@
 // How a command ends: its exit status, or the failure that ends it, and the
 // streams it reads and prints on.
 
+#include <cstddef>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -38,6 +40,7 @@ struct Console {
   std::istream& in;
   std::ostream& out;
   OutputTarget target;
+  std::optional<std::size_t> columns;  // a terminal's width, when it says
   bool fileChanged = false;
 };
 

@@ -2,6 +2,7 @@
 
 // Columns aligned with spaces for reading. Texts are UTF-8.
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,8 +17,12 @@ class Table {
   explicit Table(std::vector<Align> columns);
   void AddRow(std::vector<std::string> cells);
   void Write(std::ostream& out) const;
+  // The widest line Write writes, in characters.
+  std::size_t Width() const;
 
  private:
+  std::vector<std::size_t> ColumnWidths() const;
+
   std::vector<Align> columns_;
   std::vector<std::vector<std::string>> rows_;
 };

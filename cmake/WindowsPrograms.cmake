@@ -2,15 +2,29 @@
 # resources (the window's icon, a manifest, the version) and, for the programs
 # built against Qt, the DLLs they load at run time.
 
-# The window's own icon in Windows' format, made from the same pictures.
+# The window's own icon in Windows' format, made from the same pictures at
+# every size Windows asks for (lists, Explorer's views, the taskbar at each
+# scale): the larger ones repeat the pixels of the drawing that divides them,
+# so the pixel art stays sharp; 24 divides by neither and is the 32 drawing
+# reduced, each pixel the mean of those it covers.
 set(TARVOSS_WINDOWS_ICON ${PROJECT_BINARY_DIR}/windows/tarvoss.ico)
-set(TARVOSS_ICON_PICTURES
-  ${PROJECT_SOURCE_DIR}/ui/icons/tarvoss-16.xpm ${PROJECT_SOURCE_DIR}/ui/icons/tarvoss-32.xpm)
+# Checked by tests/packaging/windows_icon_test.py.
+set(TARVOSS_ICON_SIZES 16 24 32 48 64 128 256)
+set(icon16 ${PROJECT_SOURCE_DIR}/ui/icons/tarvoss-16.xpm)
+set(icon32 ${PROJECT_SOURCE_DIR}/ui/icons/tarvoss-32.xpm)
 find_program(TARVOSS_CONVERT convert REQUIRED DOC "ImageMagick's convert, for the .ico")
 add_custom_command(OUTPUT ${TARVOSS_WINDOWS_ICON}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/windows
-  COMMAND ${TARVOSS_CONVERT} ${TARVOSS_ICON_PICTURES} ${TARVOSS_WINDOWS_ICON}
-  DEPENDS ${TARVOSS_ICON_PICTURES}
+  COMMAND ${TARVOSS_CONVERT}
+    ${icon16}
+    ( ${icon32} -scale 24x24 )
+    ${icon32}
+    ( ${icon16} -sample 48x48 )
+    ( ${icon32} -sample 64x64 )
+    ( ${icon32} -sample 128x128 )
+    ( ${icon32} -sample 256x256 )
+    ${TARVOSS_WINDOWS_ICON}
+  DEPENDS ${icon16} ${icon32}
   COMMENT "Making the Windows icon"
   VERBATIM
 )

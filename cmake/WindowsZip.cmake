@@ -6,7 +6,8 @@
 #   PLUGINS             Qt plugins as FOLDER/FILE.dll under PLUGIN_DIR
 #   DLL_DIRS            where the DLLs they import are (Qt's, the runtime's)
 #   FILES               more files for the top folder (README.txt)
-#   NOTICES             pairs NAME.txt SOURCE for the folder licenses/
+#   NOTICES             pairs NAME.txt SOURCE for the folder licenses/,
+#                       written with CR LF line ends
 #                       (lists with "|" between their items)
 #   OBJDUMP STRIP       the cross build's binutils
 cmake_minimum_required(VERSION 3.25)
@@ -82,7 +83,15 @@ foreach(i RANGE 0 ${last} 2)
   math(EXPR j "${i} + 1")
   list(GET NOTICES ${i} name)
   list(GET NOTICES ${j} source)
-  file(COPY_FILE ${source} ${top}/licenses/${name})
+  # In Windows' line ends, as README.txt, for Notepad before Windows 10 1809
+  # and for any reader that shows a lone LF as nothing; the last line too.
+  file(READ ${source} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  if(NOT text MATCHES "\n$")
+    string(APPEND text "\n")
+  endif()
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${top}/licenses/${name} "${text}")
 endforeach()
 
 file(REMOVE ${ZIP})

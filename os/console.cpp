@@ -1,7 +1,10 @@
 #include "console.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #ifdef _WIN32
 #include <conio.h>
@@ -17,6 +20,7 @@
 // After windows.h, whose types it takes.
 #include <shellapi.h>
 #else
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -177,6 +181,18 @@ std::ostream& StandardStreams::Err() {
 
 bool StandardStreams::OutIsTerminal() const { return _isatty(_fileno(stdout)) != 0; }
 
+// The console's window, not its buffer, which is often far wider. A handle
+// that is no console (a file, a pipe, NUL, which _isatty takes for one) has
+// no size, and the table stays whole.
+std::optional<std::size_t> StandardStreams::OutColumns() const {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(consoles_->outHandle, &info)) {
+    const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+    if (columns > 0) return static_cast<std::size_t>(columns);
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> Arguments(int argc, char** argv) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -191,18 +207,47 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   return args;
 }
 
+namespace {
+
+// A handle the program was started with that leads somewhere: a file, a
+// pipe, NUL, or a console it shares with the program that started it (as
+// wine hands one on).
+bool Usable(HANDLE handle) { return IsValid(handle) && GetFileType(handle) != FILE_TYPE_UNKNOWN; }
+
+// The C stream and the process's handle of `which` both lead to the console
+// now attached, so that what the C library and Qt print goes there too.
+bool ReopenOnConsole(DWORD which, FILE* stream) {
+  FILE* reopened = nullptr;
+  if (_wfreopen_s(&reopened, L"CONOUT$", L"w", stream) != 0 || reopened == nullptr) return false;
+  const HANDLE console =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  return console != INVALID_HANDLE_VALUE && SetStdHandle(which, console);
+}
+
+}  // namespace
+
 bool ConnectStandardOutput() {
-  if (IsValid(GetStdHandle(STD_OUTPUT_HANDLE))) return true;  // a file, a pipe, a console
-  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
-  const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr);
-  if (console == INVALID_HANDLE_VALUE) return false;
-  SetStdHandle(STD_OUTPUT_HANDLE, console);
-  if (!IsValid(GetStdHandle(STD_ERROR_HANDLE))) SetStdHandle(STD_ERROR_HANDLE, console);
-  // The prompt was printed before this program started; a line of its own
-  // keeps the output apart from it.
-  DWORD written = 0;
-  WriteConsoleW(console, L"\r\n", 2, &written, nullptr);
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  const DWORD outType = IsValid(out) ? GetFileType(out) : FILE_TYPE_UNKNOWN;
+  // Redirected to a file or a pipe: written there, with no console.
+  if (outType == FILE_TYPE_DISK || outType == FILE_TYPE_PIPE) return true;
+  // Started from a command prompt, the prompt's console (already attached
+  // when access is denied); from Explorer or a shortcut there is none, and
+  // Qt shows the text in a message box.
+  const bool attached =
+      AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
+  if (!attached) return Usable(out);
+  const bool reopen = !Usable(out);
+  if (reopen && !ReopenOnConsole(STD_OUTPUT_HANDLE, stdout)) return false;
+  if (!Usable(GetStdHandle(STD_ERROR_HANDLE))) ReopenOnConsole(STD_ERROR_HANDLE, stderr);
+  // The prompt was printed before this program started, and comes back at
+  // once, as a windowed program is not waited for: a line of its own keeps
+  // the output apart from it.
+  if (reopen) {
+    DWORD written = 0;
+    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), L"\r\n", 2, &written, nullptr);
+  }
   return true;
 }
 
@@ -215,6 +260,24 @@ void WaitForKey() { _getwch(); }
 
 #else
 
+namespace {
+
+// COLUMNS, for a terminal that gives no size of its own (a serial line, some
+// editors' shells): a shell sets it from the size it knows.
+std::optional<std::size_t> ColumnsVariable() {
+  const char* text = std::getenv("COLUMNS");
+  if (text == nullptr) return std::nullopt;
+  const std::string_view digits(text);
+  std::size_t columns = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), columns);
+  if (error != std::errc() || end != digits.data() + digits.size() || columns == 0) {
+    return std::nullopt;
+  }
+  return columns;
+}
+
+}  // namespace
+
 struct StandardStreams::Consoles {};
 
 StandardStreams::StandardStreams() = default;
@@ -222,6 +285,13 @@ StandardStreams::~StandardStreams() = default;
 std::ostream& StandardStreams::Out() { return std::cout; }
 std::ostream& StandardStreams::Err() { return std::cerr; }
 bool StandardStreams::OutIsTerminal() const { return isatty(fileno(stdout)) != 0; }
+
+std::optional<std::size_t> StandardStreams::OutColumns() const {
+  if (!OutIsTerminal()) return std::nullopt;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return ColumnsVariable();
+}
 
 std::vector<std::string> Arguments(int argc, char** argv) {
   std::vector<std::string> args;

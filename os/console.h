@@ -4,7 +4,9 @@
 // Windows a console is written in UTF-16 (its own code page would garble
 // anything but ASCII), and files and pipes get the UTF-8 bytes as they are.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@ class StandardStreams {
   std::ostream& Out();
   std::ostream& Err();  // unbuffered, as std::cerr
   bool OutIsTerminal() const;
+  // The width in columns of the terminal or console window standard output
+  // shows in; none for a file or a pipe, or a terminal that does not say.
+  std::optional<std::size_t> OutColumns() const;
 
  private:
   struct Consoles;
@@ -35,10 +40,11 @@ class StandardStreams {
 // the program itself, as given.
 std::vector<std::string> Arguments(int argc, char** argv);
 
-// For a windowed program, which Windows starts without standard output: when
-// none was handed to it, attaches to the console of the program that started
-// it (a command prompt) and writes there. Whether standard output now leads
-// somewhere; elsewhere always true.
+// For a windowed program, which Windows starts without standard output: unless
+// its output was redirected to a file or a pipe, attaches to the console of
+// the program that started it (a command prompt) and points standard output
+// and error, the C streams too, there; an error redirected stays. Whether
+// standard output now leads somewhere; elsewhere always true.
 bool ConnectStandardOutput();
 
 // Whether the program has a console window of its own that closes as it ends,

@@ -518,10 +518,13 @@ void TMainForm::AdjustMenuClick() {
 }
 
 bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
+  // The save's question and its failure are shown over the window it was
+  // started from: All Weapons, for its Ctrl+S.
+  QWidget* const from = TableIsActive() ? WeaponTableForm : nullptr;
   const ItemFileSession::SaveOutcome outcome = session_->Save(
       weapons, shown_,
-      [](const ItemFileSession::BackupQuestion& question) {
-        return AskConfirmation(question.text, question.informative, question.byDefault);
+      [from](const ItemFileSession::BackupQuestion& question) {
+        return AskConfirmation(question.text, question.informative, question.byDefault, from);
       },
       [this, said] {
         // The values as saved, before the message says so.
@@ -541,7 +544,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
     ShowSavedNote(outcome.saved == 1 ? tr("1 Record Saved")
                                      : tr("%1 Records Saved").arg(outcome.saved));
   }
-  if (!outcome.message.isEmpty()) ShowPlainMessage(outcome.message);
+  if (!outcome.message.isEmpty()) ShowPlainMessage(outcome.message, from);
   return outcome.written;
 }
 

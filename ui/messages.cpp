@@ -58,8 +58,9 @@ struct Choice {
 // as an answer to the question. Which was chosen, 0 to 2.
 int AskOfThree(QMessageBox::Icon icon, const QString& title, const QString& name,
                const QString& text, const QString& informative,
-               const std::array<Choice, 3>& choices, std::size_t byDefault = 0) {
-  QMessageBox box(icon, title, text);
+               const std::array<Choice, 3>& choices, std::size_t byDefault = 0,
+               QWidget* over = nullptr) {
+  QMessageBox box(icon, title, text, QMessageBox::NoButton, over);
   box.setObjectName(name);
   box.setInformativeText(informative);
   MakeRoomForTitle(box);
@@ -78,12 +79,12 @@ int AskOfThree(QMessageBox::Icon icon, const QString& title, const QString& name
 }  // namespace
 
 Confirmation AskConfirmation(const QString& text, const QString& informative,
-                             Confirmation byDefault) {
+                             Confirmation byDefault, QWidget* over) {
   constexpr std::array Answers{Confirmation::Yes, Confirmation::No, Confirmation::Cancel};
   const int chosen = AskOfThree(
       QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Confirmation"), text,
       informative, {{{QMessageBox::Yes, {}}, {QMessageBox::No, {}}, {QMessageBox::Cancel, {}}}},
-      byDefault == Confirmation::No ? 1 : 0);
+      byDefault == Confirmation::No ? 1 : 0, over);
   return Answers[static_cast<std::size_t>(chosen)];
 }
 

@@ -34,9 +34,10 @@ enum class Confirmation { Yes, No, Cancel };
 
 // A modal Yes/No/Cancel question captioned "Confirm"; `byDefault` (Yes or
 // No) is taken by Enter, Cancel by Escape and by the close box.
-// `informative`, when not empty, says more under the question.
+// `informative`, when not empty, says more under the question. `over` as
+// for ShowPlainMessage.
 Confirmation AskConfirmation(const QString& text, const QString& informative = QString(),
-                             Confirmation byDefault = Confirmation::Yes);
+                             Confirmation byDefault = Confirmation::Yes, QWidget* over = nullptr);
 
 enum class SaveChoice { Save, Discard, Cancel };
 

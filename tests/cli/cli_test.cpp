@@ -23,6 +23,7 @@
 #include "demofigures.h"
 #include "itemfixture.h"
 #include "paths.h"
+#include "textsafety.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
 
@@ -349,6 +350,93 @@ TEST_F(CliTest, ListEscapesControlsOnlyOnATerminal) {
       EXPECT_EQ(FirstControl(run.out), std::string::npos) << run.out;
     }
   }
+}
+
+// A terminal too narrow for the table gets the codes without their captions
+// first, then the fields from the last on, until every line is narrower than
+// the terminal (Windows' console wraps a line as wide as itself), and a line
+// that says what is missing. A file or a pipe gets the whole table, whatever
+// the width; so does a terminal that does not say its width.
+TEST_F(CliTest, ListFitsTheTableToATerminal) {
+  const ToolRun whole = Run({"list", item.string()});
+  ASSERT_EQ(whole.status, 0);
+  std::size_t widest = 0;
+  for (const std::string& line : Lines(whole.out)) widest = std::max(widest, DisplayWidth(line));
+  constexpr auto Terminal = cli::OutputTarget::Terminal;
+  struct WidthCase {
+    std::optional<std::size_t> columns;
+    cli::OutputTarget target;
+    std::string header;  // empty: the whole table
+    std::string row2;    // record 2's line, whose codes have no caption
+    std::string note;
+  };
+  const std::string numbers =
+      "    2  Weapon 2        pistol.4ds  " + Spaces(12) + "6  " + Spaces(9) + "48     150.75";
+  const WidthCase cases[] = {
+      {std::nullopt, Terminal, "", "", ""},
+      {80, cli::OutputTarget::FileOrPipe, "", "", ""},
+      {widest + 1, Terminal, "", "", ""},
+      {widest, Terminal,
+       "Index  Name" + Spaces(10) + "  Object" + Spaces(4) +
+           "  RoundsPerClip  TotalRounds      Range           Damage  BurstRateMS  ReloadRateMS  "
+           "RecoilStyle  SoundType  HoldingType",
+       numbers + Spaces(15) + "25          300          1800            2         64            9",
+       "the captions"},
+      {120, Terminal,
+       "Index  Name" + Spaces(10) + "  Object" + Spaces(4) +
+           "  RoundsPerClip  TotalRounds      Range           Damage  BurstRateMS  ReloadRateMS",
+       numbers + Spaces(15) + "25          300          1800", "RecoilStyle to HoldingType"},
+      {80, Terminal,
+       "Index  Name" + Spaces(10) + "  Object" + Spaces(4) +
+           "  RoundsPerClip  TotalRounds      Range",
+       numbers, "Damage to HoldingType"},
+      {1, Terminal, "Index  Name", "    2  Weapon 2", "Object to HoldingType"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.columns ? std::to_string(*c.columns) + " columns" : "no width");
+    const ToolRun run = RunInProcess({"list", item.string()}, "", c.target, c.columns);
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (c.header.empty()) {
+      EXPECT_EQ(run.out, whole.out);
+      continue;
+    }
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 37u);
+    EXPECT_EQ(lines[0], c.header);
+    EXPECT_EQ(lines[3], c.row2);
+    EXPECT_EQ(lines[36], "Left out to fit the terminal: " + c.note + "; --format csv has all.");
+    if (*c.columns > c.header.size()) {
+      for (const std::string& line : lines) EXPECT_LT(DisplayWidth(line), *c.columns) << line;
+    }
+  }
+}
+
+// With --figures, the figures (the last columns) go first: a terminal as
+// wide as the whole table without them shows that table and says so.
+TEST_F(CliTest, ListFitsTheFiguresLastOfAll) {
+  const ToolRun values = Run({"list", item.string()});
+  ASSERT_EQ(values.status, 0);
+  std::size_t widest = 0;
+  for (const std::string& line : Lines(values.out)) widest = std::max(widest, DisplayWidth(line));
+  const ToolRun figures = RunInProcess({"list", item.string(), "--figures"}, "",
+                                       cli::OutputTarget::Terminal, widest + 1);
+  ASSERT_EQ(figures.status, 0) << figures.err;
+  EXPECT_EQ(figures.out, values.out +
+                             "Left out to fit the terminal: the figures; --format csv has all "
+                             "(with --figures).\n");
+  // Wide enough for them, the figures are there.
+  const ToolRun wide = RunInProcess({"list", item.string(), "--figures"}, "",
+                                    cli::OutputTarget::Terminal, std::size_t{1000});
+  ASSERT_EQ(wide.status, 0) << wide.err;
+  EXPECT_NE(Lines(wide.out)[0].find("SustainedDPS"), std::string::npos);
+  EXPECT_EQ(wide.out.find("Left out"), std::string::npos);
+  // Narrower, the last fields go too, after the figures.
+  const ToolRun narrow = RunInProcess({"list", item.string(), "--figures"}, "",
+                                      cli::OutputTarget::Terminal, std::size_t{120});
+  ASSERT_EQ(narrow.status, 0) << narrow.err;
+  EXPECT_EQ(Lines(narrow.out).back(),
+            "Left out to fit the terminal: the figures, RecoilStyle to HoldingType; --format csv "
+            "has all (with --figures).");
 }
 
 #ifndef _WIN32

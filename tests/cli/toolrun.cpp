@@ -47,12 +47,12 @@ std::string ReadText(const std::filesystem::path& path) {
 }  // namespace
 
 ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& input,
-                     cli::OutputTarget target) {
+                     cli::OutputTarget target, std::optional<std::size_t> columns) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   ToolRun run;
-  run.status = cli::Run(args, in, out, err, target);
+  run.status = cli::Run(args, in, out, err, target, columns);
   run.out = out.str();
   run.err = err.str();
   return run;

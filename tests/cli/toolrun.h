@@ -3,7 +3,9 @@
 // Runs tarvoss-weapons: in this process through its entry function, or the
 // real program, as a user's shell would.
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,11 @@ struct ToolStreams {
 };
 
 // Runs the tool's entry function in this process with `args`, `input` as
-// its standard input, its standard output going to `target`.
+// its standard input, its standard output going to `target`, a terminal
+// `columns` wide when given.
 ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& input = "",
-                     cli::OutputTarget target = cli::OutputTarget::FileOrPipe);
+                     cli::OutputTarget target = cli::OutputTarget::FileOrPipe,
+                     std::optional<std::size_t> columns = std::nullopt);
 
 // Runs the program that the environment variable TARVOSS_WEAPONS names with
 // `args`, its standard output and error going to files in `dir`; throws when

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows zip as a user gets it: one folder with both programs, the DLLs
-# and plugins they load, the licence notices and a text in Windows' line ends;
-# the editor's --version and the tool run from it under wine, which finds no
-# DLL but the zip's own. The tool's output goes to a file and to a console
+# and plugins they load, and the licence notices and a text, all in Windows'
+# line ends; the editor's --version and the tool run from it under wine,
+# which finds no DLL but the zip's own. The tool's output goes to a file and to a console
 # (wine's, on a terminal of its own): a name from the item file must show as
 # its characters, and a line end stay "\n".
 #
@@ -43,11 +43,16 @@ for exe in tarvoss-weapon-editor.exe tarvoss-weapons.exe; do
 done
 readme="$folder/README.txt"
 grep -q "Tarvoss Weapon Value Editor $release for Windows" "$readme" || fail "README.txt names another version"
-# Every line ends in CR LF, the last one too.
-lines=$(tr -cd '\n' <"$readme" | wc -c)
-crlf=$(grep -c $'\r$' "$readme" || true)
-[[ "$lines" -gt 0 && "$crlf" == "$lines" && "$(tail -c 2 "$readme" | od -An -c | tr -d ' ')" == '\r\n' ]] ||
-  fail "README.txt has $crlf CR LF line ends in $lines lines"
+# Every line of the texts ends in CR LF, the last one too, and none in CR
+# CR LF (a line end converted twice).
+for text in "$readme" "$folder"/licenses/*.txt; do
+  name=${text#"$folder/"}
+  lines=$(tr -cd '\n' <"$text" | wc -c)
+  crlf=$(grep -c $'\r$' "$text" || true)
+  [[ "$lines" -gt 0 && "$crlf" == "$lines" && "$(tail -c 2 "$text" | od -An -c | tr -d ' ')" == '\r\n' ]] ||
+    fail "$name has $crlf CR LF line ends in $lines lines"
+  ! grep -q $'\r\r$' "$text" || fail "$name has a line ending in CR CR LF"
+done
 
 # The editor is a windowed program; with its output redirected, --version
 # writes there. Its DLLs must all come from the folder for it to start at all.
@@ -55,6 +60,17 @@ timeout 120 "${emulator[@]}" "$folder/tarvoss-weapon-editor.exe" --version >"$wo
   fail "the editor's --version failed: $(cat "$work/editor-version.txt")"
 [[ "$(cat "$work/editor-version.txt")" == "Tarvoss Weapon Value Editor $release" ]] ||
   fail "the editor's --version wrote '$(cat "$work/editor-version.txt")'"
+
+# Typed at a command prompt, the editor's --version prints in the prompt's
+# console and ends with status 0. The console is wine's own on a terminal
+# (script gives it one), so wine runs here directly: the emulator passes the
+# output on through a file.
+(cd "$folder" && script -qec "wine cmd /c 'tarvoss-weapon-editor.exe --version & echo status %errorlevel%'" \
+  /dev/null </dev/null >"$work/editor-console.raw" 2>&1) || fail "the editor's --version in a console failed"
+tr -d '\r' <"$work/editor-console.raw" | perl -pe 's/\e\[[?0-9;]*[A-Za-z]//g' >"$work/editor-console.txt"
+{ grep -qx "Tarvoss Weapon Value Editor $release" "$work/editor-console.txt" &&
+  grep -qx "status 0" "$work/editor-console.txt"; } ||
+  fail "the editor's --version in a console showed: $(cat "$work/editor-console.txt")"
 
 tool=("${emulator[@]}" "$folder/tarvoss-weapons.exe")
 "${tool[@]}" --version >"$work/version.txt" </dev/null
@@ -83,4 +99,4 @@ perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[?0-9;]*[A-Za-z]//g; s/\e\][^\a
   "$work/console.raw" >"$work/console.txt"
 grep -qF "  $name  " "$work/console.txt" ||
   fail "the console does not show \"$name\": $(grep -a Knuckles "$work/console.txt" | head -n 1 | od -c | head -n 5)"
-echo "windows_zip_test: the folder, README.txt, both programs' --version, the CSV and the console as expected"
+echo "windows_zip_test: the folder, its texts, both programs' --version (the editor's in a console too), the CSV and the console as expected"

@@ -865,6 +865,47 @@ class TableEditTest : public QObject {
     QCOMPARE(t.document().ShownRecord(1).Float(Field::Damage), 22.0f);
   }
 
+  // Saved from the table by Ctrl+S, the save's question and its failure
+  // are shown over the table, where the person is, not over the main window
+  // or none.
+  void aSaveFromTheTableAsksOverIt() {
+    struct SaveCase {
+      const char* name;
+      bool fileGone;
+      QStringList kinds;
+    };
+    const SaveCase cases[] = {
+        {"saved", false, {"Confirmation"}},
+        {"the file gone", true, {"PlainMessage"}},
+    };
+    for (const SaveCase& c : cases) {
+      Tabled t;
+      activate(t.tableForm);
+      t.clickCell(1, Field::Damage);
+      QVERIFY(typeKeys(t.table, "13"));
+      pressKey(Qt::Key_Return);
+      if (c.fileGone) std::filesystem::remove(t.file);
+      QList<QWidget*> over;
+      const Answer seeWhere = [&](QWidget* dialog) {
+        over << (dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr);
+        activate(dialog);
+        uitest::pressKey(Qt::Key_Return);
+      };
+      const auto seen =
+          t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
+                       std::deque<Answer>(static_cast<std::size_t>(c.kinds.size()), seeWhere));
+      QStringList kinds;
+      for (const auto& dialog : seen) kinds << dialog.kind;
+      QCOMPARE(kinds, c.kinds);
+      QCOMPARE(over, QList<QWidget*>(c.kinds.size(), t.tableForm));
+      if (c.fileGone) {
+        QVERIFY(!std::filesystem::exists(t.file));  // no file made anew
+      } else {
+        QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() + 188 + 120), 13.0f);
+      }
+    }
+  }
+
   // A value Save All refuses, typed in the table and saved from there: the
   // table keeps the keyboard with the refused cell current, and the message
   // is over it; the main window keeps its weapon, and its focus for when

@@ -130,7 +130,13 @@ void activate(QWidget* window) {
   // window active but no window the keyboard's.
   if (window->isActiveWindow() && QGuiApplication::focusWindow() == window->windowHandle()) return;
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window))
+  // Until it has the keyboard itself: QWindow::isActive(), which
+  // qWaitForWindowActive waits for, already holds for a dialog over the
+  // window that has it, before the dialog is given the keyboard.
+  const auto keyboard = [window] {
+    return QGuiApplication::focusWindow() == window->windowHandle();
+  };
+  if (!QTest::qWaitFor(keyboard))
     qWarning("window %s did not become active", qPrintable(window->objectName()));
 }
 
