@@ -201,6 +201,7 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->MergeMenu, &QAction::triggered, this, &TMainForm::MergeMenuClick);
   ConnectHandler(ui_->PatchMenu, &QAction::triggered, this, &TMainForm::PatchMenuClick);
   ConnectHandler(ui_->ShowBaselineMenu, &QAction::toggled, this, &TMainForm::ShowBaselineMenuClick);
+  ConnectHandler(ui_->ShowFiguresMenu, &QAction::toggled, this, &TMainForm::ShowFiguresMenuClick);
   ConnectHandler(ui_->RevertMenu, &QAction::triggered, this, &TMainForm::RevertMenuClick);
   ConnectHandler(ui_->DiscardMenu, &QAction::triggered, this, &TMainForm::DiscardMenuClick);
   auto* codePages = new QActionGroup(this);
@@ -881,6 +882,10 @@ void TMainForm::ShowBaselineMenuClick(bool shown) {
   if (WeaponTableForm) WeaponTableForm->ShowBaseline(shown);
 }
 
+void TMainForm::ShowFiguresMenuClick(bool shown) {
+  if (WeaponTableForm) WeaponTableForm->ShowFigures(shown);
+}
+
 void TMainForm::AdjustMenuClick() {
   if (!document_->IsOpen()) return;
   CommitEdits();
@@ -1299,6 +1304,7 @@ void TMainForm::AllWeaponsMenuClick() {
     // reads the file again as the main window does.
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::Activated, this, &TMainForm::FollowFile);
     WeaponTableForm->ShowBaseline(ui_->ShowBaselineMenu->isChecked());
+    WeaponTableForm->ShowFigures(ui_->ShowFiguresMenu->isChecked());
     WeaponTableForm->AddEditActions(
         {ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu},
         {ui_->UndoMenu, ui_->RedoMenu, ui_->SaveAllMenu, ui_->ShowBaselineMenu});

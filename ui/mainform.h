@@ -85,6 +85,7 @@ class TMainForm : public QMainWindow {
   // prints.
   void PatchMenuClick();
   void ShowBaselineMenuClick(bool shown);
+  void ShowFiguresMenuClick(bool shown);
   void RevertMenuClick();
   void DiscardMenuClick();
   // View, Text Encoding: shows every text of the open file again in the code

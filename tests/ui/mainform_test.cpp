@@ -76,7 +76,8 @@ class MainFormTest : public QObject {
     QCOMPARE(view->actions(),
              (QList<QAction*>{child<QAction>(form, "AllWeaponsMenu"),
                               child<QAction>(form, "CompareMenu"),
-                              child<QAction>(form, "ShowBaselineMenu"), encoding->menuAction()}));
+                              child<QAction>(form, "ShowBaselineMenu"),
+                              child<QAction>(form, "ShowFiguresMenu"), encoding->menuAction()}));
     QCOMPARE(encoding->title(), QStringLiteral("Text &Encoding"));
     // Every single-byte code page by name, the one in force (the system's,
     // Western under the tests' C locale) checked, and only it.
