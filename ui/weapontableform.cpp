@@ -545,10 +545,9 @@ void TWeaponTableForm::CopyRows() {
     return;
   }
   // As the tool's list writes it, with --figures when the figures show.
-  const std::string csv =
-      tarvoss::WeaponCsv(model_->Records(), indexes, nullptr,
-                         model_->ShowsFigures() ? tarvoss::TableColumnsWithFigures()
-                                                : tarvoss::TableColumns());
+  const std::string csv = tarvoss::WeaponCsv(
+      model_->Records(), indexes, nullptr,
+      model_->ShowsFigures() ? tarvoss::TableColumnsWithFigures() : tarvoss::TableColumns());
   const QString text = FromUtf8(csv);
   // Plain text for editors, and CSV for the programs that ask for it.
   auto* copied = new QMimeData;

@@ -338,8 +338,8 @@ QVariant WeaponTableModel::FigureData(int row, tarvoss::Figure figure, int role)
   if (!diffs_.empty()) {
     auto baseline =
         tarvoss::FigureOf(figure, document_.GetBaseline().records[static_cast<std::size_t>(row)]);
-    const bool same = now && baseline ? now.value().value == baseline.value().value
-                                      : !now && !baseline;
+    const bool same =
+        now && baseline ? now.value().value == baseline.value().value : !now && !baseline;
     if (!same) was = std::move(baseline);
   }
   // "120, +11.1%": the baseline's figure and the change from it.

@@ -54,7 +54,8 @@ struct Tabled : EditorWithFile {
   // A weapon's five figures as the table shows them, in their order.
   QStringList figures(int row) const {
     QStringList texts;
-    for (const tarvoss::FigureInfo& info : tarvoss::Figures) texts << text(row, ColumnOf(info.figure));
+    for (const tarvoss::FigureInfo& info : tarvoss::Figures)
+      texts << text(row, ColumnOf(info.figure));
     return texts;
   }
   void clickCell(int row, int column) {
@@ -110,7 +111,8 @@ class FigureColumnsTest : public QObject {
     QVERIFY(child<QAction>(t.form, "ShowFiguresMenu")->isChecked());
     QCOMPARE(model->columnCount(), WeaponTableModel::FirstFigureColumn + 5);
     QStringList headings;
-    for (int column = WeaponTableModel::FirstFigureColumn; column < model->columnCount(); ++column) {
+    for (int column = WeaponTableModel::FirstFigureColumn; column < model->columnCount();
+         ++column) {
       headings << model->headerData(column, Qt::Horizontal).toString();
     }
     QCOMPARE(headings, (QStringList{"RoundsPerMinute", "FiringDPS", "ClipTimeMS", "SustainedDPS",
@@ -135,8 +137,7 @@ class FigureColumnsTest : public QObject {
     QCOMPARE(none.data(Qt::ToolTipRole).toString(), QStringLiteral("No figure: Damage is 0"));
     QCOMPARE(none.data(Qt::AccessibleDescriptionRole).toString(),
              QStringLiteral("no figure, Damage is 0"));
-    QCOMPARE(model->index(2, ColumnOf(Figure::RoundsPerMinute)).data(Qt::ToolTipRole),
-             QVariant());
+    QCOMPARE(model->index(2, ColumnOf(Figure::RoundsPerMinute)).data(Qt::ToolTipRole), QVariant());
 
     // Sorted by a figure when asked, a weapon without one last; a value
     // typed then moves no row until the sort is asked for again.
@@ -157,13 +158,14 @@ class FigureColumnsTest : public QObject {
 
     // Ctrl+C copies the rows as list --figures writes them; without the
     // figures, as list.
-    t.clickCell(static_cast<int>(std::find(descending.begin(), descending.end(), 0) -
-                                 descending.begin()),
-                WeaponTableModel::NameColumn);
+    t.clickCell(
+        static_cast<int>(std::find(descending.begin(), descending.end(), 0) - descending.begin()),
+        WeaponTableModel::NameColumn);
     pressKey(Qt::Key_C, Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY(copied.section(QLatin1Char('\n'), 0, 0).endsWith(
-        QStringLiteral("RoundsPerMinute,FiringDPS,ClipTimeMS,SustainedDPS,SupplyDamage")));
+    QVERIFY(copied.section(QLatin1Char('\n'), 0, 0)
+                .endsWith(QStringLiteral(
+                    "RoundsPerMinute,FiringDPS,ClipTimeMS,SustainedDPS,SupplyDamage")));
     QVERIFY(copied.contains(QStringLiteral(",400,210,750,61.7647,1512\n")));
 
     // Taken away while sorted by a figure: the file's order again.
@@ -221,7 +223,8 @@ class FigureColumnsTest : public QObject {
     QCOMPARE(t.text(0, ColumnOf(Figure::FiringDPS)), QStringLiteral("466.667 (116.667, +300.0%)"));
     t.type(2, Field::BurstRateMS, "-5");
     QCOMPARE(t.text(2, ColumnOf(Figure::RoundsPerMinute)), QStringLiteral("- (200)"));
-    QCOMPARE(t.table->model()->index(2, ColumnOf(Figure::RoundsPerMinute))
+    QCOMPARE(t.table->model()
+                 ->index(2, ColumnOf(Figure::RoundsPerMinute))
                  .data(Qt::AccessibleDescriptionRole)
                  .toString(),
              QStringLiteral("no figure, BurstRateMS is -5, below zero; changed, mod.def has 200"));
