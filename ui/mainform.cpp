@@ -34,6 +34,7 @@
 #include "messages.h"
 #include "osfile.h"
 #include "patch.h"
+#include "patchwrite.h"
 #include "paths.h"
 #include "recorddiff.h"
 #include "recordsave.h"
@@ -45,6 +46,7 @@
 #include "valuetext.h"
 #include "weapontableform.h"
 #include "wheelneedsfocus.h"
+#include "wholefile.h"
 
 using tarvoss::Field;
 
@@ -200,6 +202,7 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->CompareMenu, &QAction::triggered, this, &TMainForm::CompareMenuClick);
   ConnectHandler(ui_->MergeMenu, &QAction::triggered, this, &TMainForm::MergeMenuClick);
   ConnectHandler(ui_->PatchMenu, &QAction::triggered, this, &TMainForm::PatchMenuClick);
+  ConnectHandler(ui_->ExportPatchMenu, &QAction::triggered, this, &TMainForm::ExportPatchMenuClick);
   ConnectHandler(ui_->ShowBaselineMenu, &QAction::toggled, this, &TMainForm::ShowBaselineMenuClick);
   ConnectHandler(ui_->ShowFiguresMenu, &QAction::toggled, this, &TMainForm::ShowFiguresMenuClick);
   ConnectHandler(ui_->RevertMenu, &QAction::triggered, this, &TMainForm::RevertMenuClick);
@@ -428,8 +431,9 @@ const QString& TMainForm::GetDefFileName() const { return document_->GetDefFileN
 const QString& TMainForm::GetBackupFileName() const { return document_->GetBackupFileName(); }
 
 void TMainForm::EnableEditing() {
-  for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu,
-                          ui_->DiscardMenu, ui_->CompareMenu, ui_->MergeMenu, ui_->PatchMenu}) {
+  for (QAction* action :
+       {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu,
+        ui_->CompareMenu, ui_->MergeMenu, ui_->PatchMenu, ui_->ExportPatchMenu}) {
     action->setEnabled(true);
   }
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
@@ -798,6 +802,63 @@ void TMainForm::PatchMenuClick() {
     return;
   }
   BringIn(patch.value(), name, QStringLiteral("Apply Patch %1").arg(name));
+}
+
+void TMainForm::ExportPatchMenuClick() {
+  if (!document_->IsOpen()) return;
+  CommitEdits();
+  const WeaponDocument::Baseline& baseline = document_->GetBaseline();
+  if (!baseline.problem.isEmpty()) {
+    ShowOkMessage(OkMessage::Error, tr("No patch to export: %1").arg(baseline.problem));
+    return;
+  }
+  // The values as a save would write them: one that does not convert, or
+  // a conflict not decided, would make the patch say what no save does.
+  const std::vector<int> unsaved = document_->UnsavedWeapons();
+  if (const auto changes = document_->ChangesOf(unsaved); !changes) {
+    ShowOkMessage(OkMessage::Error, RefusalText(changes.error(), unsaved.size() > 1));
+    return;
+  }
+  std::vector<tarvoss::WeaponRecord> shown;
+  for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) {
+    shown.push_back(document_->ShownRecord(weapon));
+  }
+  const auto records = tarvoss::DifferingRecords(baseline.records, shown);
+  int values = 0;
+  for (const tarvoss::RecordDiff& diff : records) values += diff.ValuesDiffering();
+  if (values == 0) {
+    ShowPlainMessage(
+        tr("No value differs from %1: there is no patch to export").arg(baseline.name));
+    return;
+  }
+  QFileDialog dialog(this, tr("Export Patch"));
+  dialog.setObjectName(QStringLiteral("ExportPatchDialog"));
+  dialog.setNameFilters({QStringLiteral("*.json"), QStringLiteral("*")});
+  dialog.setDefaultSuffix(QStringLiteral("json"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(TextOfPath(document_->GetDefPath().parent_path()));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const std::filesystem::path target = PathOfText(dialog.selectedFiles().value(0));
+  // A patch never takes the place of the item file, its backup or the file
+  // compared with.
+  for (const auto& kept : {document_->GetDefPath(), document_->GetBackupPath(), baseline.path}) {
+    std::error_code error;
+    if (std::filesystem::equivalent(target, kept, error) && !error) {
+      ShowOkMessage(
+          OkMessage::Error,
+          tr("A patch is not written over %1: choose another name").arg(TextOfPath(kept)));
+      return;
+    }
+  }
+  const std::string json =
+      tarvoss::PatchJson({baseline.name.toStdString(), baseline.records},
+                         {document_->DefName().toStdString(), shown}, records, std::nullopt);
+  if (!tarvoss::WriteWholeFile(target, json)) {
+    ShowOkMessage(OkMessage::Error,
+                  tr("The patch could not be written to %1; a file that had the name is as it was")
+                      .arg(TextOfPath(target)));
+  }
 }
 
 namespace {
