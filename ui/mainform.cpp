@@ -837,6 +837,8 @@ void TMainForm::ExportPatchMenuClick() {
   dialog.setDefaultSuffix(QStringLiteral("json"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // Asked below, after the files a patch never replaces are refused.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDirectory(TextOfPath(document_->GetDefPath().parent_path()));
   if (dialog.exec() != QDialog::Accepted) return;
   const std::filesystem::path target = PathOfText(dialog.selectedFiles().value(0));
@@ -850,6 +852,12 @@ void TMainForm::ExportPatchMenuClick() {
           tr("A patch is not written over %1: choose another name").arg(TextOfPath(kept)));
       return;
     }
+  }
+  std::error_code error;
+  if (std::filesystem::exists(target, error) &&
+      AskConfirmation(tr("Replace %1 with the patch?").arg(TextOfPath(target)), QString(),
+                      Confirmation::No) != Confirmation::Yes) {
+    return;
   }
   const std::string json =
       tarvoss::PatchJson({baseline.name.toStdString(), baseline.records},

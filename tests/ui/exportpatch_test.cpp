@@ -24,7 +24,6 @@ const Answer Return = DialogDriver::pressKey(Qt::Key_Return);
 QStringList Texts(const std::vector<SeenDialog>& seen) {
   QStringList texts;
   for (const SeenDialog& dialog : seen) texts << dialog.kind + ": " + dialog.text;
-  qInfo() << "SEEN" << texts;
   return texts;
 }
 
@@ -81,7 +80,8 @@ class ExportPatchTest : public QObject {
 
     e.type(0, "EditDamage", "34.5");
     QCOMPARE(Texts(e.save({Return, Return})),
-             (QStringList{"Confirmation: Backup items.def to items.bak?", "PlainMessage: Record Saved"}));
+             (QStringList{"Confirmation: Backup items.def to items.bak?",
+                          "PlainMessage: Record Saved"}));
     e.type(2, "EditBurstRateMS", "150");
     e.type(3, "EditRange", "-12.25");  // a negative float, which the patch writes exactly
     const auto patch = e.dir / "balance.json";
@@ -97,7 +97,8 @@ class ExportPatchTest : public QObject {
     QCOMPARE(Texts(e.driver.run([&] { trigger(e.form, "SaveAllMenu"); }, {Return})),
              QStringList{"Confirmation: Backup items.def to items.bak?"});
     QVERIFY(ReadFile(e.dir / "items.bak") == original);
-    QCOMPARE(Text(patch), Tool(e.dir.path(), {"diff", "items.bak", "items.def", "--format", "json"}));
+    QCOMPARE(Text(patch),
+             Tool(e.dir.path(), {"diff", "items.bak", "items.def", "--format", "json"}));
 
     // On a copy of the original, Apply Patch and Save All give the file's bytes.
     const auto copy = e.dir / "copy.def";
@@ -125,8 +126,8 @@ class ExportPatchTest : public QObject {
     e.save({Return, Return});
     e.type(1, "EditDamage", "98");
     const auto before = ReadFile(e.file);
-    const Answer replace = DialogDriver::pressKey(Qt::Key_Y);  // the dialog's own question
-    QCOMPARE(Texts(e.exportTo(e.file, {replace, Return})).mid(1),
+    const Answer replace = DialogDriver::pressKey(Qt::Key_Y);
+    QCOMPARE(Texts(e.exportTo(e.file, {Return})).mid(1),
              QStringList{"StandardError: A patch is not written over " + qpath(e.file) +
                          ": choose another name"});
     QVERIFY(ReadFile(e.file) == before);
@@ -138,12 +139,16 @@ class ExportPatchTest : public QObject {
     const auto seen = e.exportTo(old, {replace, Return});
     tarvoss::os::SetFailureHook(nullptr);
     QCOMPARE(Texts(seen).mid(1),
-             QStringList{"StandardError: The patch could not be written to " + qpath(old) +
-                         "; a file that had the name is as it was"});
+             (QStringList{"Confirmation: Replace " + qpath(old) + " with the patch?",
+                          "StandardError: The patch could not be written to " + qpath(old) +
+                              "; a file that had the name is as it was"}));
     QCOMPARE(Text(old), std::string("old"));
     QVERIFY(!std::filesystem::exists(e.dir / "old.json.0.tmp"));
 
-    // Written once the system lets it.
+    // Enter keeps the file; Yes replaces it, once the system lets it.
+    QCOMPARE(Texts(e.exportTo(old, {Return})).mid(1),
+             QStringList{"Confirmation: Replace " + qpath(old) + " with the patch?"});
+    QCOMPARE(Text(old), std::string("old"));
     e.exportTo(old, {replace});
     QVERIFY(
         Text(old).starts_with("{\n  \"version\": 1,\n  \"files\": {\"a\": \"items.bak\", "
