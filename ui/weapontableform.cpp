@@ -429,8 +429,9 @@ void TWeaponTableForm::DescribeTable() {
 
 void TWeaponTableForm::WeaponTableActivated(const QModelIndex& index) {
   if (!index.isValid()) return;
-  // A value cell takes Enter as a spreadsheet does: on to the next row.
-  if (WeaponTableModel::FieldOf(index.column())) {
+  // A value or figure cell takes Enter as a spreadsheet does: on to the
+  // next row.
+  if (WeaponTableModel::FieldOf(index.column()) || WeaponTableModel::FigureAt(index.column())) {
     MoveDown();
     return;
   }

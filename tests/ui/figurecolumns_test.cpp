@@ -126,6 +126,9 @@ class FigureColumnsTest : public QObject {
     typeKeys(t.table, "9");
     QCOMPARE(QApplication::focusWidget(), t.table);
     QCOMPARE(t.figures(0)[1], QStringLiteral("105"));
+    // Enter reads on down the column, as on a value.
+    pressKey(Qt::Key_Return);
+    QCOMPARE(t.table->currentIndex(), model->index(1, ColumnOf(Figure::FiringDPS)));
     QVERIFY(t.document().PendingWeapons().empty());
 
     // A value typed, pending: its figures follow before any save.
