@@ -816,7 +816,11 @@ void TMainForm::ExportPatchMenuClick() {
   // a conflict not decided, would make the patch say what no save does.
   const std::vector<int> unsaved = document_->UnsavedWeapons();
   if (const auto changes = document_->ChangesOf(unsaved); !changes) {
-    ShowOkMessage(OkMessage::Error, RefusalText(changes.error(), unsaved.size() > 1));
+    // Worded as for a save, which this is not.
+    WeaponDocument::Refusal refusal = changes.error();
+    if (refusal.message.startsWith(QStringLiteral("Not Saving. "))) refusal.message.remove(0, 12);
+    ShowOkMessage(OkMessage::Error,
+                  tr("No patch to export: %1").arg(RefusalText(refusal, unsaved.size() > 1)));
     return;
   }
   std::vector<tarvoss::WeaponRecord> shown;

@@ -150,9 +150,27 @@ class ExportPatchTest : public QObject {
              QStringList{"Confirmation: Replace " + qpath(old) + " with the patch?"});
     QCOMPARE(Text(old), std::string("old"));
     e.exportTo(old, {replace});
+    const std::string written = Text(old);
     QVERIFY(
-        Text(old).starts_with("{\n  \"version\": 1,\n  \"files\": {\"a\": \"items.bak\", "
-                              "\"b\": \"items.def\"}"));
+        written.starts_with("{\n  \"version\": 1,\n  \"files\": {\"a\": \"items.bak\", "
+                            "\"b\": \"items.def\"}"));
+
+    // A conflict not decided: the patch would hold a value no save writes.
+    std::vector<Weapon> from = Weapons(), to = Weapons();
+    from[1].damage = 99.0f;
+    to[1].damage = 97.0f;
+    WriteItemFile(e.dir / "from.def", from);
+    WriteItemFile(e.dir / "to.def", to);
+    const std::string mod = Tool(e.dir.path(), {"diff", "from.def", "to.def", "--format", "json"});
+    tarvoss::testing::WriteFile(e.dir / "mod.json",
+                                tarvoss::testing::Bytes(mod.begin(), mod.end()));
+    e.driver.run([&] { trigger(e.form, "PatchMenu"); },
+                 {DialogDriver::chooseFile(qpath(e.dir / "mod.json")), Return});
+    QCOMPARE(Texts(e.exportRefused()),
+             QStringList{"StandardError: No patch to export: Damage of Bravo conflicts with "
+                         "mod.json (97 there, 98 "
+                         "here): take or keep it with the menu of its cell"});
+    QCOMPARE(Text(old), written);
   }
 };
 
