@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
@@ -27,6 +28,12 @@
 #include "filepath.h"
 #include "itemfilesession.h"
 #include "messages.h"
+#include "osfile.h"
+#include "patch.h"
+#include "patchwrite.h"
+#include "paths.h"
+#include "recorddiff.h"
+#include "recordsave.h"
 #include "textcodepage.h"
 #include "typeboxcompletion.h"
 #include "ui_mainform.h"
@@ -35,6 +42,7 @@
 #include "weapontableform.h"
 #include "weapontablemodel.h"
 #include "wheelneedsfocus.h"
+#include "wholefile.h"
 
 using tarvoss::Field;
 
@@ -116,7 +124,9 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->CompareMenu, &QAction::triggered, this, &TMainForm::CompareMenuClick);
   ConnectHandler(ui_->MergeMenu, &QAction::triggered, this, &TMainForm::MergeMenuClick);
   ConnectHandler(ui_->PatchMenu, &QAction::triggered, this, &TMainForm::PatchMenuClick);
+  ConnectHandler(ui_->ExportPatchMenu, &QAction::triggered, this, &TMainForm::ExportPatchMenuClick);
   ConnectHandler(ui_->ShowBaselineMenu, &QAction::toggled, this, &TMainForm::ShowBaselineMenuClick);
+  ConnectHandler(ui_->ShowFiguresMenu, &QAction::toggled, this, &TMainForm::ShowFiguresMenuClick);
   ConnectHandler(ui_->RevertMenu, &QAction::triggered, this, &TMainForm::RevertMenuClick);
   ConnectHandler(ui_->DiscardMenu, &QAction::triggered, this, &TMainForm::DiscardMenuClick);
   ConnectHandler(AddCodePageEntries(ui_->TextEncodingMenu), &QActionGroup::triggered, this,
@@ -215,8 +225,9 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
 }
 
 void TMainForm::EnableEditing() {
-  for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu,
-                          ui_->DiscardMenu, ui_->CompareMenu, ui_->MergeMenu, ui_->PatchMenu}) {
+  for (QAction* action :
+       {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu,
+        ui_->CompareMenu, ui_->MergeMenu, ui_->PatchMenu, ui_->ExportPatchMenu}) {
     action->setEnabled(true);
   }
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
@@ -461,6 +472,75 @@ void TMainForm::PatchMenuClick() {
   ShowBroughtIn(session_->ApplyPatch(*path));
 }
 
+void TMainForm::ExportPatchMenuClick() {
+  if (!document_->IsOpen()) return;
+  const WeaponDocument::Baseline& baseline = document_->CurrentBaseline();
+  if (!baseline.problem.isEmpty()) {
+    ShowOkMessage(OkMessage::Error, tr("No patch to export: %1").arg(baseline.problem));
+    return;
+  }
+  // The values as a save would write them: one that does not convert, or
+  // a conflict not decided, would make the patch say what no save does.
+  const std::vector<int> unsaved = document_->UnsavedWeapons();
+  if (const auto changes = document_->ChangesOf(unsaved); !changes) {
+    // Worded as for a save, which this is not.
+    WeaponDocument::Refusal refusal = changes.error();
+    if (refusal.message.startsWith(QStringLiteral("Not Saving. "))) refusal.message.remove(0, 12);
+    ShowOkMessage(
+        OkMessage::Error,
+        tr("No patch to export: %1").arg(session_->RefusalText(refusal, unsaved.size() > 1)));
+    return;
+  }
+  std::vector<tarvoss::WeaponRecord> shown;
+  for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) {
+    shown.push_back(document_->ShownRecord(weapon));
+  }
+  const auto records = tarvoss::DifferingRecords(baseline.records, shown);
+  int values = 0;
+  for (const tarvoss::RecordDiff& diff : records) values += diff.ValuesDiffering();
+  if (values == 0) {
+    ShowPlainMessage(
+        tr("No value differs from %1: there is no patch to export").arg(baseline.name));
+    return;
+  }
+  QFileDialog dialog(this, tr("Export Patch"));
+  dialog.setObjectName(QStringLiteral("ExportPatchDialog"));
+  dialog.setNameFilters({QStringLiteral("*.json"), QStringLiteral("*")});
+  dialog.setDefaultSuffix(QStringLiteral("json"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // Asked below, after the files a patch never replaces are refused.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setDirectory(TextOfPath(document_->DefPath().parent_path()));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const std::filesystem::path target = PathOfText(dialog.selectedFiles().value(0));
+  // A patch never takes the place of the item file, its backup or the file
+  // compared with.
+  for (const auto& kept : {document_->DefPath(), document_->BackupPath(), baseline.path}) {
+    std::error_code error;
+    if (std::filesystem::equivalent(target, kept, error) && !error) {
+      ShowOkMessage(
+          OkMessage::Error,
+          tr("A patch is not written over %1: choose another name").arg(TextOfPath(kept)));
+      return;
+    }
+  }
+  std::error_code error;
+  if (std::filesystem::exists(target, error) &&
+      AskConfirmation(tr("Replace %1 with the patch?").arg(TextOfPath(target)), QString(),
+                      Confirmation::No) != Confirmation::Yes) {
+    return;
+  }
+  const std::string json =
+      tarvoss::PatchJson({baseline.name.toStdString(), baseline.records},
+                         {document_->DefName().toStdString(), shown}, records, std::nullopt);
+  if (!tarvoss::WriteWholeFile(target, json)) {
+    ShowOkMessage(OkMessage::Error,
+                  tr("The patch could not be written to %1; a file that had the name is as it was")
+                      .arg(TextOfPath(target)));
+  }
+}
+
 void TMainForm::ShowBroughtIn(
     const tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused>& result) {
   if (!result) {
@@ -487,6 +567,10 @@ void TMainForm::ShowBroughtIn(
 
 void TMainForm::ShowBaselineMenuClick(bool shown) {
   if (WeaponTableForm) WeaponTableForm->ShowBaseline(shown);
+}
+
+void TMainForm::ShowFiguresMenuClick(bool shown) {
+  if (WeaponTableForm) WeaponTableForm->ShowFigures(shown);
 }
 
 void TMainForm::AdjustMenuClick() {
@@ -644,6 +728,7 @@ void TMainForm::AllWeaponsMenuClick() {
     // reads the file again as the main window does.
     ConnectHandler(WeaponTableForm, &TWeaponTableForm::Activated, this, &TMainForm::FollowFile);
     WeaponTableForm->ShowBaseline(ui_->ShowBaselineMenu->isChecked());
+    WeaponTableForm->ShowFigures(ui_->ShowFiguresMenu->isChecked());
     WeaponTableForm->AddEditActions(
         {ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu},
         {ui_->UndoMenu, ui_->RedoMenu, ui_->SaveAllMenu, ui_->ShowBaselineMenu});

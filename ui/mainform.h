@@ -86,7 +86,11 @@ class TMainForm : public QMainWindow {
   // File, Apply Patch: the same from a patch, the JSON the tool's diff
   // prints.
   void PatchMenuClick();
+  // File, Export Patch: the values shown against the baseline, as diff
+  // --format json writes the patch.
+  void ExportPatchMenuClick();
   void ShowBaselineMenuClick(bool shown);
+  void ShowFiguresMenuClick(bool shown);
   void RevertMenuClick();
   void DiscardMenuClick();
   // View, Text Encoding: shows every text of the open file again in the code

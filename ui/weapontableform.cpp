@@ -429,8 +429,9 @@ void TWeaponTableForm::DescribeTable() {
 
 void TWeaponTableForm::WeaponTableActivated(const QModelIndex& index) {
   if (!index.isValid()) return;
-  // A value cell takes Enter as a spreadsheet does: on to the next row.
-  if (WeaponTableModel::FieldOf(index.column())) {
+  // A value or figure cell takes Enter as a spreadsheet does: on to the
+  // next row.
+  if (WeaponTableModel::FieldOf(index.column()) || WeaponTableModel::FigureAt(index.column())) {
     MoveDown();
     return;
   }
@@ -456,6 +457,8 @@ std::vector<Cell> TWeaponTableForm::SelectedCells() const {
       cells.push_back({row, *field});
       continue;
     }
+    // A figure is computed: no value of its own to revert or adjust.
+    if (WeaponTableModel::FigureAt(index.column())) continue;
     // The index or the name stands for the whole weapon.
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) cells.push_back({row, info.field});
   }
@@ -484,6 +487,21 @@ void TWeaponTableForm::CommitEditing() {
 void TWeaponTableForm::ShowBaseline(bool shown) {
   model_->ShowBaseline(shown);
   ui_->WeaponTable->resizeColumnsToContents();
+}
+
+void TWeaponTableForm::ShowFigures(bool shown) {
+  if (shown == model_->ShowsFigures()) return;
+  QTableView* table = ui_->WeaponTable;
+  // Sorted by a figure going away, the rows go back to the file's order,
+  // which the heading then shows.
+  if (!shown && WeaponTableModel::FigureAt(table->horizontalHeader()->sortIndicatorSection())) {
+    SortBy(WeaponTableModel::IndexColumn, Qt::AscendingOrder);
+  }
+  model_->ShowFigures(shown);
+  for (int column = WeaponTableModel::FirstFigureColumn; column < sorted_->columnCount();
+       ++column) {
+    table->resizeColumnToContents(column);
+  }
 }
 
 void TWeaponTableForm::AddEditActions(const QList<QAction*>& menu, const QList<QAction*>& keys) {
@@ -527,7 +545,10 @@ void TWeaponTableForm::CopyRows() {
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return;
   }
-  const std::string csv = tarvoss::WeaponCsv(model_->Records(), indexes);
+  // As the tool's list writes it, with --figures when the figures show.
+  const std::string csv = tarvoss::WeaponCsv(
+      model_->Records(), indexes, nullptr,
+      model_->ShowsFigures() ? tarvoss::TableColumnsWithFigures() : tarvoss::TableColumns());
   const QString text = FromUtf8(csv);
   // Plain text for editors, and CSV for the programs that ask for it.
   auto* copied = new QMimeData;

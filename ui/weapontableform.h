@@ -50,6 +50,9 @@ class TWeaponTableForm : public QWidget {
   // Changed cells with their baseline values beside them; Ctrl+C then
   // copies the rows as shown.
   void ShowBaseline(bool shown);
+  // The figures as read-only columns after the values; Ctrl+C then copies
+  // them too, as the tool's list --figures.
+  void ShowFigures(bool shown);
   void AddEditActions(const QList<QAction*>& menu, const QList<QAction*>& keys);
   // Makes the cell of this weapon and field the current one, scrolled to.
   void ShowCell(int weapon, tarvoss::Field field);

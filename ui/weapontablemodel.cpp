@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "fieldtexts.h"
+#include "figurechange.h"
 #include "textsafety.h"
 #include "utf8text.h"
 #include "weapondocument.h"
@@ -41,6 +42,31 @@ QString ValueText(const tarvoss::WeaponRecord& record, Field field) {
   return FromUtf8(tarvoss::ExactText(record, field));
 }
 
+// What a figure column's heading tells on hovering: how it is computed.
+QString FigureHint(tarvoss::Figure figure) {
+  using tarvoss::Figure;
+  switch (figure) {
+    case Figure::RoundsPerMinute:
+      return WeaponTableModel::tr("Rounds per minute: 60000 / BurstRateMS");
+    case Figure::FiringDPS:
+      return WeaponTableModel::tr("Damage per second while firing: Damage x 1000 / BurstRateMS");
+    case Figure::ClipTimeMS:
+      return WeaponTableModel::tr("Milliseconds to empty a clip: RoundsPerClip x BurstRateMS");
+    case Figure::SustainedDPS:
+      return WeaponTableModel::tr(
+          "Damage per second over a clip and its reload: Damage x RoundsPerClip x 1000 / "
+          "(RoundsPerClip x BurstRateMS + ReloadRateMS); without a clip, FiringDPS");
+    case Figure::SupplyDamage:
+      return WeaponTableModel::tr("Damage of the whole supply: TotalRounds x Damage");
+  }
+  return {};
+}
+
+// A figure as its cell shows it; "-" for none, as the tool's list table.
+QString FigureCellText(const tarvoss::Result<tarvoss::FigureValue, tarvoss::NoFigure>& figure) {
+  return figure ? FromUtf8(figure.value().text) : QStringLiteral("-");
+}
+
 // A warm tint that lets the text show through in light and dark palettes
 // alike; the bold face marks the cell without it.
 const QColor DifferenceTint(255, 160, 0, 110);
@@ -54,6 +80,16 @@ const QColor ConflictTint(230, 30, 30, 110);
 }  // namespace
 
 int WeaponTableModel::ColumnOf(Field field) { return FirstValueColumn + static_cast<int>(field); }
+
+int WeaponTableModel::ColumnOf(tarvoss::Figure figure) {
+  return FirstFigureColumn + static_cast<int>(figure);
+}
+
+std::optional<tarvoss::Figure> WeaponTableModel::FigureAt(int column) {
+  const int figure = column - FirstFigureColumn;
+  if (figure < 0 || figure >= static_cast<int>(tarvoss::Figures.size())) return std::nullopt;
+  return tarvoss::Figures[static_cast<std::size_t>(figure)].figure;
+}
 
 WeaponTableModel::WeaponTableModel(WeaponDocument& document, std::vector<Heading> headings,
                                    QObject* parent)
@@ -92,6 +128,23 @@ void WeaponTableModel::ShowBaseline(bool shown) {
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void WeaponTableModel::ShowFigures(bool shown) {
+  if (shown == showFigures_) return;
+  const int last = FirstFigureColumn + static_cast<int>(tarvoss::Figures.size()) - 1;
+  if (shown) {
+    beginInsertColumns({}, FirstFigureColumn, last);
+  } else {
+    beginRemoveColumns({}, FirstFigureColumn, last);
+  }
+  showFigures_ = shown;
+  FindRanges();
+  if (shown) {
+    endInsertColumns();
+  } else {
+    endRemoveColumns();
+  }
+}
+
 bool WeaponTableModel::IsPending(int row, int column) const {
   const auto field = FieldOf(column);
   return field && document_.IsPending(row, *field);
@@ -120,20 +173,7 @@ void WeaponTableModel::Update(bool reset) {
       diffs_[static_cast<std::size_t>(diff.index)] = std::move(diff);
     }
   }
-  ranges_.assign(static_cast<std::size_t>(columnCount()), std::nullopt);
-  for (int column = 0; column < columnCount(); ++column) {
-    const auto field = FieldOf(column);
-    if (!field || !HasBar(*field)) continue;
-    std::optional<Range>& range = ranges_[static_cast<std::size_t>(column)];
-    for (int row = 0; row < rowCount(); ++row) {
-      const double value = NumberOf(RecordOf(row), *field);
-      // Infinities and NaNs have no place on a bar.
-      if (!std::isfinite(value)) continue;
-      if (!range) range = Range{value, value};
-      range->low = std::min(range->low, value);
-      range->high = std::max(range->high, value);
-    }
-  }
+  FindRanges();
   summary_ = MakeSummary();
   if (reset) {
     resetting_ = false;
@@ -143,12 +183,41 @@ void WeaponTableModel::Update(bool reset) {
   }
 }
 
+void WeaponTableModel::FindRanges() {
+  ranges_.assign(static_cast<std::size_t>(columnCount()), std::nullopt);
+  for (int column = 0; column < columnCount(); ++column) {
+    std::optional<Range>& range = ranges_[static_cast<std::size_t>(column)];
+    for (int row = 0; row < rowCount(); ++row) {
+      const auto value = NumberAt(row, column);
+      if (!value) continue;
+      if (!range) range = Range{*value, *value};
+      range->low = std::min(range->low, *value);
+      range->high = std::max(range->high, *value);
+    }
+  }
+}
+
+std::optional<double> WeaponTableModel::NumberAt(int row, int column) const {
+  if (const auto figure = FigureAt(column)) {
+    const auto computed = tarvoss::FigureOf(*figure, RecordOf(row));
+    if (!computed) return std::nullopt;
+    return computed.value().value;
+  }
+  const auto field = FieldOf(column);
+  if (!field || !HasBar(*field)) return std::nullopt;
+  const double value = NumberOf(RecordOf(row), *field);
+  // Infinities and NaNs have no place on a bar.
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 int WeaponTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : document_.WeaponCount();
 }
 
 int WeaponTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : FirstValueColumn + static_cast<int>(tarvoss::EditedFields.size());
+  if (parent.isValid()) return 0;
+  return FirstFigureColumn + (showFigures_ ? static_cast<int>(tarvoss::Figures.size()) : 0);
 }
 
 Qt::ItemFlags WeaponTableModel::flags(const QModelIndex& index) const {
@@ -216,6 +285,11 @@ QString WeaponTableModel::CellText(const tarvoss::WeaponRecord& record, int row,
 QVariant WeaponTableModel::SortKey(int row, int column) const {
   const tarvoss::WeaponRecord& record = RecordOf(row);
   if (column == IndexColumn) return static_cast<double>(row);
+  if (const auto figure = FigureAt(column)) {
+    // No figure sorts after every figure, as a NaN does after every value.
+    const auto computed = tarvoss::FigureOf(*figure, record);
+    return computed ? computed.value().value : HUGE_VAL;
+  }
   if (column == NameColumn) return CellText(record, row, column);
   const Field field = *FieldOf(column);
   if (tarvoss::InfoOf(field).kind == tarvoss::FieldKind::Text) return DisplayText(row, column);
@@ -227,11 +301,11 @@ QVariant WeaponTableModel::SortKey(int row, int column) const {
 QVariant WeaponTableModel::Bar(int row, int column) const {
   const auto& range = ranges_[static_cast<std::size_t>(column)];
   if (!range) return {};
-  const double value = NumberOf(RecordOf(row), *FieldOf(column));
-  if (!std::isfinite(value)) return {};
+  const auto value = NumberAt(row, column);
+  if (!value) return {};
   // A column of one value has no outliers: no bars at all.
   if (range->high == range->low) return 0.0;
-  return (value - range->low) / (range->high - range->low);
+  return (*value - range->low) / (range->high - range->low);
 }
 
 bool WeaponTableModel::Differs(int row, int column) const {
@@ -256,10 +330,82 @@ QString WeaponTableModel::BackupText(int row, int column) const {
   return QStringLiteral("%1 has %2 (now %3)").arg(baseline.name, before, now);
 }
 
+QVariant WeaponTableModel::FigureData(int row, tarvoss::Figure figure, int role) const {
+  const auto now = tarvoss::FigureOf(figure, RecordOf(row));
+  // The baseline's figure, when there is a baseline and the figure differs
+  // from it (or one of the two has none).
+  std::optional<tarvoss::Result<tarvoss::FigureValue, tarvoss::NoFigure>> was;
+  if (!diffs_.empty()) {
+    auto baseline = tarvoss::FigureOf(
+        figure, document_.CurrentBaseline().records[static_cast<std::size_t>(row)]);
+    const bool same =
+        now && baseline ? now.value().value == baseline.value().value : !now && !baseline;
+    if (!same) was = std::move(baseline);
+  }
+  // "120, +11.1%": the baseline's figure and the change from it.
+  const auto baselineText = [&] {
+    QString text = FigureCellText(*was);
+    if (now && *was) {
+      text += QStringLiteral(", ") +
+              FromUtf8(tarvoss::FigureChangeText(was->value().value, now.value().value));
+    }
+    return text;
+  };
+  switch (role) {
+    case Qt::DisplayRole:
+      if (showBaseline_ && was) {
+        return QStringLiteral("%1 (%2)").arg(FigureCellText(now), baselineText());
+      }
+      return FigureCellText(now);
+    case SortRole:
+      return SortKey(row, ColumnOf(figure));
+    case BarRole:
+      return Bar(row, ColumnOf(figure));
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
+    case Qt::BackgroundRole:
+      return was ? QVariant(QBrush(DifferenceTint)) : QVariant();
+    case Qt::FontRole:
+      if (was) {
+        QFont font;
+        font.setBold(true);
+        return font;
+      }
+      return {};
+    case Qt::ToolTipRole:
+      if (!now) return tr("No figure: %1").arg(FromUtf8(tarvoss::NoFigureText(now.error())));
+      if (was && *was) {
+        return QStringLiteral("%1 has %2 (now %3, %4)")
+            .arg(document_.CurrentBaseline().name, FigureCellText(*was), FigureCellText(now),
+                 FromUtf8(tarvoss::FigureChangeText(was->value().value, now.value().value)));
+      }
+      if (was) {
+        return QStringLiteral("%1 has %2 (now %3)")
+            .arg(document_.CurrentBaseline().name, FigureCellText(*was), FigureCellText(now));
+      }
+      return {};
+    case Qt::AccessibleDescriptionRole: {
+      QString description;
+      if (!now) description = tr("no figure, %1").arg(FromUtf8(tarvoss::NoFigureText(now.error())));
+      if (was) {
+        if (!description.isEmpty()) description += QStringLiteral("; ");
+        description += document_.ComparesWithBackup()
+                           ? QStringLiteral("changed, backup %1").arg(baselineText())
+                           : QStringLiteral("changed, %1 has %2")
+                                 .arg(document_.CurrentBaseline().name, baselineText());
+      }
+      return description.isEmpty() ? QVariant() : QVariant(description);
+    }
+    default:
+      return {};
+  }
+}
+
 QVariant WeaponTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const int row = index.row();
   const int column = index.column();
+  if (const auto figure = FigureAt(column)) return FigureData(row, *figure, role);
   switch (role) {
     case Qt::DisplayRole:
       // The baseline's value beside a changed one, for a reader who does
@@ -347,14 +493,18 @@ QVariant WeaponTableModel::headerData(int section, Qt::Orientation orientation, 
   if (orientation != Qt::Horizontal)
     return QAbstractTableModel::headerData(section, orientation, role);
   const auto field = FieldOf(section);
+  const auto figure = FigureAt(section);
   switch (role) {
     case Qt::DisplayRole:
       if (section == IndexColumn) return QStringLiteral("Index");
       if (section == NameColumn) return QStringLiteral("Name");
       if (field) return headings_[static_cast<std::size_t>(*field)].caption;
+      // The figure's name, as the tool's tables head its column.
+      if (figure) return FromUtf8(tarvoss::InfoOf(*figure).name);
       return {};
     case Qt::ToolTipRole:
       if (field) return headings_[static_cast<std::size_t>(*field)].hint;
+      if (figure) return FigureHint(*figure);
       return {};
     case Qt::InitialSortOrderRole:
       // The first click on a heading sorts up, whatever the last one did.

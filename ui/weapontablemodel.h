@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "figures.h"
 #include "layout.h"
 #include "recorddiff.h"
 #include "weapondocument.h"
@@ -17,7 +18,9 @@
 // its own but what it works out from it. Besides the usual roles it gives a
 // sort key, the data bar of each numeric cell, the marks of pending values
 // and of the values that differ from the baseline (tint, bold face,
-// tooltip and, for screen readers, a description).
+// tooltip and, for screen readers, a description). With the figures shown,
+// a read-only column a figure after the values, computed from the values
+// shown, pending ones included.
 class WeaponTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -40,9 +43,14 @@ class WeaponTableModel : public QAbstractTableModel {
   static constexpr int IndexColumn = 0;
   static constexpr int NameColumn = 1;
   static constexpr int FirstValueColumn = 2;
+  static constexpr int FirstFigureColumn =
+      FirstValueColumn + static_cast<int>(tarvoss::EditedFields.size());
   static int ColumnOf(tarvoss::Field field);
-  // The column's field; nothing for Index and Name.
+  static int ColumnOf(tarvoss::Figure figure);
+  // The column's field; nothing for Index, Name and the figures.
   static std::optional<tarvoss::Field> FieldOf(int column);
+  // The column's figure; nothing for the others.
+  static std::optional<tarvoss::Figure> FigureAt(int column);
   const Heading& HeadingOf(tarvoss::Field field) const {
     return headings_[static_cast<std::size_t>(field)];
   }
@@ -59,6 +67,9 @@ class WeaponTableModel : public QAbstractTableModel {
   // "34.65 (31.5)".
   void ShowBaseline(bool shown);
   bool ShowsBaseline() const { return showBaseline_; }
+  // Whether the figure columns are there, after the values.
+  void ShowFigures(bool shown);
+  bool ShowsFigures() const { return showFigures_; }
 
   // The records with the values shown, as Copy copies them.
   std::vector<tarvoss::WeaponRecord> Records() const;
@@ -92,6 +103,12 @@ class WeaponTableModel : public QAbstractTableModel {
   QString CellText(const tarvoss::WeaponRecord& record, int row, int column) const;
   QVariant SortKey(int row, int column) const;
   QVariant Bar(int row, int column) const;
+  // A numeric cell's value as a number, for the bars; nothing for a text,
+  // a code, no figure, an infinity or a NaN.
+  std::optional<double> NumberAt(int row, int column) const;
+  void FindRanges();
+  // A figure cell's roles.
+  QVariant FigureData(int row, tarvoss::Figure figure, int role) const;
   // Whether the cell's value differs from the backup's.
   bool Differs(int row, int column) const;
   QString BackupText(int row, int column) const;
@@ -107,6 +124,7 @@ class WeaponTableModel : public QAbstractTableModel {
 
   WeaponDocument& document_;
   bool showBaseline_ = false;
+  bool showFigures_ = false;
   bool resetting_ = false;  // between the document's AboutToReset and Reset
   std::vector<Heading> headings_;
   std::vector<tarvoss::RecordDiff> diffs_;    // by record index, once compared

@@ -45,6 +45,7 @@ const std::set<std::string> NotShown = {
     "MergeBaseDialog",
     "MergeModDialog",
     "PatchDialog",
+    "ExportPatchDialog",
     "TakeAction",
     "KeepAction",
     "setFocus",

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "demofigures.h"
+#include "figurechange.h"
 
 namespace tarvoss {
 namespace {
@@ -240,6 +242,28 @@ TEST(FiguresTest, TextHasSixSignificantDigits) {
       {1e300, "1e+300"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(FigureText(value), text) << value;
+}
+
+// A figure's change from the baseline's, as the window shows it beside the
+// figure: a sign always, one decimal, a fall that rounds to nothing no fall,
+// an exponent from a million percent on, '.' whatever the locale.
+TEST(FiguresTest, ChangeInPercent) {
+  const std::tuple<double, double, const char*> cases[] = {
+      {116.66666666666667, 105, "-10.0%"},
+      {200, 300, "+50.0%"},
+      {300, 200, "-33.3%"},
+      {3, 2, "-33.3%"},
+      {1000, 1000.0001, "+0.0%"},
+      {1000, 999.9999, "+0.0%"},  // not "-0.0%"
+      {40, 33.333333333333336, "-16.7%"},
+      {1, 9999.0, "+999800.0%"},
+      {1, 10001.0, "+1.00e+06%"},
+      {3.3e-52, 7.3e47, "+2.21e+101%"},
+      {7.3e47, 3.3e-52, "-100.0%"},
+  };
+  for (const auto& [was, now, text] : cases) {
+    EXPECT_EQ(FigureChangeText(was, now), text) << was << " to " << now;
+  }
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ class MainFormTest : public QObject {
     QCOMPARE(view->actions(),
              (QList<QAction*>{child<QAction>(form, "AllWeaponsMenu"),
                               child<QAction>(form, "CompareMenu"),
-                              child<QAction>(form, "ShowBaselineMenu"), encoding->menuAction()}));
+                              child<QAction>(form, "ShowBaselineMenu"),
+                              child<QAction>(form, "ShowFiguresMenu"), encoding->menuAction()}));
     QCOMPARE(encoding->title(), QStringLiteral("Text &Encoding"));
     // Every single-byte code page by name, the one in force (the system's,
     // Western under the tests' C locale) checked, and only it.
@@ -101,14 +102,16 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QAction>(form, "AllWeaponsMenu")->text(), QStringLiteral("&All Weapons"));
     // Nothing to show before a file is open.
     QVERIFY(!child<QAction>(form, "AllWeaponsMenu")->isEnabled());
-    QCOMPARE(file->actions().size(), 7);
+    QCOMPARE(file->actions().size(), 8);
     QCOMPARE(file->actions()[0], child<QAction>(form, "OpenMenu"));
     QCOMPARE(file->actions()[1], child<QAction>(form, "SaveAllMenu"));
     QVERIFY(file->actions()[2]->isSeparator());
     QCOMPARE(file->actions()[3], child<QAction>(form, "MergeMenu"));
     QCOMPARE(file->actions()[4], child<QAction>(form, "PatchMenu"));
-    QVERIFY(file->actions()[5]->isSeparator());
-    QCOMPARE(file->actions()[6], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(file->actions()[5], child<QAction>(form, "ExportPatchMenu"));
+    QVERIFY(file->actions()[6]->isSeparator());
+    QCOMPARE(file->actions()[7], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(child<QAction>(form, "ExportPatchMenu")->text(), QStringLiteral("E&xport Patch..."));
     QCOMPARE(child<QAction>(form, "MergeMenu")->text(), QStringLiteral("&Merge Mod..."));
     QCOMPARE(child<QAction>(form, "PatchMenu")->text(), QStringLiteral("Apply &Patch..."));
     QCOMPARE(child<QAction>(form, "SaveAllMenu")->text(), QStringLiteral("Save &All Weapons"));
@@ -118,7 +121,8 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QAction>(form, "RedoMenu")->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}));
-    for (const char* name : {"SaveAllMenu", "UndoMenu", "RedoMenu", "MergeMenu", "PatchMenu"}) {
+    for (const char* name :
+         {"SaveAllMenu", "UndoMenu", "RedoMenu", "MergeMenu", "PatchMenu", "ExportPatchMenu"}) {
       QVERIFY(!child<QAction>(form, name)->isEnabled());
     }
     QCOMPARE(help->actions(), QList<QAction*>{child<QAction>(form, "AboutMenu")});

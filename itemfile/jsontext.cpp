@@ -1,8 +1,8 @@
-#include "outputsyntax.h"
+#include "jsontext.h"
 
 #include "textsafety.h"
 
-namespace tarvoss::cli {
+namespace tarvoss {
 
 std::string JsonLiteral(const JsonValue& value) {
   return value.isString ? JsonString(value.text) : value.text;
@@ -22,4 +22,4 @@ std::string JsonString(std::string_view utf8) {
   return json + '"';
 }
 
-}  // namespace tarvoss::cli
+}  // namespace tarvoss
