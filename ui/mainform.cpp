@@ -24,6 +24,7 @@
 #include "aboutform.h"
 #include "accessibility.h"
 #include "adjustform.h"
+#include "balancechartform.h"
 #include "editorfont.h"
 #include "errordisplay.h"
 #include "fieldedit.h"
@@ -192,6 +193,7 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
   ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
   ConnectHandler(ui_->AllWeaponsMenu, &QAction::triggered, this, &TMainForm::AllWeaponsMenuClick);
+  ConnectBalanceChart();
   ConnectHandler(ui_->AboutMenu, &QAction::triggered, this, &TMainForm::AboutMenuClick);
   ConnectHandler(ui_->SaveAllMenu, &QAction::triggered, this, &TMainForm::SaveAllMenuClick);
   ConnectHandler(ui_->UndoMenu, &QAction::triggered, this, &TMainForm::UndoMenuClick);
@@ -428,7 +430,8 @@ const QString& TMainForm::GetBackupFileName() const { return document_->GetBacku
 
 void TMainForm::EnableEditing() {
   for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu,
-                          ui_->DiscardMenu, ui_->CompareMenu, ui_->MergeMenu, ui_->PatchMenu}) {
+                          ui_->DiscardMenu, ui_->CompareMenu, ui_->MergeMenu, ui_->PatchMenu,
+                          ui_->BalanceChartMenu, ui_->ExportChartMenu}) {
     action->setEnabled(true);
   }
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
@@ -1306,6 +1309,39 @@ void TMainForm::AllWeaponsMenuClick() {
     WeaponTableForm->setWindowModified(isWindowModified());
   }
   WeaponTableForm->Present();
+}
+
+// The Balance Chart's menu entries, kept together.
+void TMainForm::ConnectBalanceChart() {
+  ConnectHandler(ui_->BalanceChartMenu, &QAction::triggered, this,
+                 &TMainForm::BalanceChartMenuClick);
+  ConnectHandler(ui_->ExportChartMenu, &QAction::triggered, this, &TMainForm::ExportChartMenuClick);
+}
+
+void TMainForm::BalanceChartMenuClick() {
+  if (!BalanceChartForm) {
+    BalanceChartForm = new TBalanceChartForm(*document_, this);
+    ConnectHandler(BalanceChartForm, &TBalanceChartForm::WeaponChosen, this,
+                   &TMainForm::WeaponTableFormWeaponChosen);
+  }
+  BalanceChartForm->Present();
+}
+
+void TMainForm::ExportChartMenuClick() {
+  BalanceChartMenuClick();
+  QFileDialog dialog(BalanceChartForm, tr("Export Chart"));
+  dialog.setObjectName(QStringLiteral("ExportDialog"));
+  dialog.setNameFilters({tr("PNG and SVG (*.png)")});
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  // As Open: the same dialog on every system, driven by the tests.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QString base = dialog.selectedFiles().value(0);
+  if (base.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) base.chop(4);
+  if (const auto failed = BalanceChartForm->Export(base)) {
+    ShowPlainMessage(*failed, BalanceChartForm);
+  }
 }
 
 void TMainForm::TextEncodingMenuClick(QAction* chosen) {

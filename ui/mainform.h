@@ -31,6 +31,7 @@ class QLineEdit;
 class QLabel;
 class TAboutForm;
 class TWeaponTableForm;
+class TBalanceChartForm;
 
 namespace Ui {
 class TMainForm;
@@ -56,6 +57,8 @@ class TMainForm : public QMainWindow {
   TAboutForm* GetAboutForm() const { return AboutForm; }  // null before the first About
   // Null before the first View, All Weapons.
   TWeaponTableForm* GetWeaponTableForm() const { return WeaponTableForm; }
+  // Null before the first View, Balance Chart (or File, Export Chart).
+  TBalanceChartForm* GetBalanceChartForm() const { return BalanceChartForm; }
 
   // Puts a record's values into the controls.
   void ShowRecord(const tarvoss::WeaponRecord& r);
@@ -73,6 +76,9 @@ class TMainForm : public QMainWindow {
   void ExitMenuClick();
   void AboutMenuClick();
   void AllWeaponsMenuClick();
+  // View, Balance Chart; File, Export Chart (the chart shown, as PNG and SVG).
+  void BalanceChartMenuClick();
+  void ExportChartMenuClick();
   void SaveAllMenuClick();
   void UndoMenuClick();
   void RedoMenuClick();
@@ -111,6 +117,7 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ConnectBalanceChart();
   // Whether any weapon has pending values, or the controls values not yet
   // committed: what the title's marker shows.
   bool HasPendingEdits() const;
@@ -204,8 +211,9 @@ class TMainForm : public QMainWindow {
 
   std::unique_ptr<Ui::TMainForm> ui_;
   WeaponDocument* document_;
-  TAboutForm* AboutForm = nullptr;              // made at the first About
-  TWeaponTableForm* WeaponTableForm = nullptr;  // made at the first View, All Weapons
+  TAboutForm* AboutForm = nullptr;                // made at the first About
+  TWeaponTableForm* WeaponTableForm = nullptr;    // made at the first View, All Weapons
+  TBalanceChartForm* BalanceChartForm = nullptr;  // made at the first View, Balance Chart
 
   // The weapon the controls show.
   int shown_ = -1;
