@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QTextOption>
 #include <QPainter>
+#include <QTextOption>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <array>
@@ -151,19 +151,20 @@ ChartPicture LayOutChart(const std::vector<ChartBar>& bars, const QString& quant
   const QFontMetricsF metrics(font);
   const double margin = 8;
   const double line = std::ceil(metrics.height()) + 6;
-  auto text = [&](QRectF rect, const QString& words, bool bold = false, bool italic = false,
-                  bool right = false) {
-    picture.shapes.push_back(
-        {ChartShape::Kind::Text, rect, TextColour, words, bold, italic, right});
+  auto text = [&](QRectF rect, const QString& words, const char* part, bool bold = false,
+                  bool italic = false, bool right = false) {
+    picture.shapes.push_back({ChartShape::Kind::Text, rect, TextColour, words, bold, italic, right,
+                              QLatin1String(part)});
   };
-  auto box = [&](QRectF rect, QColor colour) {
-    picture.shapes.push_back({ChartShape::Kind::Rect, rect, colour, {}, false, false, false});
+  auto box = [&](QRectF rect, QColor colour, const char* part) {
+    picture.shapes.push_back(
+        {ChartShape::Kind::Rect, rect, colour, {}, false, false, false, QLatin1String(part)});
   };
   double y = margin;
   text({margin, y, width - 2 * margin, line},
        QObject::tr("%1 of every weapon, largest first; the thin bar is the baseline's")
            .arg(quantity),
-       true);
+       "title", true);
   y += line;
   // The legend: which colour is which holding type.
   double x = margin;
@@ -175,8 +176,8 @@ ChartPicture LayOutChart(const std::vector<ChartBar>& bars, const QString& quant
       x = margin;
       y += line;
     }
-    box({x, y + 4, swatch, swatch}, HoldingColour(entry.Value));
-    text({x + swatch + 4, y, captionWidth, line}, caption);
+    box({x, y + 4, swatch, swatch}, HoldingColour(entry.Value), "legend");
+    text({x + swatch + 4, y, captionWidth, line}, caption, "legend");
     x += swatch + captionWidth + 12;
   }
   y += line + 4;
@@ -200,13 +201,15 @@ ChartPicture LayOutChart(const std::vector<ChartBar>& bars, const QString& quant
   for (const ChartBar& bar : bars) {
     const QRectF row(margin, y, barLeft + barSpan + rightWidth - margin, line);
     picture.rows.push_back(row);
-    if (bar.pending) box(row, PendingTint);
+    if (bar.pending) box(row, PendingTint, "pending");
     text({margin, y, nameWidth - 8, line}, bar.pending ? bar.name + QStringLiteral("*") : bar.name,
-         false, bar.pending, true);
+         "name", false, bar.pending, true);
     if (bar.value)
-      box({barLeft, y + 3, lengthOf(*bar.value), line - 11}, HoldingColour(bar.holding));
-    if (bar.baseline) box({barLeft, y + line - 6, lengthOf(*bar.baseline), 3}, BaselineColour);
-    text({barLeft + barSpan + 6, y, rightWidth, line}, RightText(bar), !bar.change.isEmpty());
+      box({barLeft, y + 3, lengthOf(*bar.value), line - 11}, HoldingColour(bar.holding), "bar");
+    if (bar.baseline)
+      box({barLeft, y + line - 6, lengthOf(*bar.baseline), 3}, BaselineColour, "baseline");
+    text({barLeft + barSpan + 6, y, rightWidth, line}, RightText(bar), "value",
+         !bar.change.isEmpty());
     y += line;
   }
   picture.size = QSizeF(std::max(width, barLeft + barSpan + rightWidth + margin), y + margin);
@@ -268,6 +271,7 @@ QByteArray ChartSvg(const ChartPicture& picture, const QFont& font) {
     const QRectF& r = shape.rect;
     if (shape.kind == ChartShape::Kind::Rect) {
       xml.writeEmptyElement(QStringLiteral("rect"));
+      xml.writeAttribute(QStringLiteral("class"), shape.part);
       xml.writeAttribute(QStringLiteral("x"), number(r.x()));
       xml.writeAttribute(QStringLiteral("y"), number(r.y()));
       xml.writeAttribute(QStringLiteral("width"), number(r.width()));
@@ -279,6 +283,7 @@ QByteArray ChartSvg(const ChartPicture& picture, const QFont& font) {
       continue;
     }
     xml.writeStartElement(QStringLiteral("text"));
+    xml.writeAttribute(QStringLiteral("class"), shape.part);
     xml.writeAttribute(QStringLiteral("x"), number(shape.alignRight ? r.right() : r.x()));
     xml.writeAttribute(QStringLiteral("y"),
                        number(r.center().y() + (metrics.ascent() - metrics.descent()) / 2));

@@ -56,6 +56,7 @@ struct ChartShape {
   bool bold = false;
   bool italic = false;
   bool alignRight = false;
+  QString part;  // what it is in the SVG's class: "bar", "baseline", "name", ...
 };
 struct ChartPicture {
   QSizeF size;
