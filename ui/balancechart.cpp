@@ -8,10 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextOption>
-#include <QXmlStreamWriter>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -59,22 +57,6 @@ Amount AmountOf(const tarvoss::WeaponRecord& record, const ChartQuantity& quanti
   return {static_cast<double>(value), text};
 }
 
-// The change from the baseline in percent, one decimal, never in the C
-// library's locale: "+11.1%", "-50%".
-QString ChangeText(double value, double baseline) {
-  if (value == baseline || baseline == 0) return {};
-  const double percent = (value - baseline) / std::fabs(baseline) * 100;
-  std::array<char, 64> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(percent),
-                                 std::chars_format::fixed, 1)
-                       .ptr;
-  std::string text(digits.data(), end);
-  if (text.ends_with(".0")) text.resize(text.size() - 2);
-  if (text == "0") return {};
-  return QStringLiteral("%1%2%").arg(percent < 0 ? QStringLiteral("-") : QStringLiteral("+"),
-                                     FromUtf8(text));
-}
-
 }  // namespace
 
 std::vector<ChartBar> ChartBars(const WeaponDocument& document, const ChartQuantity& quantity) {
@@ -94,7 +76,9 @@ std::vector<ChartBar> ChartBars(const WeaponDocument& document, const ChartQuant
       Amount was = AmountOf(baseline.records[static_cast<std::size_t>(weapon)], quantity);
       bar.baseline = was.value;
       bar.baselineText = std::move(was.text);
-      if (bar.value && bar.baseline) bar.change = ChangeText(*bar.value, *bar.baseline);
+      if (bar.value && bar.baseline) {
+        bar.change = FromUtf8(tarvoss::PercentChange(*bar.value, *bar.baseline).value_or(""));
+      }
     }
     bars.push_back(std::move(bar));
   }
@@ -151,20 +135,20 @@ ChartPicture LayOutChart(const std::vector<ChartBar>& bars, const QString& quant
   const QFontMetricsF metrics(font);
   const double margin = 8;
   const double line = std::ceil(metrics.height()) + 6;
-  auto text = [&](QRectF rect, const QString& words, const char* part, bool bold = false,
+  using tarvoss::ChartPart;
+  auto text = [&](QRectF rect, const QString& words, ChartPart part, bool bold = false,
                   bool italic = false, bool right = false) {
-    picture.shapes.push_back({ChartShape::Kind::Text, rect, TextColour, words, bold, italic, right,
-                              QLatin1String(part)});
-  };
-  auto box = [&](QRectF rect, QColor colour, const char* part) {
     picture.shapes.push_back(
-        {ChartShape::Kind::Rect, rect, colour, {}, false, false, false, QLatin1String(part)});
+        {ChartShape::Kind::Text, rect, TextColour, words, bold, italic, right, part});
+  };
+  auto box = [&](QRectF rect, QColor colour, ChartPart part) {
+    picture.shapes.push_back({ChartShape::Kind::Rect, rect, colour, {}, false, false, false, part});
   };
   double y = margin;
   text({margin, y, width - 2 * margin, line},
        QObject::tr("%1 of every weapon, largest first; the thin bar is the baseline's")
            .arg(quantity),
-       "title", true);
+       ChartPart::Title, true);
   y += line;
   // The legend: which colour is which holding type.
   double x = margin;
@@ -176,8 +160,8 @@ ChartPicture LayOutChart(const std::vector<ChartBar>& bars, const QString& quant
       x = margin;
       y += line;
     }
-    box({x, y + 4, swatch, swatch}, HoldingColour(entry.Value), "legend");
-    text({x + swatch + 4, y, captionWidth, line}, caption, "legend");
+    box({x, y + 4, swatch, swatch}, HoldingColour(entry.Value), ChartPart::Legend);
+    text({x + swatch + 4, y, captionWidth, line}, caption, ChartPart::Legend);
     x += swatch + captionWidth + 12;
   }
   y += line + 4;
@@ -201,14 +185,15 @@ ChartPicture LayOutChart(const std::vector<ChartBar>& bars, const QString& quant
   for (const ChartBar& bar : bars) {
     const QRectF row(margin, y, barLeft + barSpan + rightWidth - margin, line);
     picture.rows.push_back(row);
-    if (bar.pending) box(row, PendingTint, "pending");
+    if (bar.pending) box(row, PendingTint, ChartPart::Pending);
     text({margin, y, nameWidth - 8, line}, bar.pending ? bar.name + QStringLiteral("*") : bar.name,
-         "name", false, bar.pending, true);
+         ChartPart::Name, false, bar.pending, true);
     if (bar.value)
-      box({barLeft, y + 3, lengthOf(*bar.value), line - 11}, HoldingColour(bar.holding), "bar");
+      box({barLeft, y + 3, lengthOf(*bar.value), line - 11}, HoldingColour(bar.holding),
+          ChartPart::Bar);
     if (bar.baseline)
-      box({barLeft, y + line - 6, lengthOf(*bar.baseline), 3}, BaselineColour, "baseline");
-    text({barLeft + barSpan + 6, y, rightWidth, line}, RightText(bar), "value",
+      box({barLeft, y + line - 6, lengthOf(*bar.baseline), 3}, BaselineColour, ChartPart::Baseline);
+    text({barLeft + barSpan + 6, y, rightWidth, line}, RightText(bar), ChartPart::Value,
          !bar.change.isEmpty());
     y += line;
   }
@@ -243,60 +228,27 @@ void PaintChart(QPainter& painter, const ChartPicture& picture, const QFont& fon
   }
 }
 
-// The SVG is written here rather than with Qt SVG (or the chart drawn with
-// Qt Charts): the Windows build's Qt is qtbase alone, built from source in
-// CI, and each module more costs that build time. A chart is rectangles
-// and texts, and QXmlStreamWriter (qtbase) escapes the texts.
+// The SVG is written by the program's own small writer rather than with Qt
+// SVG (or the chart drawn with Qt Charts): the Windows build's Qt is qtbase
+// alone, built from source in CI, and each module more costs that build
+// time. A chart is rectangles and texts.
 QByteArray ChartSvg(const ChartPicture& picture, const QFont& font) {
-  QByteArray svg;
-  QXmlStreamWriter xml(&svg);
-  xml.setAutoFormatting(true);
-  xml.writeStartDocument();
-  const auto number = [](double value) { return QString::number(value, 'f', 1); };
-  xml.writeStartElement(QStringLiteral("svg"));
-  xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-  xml.writeAttribute(QStringLiteral("width"), number(picture.size.width()));
-  xml.writeAttribute(QStringLiteral("height"), number(picture.size.height()));
-  xml.writeAttribute(
-      QStringLiteral("viewBox"),
-      QStringLiteral("0 0 %1 %2").arg(number(picture.size.width()), number(picture.size.height())));
-  xml.writeAttribute(QStringLiteral("font-family"), font.family());
-  xml.writeAttribute(QStringLiteral("font-size"), number(QFontMetricsF(font).height() * 0.8));
-  xml.writeEmptyElement(QStringLiteral("rect"));
-  xml.writeAttribute(QStringLiteral("width"), QStringLiteral("100%"));
-  xml.writeAttribute(QStringLiteral("height"), QStringLiteral("100%"));
-  xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ffffff"));
   const QFontMetricsF metrics(font);
+  tarvoss::SvgPicture svg(picture.size.width(), picture.size.height(), font.family().toStdString(),
+                          font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72);
   for (const ChartShape& shape : picture.shapes) {
     const QRectF& r = shape.rect;
+    const std::string colour = shape.colour.name(QColor::HexRgb).toStdString();
     if (shape.kind == ChartShape::Kind::Rect) {
-      xml.writeEmptyElement(QStringLiteral("rect"));
-      xml.writeAttribute(QStringLiteral("class"), shape.part);
-      xml.writeAttribute(QStringLiteral("x"), number(r.x()));
-      xml.writeAttribute(QStringLiteral("y"), number(r.y()));
-      xml.writeAttribute(QStringLiteral("width"), number(r.width()));
-      xml.writeAttribute(QStringLiteral("height"), number(r.height()));
-      xml.writeAttribute(QStringLiteral("fill"), shape.colour.name(QColor::HexRgb));
-      if (shape.colour.alpha() != 255) {
-        xml.writeAttribute(QStringLiteral("fill-opacity"), number(shape.colour.alphaF()));
-      }
+      svg.Rect(shape.part, r.x(), r.y(), r.width(), r.height(), colour, shape.colour.alphaF());
       continue;
     }
-    xml.writeStartElement(QStringLiteral("text"));
-    xml.writeAttribute(QStringLiteral("class"), shape.part);
-    xml.writeAttribute(QStringLiteral("x"), number(shape.alignRight ? r.right() : r.x()));
-    xml.writeAttribute(QStringLiteral("y"),
-                       number(r.center().y() + (metrics.ascent() - metrics.descent()) / 2));
-    if (shape.alignRight) xml.writeAttribute(QStringLiteral("text-anchor"), QStringLiteral("end"));
-    if (shape.bold) xml.writeAttribute(QStringLiteral("font-weight"), QStringLiteral("bold"));
-    if (shape.italic) xml.writeAttribute(QStringLiteral("font-style"), QStringLiteral("italic"));
-    xml.writeAttribute(QStringLiteral("fill"), shape.colour.name(QColor::HexRgb));
-    xml.writeCharacters(shape.text);
-    xml.writeEndElement();
+    // The baseline of the text as the window's drawText puts it: centred.
+    const double y = r.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    svg.Text(shape.part, shape.alignRight ? r.right() : r.x(), y, shape.text.toStdString(), colour,
+             shape.bold, shape.italic, shape.alignRight);
   }
-  xml.writeEndElement();
-  xml.writeEndDocument();
-  return svg;
+  return QByteArray::fromStdString(svg.Document());
 }
 
 namespace {

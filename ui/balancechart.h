@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "chartsvg.h"
 #include "figures.h"
 #include "layout.h"
 
@@ -56,7 +57,7 @@ struct ChartShape {
   bool bold = false;
   bool italic = false;
   bool alignRight = false;
-  QString part;  // what it is in the SVG's class: "bar", "baseline", "name", ...
+  tarvoss::ChartPart part = tarvoss::ChartPart::Bar;
 };
 struct ChartPicture {
   QSizeF size;
