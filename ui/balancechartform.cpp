@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -46,6 +47,15 @@ TBalanceChartView& TBalanceChartForm::View() const { return *ui_->ChartView; }
 
 void TBalanceChartForm::ShowTitle() {
   setWindowTitle(WindowTitle(document_.DefName(), {tr("Balance Chart")}));
+}
+
+void TBalanceChartForm::keyPressEvent(QKeyEvent* event) {
+  // As All Weapons: a window that only shows, which Escape puts away.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TBalanceChartForm::Present() {

@@ -30,6 +30,9 @@ class TBalanceChartForm : public QWidget {
  signals:
   void WeaponChosen(int index);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void ShowTitle();
 

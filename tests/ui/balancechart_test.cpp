@@ -131,6 +131,16 @@ class BalanceChartTest : public QObject {
     QCOMPARE(c.form.GetShownRecord(), 1);
     QCOMPARE(child<QComboBox>(c.form, "WeaponNameBox")->currentIndex(), 1);
     QCOMPARE(child<QLineEdit>(c.form, "EditDamage")->text(), QStringLiteral("90"));
+
+    // Escape on the bars puts the chart away; View, Balance Chart brings it
+    // back with the figure chosen.
+    activate(c.chartForm);
+    QTRY_COMPARE(QApplication::focusWidget(), c.view);
+    pressKey(Qt::Key_Escape);
+    QVERIFY(!c.chartForm->isVisible());
+    trigger(c.form, "BalanceChartMenu");
+    QVERIFY(QTest::qWaitForWindowActive(c.chartForm));
+    QCOMPARE(c.figures->currentText(), QStringLiteral("Damage"));
   }
 
   // File, Export Chart: a PNG of the chart's size and an SVG that is
