@@ -75,6 +75,7 @@ class MainFormTest : public QObject {
     auto* encoding = child<QMenu>(form, "TextEncodingMenu");
     QCOMPARE(view->actions(),
              (QList<QAction*>{child<QAction>(form, "AllWeaponsMenu"),
+                              child<QAction>(form, "BalanceChartMenu"),
                               child<QAction>(form, "CompareMenu"),
                               child<QAction>(form, "ShowBaselineMenu"), encoding->menuAction()}));
     QCOMPARE(encoding->title(), QStringLiteral("Text &Encoding"));
@@ -101,14 +102,17 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QAction>(form, "AllWeaponsMenu")->text(), QStringLiteral("&All Weapons"));
     // Nothing to show before a file is open.
     QVERIFY(!child<QAction>(form, "AllWeaponsMenu")->isEnabled());
-    QCOMPARE(file->actions().size(), 7);
+    QCOMPARE(file->actions().size(), 8);
     QCOMPARE(file->actions()[0], child<QAction>(form, "OpenMenu"));
     QCOMPARE(file->actions()[1], child<QAction>(form, "SaveAllMenu"));
     QVERIFY(file->actions()[2]->isSeparator());
     QCOMPARE(file->actions()[3], child<QAction>(form, "MergeMenu"));
     QCOMPARE(file->actions()[4], child<QAction>(form, "PatchMenu"));
-    QVERIFY(file->actions()[5]->isSeparator());
-    QCOMPARE(file->actions()[6], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(file->actions()[5], child<QAction>(form, "ExportChartMenu"));
+    QVERIFY(file->actions()[6]->isSeparator());
+    QCOMPARE(file->actions()[7], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(child<QAction>(form, "BalanceChartMenu")->text(), QStringLiteral("Balance C&hart"));
+    QCOMPARE(child<QAction>(form, "ExportChartMenu")->text(), QStringLiteral("Export C&hart..."));
     QCOMPARE(child<QAction>(form, "MergeMenu")->text(), QStringLiteral("&Merge Mod..."));
     QCOMPARE(child<QAction>(form, "PatchMenu")->text(), QStringLiteral("Apply &Patch..."));
     QCOMPARE(child<QAction>(form, "SaveAllMenu")->text(), QStringLiteral("Save &All Weapons"));
@@ -118,7 +122,9 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QAction>(form, "RedoMenu")->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}));
-    for (const char* name : {"SaveAllMenu", "UndoMenu", "RedoMenu", "MergeMenu", "PatchMenu"}) {
+    // Greyed out until a file is open.
+    for (const char* name : {"SaveAllMenu", "UndoMenu", "RedoMenu", "MergeMenu", "PatchMenu",
+                             "BalanceChartMenu", "ExportChartMenu"}) {
       QVERIFY(!child<QAction>(form, name)->isEnabled());
     }
     QCOMPARE(help->actions(), QList<QAction*>{child<QAction>(form, "AboutMenu")});
