@@ -1338,7 +1338,10 @@ void TMainForm::ExportChartMenuClick() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (dialog.exec() != QDialog::Accepted) return;
   QString base = dialog.selectedFiles().value(0);
-  if (base.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) base.chop(4);
+  // "chart", "chart.png" or "chart.svg": chart.png and chart.svg.
+  for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".svg")}) {
+    if (base.endsWith(suffix, Qt::CaseInsensitive)) base.chop(suffix.size());
+  }
   if (const auto failed = BalanceChartForm->Export(base)) {
     ShowPlainMessage(*failed, BalanceChartForm);
   }
