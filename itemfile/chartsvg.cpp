@@ -42,9 +42,20 @@ const char* ClassOf(ChartPart part) {
 std::optional<std::string> PercentChange(double value, double baseline) {
   if (baseline == 0 || !std::isfinite(value) || !std::isfinite(baseline)) return std::nullopt;
   const double percent = (value - baseline) / std::fabs(baseline) * 100;
-  std::string text = Number(std::fabs(percent));
-  if (text.ends_with(".0")) text.resize(text.size() - 2);
-  if (text == "0") return std::nullopt;
+  if (!std::isfinite(percent)) return std::nullopt;
+  std::string text;
+  if (std::fabs(percent) >= 100000) {
+    // A figure may be 1e99 times its baseline: three digits and the power.
+    std::array<char, 64> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(percent),
+                                   std::chars_format::scientific, 2)
+                         .ptr;
+    text.assign(digits.data(), end);
+  } else {
+    text = Number(std::fabs(percent));
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    if (text == "0") return std::nullopt;
+  }
   return (percent < 0 ? "-" : "+") + text + "%";
 }
 

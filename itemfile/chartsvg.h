@@ -11,9 +11,10 @@
 namespace tarvoss {
 
 // A value's change from the baseline's in percent, to one decimal, with its
-// sign: "+11.1%", "-50%", "+1e+03%" never (a change of 1000 and more is
-// "+1000%"). None when the two are the same to that decimal or the
-// baseline is 0 (no percent of nothing).
+// sign: "+11.1%", "-50%", "+1900%"; from 100000% on with three digits and
+// the power of ten, "+2.21e+101%" (figures span 1e99 and more). None when
+// the two are the same to that decimal, the baseline is 0 (no percent of
+// nothing), or either is no finite number.
 std::optional<std::string> PercentChange(double value, double baseline);
 
 // What a shape is in the chart, the class of its SVG element, so that a
