@@ -58,6 +58,11 @@ void TBalanceChartForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+void TBalanceChartForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit Activated();
+}
+
 void TBalanceChartForm::Present() {
   if (!isVisible() && !placed_) {
     resize(sizeHint().expandedTo(QSize(760, 600)));

@@ -28,10 +28,15 @@ class TBalanceChartForm : public QWidget {
   std::optional<QString> Export(const QString& base) const;
 
  signals:
+  // A bar taken with Enter or a click, by record index.
   void WeaponChosen(int index);
+  // The window became the active one: back from another program, which
+  // may have changed the file.
+  void Activated();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ShowTitle();

@@ -1248,6 +1248,7 @@ void TMainForm::changeEvent(QEvent* event) {
   // pending again ends the note of the last save.
   if (event->type() == QEvent::ModifiedChange) {
     if (WeaponTableForm) WeaponTableForm->setWindowModified(isWindowModified());
+    if (BalanceChartForm) BalanceChartForm->setWindowModified(isWindowModified());
     if (isWindowModified()) ShowSavedNote(QString());
   }
   // Back from another program, which may have changed the file.
@@ -1323,6 +1324,9 @@ void TMainForm::BalanceChartMenuClick() {
     BalanceChartForm = new TBalanceChartForm(*document_, this);
     ConnectHandler(BalanceChartForm, &TBalanceChartForm::WeaponChosen, this,
                    &TMainForm::WeaponTableFormWeaponChosen);
+    // As All Weapons: back from another program, the file is read again.
+    ConnectHandler(BalanceChartForm, &TBalanceChartForm::Activated, this, &TMainForm::FollowFile);
+    BalanceChartForm->setWindowModified(isWindowModified());
   }
   BalanceChartForm->Present();
 }

@@ -108,9 +108,27 @@ class BalanceChartTest : public QObject {
     pressKey(Qt::Key_Tab);  // leaving the edit makes it the document's
     QCOMPARE(c.reading(0), Heavy + QStringLiteral(", FiringDPS 300, pending"));
     QCOMPARE(c.reading(1), QStringLiteral("Sawed Shotgun, FiringDPS 240"));
+    QCOMPARE(c.chartForm->windowTitle().remove(QStringLiteral("[*]")),
+             QStringLiteral("items.def - Balance Chart"));
+    QVERIFY(c.chartForm->isWindowModified());
     trigger(c.form, "UndoMenu");  // Edit, Undo
     QCOMPARE(c.reading(0), QStringLiteral("Sawed Shotgun, FiringDPS 240"));
     QCOMPARE(c.reading(1), Heavy + QStringLiteral(", FiringDPS 133.333"));
+  }
+
+  // Another program changes a value in the file while the person is in
+  // its window: back in the chart, the bar shows the value the file holds.
+  void aFileChangedOnDiskShowsInTheChart() {
+    Charted c;
+    QWidget other;  // the other program's window
+    other.show();
+    activate(&other);
+    auto weapons = ChartWeapons();
+    weapons[1].damage = 300;  // Scout Rifle: 300 per second
+    WriteItemFile(c.file, weapons);
+    QCOMPARE(c.reading(0), QStringLiteral("Sawed Shotgun, FiringDPS 240"));
+    activate(c.chartForm);
+    QTRY_COMPARE(c.reading(0), QStringLiteral("Scout Rifle, FiringDPS 300"));
   }
 
   // A value picked from the list, a bar moved to with the arrows, and
