@@ -170,7 +170,7 @@ ChartPicture LayOutChart(const std::vector<ChartBar>& bars, const QString& quant
   double rightWidth = 0;
   double largest = 0;
   for (const ChartBar& bar : bars) {
-    nameWidth = std::max(nameWidth, metrics.horizontalAdvance(bar.name + QStringLiteral("*")));
+    nameWidth = std::max(nameWidth, metrics.horizontalAdvance(QStringLiteral("* ") + bar.name));
     rightWidth = std::max(rightWidth, metrics.horizontalAdvance(RightText(bar)));
     if (bar.value) largest = std::max(largest, *bar.value);
     if (bar.baseline) largest = std::max(largest, *bar.baseline);
@@ -186,7 +186,7 @@ ChartPicture LayOutChart(const std::vector<ChartBar>& bars, const QString& quant
     const QRectF row(margin, y, barLeft + barSpan + rightWidth - margin, line);
     picture.rows.push_back(row);
     if (bar.pending) box(row, PendingTint, ChartPart::Pending);
-    text({margin, y, nameWidth - 8, line}, bar.pending ? bar.name + QStringLiteral("*") : bar.name,
+    text({margin, y, nameWidth - 8, line}, bar.pending ? QStringLiteral("* ") + bar.name : bar.name,
          ChartPart::Name, false, bar.pending, true);
     if (bar.value)
       box({barLeft, y + 3, lengthOf(*bar.value), line - 11}, HoldingColour(bar.holding),
