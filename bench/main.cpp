@@ -31,6 +31,7 @@ constexpr Bound Bounds[] = {
     {"BM_DocumentUndo", 5e-3, "5 ms"},
     {"BM_SaveAllWeapons", 5e-3, "5 ms"},
     {"BM_PickWeapon", 5e-3, "5 ms"},
+    {"BM_ChartRedrawAfterEdit", 16e-3, "16 ms"},
 };
 
 // The usual console table, keeping each benchmark's real time per iteration.

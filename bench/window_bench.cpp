@@ -2,9 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 
+#include "balancechart.h"
+#include "balancechartform.h"
 #include "benchfixture.h"
 #include "itemfixture.h"
 #include "layout.h"
@@ -128,5 +131,35 @@ void BM_ShowWeaponTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowWeaponTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A value typed on one weapon with the Balance Chart open: the document's
+// step, the chart's bars worked out again from the document, sorted, laid
+// out and painted (repaint paints at once, not later in the event loop).
+void BM_ChartRedrawAfterEdit(benchmark::State& state) {
+  OpenWindow window;
+  if (!window.loaded()) {
+    bench::Fail(state, "the window did not open the fixture");
+    return;
+  }
+  TMainForm& form = window.form();
+  form.BalanceChartMenuClick();
+  TBalanceChartView* view =
+      form.GetBalanceChartForm()->findChild<TBalanceChartView*>(QStringLiteral("ChartView"));
+  if (!view) {
+    bench::Fail(state, "no chart");
+    return;
+  }
+  int next = 0;
+  for (auto _ : state) {
+    form.Document().Apply(
+        {{5, tarvoss::Field::Damage, QStringLiteral("%1.25").arg(next++ % 1000 + 1)}});
+    view->repaint();
+  }
+  const auto& bars = view->Bars();
+  const bool shown = std::any_of(
+      bars.begin(), bars.end(), [](const ChartBar& bar) { return bar.weapon == 5 && bar.pending; });
+  if (!shown) bench::Fail(state, "the chart does not show the edit");
+}
+BENCHMARK(BM_ChartRedrawAfterEdit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "aboutform.h"
 #include "accessibility.h"
 #include "adjustform.h"
+#include "balancechartform.h"
 #include "editorfont.h"
 #include "editormenus.h"
 #include "errordisplay.h"
@@ -116,6 +117,7 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(ui_->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
   ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
   ConnectHandler(ui_->AllWeaponsMenu, &QAction::triggered, this, &TMainForm::AllWeaponsMenuClick);
+  ConnectBalanceChart();
   ConnectHandler(ui_->AboutMenu, &QAction::triggered, this, &TMainForm::AboutMenuClick);
   ConnectHandler(ui_->SaveAllMenu, &QAction::triggered, this, &TMainForm::SaveAllMenuClick);
   ConnectHandler(ui_->UndoMenu, &QAction::triggered, this, &TMainForm::UndoMenuClick);
@@ -225,9 +227,9 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
 }
 
 void TMainForm::EnableEditing() {
-  for (QAction* action :
-       {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu, ui_->DiscardMenu,
-        ui_->CompareMenu, ui_->MergeMenu, ui_->PatchMenu, ui_->ExportPatchMenu}) {
+  for (QAction* action : {ui_->AllWeaponsMenu, ui_->SaveAllMenu, ui_->AdjustMenu, ui_->RevertMenu,
+                          ui_->DiscardMenu, ui_->CompareMenu, ui_->MergeMenu, ui_->PatchMenu,
+                          ui_->ExportPatchMenu, ui_->BalanceChartMenu, ui_->ExportChartMenu}) {
     action->setEnabled(true);
   }
   for (QWidget* control : std::initializer_list<QWidget*>{ui_->SaveButton, ui_->WeaponNameBox,
@@ -696,6 +698,7 @@ void TMainForm::changeEvent(QEvent* event) {
   // pending again ends the note of the last save.
   if (event->type() == QEvent::ModifiedChange) {
     if (WeaponTableForm) WeaponTableForm->setWindowModified(isWindowModified());
+    if (BalanceChartForm) BalanceChartForm->setWindowModified(isWindowModified());
     if (isWindowModified()) ShowSavedNote(QString());
   }
   // Back from another program, which may have changed the file.
@@ -736,6 +739,45 @@ void TMainForm::AllWeaponsMenuClick() {
     WeaponTableForm->setWindowModified(isWindowModified());
   }
   WeaponTableForm->Present();
+}
+
+// The Balance Chart's menu entries, kept together.
+void TMainForm::ConnectBalanceChart() {
+  ConnectHandler(ui_->BalanceChartMenu, &QAction::triggered, this,
+                 &TMainForm::BalanceChartMenuClick);
+  ConnectHandler(ui_->ExportChartMenu, &QAction::triggered, this, &TMainForm::ExportChartMenuClick);
+}
+
+void TMainForm::BalanceChartMenuClick() {
+  if (!BalanceChartForm) {
+    BalanceChartForm = new TBalanceChartForm(*document_, this);
+    ConnectHandler(BalanceChartForm, &TBalanceChartForm::WeaponChosen, this,
+                   &TMainForm::WeaponTableFormWeaponChosen);
+    // As All Weapons: back from another program, the file is read again.
+    ConnectHandler(BalanceChartForm, &TBalanceChartForm::Activated, this, &TMainForm::FollowFile);
+    BalanceChartForm->setWindowModified(isWindowModified());
+  }
+  BalanceChartForm->Present();
+}
+
+void TMainForm::ExportChartMenuClick() {
+  BalanceChartMenuClick();
+  QFileDialog dialog(BalanceChartForm, tr("Export Chart"));
+  dialog.setObjectName(QStringLiteral("ExportDialog"));
+  dialog.setNameFilters({tr("PNG and SVG (*.png)")});
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  // As Open: the same dialog on every system, driven by the tests.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QString base = dialog.selectedFiles().value(0);
+  // "chart", "chart.png" or "chart.svg": chart.png and chart.svg.
+  for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral(".svg")}) {
+    if (base.endsWith(suffix, Qt::CaseInsensitive)) base.chop(suffix.size());
+  }
+  if (const auto failed = BalanceChartForm->Export(base)) {
+    ShowPlainMessage(*failed, BalanceChartForm);
+  }
 }
 
 void TMainForm::TextEncodingMenuClick(QAction* chosen) {

@@ -26,6 +26,7 @@ class QLineEdit;
 class QLabel;
 class TAboutForm;
 class TWeaponTableForm;
+class TBalanceChartForm;
 class WeaponTableModel;
 
 namespace Ui {
@@ -57,6 +58,8 @@ class TMainForm : public QMainWindow {
   TAboutForm* GetAboutForm() const { return AboutForm; }  // null before the first About
   // Null before the first View, All Weapons.
   TWeaponTableForm* GetWeaponTableForm() const { return WeaponTableForm; }
+  // Null before the first View, Balance Chart (or File, Export Chart).
+  TBalanceChartForm* GetBalanceChartForm() const { return BalanceChartForm; }
 
   // Puts a record's values into the controls.
   void ShowRecord(const tarvoss::WeaponRecord& r);
@@ -75,6 +78,9 @@ class TMainForm : public QMainWindow {
   void ExitMenuClick();
   void AboutMenuClick();
   void AllWeaponsMenuClick();
+  // View, Balance Chart; File, Export Chart (the chart shown, as PNG and SVG).
+  void BalanceChartMenuClick();
+  void ExportChartMenuClick();
   void SaveAllMenuClick();
   void UndoMenuClick();
   void RedoMenuClick();
@@ -118,6 +124,7 @@ class TMainForm : public QMainWindow {
  private:
   // Runs CommitEdits before every command of the window.
   void CommitBeforeEveryCommand();
+  void ConnectBalanceChart();
   // Whether any weapon has pending values, or the controls values not yet
   // committed: what the title's marker shows.
   bool HasPendingEdits() const;
@@ -177,8 +184,9 @@ class TMainForm : public QMainWindow {
   WeaponDocument* document_;  // the session's
   // The document as a table: the weapon list shows its names, All Weapons all of it.
   WeaponTableModel* table_;
-  TAboutForm* AboutForm = nullptr;              // made at the first About
-  TWeaponTableForm* WeaponTableForm = nullptr;  // made at the first View, All Weapons
+  TAboutForm* AboutForm = nullptr;                // made at the first About
+  TWeaponTableForm* WeaponTableForm = nullptr;    // made at the first View, All Weapons
+  TBalanceChartForm* BalanceChartForm = nullptr;  // made at the first View, Balance Chart
 
   // The weapon the controls show.
   int shown_ = -1;

@@ -57,6 +57,9 @@ const std::set<std::string> NotShown = {
     "HH:mm",
     "-?[0-9]*([.][0-9]*)?",
     "OpenDialog",
+    "ExportDialog",
+    "TBalanceChartView",  // the chart's class, for its screen reader's interface
+    "PNG",                // an image format's name
     "CodePage%1Menu",
     "StandardError",
     "PlainMessage",

@@ -8,9 +8,10 @@
 # their weapon), saves from the keyboard once answering the
 # backup question with Escape (which must write nothing) and once with a
 # backup (Y: the old backup differs from the file, so Enter would keep it),
-# compares the file's bytes with the bytes the save must leave, saves once
-# more answering every box with Enter (the backup must still hold the
-# original), makes a balance pass in the table (Damage times 1.1 on five
+# compares the file's bytes with the bytes the save must leave, takes a
+# weapon from the Balance Chart (View, Balance Chart, a figure picked from its
+# list, Down to a bar, Enter), saves once more in that weapon answering every
+# box with Enter (the backup must still hold the original), makes a balance pass in the table (Damage times 1.1 on five
 # weapons, ReloadRateMS plus 200 on three, one save; keys and boxes counted)
 # and undoes it, merges
 # a mod through File, Merge Mod and takes its conflict from the table's menu
@@ -434,6 +435,34 @@ save_answering_enter() {
   wait_until active_is "$main" || fail "the main window did not get the focus back" fatal
 }
 
+# ---------------------------------------------------------------- 10b
+step="10b (View, Balance Chart: SustainedDPS picked from its list, the second bar, Enter)"
+# From the main window: Alt+V, H; Alt+F to the figure list (FiringDPS chosen),
+# Down twice to SustainedDPS; Tab to the bars, the largest current; Down to
+# the second: record 28, "Light Machine Gun", with the values saved above
+# (record 8, where they went, is the third). Enter shows it in the main
+# window, and the second save below must land in it.
+key alt+v
+wait_until count_over "$resting" || fail "Alt+V opened no menu" fatal
+key h
+chart_title="predmety.def - Balance Chart"
+chart_shown() { find_titled "$chart_title"; }
+await_window chart chart_shown "window titled '$chart_title'"
+shot chart-open
+key alt+f Down Down Tab Down
+sleep 0.2
+shot chart-bar
+key Return
+wait_until active_is "$main" ||
+  fail "Enter on a bar of the Balance Chart did not bring back the main window" fatal
+charted=28
+# The chart stays open behind, one more of the editor's windows from here on.
+sleep 0.3
+resting=$(window_count)
+# From the weapon list, Tab to Save, where the next step begins.
+key Tab
+shot chart-weapon-picked
+
 # ---------------------------------------------------------------- 11
 step="11 (a second save answered with Enter on every box: the backup keeps the original)"
 # From Save, Tab to RoundsPerClip, a new value, Shift+Tab back to Save.
@@ -445,10 +474,10 @@ save_answering_enter boxes
 shot second-save
 [[ "${boxes[*]}" == "Confirm $main_title" ]] ||
   fail "the second save showed '${boxes[*]}', not the backup question and the message"
-"$patchbytes" "$run/expected.def" "$picked:RoundsPerClip" int32 4 ||
+"$patchbytes" "$run/expected.def" "$charted:RoundsPerClip" int32 4 ||
   fail "could not build the expected file" fatal
 cmp -s "$run/expected.def" "$run/predmety.def" ||
-  fail "the second save did not write RoundsPerClip 4 alone"
+  fail "the second save did not write RoundsPerClip 4 alone, into record $charted (from the chart)"
 cmp -s "$run/original.def" "$run/predmety.bak" ||
   fail "Enter on the second backup question replaced predmety.bak, the copy of the original"
 
@@ -691,7 +720,8 @@ if ((${#failures[@]} > 0)); then
 fi
 passed=1
 say "passed: opened, picked, picked from the table, typed ten values, kept them on a pick," \
-  "cancelled a save, saved with backup, kept the backup on a second save with Enter," \
+  "cancelled a save, saved with backup, took a weapon from the Balance Chart," \
+  "kept the backup on a second save with Enter," \
   "made a balance pass in $task_keys keys and ${#task_boxes[@]} boxes, undid its save," \
   "merged a mod, took its conflict from the table's menu and saved it," \
   "refused a file cut short, kept a value on Alt+F4, discarded it on exit; bytes as expected"

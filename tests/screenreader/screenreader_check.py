@@ -8,7 +8,8 @@ would press them: every control's announced name, the text of every edit
 and type list to its very end, the weapon list and its announced change of
 weapon, the All Weapons table (name, description, cells, marks, headings)
 and its sort from the keyboard menu, the weapon list's focus after
-Enter on a row, and a mod merged by keys: the message read, the conflict's
+Enter on a row, the Balance Chart's bars (each read with its weapon, figure,
+value and baseline, focused as Down moves, Enter showing its weapon), and a mod merged by keys: the message read, the conflict's
 cell naming both values, and its Take from the table's menu.
 
 Every AT-SPI call runs in a thread of its own: one that gets no answer in
@@ -414,6 +415,42 @@ def check_table(app, main_title, weapons, first_weapon):
     shot("weapon-chosen")
 
 
+def check_chart(app, main_title, weapons, first_weapon):
+    """View, Balance Chart: a list of bars, each read with its weapon, the
+    figure, its value and the baseline's; the focus on the bar the arrows
+    move to; Enter on it shows its weapon, which the weapon list speaks."""
+    keys("alt+v", "h")
+    frame = window(app, "predmety.def - Balance Chart")
+    chart = wait_for("the Balance Chart's list of bars", lambda: next(
+        (obj for obj in walk(frame) if role(obj) == "list" and name(obj) == "Balance chart"),
+        None))
+    bars = [name(bar) for bar in children(chart)]
+    if len(bars) != 35:
+        fail(f"the chart has {len(bars)} bars, not 35")
+        return
+    # The first weapon's Damage, 600, differs from the backup's: the one bar
+    # whose reading ends with the change.
+    changed = [bar for bar in bars if bar.endswith("%")]
+    if len(changed) != 1 or not changed[0].startswith(f"{first_weapon}, FiringDPS ") \
+            or ", baseline " not in changed[0]:
+        fail(f"the bars with a change are {changed}, not one of '{first_weapon}'")
+    shot("chart")
+    keys("Tab")
+    since = len(events)
+    keys("Down")
+    wait_for(f"the second bar, '{bars[1]}', focused after Down",
+             lambda: focus_on(bars[1], "list item", since), heard_since=since)
+    chosen = bars[1].split(", FiringDPS ")[0]
+    since = len(events)
+    keys("Return")
+    window(app, main_title)
+    wait_for(f"the weapon list focused after Enter on the bar of '{chosen}'",
+             lambda: focus_on("Weapon", "combo box", since), heard_since=since)
+    _, shown = text_of(weapons)
+    if shown != chosen:
+        fail(f"after Enter on the bar of '{chosen}' the weapon list tells '{shown}'")
+
+
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
 
@@ -521,12 +558,14 @@ def main():
     entries = check_weapon_list(controls["Weapon"]) if "Weapon" in controls else None
     if entries:
         check_table(app, name(frame), controls["Weapon"], entries[0])
+        check_chart(app, name(frame), controls["Weapon"], entries[0])
         check_merge(app, name(frame))
     if failures:
         say(f"{len(failures)} failure(s)")
         os._exit(1)
     say("passed: names, texts to their end, attribute runs, the weapon list and its "
         "announcements, the table's name, description, marks, headings and keyboard sort, "
+        "the Balance Chart's bars read and focused, Enter on one, "
         "a merged mod's marks and its conflict's menu")
     os._exit(0)
 

@@ -74,10 +74,10 @@ class MainFormTest : public QObject {
     QCOMPARE(help->title(), QStringLiteral("&Help"));
     auto* encoding = child<QMenu>(form, "TextEncodingMenu");
     QCOMPARE(view->actions(),
-             (QList<QAction*>{child<QAction>(form, "AllWeaponsMenu"),
-                              child<QAction>(form, "CompareMenu"),
-                              child<QAction>(form, "ShowBaselineMenu"),
-                              child<QAction>(form, "ShowFiguresMenu"), encoding->menuAction()}));
+             (QList<QAction*>{
+                 child<QAction>(form, "AllWeaponsMenu"), child<QAction>(form, "BalanceChartMenu"),
+                 child<QAction>(form, "CompareMenu"), child<QAction>(form, "ShowBaselineMenu"),
+                 child<QAction>(form, "ShowFiguresMenu"), encoding->menuAction()}));
     QCOMPARE(encoding->title(), QStringLiteral("Text &Encoding"));
     // Every single-byte code page by name, the one in force (the system's,
     // Western under the tests' C locale) checked, and only it.
@@ -102,16 +102,19 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QAction>(form, "AllWeaponsMenu")->text(), QStringLiteral("&All Weapons"));
     // Nothing to show before a file is open.
     QVERIFY(!child<QAction>(form, "AllWeaponsMenu")->isEnabled());
-    QCOMPARE(file->actions().size(), 8);
+    QCOMPARE(file->actions().size(), 9);
     QCOMPARE(file->actions()[0], child<QAction>(form, "OpenMenu"));
     QCOMPARE(file->actions()[1], child<QAction>(form, "SaveAllMenu"));
     QVERIFY(file->actions()[2]->isSeparator());
     QCOMPARE(file->actions()[3], child<QAction>(form, "MergeMenu"));
     QCOMPARE(file->actions()[4], child<QAction>(form, "PatchMenu"));
     QCOMPARE(file->actions()[5], child<QAction>(form, "ExportPatchMenu"));
-    QVERIFY(file->actions()[6]->isSeparator());
-    QCOMPARE(file->actions()[7], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(file->actions()[6], child<QAction>(form, "ExportChartMenu"));
+    QVERIFY(file->actions()[7]->isSeparator());
+    QCOMPARE(file->actions()[8], child<QAction>(form, "ExitMenu"));
     QCOMPARE(child<QAction>(form, "ExportPatchMenu")->text(), QStringLiteral("E&xport Patch..."));
+    QCOMPARE(child<QAction>(form, "BalanceChartMenu")->text(), QStringLiteral("Balance C&hart"));
+    QCOMPARE(child<QAction>(form, "ExportChartMenu")->text(), QStringLiteral("Export C&hart..."));
     QCOMPARE(child<QAction>(form, "MergeMenu")->text(), QStringLiteral("&Merge Mod..."));
     QCOMPARE(child<QAction>(form, "PatchMenu")->text(), QStringLiteral("Apply &Patch..."));
     QCOMPARE(child<QAction>(form, "SaveAllMenu")->text(), QStringLiteral("Save &All Weapons"));
@@ -121,8 +124,9 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QAction>(form, "RedoMenu")->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}));
-    for (const char* name :
-         {"SaveAllMenu", "UndoMenu", "RedoMenu", "MergeMenu", "PatchMenu", "ExportPatchMenu"}) {
+    // Greyed out until a file is open.
+    for (const char* name : {"SaveAllMenu", "UndoMenu", "RedoMenu", "MergeMenu", "PatchMenu",
+                             "ExportPatchMenu", "BalanceChartMenu", "ExportChartMenu"}) {
       QVERIFY(!child<QAction>(form, name)->isEnabled());
     }
     QCOMPARE(help->actions(), QList<QAction*>{child<QAction>(form, "AboutMenu")});
