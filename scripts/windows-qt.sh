@@ -51,6 +51,23 @@ command -v ninja >/dev/null 2>&1 ||
 # DirectWrite font engine and database only with it, and the Windows plugin uses
 # them. No image format plugins: the programs read only XPM and PNG, built into Gui;
 # without JPEG, the bundled libjpeg is not built either.
+#
+# Nor the widgets, dialogs, documents and calendars that neither program shows (the
+# file dialogs are Qt's own: they keep the item views, the completer and the file
+# system model); the Windows style plugin includes the tab widget and the input
+# dialog, so those stay. HarfBuzz stays too, though it is a fourteenth of the build:
+# the texts of a file may be Arabic, Hebrew, Thai or Vietnamese, which need shaping.
+trimmed=(
+  graphicsview graphicseffect mdiarea dockwidget toolbox splashscreen lcdnumber dial
+  keysequenceedit commandlinkbutton fontcombobox calendarwidget datetimeedit columnview
+  datawidgetmapper undoview undogroup scroller gestures textbrowser syntaxhighlighter
+  style_stylesheet whatsthis systemtrayicon sessionmanager
+  wizard fontdialog colordialog errormessage progressdialog
+  pdf picture movie textodfwriter textmarkdownreader textmarkdownwriter
+  imageformat_ppm imageformat_xbm
+  timezone hijricalendar islamiccivilcalendar jalalicalendar sharedmemory systemsemaphore
+  transposeproxymodel concatenatetablesproxymodel
+)
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -59,6 +76,9 @@ options=(
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
   -DFEATURE_direct2d1_1=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 )
+for feature in "${trimmed[@]}"; do
+  options+=("-DFEATURE_$feature=OFF")
+done
 key=$( (
   printf '%s\n' "${options[@]}"
   x86_64-w64-mingw32-g++-posix -dumpfullversion
