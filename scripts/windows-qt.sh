@@ -6,7 +6,8 @@
 # The build is cached outside the clone, keyed by the source package's version and
 # these options, so CI and `make windows-zip` build it once per machine:
 #   ${TARVOSS_QT_CACHE:-${XDG_CACHE_HOME:-~/.cache}/tarvoss}/qt6-mingw-<version>-<key>
-# Two cores take about 24 minutes; later runs print the prefix at once.
+# Two idle cores take some 9 minutes, longer beside other work; later runs print the
+# prefix at once.
 #
 # Needs the `windows` extras of scripts/setup.sh, ninja and Qt's host tools (moc,
 # rcc, uic of the same version); it adds a deb-src entry copied from the machine's
@@ -117,7 +118,7 @@ if [[ ! -d "$srcdir" ]]; then
   mv "$srcdir.tmp" "$srcdir"
 fi
 
-log "building Qt $host_version for mingw-w64 into $prefix (about 24 minutes on 2 cores)"
+log "building Qt $host_version for mingw-w64 into $prefix (some 9 minutes on 2 cores)"
 start=$(date +%s)
 nice -n 19 cmake -S "$srcdir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
