@@ -51,8 +51,8 @@ package: build
 	QT_QPA_PLATFORM=offscreen cmake --build $(BUILD_DIR) --target package
 
 # The zip of both programs for 64-bit Windows, cross-built with mingw-w64 against
-# Qt for mingw-w64 (built from Debian's source once per machine, about 24 minutes,
-# by scripts/windows-qt.sh) in a tree of its own, the one CI tests under wine:
+# Qt for mingw-w64 (built from Debian's source once per machine, some 9 minutes on
+# two cores, by scripts/windows-qt.sh) in a tree of its own, the one CI tests under wine:
 # build-windows/tarvoss-weapon-editor-<version>-windows-x64.zip.
 windows-zip:
 	@bash scripts/setup.sh windows

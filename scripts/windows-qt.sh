@@ -6,7 +6,8 @@
 # The build is cached outside the clone, keyed by the source package's version and
 # these options, so CI and `make windows-zip` build it once per machine:
 #   ${TARVOSS_QT_CACHE:-${XDG_CACHE_HOME:-~/.cache}/tarvoss}/qt6-mingw-<version>-<key>
-# Two cores take about 24 minutes; later runs print the prefix at once.
+# Two idle cores take some 9 minutes, longer beside other work; later runs print the
+# prefix at once.
 #
 # Needs the `windows` extras of scripts/setup.sh, ninja and Qt's host tools (moc,
 # rcc, uic of the same version); it adds a deb-src entry copied from the machine's
@@ -51,6 +52,23 @@ command -v ninja >/dev/null 2>&1 ||
 # DirectWrite font engine and database only with it, and the Windows plugin uses
 # them. No image format plugins: the programs read only XPM and PNG, built into Gui;
 # without JPEG, the bundled libjpeg is not built either.
+#
+# Nor the widgets, dialogs, documents and calendars that neither program shows (the
+# file dialogs are Qt's own: they keep the item views, the completer and the file
+# system model); the Windows style plugin includes the tab widget and the input
+# dialog, so those stay. HarfBuzz stays too, though it is a fourteenth of the build:
+# the texts of a file may be Arabic, Hebrew, Thai or Vietnamese, which need shaping.
+trimmed=(
+  graphicsview graphicseffect mdiarea dockwidget toolbox splashscreen lcdnumber dial
+  keysequenceedit commandlinkbutton fontcombobox calendarwidget datetimeedit columnview
+  datawidgetmapper undoview undogroup scroller gestures textbrowser syntaxhighlighter
+  style_stylesheet whatsthis systemtrayicon sessionmanager
+  wizard fontdialog colordialog errormessage progressdialog
+  pdf picture movie textodfwriter textmarkdownreader textmarkdownwriter
+  imageformat_ppm imageformat_xbm
+  timezone hijricalendar islamiccivilcalendar jalalicalendar sharedmemory systemsemaphore
+  transposeproxymodel concatenatetablesproxymodel
+)
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -59,6 +77,9 @@ options=(
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
   -DFEATURE_direct2d1_1=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 )
+for feature in "${trimmed[@]}"; do
+  options+=("-DFEATURE_$feature=OFF")
+done
 key=$( (
   printf '%s\n' "${options[@]}"
   x86_64-w64-mingw32-g++-posix -dumpfullversion
@@ -97,7 +118,7 @@ if [[ ! -d "$srcdir" ]]; then
   mv "$srcdir.tmp" "$srcdir"
 fi
 
-log "building Qt $host_version for mingw-w64 into $prefix (about 24 minutes on 2 cores)"
+log "building Qt $host_version for mingw-w64 into $prefix (some 9 minutes on 2 cores)"
 start=$(date +%s)
 nice -n 19 cmake -S "$srcdir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
