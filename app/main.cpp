@@ -1,9 +1,9 @@
 #include <exception>
 
-#include "application.h"
-#include "errordisplay.h"
-#include "mainform.h"
-#include "startup.h"
+#include "app/startup.h"
+#include "ui/application.h"
+#include "ui/errordisplay.h"
+#include "ui/mainform.h"
 
 int main(int argc, char** argv) {
   AnswerHelpAndVersion(argc, argv);

@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "app/startup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "application.h"
-#include "codepage.h"
-#include "console.h"
-#include "filepath.h"
-#include "mainform.h"
-#include "textcodepage.h"
+#include "itemfile/textcodepage.h"
+#include "os/codepage.h"
+#include "os/console.h"
+#include "ui/application.h"
+#include "ui/filepath.h"
+#include "ui/mainform.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "benchfixture.h"
+#include "itemfile/layout.h"
+#include "itemfile/loader.h"
 #include "itemfixture.h"
-#include "layout.h"
-#include "loader.h"
-#include "weapondocument.h"
+#include "ui/weapondocument.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "benchfixture.h"
-#include "fieldedit.h"
-#include "fieldtexts.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/layout.h"
+#include "itemfile/loader.h"
+#include "itemfile/recordsave.h"
 #include "itemfixture.h"
-#include "layout.h"
-#include "loader.h"
-#include "recordsave.h"
 
 namespace {
 

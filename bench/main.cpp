@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
 #include "benchfixture.h"
+#include "ui/application.h"
 
 namespace {
 

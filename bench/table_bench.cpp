@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "benchfixture.h"
-#include "commands.h"
+#include "cli/commands.h"
 #include "itemfixture.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "balancechart.h"
-#include "balancechartform.h"
 #include "benchfixture.h"
+#include "itemfile/layout.h"
 #include "itemfixture.h"
-#include "layout.h"
-#include "mainform.h"
+#include "ui/balancechart.h"
+#include "ui/balancechartform.h"
+#include "ui/mainform.h"
+#include "ui/utf8text.h"
+#include "ui/weapontableform.h"
 #include "uitest.h"
-#include "utf8text.h"
-#include "weapontableform.h"
 
 namespace {
 

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "fieldtexts.h"
-#include "figurecells.h"
-#include "inputtext.h"
-#include "itemload.h"
-#include "outputsyntax.h"
-#include "paths.h"
-#include "saving.h"
-#include "subcommands.h"
-#include "tablecolumns.h"
-#include "tableinput.h"
-#include "tablenumbers.h"
-#include "textcodepage.h"
-#include "textsafety.h"
-#include "valueinput.h"
+#include "cli/figurecells.h"
+#include "cli/inputtext.h"
+#include "cli/itemload.h"
+#include "cli/outputsyntax.h"
+#include "cli/saving.h"
+#include "cli/subcommands.h"
+#include "cli/tablecolumns.h"
+#include "cli/tableinput.h"
+#include "cli/tablenumbers.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/paths.h"
+#include "itemfile/textcodepage.h"
+#include "itemfile/textsafety.h"
+#include "itemfile/valueinput.h"
 
 namespace tarvoss::cli {
 

@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "help.h"
-#include "outcome.h"
-#include "outputformat.h"
-#include "release.h"
-#include "subcommands.h"
-#include "textcodepage.h"
-#include "textsafety.h"
+#include "cli/help.h"
+#include "cli/outcome.h"
+#include "cli/outputformat.h"
+#include "cli/subcommands.h"
+#include "itemfile/release.h"
+#include "itemfile/textcodepage.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss::cli {
 

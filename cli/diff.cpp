@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "fieldtexts.h"
-#include "filecompare.h"
-#include "patchwrite.h"
-#include "recorddiff.h"
-#include "report.h"
-#include "subcommands.h"
-#include "textsafety.h"
+#include "cli/subcommands.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/filecompare.h"
+#include "itemfile/patchwrite.h"
+#include "itemfile/recorddiff.h"
+#include "itemfile/report.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss::cli {
 

@@ -1,11 +1,11 @@
-#include "figurecells.h"
+#include "cli/figurecells.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 
-#include "tablenumbers.h"
-#include "textsafety.h"
+#include "cli/tablenumbers.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss::cli {
 

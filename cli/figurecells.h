@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "figures.h"
-#include "result.h"
+#include "itemfile/figures.h"
+#include "os/result.h"
 
 namespace tarvoss::cli {
 

@@ -1,8 +1,8 @@
-#include "help.h"
+#include "cli/help.h"
 
 #include <CLI/CLI.hpp>
 
-#include "commands.h"
+#include "cli/commands.h"
 
 namespace tarvoss::cli {
 

@@ -1,10 +1,10 @@
-#include "inputtext.h"
+#include "cli/inputtext.h"
 
 #include <array>
 #include <filesystem>
 
-#include "loader.h"
-#include "paths.h"
+#include "itemfile/loader.h"
+#include "itemfile/paths.h"
 
 namespace tarvoss::cli {
 

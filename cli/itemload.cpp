@@ -1,9 +1,9 @@
-#include "itemload.h"
+#include "cli/itemload.h"
 
 #include <filesystem>
 #include <utility>
 
-#include "paths.h"
+#include "itemfile/paths.h"
 
 namespace tarvoss::cli {
 

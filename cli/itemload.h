@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "loader.h"
-#include "outcome.h"
+#include "cli/outcome.h"
+#include "itemfile/loader.h"
 
 namespace tarvoss::cli {
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "fieldtexts.h"
-#include "figures.h"
-#include "itemload.h"
-#include "outputsyntax.h"
-#include "subcommands.h"
-#include "tablecolumns.h"
-#include "textsafety.h"
-#include "texttable.h"
-#include "weaponcsv.h"
+#include "cli/itemload.h"
+#include "cli/outputsyntax.h"
+#include "cli/subcommands.h"
+#include "cli/tablecolumns.h"
+#include "cli/texttable.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/figures.h"
+#include "itemfile/textsafety.h"
+#include "itemfile/weaponcsv.h"
 
 namespace tarvoss::cli {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "console.h"
+#include "cli/commands.h"
+#include "os/console.h"
 
 int main(int argc, char** argv) {
   tarvoss::os::StandardStreams streams;

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string>
 
-#include "commands.h"
-#include "result.h"
+#include "cli/commands.h"
+#include "os/result.h"
 
 namespace tarvoss::cli {
 

@@ -4,9 +4,9 @@
 // the patches are (CSV fields are the weapon table's own; lists are Join's).
 // Texts are UTF-8.
 
-#include "fieldtexts.h"
-#include "jsontext.h"
-#include "weaponcsv.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/jsontext.h"
+#include "itemfile/weaponcsv.h"
 
 namespace tarvoss::cli {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "filecompare.h"
-#include "inputtext.h"
-#include "itemload.h"
-#include "loader.h"
-#include "patchmerge.h"
-#include "paths.h"
-#include "saving.h"
-#include "subcommands.h"
-#include "textsafety.h"
+#include "cli/inputtext.h"
+#include "cli/itemload.h"
+#include "cli/patchmerge.h"
+#include "cli/saving.h"
+#include "cli/subcommands.h"
+#include "itemfile/filecompare.h"
+#include "itemfile/loader.h"
+#include "itemfile/paths.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss::cli {
 

@@ -1,11 +1,11 @@
-#include "patchmerge.h"
+#include "cli/patchmerge.h"
 
 #include <utility>
 
-#include "fieldedit.h"
-#include "fieldtexts.h"
-#include "report.h"
-#include "textsafety.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/report.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss::cli {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "layout.h"
-#include "loader.h"
-#include "patch.h"
-#include "saving.h"
+#include "cli/saving.h"
+#include "itemfile/layout.h"
+#include "itemfile/loader.h"
+#include "itemfile/patch.h"
 
 namespace tarvoss::cli {
 

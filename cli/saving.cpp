@@ -1,11 +1,11 @@
-#include "saving.h"
+#include "cli/saving.h"
 
 #include <filesystem>
 
-#include "paths.h"
-#include "recordsave.h"
-#include "report.h"
-#include "textsafety.h"
+#include "itemfile/paths.h"
+#include "itemfile/recordsave.h"
+#include "itemfile/report.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss::cli {
 

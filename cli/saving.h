@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "fieldedit.h"
-#include "loader.h"
-#include "outcome.h"
+#include "cli/outcome.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/loader.h"
 
 namespace tarvoss::cli {
 

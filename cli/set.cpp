@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "fieldtexts.h"
-#include "itemload.h"
-#include "outputsyntax.h"
-#include "saving.h"
-#include "subcommands.h"
-#include "textsafety.h"
-#include "valueinput.h"
-#include "valuetext.h"
+#include "cli/itemload.h"
+#include "cli/outputsyntax.h"
+#include "cli/saving.h"
+#include "cli/subcommands.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/textsafety.h"
+#include "itemfile/valueinput.h"
+#include "itemfile/valuetext.h"
 
 namespace tarvoss::cli {
 

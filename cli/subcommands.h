@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "outcome.h"
-#include "outputformat.h"
-#include "patchmerge.h"
+#include "cli/outcome.h"
+#include "cli/outputformat.h"
+#include "cli/patchmerge.h"
 
 namespace tarvoss::cli {
 

@@ -1,6 +1,6 @@
-#include "tablecolumns.h"
+#include "cli/tablecolumns.h"
 
-#include "valueinput.h"
+#include "itemfile/valueinput.h"
 
 namespace tarvoss::cli {
 

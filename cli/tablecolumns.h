@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "weaponcsv.h"
+#include "itemfile/weaponcsv.h"
 
 namespace tarvoss::cli {
 

@@ -1,4 +1,4 @@
-#include "tableinput.h"
+#include "cli/tableinput.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <utility>
 
-#include "jsonnumber.h"
-#include "outputsyntax.h"
-#include "tablecolumns.h"
-#include "textcodepage.h"
-#include "textplace.h"
-#include "textsafety.h"
-#include "valueinput.h"
+#include "cli/outputsyntax.h"
+#include "cli/tablecolumns.h"
+#include "itemfile/jsonnumber.h"
+#include "itemfile/textcodepage.h"
+#include "itemfile/textplace.h"
+#include "itemfile/textsafety.h"
+#include "itemfile/valueinput.h"
 
 namespace tarvoss::cli {
 

@@ -1,4 +1,4 @@
-#include "tablenumbers.h"
+#include "cli/tablenumbers.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <utility>
 
-#include "fieldtexts.h"
-#include "textsafety.h"
-#include "valuetext.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/textsafety.h"
+#include "itemfile/valuetext.h"
 
 namespace tarvoss::cli {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "layout.h"
-#include "result.h"
+#include "itemfile/layout.h"
+#include "os/result.h"
 
 namespace tarvoss::cli {
 

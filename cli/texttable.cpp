@@ -1,8 +1,8 @@
-#include "texttable.h"
+#include "cli/texttable.h"
 
 #include <algorithm>
 
-#include "textsafety.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss::cli {
 

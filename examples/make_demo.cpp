@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "layout.h"
+#include "itemfile/layout.h"
+#include "itemfile/weaponrecord.h"
 #include "weaponbuilder.h"
-#include "weaponrecord.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "chartsvg.h"
+#include "itemfile/chartsvg.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "fieldedit.h"
+#include "itemfile/fieldedit.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "fieldtexts.h"
+#include "itemfile/fieldtexts.h"
 
 namespace tarvoss {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "result.h"
-#include "valuetext.h"
-#include "weaponrecord.h"
+#include "itemfile/valuetext.h"
+#include "itemfile/weaponrecord.h"
+#include "os/result.h"
 
 namespace tarvoss {
 

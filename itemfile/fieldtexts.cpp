@@ -1,4 +1,4 @@
-#include "fieldtexts.h"
+#include "itemfile/fieldtexts.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "textcodepage.h"
+#include "itemfile/textcodepage.h"
 
 namespace tarvoss {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "layout.h"
-#include "weaponrecord.h"
+#include "itemfile/layout.h"
+#include "itemfile/weaponrecord.h"
 
 namespace tarvoss {
 

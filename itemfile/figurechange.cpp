@@ -1,4 +1,4 @@
-#include "figurechange.h"
+#include "itemfile/figurechange.h"
 
 #include <array>
 #include <charconv>

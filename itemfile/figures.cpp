@@ -1,11 +1,11 @@
-#include "figures.h"
+#include "itemfile/figures.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 
-#include "fieldtexts.h"
+#include "itemfile/fieldtexts.h"
 
 namespace tarvoss {
 

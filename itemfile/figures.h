@@ -27,9 +27,9 @@
 #include <string>
 #include <string_view>
 
-#include "layout.h"
-#include "result.h"
-#include "weaponrecord.h"
+#include "itemfile/layout.h"
+#include "itemfile/weaponrecord.h"
+#include "os/result.h"
 
 namespace tarvoss {
 

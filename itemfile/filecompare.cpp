@@ -1,12 +1,12 @@
-#include "filecompare.h"
+#include "itemfile/filecompare.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <span>
 #include <vector>
 
-#include "layout.h"
-#include "paths.h"
+#include "itemfile/layout.h"
+#include "itemfile/paths.h"
 
 namespace tarvoss {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "loader.h"
-#include "osfile.h"
-#include "result.h"
+#include "itemfile/loader.h"
+#include "os/osfile.h"
+#include "os/result.h"
 
 namespace tarvoss {
 

@@ -1,6 +1,6 @@
-#include "jsontext.h"
+#include "itemfile/jsontext.h"
 
-#include "textsafety.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss {
 

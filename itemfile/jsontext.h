@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "fieldtexts.h"
+#include "itemfile/fieldtexts.h"
 
 namespace tarvoss {
 

@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "itemfile/layout.h"
 
 namespace tarvoss {
 

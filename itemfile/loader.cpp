@@ -1,4 +1,4 @@
-#include "loader.h"
+#include "itemfile/loader.h"
 
 #include <algorithm>
 #include <array>

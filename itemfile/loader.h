@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "osfile.h"
-#include "result.h"
-#include "weaponrecord.h"
+#include "itemfile/weaponrecord.h"
+#include "os/osfile.h"
+#include "os/result.h"
 
 namespace tarvoss {
 

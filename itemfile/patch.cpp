@@ -1,12 +1,12 @@
-#include "patch.h"
+#include "itemfile/patch.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "fieldedit.h"
-#include "fieldtexts.h"
-#include "recorddiff.h"
-#include "report.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/recorddiff.h"
+#include "itemfile/report.h"
 
 namespace tarvoss {
 

@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "filecompare.h"
-#include "layout.h"
-#include "loader.h"
-#include "result.h"
-#include "valuetext.h"
-#include "weaponrecord.h"
+#include "itemfile/filecompare.h"
+#include "itemfile/layout.h"
+#include "itemfile/loader.h"
+#include "itemfile/valuetext.h"
+#include "itemfile/weaponrecord.h"
+#include "os/result.h"
 
 namespace tarvoss {
 

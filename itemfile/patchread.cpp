@@ -17,14 +17,14 @@
 #include <utility>
 #include <vector>
 
-#include "fieldtexts.h"
-#include "jsonnumber.h"
-#include "loader.h"
-#include "patch.h"
-#include "report.h"
-#include "textplace.h"
-#include "textsafety.h"
-#include "valueinput.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/jsonnumber.h"
+#include "itemfile/loader.h"
+#include "itemfile/patch.h"
+#include "itemfile/report.h"
+#include "itemfile/textplace.h"
+#include "itemfile/textsafety.h"
+#include "itemfile/valueinput.h"
 
 namespace tarvoss {
 

@@ -1,11 +1,11 @@
-#include "patchwrite.h"
+#include "itemfile/patchwrite.h"
 
 #include <string>
 
-#include "fieldtexts.h"
-#include "jsontext.h"
-#include "patch.h"
-#include "textsafety.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/jsontext.h"
+#include "itemfile/patch.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "filecompare.h"
-#include "recorddiff.h"
-#include "weaponrecord.h"
+#include "itemfile/filecompare.h"
+#include "itemfile/recorddiff.h"
+#include "itemfile/weaponrecord.h"
 
 namespace tarvoss {
 

@@ -1,4 +1,4 @@
-#include "paths.h"
+#include "itemfile/paths.h"
 
 namespace tarvoss {
 

@@ -1,10 +1,10 @@
-#include "recorddiff.h"
+#include "itemfile/recorddiff.h"
 
 #include <algorithm>
 
-#include "fieldtexts.h"
-#include "loader.h"
-#include "osfile.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/loader.h"
+#include "os/osfile.h"
 
 namespace tarvoss {
 

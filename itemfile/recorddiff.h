@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "layout.h"
-#include "weaponrecord.h"
+#include "itemfile/layout.h"
+#include "itemfile/weaponrecord.h"
 
 namespace tarvoss {
 

@@ -1,4 +1,4 @@
-#include "recordsave.h"
+#include "itemfile/recordsave.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "osfile.h"
+#include "os/osfile.h"
 
 namespace tarvoss {
 

@@ -12,10 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "fieldedit.h"
-#include "osfile.h"
-#include "result.h"
-#include "weaponrecord.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/weaponrecord.h"
+#include "os/osfile.h"
+#include "os/result.h"
 
 namespace tarvoss {
 

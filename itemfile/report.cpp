@@ -1,7 +1,7 @@
-#include "report.h"
+#include "itemfile/report.h"
 
-#include "fieldtexts.h"
-#include "textsafety.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss {
 

@@ -1,4 +1,4 @@
-#include "textcodepage.h"
+#include "itemfile/textcodepage.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "codepage.h"
+#include "os/codepage.h"
 
 namespace tarvoss {
 

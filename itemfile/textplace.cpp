@@ -1,8 +1,8 @@
-#include "textplace.h"
+#include "itemfile/textplace.h"
 
 #include <algorithm>
 
-#include "codepage.h"
+#include "os/codepage.h"
 
 namespace tarvoss {
 

@@ -1,7 +1,7 @@
-#include "textsafety.h"
+#include "itemfile/textsafety.h"
 
-#include "codepage.h"
-#include "fieldtexts.h"
+#include "itemfile/fieldtexts.h"
+#include "os/codepage.h"
 
 namespace tarvoss {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "codepage.h"
+#include "os/codepage.h"
 
 namespace tarvoss {
 

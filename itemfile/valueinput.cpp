@@ -1,12 +1,12 @@
-#include "valueinput.h"
+#include "itemfile/valueinput.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <limits>
 
-#include "fieldtexts.h"
-#include "textsafety.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/textsafety.h"
 
 namespace tarvoss {
 

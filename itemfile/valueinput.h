@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "fieldedit.h"
-#include "layout.h"
-#include "valuetext.h"
-#include "weaponrecord.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/layout.h"
+#include "itemfile/valuetext.h"
+#include "itemfile/weaponrecord.h"
 
 namespace tarvoss {
 

@@ -1,11 +1,11 @@
-#include "valuetext.h"
+#include "itemfile/valuetext.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
 
-#include "textcodepage.h"
+#include "itemfile/textcodepage.h"
 
 namespace tarvoss {
 

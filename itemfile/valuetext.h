@@ -6,9 +6,9 @@
 #include <string_view>
 #include <variant>
 
-#include "layout.h"
-#include "result.h"
-#include "weaponrecord.h"
+#include "itemfile/layout.h"
+#include "itemfile/weaponrecord.h"
+#include "os/result.h"
 
 namespace tarvoss {
 

@@ -1,8 +1,8 @@
-#include "weaponcsv.h"
+#include "itemfile/weaponcsv.h"
 
 #include <optional>
 
-#include "fieldtexts.h"
+#include "itemfile/fieldtexts.h"
 
 namespace tarvoss {
 

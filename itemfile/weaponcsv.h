@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "figures.h"
-#include "layout.h"
-#include "weaponrecord.h"
+#include "itemfile/figures.h"
+#include "itemfile/layout.h"
+#include "itemfile/weaponrecord.h"
 
 namespace tarvoss {
 

@@ -1,9 +1,9 @@
-#include "weaponrecord.h"
+#include "itemfile/weaponrecord.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "bytes.h"
+#include "itemfile/bytes.h"
 
 namespace tarvoss {
 

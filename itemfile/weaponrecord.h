@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "layout.h"
+#include "itemfile/layout.h"
 
 namespace tarvoss {
 

@@ -1,4 +1,4 @@
-#include "wholefile.h"
+#include "itemfile/wholefile.h"
 
 #include <cstdint>
 #include <span>
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <variant>
 
-#include "osfile.h"
+#include "os/osfile.h"
 
 namespace tarvoss {
 

@@ -1,4 +1,4 @@
-#include "console.h"
+#include "os/console.h"
 
 #include <charconv>
 #include <cstdio>

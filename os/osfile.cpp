@@ -1,4 +1,4 @@
-#include "osfile.h"
+#include "os/osfile.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
-#include "aboutform.h"
+#include "ui/aboutform.h"
 
-#include "editorfont.h"
+#include "ui/editorfont.h"
+#include "ui/version.h"
 #include "ui_aboutform.h"
-#include "version.h"
 
 TAboutForm::TAboutForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,12 +1,12 @@
-#include "adjustform.h"
+#include "ui/adjustform.h"
 
 #include <QEvent>
 #include <QStringList>
 
-#include "editorfont.h"
-#include "fieldtexts.h"
+#include "itemfile/fieldtexts.h"
+#include "ui/editorfont.h"
+#include "ui/utf8text.h"
 #include "ui_adjustform.h"
-#include "utf8text.h"
 
 TAdjustForm::TAdjustForm(const QString& cells, const QString& rounding, QWidget* owner)
     : QDialog(owner), ui_(std::make_unique<Ui::TAdjustForm>()) {

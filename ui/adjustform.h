@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "fieldedit.h"
-#include "layout.h"
-#include "weapondocument.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/layout.h"
+#include "ui/weapondocument.h"
 
 namespace Ui {
 class TAdjustForm;

@@ -1,9 +1,9 @@
-#include "application.h"
+#include "ui/application.h"
 
-#include "accessibility.h"
-#include "errordisplay.h"
-#include "messages.h"
-#include "version.h"
+#include "ui/accessibility.h"
+#include "ui/errordisplay.h"
+#include "ui/messages.h"
+#include "ui/version.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   Identify();

@@ -1,4 +1,4 @@
-#include "balancechart.h"
+#include "ui/balancechart.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,9 +13,9 @@
 #include <cmath>
 #include <map>
 
-#include "fieldtexts.h"
-#include "utf8text.h"
-#include "weapondocument.h"
+#include "itemfile/fieldtexts.h"
+#include "ui/utf8text.h"
+#include "ui/weapondocument.h"
 
 using tarvoss::Field;
 using tarvoss::FieldKind;

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "chartsvg.h"
-#include "figures.h"
-#include "layout.h"
+#include "itemfile/chartsvg.h"
+#include "itemfile/figures.h"
+#include "itemfile/layout.h"
 
 class QPainter;
 class WeaponDocument;

@@ -1,4 +1,4 @@
-#include "balancechartform.h"
+#include "ui/balancechartform.h"
 
 #include <QFile>
 #include <QImage>
@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QSaveFile>
 
-#include "balancechart.h"
-#include "editorfont.h"
-#include "messages.h"
+#include "ui/balancechart.h"
+#include "ui/editorfont.h"
+#include "ui/messages.h"
+#include "ui/weapondocument.h"
 #include "ui_balancechartform.h"
-#include "weapondocument.h"
 
 TBalanceChartForm::TBalanceChartForm(WeaponDocument& document, QWidget* owner)
     : QWidget(owner, Qt::Window),

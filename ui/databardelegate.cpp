@@ -1,4 +1,4 @@
-#include "databardelegate.h"
+#include "ui/databardelegate.h"
 
 #include <QApplication>
 #include <QPainter>

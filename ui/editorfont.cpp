@@ -1,4 +1,4 @@
-#include "editorfont.h"
+#include "ui/editorfont.h"
 
 #include <QStringList>
 

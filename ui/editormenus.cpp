@@ -1,13 +1,13 @@
-#include "editormenus.h"
+#include "ui/editormenus.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QUndoStack>
 
-#include "codepage.h"
-#include "textcodepage.h"
-#include "utf8text.h"
+#include "itemfile/textcodepage.h"
+#include "os/codepage.h"
+#include "ui/utf8text.h"
 
 void FollowHistory(QUndoStack& history, QAction* undo, QAction* redo) {
   const auto name = [](QAction* action, const QString& verb, const QString& step) {

@@ -1,6 +1,6 @@
-#include "errordisplay.h"
+#include "ui/errordisplay.h"
 
-#include "messages.h"
+#include "ui/messages.h"
 
 QString StandardErrorText(const QString& message) {
   if (!message.isEmpty() && message.back().isLetterOrNumber()) return message + QLatin1Char('.');

@@ -1,8 +1,8 @@
-#include "filedialogs.h"
+#include "ui/filedialogs.h"
 
 #include <QFileDialog>
 
-#include "filepath.h"
+#include "ui/filepath.h"
 
 std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* owner, const QString& current) {
   QFileDialog OpenDialog(owner, QStringLiteral("Open Tarvoss predmety.def File"));

@@ -1,4 +1,4 @@
-#include "filedrops.h"
+#include "ui/filedrops.h"
 
 #include <QDropEvent>
 #include <QMimeData>

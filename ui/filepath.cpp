@@ -1,9 +1,9 @@
-#include "filepath.h"
+#include "ui/filepath.h"
 
 #include <QDir>
 #include <QFile>
 
-#include "paths.h"
+#include "itemfile/paths.h"
 
 std::filesystem::path PathOfText(const QString& text) {
 #ifdef _WIN32

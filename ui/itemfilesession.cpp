@@ -1,4 +1,4 @@
-#include "itemfilesession.h"
+#include "ui/itemfilesession.h"
 
 #include <QFileSystemWatcher>
 #include <QScopedValueRollback>
@@ -8,13 +8,13 @@
 #include <utility>
 #include <variant>
 
-#include "filecompare.h"
-#include "filepath.h"
-#include "patch.h"
-#include "paths.h"
-#include "recorddiff.h"
-#include "recordsave.h"
-#include "utf8text.h"
+#include "itemfile/filecompare.h"
+#include "itemfile/patch.h"
+#include "itemfile/paths.h"
+#include "itemfile/recorddiff.h"
+#include "itemfile/recordsave.h"
+#include "ui/filepath.h"
+#include "ui/utf8text.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <set>
 #include <vector>
 
-#include "loader.h"
-#include "messages.h"
-#include "osfile.h"
-#include "result.h"
-#include "weapondocument.h"
+#include "itemfile/loader.h"
+#include "os/osfile.h"
+#include "os/result.h"
+#include "ui/messages.h"
+#include "ui/weapondocument.h"
 
 class QFileSystemWatcher;
 class QTimer;

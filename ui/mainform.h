@@ -8,14 +8,14 @@
 #include <optional>
 #include <vector>
 
-#include "fieldedit.h"
-#include "itemfilesession.h"
-#include "layout.h"
-#include "messages.h"
-#include "recordcontrols.h"
-#include "result.h"
-#include "weapondocument.h"
-#include "weaponrecord.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/layout.h"
+#include "itemfile/weaponrecord.h"
+#include "os/result.h"
+#include "ui/itemfilesession.h"
+#include "ui/messages.h"
+#include "ui/recordcontrols.h"
+#include "ui/weapondocument.h"
 
 class QAction;
 class QCloseEvent;

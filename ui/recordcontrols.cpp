@@ -1,4 +1,4 @@
-#include "recordcontrols.h"
+#include "ui/recordcontrols.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,13 +6,13 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "fieldedit.h"
-#include "fieldtexts.h"
-#include "typeboxcompletion.h"
-#include "typinglimit.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/valuetext.h"
+#include "ui/typeboxcompletion.h"
+#include "ui/typinglimit.h"
+#include "ui/utf8text.h"
 #include "ui_mainform.h"
-#include "utf8text.h"
-#include "valuetext.h"
 
 using tarvoss::Field;
 

@@ -3,9 +3,9 @@
 #include <QString>
 #include <vector>
 
-#include "layout.h"
-#include "weaponrecord.h"
-#include "weapontablemodel.h"
+#include "itemfile/layout.h"
+#include "itemfile/weaponrecord.h"
+#include "ui/weapontablemodel.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "typeboxcompletion.h"
+#include "ui/typeboxcompletion.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "typinglimit.h"
+#include "ui/typinglimit.h"
 
-#include "utf8text.h"
+#include "ui/utf8text.h"
 
 #include <QLineEdit>
 #include <QToolTip>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QValidator>
 
-#include "layout.h"
+#include "itemfile/layout.h"
 
 class QLineEdit;
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "release.h"
-#include "utf8text.h"
+#include "itemfile/release.h"
+#include "ui/utf8text.h"
 
 // The editor's version, as the About window and --version show it.
 inline const QString AppVersion = FromUtf8(tarvoss::ReleaseVersion);

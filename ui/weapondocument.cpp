@@ -1,16 +1,16 @@
-#include "weapondocument.h"
+#include "ui/weapondocument.h"
 
 #include <QUndoCommand>
 #include <algorithm>
 #include <set>
 #include <utility>
 
-#include "fieldtexts.h"
-#include "filepath.h"
-#include "paths.h"
-#include "report.h"
-#include "textsafety.h"
-#include "utf8text.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/paths.h"
+#include "itemfile/report.h"
+#include "itemfile/textsafety.h"
+#include "ui/filepath.h"
+#include "ui/utf8text.h"
 
 using tarvoss::Field;
 

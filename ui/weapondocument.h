@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "fieldedit.h"
-#include "layout.h"
-#include "loader.h"
-#include "osfile.h"
-#include "patch.h"
-#include "recordsave.h"
-#include "result.h"
-#include "weaponrecord.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/layout.h"
+#include "itemfile/loader.h"
+#include "itemfile/patch.h"
+#include "itemfile/recordsave.h"
+#include "itemfile/weaponrecord.h"
+#include "os/osfile.h"
+#include "os/result.h"
 
 // One value of one weapon: a cell of the All Weapons table, a control of
 // the main window.

@@ -1,4 +1,4 @@
-#include "weaponlistmodel.h"
+#include "ui/weaponlistmodel.h"
 
 WeaponListModel::WeaponListModel(QAbstractItemModel& table, int nameColumn, QObject* parent)
     : QAbstractListModel(parent), table_(table), nameColumn_(nameColumn) {

@@ -1,4 +1,4 @@
-#include "weapontableform.h"
+#include "ui/weapontableform.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,16 +16,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "databardelegate.h"
-#include "editorfont.h"
-#include "fieldtexts.h"
-#include "loader.h"
-#include "messages.h"
-#include "typinglimit.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/loader.h"
+#include "itemfile/weaponcsv.h"
+#include "ui/databardelegate.h"
+#include "ui/editorfont.h"
+#include "ui/messages.h"
+#include "ui/typinglimit.h"
+#include "ui/utf8text.h"
+#include "ui/weapondocument.h"
 #include "ui_weapontableform.h"
-#include "utf8text.h"
-#include "weaponcsv.h"
-#include "weapondocument.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "weaponrecord.h"
-#include "weapontablemodel.h"
+#include "itemfile/weaponrecord.h"
+#include "ui/weapontablemodel.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "weapontablemodel.h"
+#include "ui/weapontablemodel.h"
 
 #include <QBrush>
 #include <QColor>
@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fieldtexts.h"
-#include "figurechange.h"
-#include "textsafety.h"
-#include "utf8text.h"
-#include "weapondocument.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/figurechange.h"
+#include "itemfile/textsafety.h"
+#include "ui/utf8text.h"
+#include "ui/weapondocument.h"
 
 using tarvoss::Field;
 

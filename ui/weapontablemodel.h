@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "figures.h"
-#include "layout.h"
-#include "recorddiff.h"
-#include "weapondocument.h"
-#include "weaponrecord.h"
+#include "itemfile/figures.h"
+#include "itemfile/layout.h"
+#include "itemfile/recorddiff.h"
+#include "itemfile/weaponrecord.h"
+#include "ui/weapondocument.h"
 
 // The document's weapons as a table for the All Weapons window: a row a
 // weapon (row = record index), the index and name, then one column a value

@@ -1,4 +1,4 @@
-#include "wheelneedsfocus.h"
+#include "ui/wheelneedsfocus.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // The editor's own start-up (app/main.cpp: the same application object, main
 // window and start, with no file named), ended after the window's first paint.
 
-#include "application.h"
+#include "app/startup.h"
 #include "firstpaint.h"
-#include "mainform.h"
-#include "startup.h"
+#include "ui/application.h"
+#include "ui/mainform.h"
 
 int main(int argc, char** argv) {
   AnswerHelpAndVersion(argc, argv);

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "editorfont.h"
 #include "firstpaint.h"
+#include "ui/editorfont.h"
 #include "ui_mainform.h"
 
 int main(int argc, char** argv) {

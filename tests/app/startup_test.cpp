@@ -9,11 +9,11 @@
 #include <QWindow>
 
 #include "../support/itemfixture.h"
-#include "bytes.h"
+#include "app/startup.h"
 #include "codepageinforce.h"
-#include "layout.h"
-#include "messages.h"
-#include "startup.h"
+#include "itemfile/bytes.h"
+#include "itemfile/layout.h"
+#include "ui/messages.h"
 #include "uitest.h"
 
 using namespace uitest;

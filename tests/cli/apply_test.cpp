@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "clisupport.h"
-#include "codepage.h"
 #include "itemfixture.h"
+#include "os/codepage.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
 

@@ -21,9 +21,9 @@
 
 #include "clisupport.h"
 #include "demofigures.h"
+#include "itemfile/paths.h"
+#include "itemfile/textsafety.h"
 #include "itemfixture.h"
-#include "paths.h"
-#include "textsafety.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"
 

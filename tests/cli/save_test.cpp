@@ -24,8 +24,8 @@
 #endif
 
 #include "clisupport.h"
+#include "itemfile/recordsave.h"
 #include "itemfixture.h"
-#include "recordsave.h"
 #include "systemcalls.h"
 #include "toolrun.h"
 #include "weaponbuilder.h"

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "commands.h"
-#include "paths.h"
+#include "cli/commands.h"
+#include "itemfile/paths.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>

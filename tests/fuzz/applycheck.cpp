@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzzsupport.h"
-#include "layout.h"
+#include "itemfile/layout.h"
 #include "recordoffsets.h"
 
 namespace tarvoss::fuzz {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "commands.h"
+#include "cli/commands.h"
 
 namespace tarvoss::fuzz {
 

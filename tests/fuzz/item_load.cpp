@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "fuzzsupport.h"
-#include "layout.h"
-#include "loader.h"
+#include "itemfile/layout.h"
+#include "itemfile/loader.h"
 #include "recordoffsets.h"
 
 using namespace tarvoss;

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "fieldedit.h"
 #include "fuzzsupport.h"
-#include "loader.h"
-#include "osfile.h"
-#include "recordsave.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/loader.h"
+#include "itemfile/recordsave.h"
+#include "os/osfile.h"
 
 using namespace tarvoss;
 using namespace tarvoss::fuzz;

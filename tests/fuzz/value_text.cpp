@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "fieldedit.h"
-#include "fieldtexts.h"
 #include "fuzzsupport.h"
-#include "valueinput.h"
-#include "valuetext.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/valueinput.h"
+#include "itemfile/valuetext.h"
 
 using namespace tarvoss;
 using namespace tarvoss::fuzz;

@@ -1,7 +1,7 @@
 // The Balance Chart's Qt-free parts: the change in percent beside a bar, and
 // the escaping of the texts its SVG holds.
 
-#include "chartsvg.h"
+#include "itemfile/chartsvg.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "fieldedit.h"
-#include "fieldtexts.h"
+#include "itemfile/fieldedit.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/loader.h"
+#include "itemfile/recordsave.h"
 #include "itemfixture.h"
-#include "loader.h"
-#include "recordsave.h"
 
 namespace tarvoss {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string_view>
 
-#include "fieldtexts.h"
+#include "itemfile/fieldtexts.h"
 
 namespace tarvoss {
 namespace {

@@ -1,7 +1,7 @@
 // The figures computed from a weapon's values: the demo's weapons and the
 // edge values, against numbers worked out apart from the program.
 
-#include "figures.h"
+#include "itemfile/figures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <tuple>
 
 #include "demofigures.h"
-#include "figurechange.h"
+#include "itemfile/figurechange.h"
 
 namespace tarvoss {
 namespace {

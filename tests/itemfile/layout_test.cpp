@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "layout.h"
+#include "itemfile/layout.h"
 #include "recordoffsets.h"
 
 namespace tarvoss {

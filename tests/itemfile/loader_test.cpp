@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "itemfile/loader.h"
 #include "itemfixture.h"
-#include "loader.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>

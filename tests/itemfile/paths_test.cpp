@@ -1,4 +1,4 @@
-#include "paths.h"
+#include "itemfile/paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "recorddiff.h"
+#include "itemfile/recorddiff.h"
 
 #include <gtest/gtest.h>
 

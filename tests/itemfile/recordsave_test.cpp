@@ -1,4 +1,4 @@
-#include "recordsave.h"
+#include "itemfile/recordsave.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "itemfile/loader.h"
 #include "itemfixture.h"
-#include "loader.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "textcodepage.h"
+#include "itemfile/textcodepage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "codepageinforce.h"
-#include "fieldtexts.h"
-#include "valuetext.h"
-#include "weaponrecord.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/valuetext.h"
+#include "itemfile/weaponrecord.h"
 
 namespace tarvoss {
 namespace {

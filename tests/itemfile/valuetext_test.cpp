@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "valuetext.h"
+#include "itemfile/valuetext.h"
 
 namespace tarvoss {
 namespace {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "itemfile/weaponrecord.h"
 #include "itemfixture.h"
-#include "weaponrecord.h"
 
 namespace tarvoss {
 namespace {

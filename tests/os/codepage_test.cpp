@@ -1,4 +1,4 @@
-#include "codepage.h"
+#include "os/codepage.h"
 
 #include <gtest/gtest.h>
 

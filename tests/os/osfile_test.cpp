@@ -2,7 +2,7 @@
 // no regular file, a name already taken, a second lock, and a rename over a
 // link.
 
-#include "osfile.h"
+#include "os/osfile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "textcodepage.h"
+#include "itemfile/textcodepage.h"
 
 namespace tarvoss::testing {
 

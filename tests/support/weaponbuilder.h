@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "weaponrecord.h"
+#include "itemfile/weaponrecord.h"
 
 namespace tarvoss::examples {
 

@@ -12,11 +12,11 @@
 #include <QWindow>
 
 #include "../support/itemfixture.h"
-#include "bytes.h"
-#include "messages.h"
+#include "itemfile/bytes.h"
+#include "ui/messages.h"
+#include "ui/weapontableform.h"
+#include "ui/weapontablemodel.h"
 #include "uitest.h"
-#include "weapontableform.h"
-#include "weapontablemodel.h"
 
 using namespace uitest;
 using tarvoss::testing::Bytes;

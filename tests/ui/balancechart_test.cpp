@@ -11,8 +11,8 @@
 #include <QXmlStreamReader>
 
 #include "../support/itemfixture.h"
-#include "balancechart.h"
-#include "balancechartform.h"
+#include "ui/balancechart.h"
+#include "ui/balancechartform.h"
 #include "uitest.h"
 
 using namespace uitest;

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "messages.h"
+#include "ui/messages.h"
 #include "uitest.h"
 
 using namespace uitest;

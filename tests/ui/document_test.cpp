@@ -15,11 +15,11 @@
 
 #include "../support/itemfixture.h"
 #include "../support/recordoffsets.h"
-#include "fieldtexts.h"
-#include "loader.h"
+#include "itemfile/fieldtexts.h"
+#include "itemfile/loader.h"
+#include "ui/utf8text.h"
+#include "ui/weapondocument.h"
 #include "uitest.h"
-#include "utf8text.h"
-#include "weapondocument.h"
 
 using tarvoss::Field;
 using tarvoss::testing::Bytes;

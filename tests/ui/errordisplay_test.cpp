@@ -8,8 +8,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "errordisplay.h"
-#include "messages.h"
+#include "ui/errordisplay.h"
+#include "ui/messages.h"
 #include "uitest.h"
 
 using namespace uitest;

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "../support/itemfixture.h"
-#include "commands.h"
-#include "osfile.h"
+#include "cli/commands.h"
+#include "os/osfile.h"
 #include "uitest.h"
 
 using namespace uitest;

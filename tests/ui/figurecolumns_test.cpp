@@ -11,10 +11,10 @@
 #include <QTest>
 #include <sstream>
 
-#include "commands.h"
+#include "cli/commands.h"
+#include "ui/weapontableform.h"
+#include "ui/weapontablemodel.h"
 #include "uitest.h"
-#include "weapontableform.h"
-#include "weapontablemodel.h"
 
 using namespace uitest;
 using tarvoss::Field;

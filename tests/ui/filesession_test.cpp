@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "itemfilesession.h"
 #include "itemfixture.h"
+#include "ui/itemfilesession.h"
 #include "weaponbuilder.h"
 
 using tarvoss::Field;

@@ -12,10 +12,10 @@
 #include <QWindow>
 
 #include "../support/itemfixture.h"
-#include "bytes.h"
-#include "messages.h"
+#include "itemfile/bytes.h"
+#include "ui/messages.h"
+#include "ui/weapontableform.h"
 #include "uitest.h"
-#include "weapontableform.h"
 
 using namespace uitest;
 using namespace tarvoss::testing::offsets;

@@ -20,7 +20,7 @@
 #include <QWheelEvent>
 
 #include "../support/itemfixture.h"
-#include "aboutform.h"
+#include "ui/aboutform.h"
 #include "uitest.h"
 
 using namespace uitest;

@@ -14,11 +14,11 @@
 #include <sstream>
 
 #include "../support/itemfixture.h"
-#include "bytes.h"
-#include "commands.h"
+#include "cli/commands.h"
+#include "itemfile/bytes.h"
+#include "ui/weapontableform.h"
+#include "ui/weapontablemodel.h"
 #include "uitest.h"
-#include "weapontableform.h"
-#include "weapontablemodel.h"
 
 using namespace uitest;
 using tarvoss::Field;

@@ -18,8 +18,8 @@
 #include <limits>
 
 #include "../support/itemfixture.h"
-#include "application.h"
-#include "messages.h"
+#include "ui/application.h"
+#include "ui/messages.h"
 #include "uitest.h"
 
 using namespace uitest;

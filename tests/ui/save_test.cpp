@@ -15,8 +15,8 @@
 #include <cstring>
 
 #include "../support/itemfixture.h"
-#include "bytes.h"
-#include "messages.h"
+#include "itemfile/bytes.h"
+#include "ui/messages.h"
 #include "uitest.h"
 
 using namespace uitest;

@@ -22,7 +22,7 @@
 #include <random>
 
 #include "../support/itemfixture.h"
-#include "bytes.h"
+#include "itemfile/bytes.h"
 #include "uitest.h"
 
 using namespace uitest;

@@ -19,10 +19,10 @@
 #include <numeric>
 
 #include "../support/itemfixture.h"
-#include "bytes.h"
+#include "itemfile/bytes.h"
+#include "ui/weapontableform.h"
+#include "ui/weapontablemodel.h"
 #include "uitest.h"
-#include "weapontableform.h"
-#include "weapontablemodel.h"
 
 using namespace uitest;
 using tarvoss::Field;

@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "../support/itemfixture.h"
-#include "loader.h"
+#include "itemfile/loader.h"
+#include "ui/weapondocument.h"
+#include "ui/weapontablemodel.h"
 #include "uitest.h"
-#include "weapondocument.h"
-#include "weapontablemodel.h"
 
 using tarvoss::Field;
 

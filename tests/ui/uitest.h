@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "../support/itemfixture.h"
-#include "application.h"
-#include "layout.h"
-#include "mainform.h"
+#include "itemfile/layout.h"
+#include "itemfile/weaponrecord.h"
+#include "ui/application.h"
+#include "ui/mainform.h"
 #include "weaponbuilder.h"
-#include "weaponrecord.h"
 
 namespace uitest {
 

@@ -25,10 +25,10 @@
 #include <sstream>
 
 #include "../support/itemfixture.h"
-#include "bytes.h"
-#include "commands.h"
+#include "cli/commands.h"
+#include "itemfile/bytes.h"
+#include "ui/weapontableform.h"
 #include "uitest.h"
-#include "weapontableform.h"
 
 using namespace uitest;
 using tarvoss::testing::ReadFile;
