@@ -5,14 +5,17 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <system_error>
 #include <utility>
 #include <variant>
 
 #include "itemfile/filecompare.h"
 #include "itemfile/patch.h"
+#include "itemfile/patchwrite.h"
 #include "itemfile/paths.h"
 #include "itemfile/recorddiff.h"
 #include "itemfile/recordsave.h"
+#include "itemfile/wholefile.h"
 #include "ui/filepath.h"
 #include "ui/utf8text.h"
 
@@ -406,6 +409,55 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
     parts << ListUnder(QStringLiteral("Not written, outside the weapon values:"), m.leftAlone);
   }
   return BroughtIn{parts.join(QStringLiteral("\n\n")), m.taken + m.conflicts > 0};
+}
+
+tarvoss::Result<std::string, ItemFileSession::Refused> ItemFileSession::PatchToExport() const {
+  const WeaponDocument::Baseline& baseline = document_->CurrentBaseline();
+  if (!baseline.problem.isEmpty()) {
+    return Refused{tr("No patch to export: %1").arg(baseline.problem), true};
+  }
+  // The values as a save would write them: one that does not convert, or
+  // a conflict not decided, would make the patch say what no save does.
+  const std::vector<int> unsaved = document_->UnsavedWeapons();
+  if (const auto changes = document_->ChangesOf(unsaved); !changes) {
+    // Worded as for a save, which this is not.
+    WeaponDocument::Refusal refusal = changes.error();
+    if (refusal.message.startsWith(QStringLiteral("Not Saving. "))) refusal.message.remove(0, 12);
+    return Refused{tr("No patch to export: %1").arg(RefusalText(refusal, unsaved.size() > 1)),
+                   true};
+  }
+  std::vector<tarvoss::WeaponRecord> shown;
+  for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) {
+    shown.push_back(document_->ShownRecord(weapon));
+  }
+  const auto records = tarvoss::DifferingRecords(baseline.records, shown);
+  int values = 0;
+  for (const tarvoss::RecordDiff& diff : records) values += diff.ValuesDiffering();
+  if (values == 0) {
+    return Refused{tr("No value differs from %1: there is no patch to export").arg(baseline.name),
+                   false};
+  }
+  return tarvoss::PatchJson({baseline.name.toStdString(), baseline.records},
+                            {document_->DefName().toStdString(), shown}, records, std::nullopt);
+}
+
+std::optional<QString> ItemFileSession::RefusedPatchTarget(
+    const std::filesystem::path& target) const {
+  for (const auto& kept :
+       {document_->DefPath(), document_->BackupPath(), document_->CurrentBaseline().path}) {
+    std::error_code error;
+    if (std::filesystem::equivalent(target, kept, error) && !error) {
+      return tr("A patch is not written over %1: choose another name").arg(TextOfPath(kept));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> ItemFileSession::WritePatch(const std::filesystem::path& target,
+                                                   const std::string& patch) const {
+  if (tarvoss::WriteWholeFile(target, patch)) return std::nullopt;
+  return tr("The patch could not be written to %1; a file that had the name is as it was")
+      .arg(TextOfPath(target));
 }
 
 QString ItemFileSession::RefusalText(const WeaponDocument::Refusal& refusal, bool several) const {

@@ -105,6 +105,16 @@ class ItemFileSession : public QObject {
   // diff prints.
   tarvoss::Result<BroughtIn, Refused> ApplyPatch(const std::filesystem::path& path);
 
+  // File, Export Patch: the values shown that differ from the baseline, as
+  // the patch the tool's diff writes, or why there is none to export.
+  tarvoss::Result<std::string, Refused> PatchToExport() const;
+  // Why a patch is not written at `target`: it never takes the place of the
+  // item file, its backup or the file compared with.
+  std::optional<QString> RefusedPatchTarget(const std::filesystem::path& target) const;
+  // Writes `patch` whole at `target`, or says why it is as it was.
+  std::optional<QString> WritePatch(const std::filesystem::path& target,
+                                    const std::string& patch) const;
+
   // A refusal's message, after its weapon's name when the work concerned
   // several weapons (a save or an adjustment of them).
   QString RefusalText(const WeaponDocument::Refusal& refusal, bool several) const;

@@ -17,13 +17,7 @@
 
 #include "itemfile/fieldedit.h"
 #include "itemfile/fieldtexts.h"
-#include "itemfile/patch.h"
-#include "itemfile/patchwrite.h"
-#include "itemfile/paths.h"
-#include "itemfile/recorddiff.h"
-#include "itemfile/recordsave.h"
 #include "itemfile/textcodepage.h"
-#include "itemfile/wholefile.h"
 #include "os/osfile.h"
 #include "ui/aboutform.h"
 #include "ui/accessibility.h"
@@ -476,33 +470,9 @@ void TMainForm::PatchMenuClick() {
 
 void TMainForm::ExportPatchMenuClick() {
   if (!document_->IsOpen()) return;
-  const WeaponDocument::Baseline& baseline = document_->CurrentBaseline();
-  if (!baseline.problem.isEmpty()) {
-    ShowOkMessage(OkMessage::Error, tr("No patch to export: %1").arg(baseline.problem));
-    return;
-  }
-  // The values as a save would write them: one that does not convert, or
-  // a conflict not decided, would make the patch say what no save does.
-  const std::vector<int> unsaved = document_->UnsavedWeapons();
-  if (const auto changes = document_->ChangesOf(unsaved); !changes) {
-    // Worded as for a save, which this is not.
-    WeaponDocument::Refusal refusal = changes.error();
-    if (refusal.message.startsWith(QStringLiteral("Not Saving. "))) refusal.message.remove(0, 12);
-    ShowOkMessage(
-        OkMessage::Error,
-        tr("No patch to export: %1").arg(session_->RefusalText(refusal, unsaved.size() > 1)));
-    return;
-  }
-  std::vector<tarvoss::WeaponRecord> shown;
-  for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) {
-    shown.push_back(document_->ShownRecord(weapon));
-  }
-  const auto records = tarvoss::DifferingRecords(baseline.records, shown);
-  int values = 0;
-  for (const tarvoss::RecordDiff& diff : records) values += diff.ValuesDiffering();
-  if (values == 0) {
-    ShowPlainMessage(
-        tr("No value differs from %1: there is no patch to export").arg(baseline.name));
+  const auto patch = session_->PatchToExport();
+  if (!patch) {
+    ShowRefused(patch.error());
     return;
   }
   QFileDialog dialog(this, tr("Export Patch"));
@@ -516,16 +486,9 @@ void TMainForm::ExportPatchMenuClick() {
   dialog.setDirectory(TextOfPath(document_->DefPath().parent_path()));
   if (dialog.exec() != QDialog::Accepted) return;
   const std::filesystem::path target = PathOfText(dialog.selectedFiles().value(0));
-  // A patch never takes the place of the item file, its backup or the file
-  // compared with.
-  for (const auto& kept : {document_->DefPath(), document_->BackupPath(), baseline.path}) {
-    std::error_code error;
-    if (std::filesystem::equivalent(target, kept, error) && !error) {
-      ShowOkMessage(
-          OkMessage::Error,
-          tr("A patch is not written over %1: choose another name").arg(TextOfPath(kept)));
-      return;
-    }
+  if (const auto refused = session_->RefusedPatchTarget(target)) {
+    ShowOkMessage(OkMessage::Error, *refused);
+    return;
   }
   std::error_code error;
   if (std::filesystem::exists(target, error) &&
@@ -533,24 +496,23 @@ void TMainForm::ExportPatchMenuClick() {
                       Confirmation::No) != Confirmation::Yes) {
     return;
   }
-  const std::string json =
-      tarvoss::PatchJson({baseline.name.toStdString(), baseline.records},
-                         {document_->DefName().toStdString(), shown}, records, std::nullopt);
-  if (!tarvoss::WriteWholeFile(target, json)) {
-    ShowOkMessage(OkMessage::Error,
-                  tr("The patch could not be written to %1; a file that had the name is as it was")
-                      .arg(TextOfPath(target)));
+  if (const auto failed = session_->WritePatch(target, patch.value())) {
+    ShowOkMessage(OkMessage::Error, *failed);
+  }
+}
+
+void TMainForm::ShowRefused(const ItemFileSession::Refused& refused) {
+  if (refused.error) {
+    ShowOkMessage(OkMessage::Error, refused.text);
+  } else {
+    ShowPlainMessage(refused.text);
   }
 }
 
 void TMainForm::ShowBroughtIn(
     const tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused>& result) {
   if (!result) {
-    if (result.error().error) {
-      ShowOkMessage(OkMessage::Error, result.error().text);
-    } else {
-      ShowPlainMessage(result.error().text);
-    }
+    ShowRefused(result.error());
     return;
   }
   if (!result.value().taken) {

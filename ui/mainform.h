@@ -163,6 +163,8 @@ class TMainForm : public QMainWindow {
   void EnableEditing();
   // What a merge or a patch brought in, shown: the table when something
   // came in, and the message.
+  // A message that refuses, with the stop icon when it is an error's.
+  void ShowRefused(const ItemFileSession::Refused& refused);
   void ShowBroughtIn(
       const tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused>& result);
   // An existing file chosen in a dialog of `name`, captioned `title`,
