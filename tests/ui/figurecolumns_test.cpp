@@ -5,6 +5,7 @@
 // Ctrl+C as the tool's list --figures writes them.
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QTableView>
@@ -66,6 +67,10 @@ struct Tabled : EditorWithFile {
   // A value typed over a cell, Enter.
   void type(int row, Field field, const QString& value) {
     clickCell(row, ColumnOf(field));
+    // Typed once the click is past the double-click interval, as a person
+    // types: under wine keys sent at once after the click lose the first
+    // one (not yet understood; the other table tests type at once).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
     typeKeys(table, value);
     pressKey(Qt::Key_Return);
   }
