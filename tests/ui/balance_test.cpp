@@ -29,12 +29,6 @@ namespace {
 const Answer Return = DialogDriver::pressKey(Qt::Key_Return);
 const Answer No = DialogDriver::pressKey(Qt::Key_N);
 
-QStringList Texts(const std::vector<SeenDialog>& seen) {
-  QStringList texts;
-  for (const SeenDialog& dialog : seen) texts << dialog.kind + ": " + dialog.text;
-  return texts;
-}
-
 // The bytes with a record's int32 at `offset` within it set to `value`.
 Bytes WithInt(Bytes bytes, int record, int offset, std::int32_t value) {
   const auto le = tarvoss::Int32Bytes(value);
@@ -90,7 +84,7 @@ class BalanceTest : public QObject {
     QVERIFY(typeInto(editor.total(), "13"));
 
     // Save saves Charlie alone.
-    QCOMPARE(Texts(editor.save({No, Return})),
+    QCOMPARE(DialogTexts(editor.save({No, Return})),
              (QStringList{"Confirmation: Backup items.def to items.bak?",
                           "PlainMessage: Record Saved"}));
     QVERIFY(ReadFile(editor.file) == WithInt(editor.original, 2, TotalAt, 13));
@@ -100,7 +94,7 @@ class BalanceTest : public QObject {
     QVERIFY(typeInto(editor.rounds(), "14"));
     const auto seen =
         editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return});
-    QCOMPARE(Texts(seen), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(DialogTexts(seen), QStringList{"Confirmation: Backup items.def to items.bak?"});
     Bytes expected = WithInt(editor.original, 2, TotalAt, 13);
     expected =
         WithInt(WithInt(WithInt(expected, 0, RoundsAt, 11), 1, RoundsAt, 12), 2, RoundsAt, 14);
@@ -111,19 +105,20 @@ class BalanceTest : public QObject {
     // The Save button's box starts afresh; its own save ends the note.
     QVERIFY(typeInto(editor.total(), "15"));
     QCOMPARE(editor.form.windowHandle()->title(), "items.def* - " + AppTitle);
-    QCOMPARE(Texts(editor.save({No, Return})),
+    QCOMPARE(DialogTexts(editor.save({No, Return})),
              (QStringList{"Confirmation: Backup items.def to items.bak?",
                           "PlainMessage: Record Saved"}));
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - " + AppTitle);
     // One weapon saved by Save All: "1 Record Saved".
     QVERIFY(typeInto(editor.total(), "16"));
-    QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No})),
-             QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(
+        DialogTexts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No})),
+        QStringList{"Confirmation: Backup items.def to items.bak?"});
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - 1 Record Saved - " + AppTitle);
     QVERIFY(ReadFile(editor.file) == WithInt(expected, 2, TotalAt, 16));
 
     // Nothing pending: said so, nothing asked.
-    QCOMPARE(Texts(editor.driver.run([&] { trigger(editor.form, "SaveAllMenu"); }, {Return})),
+    QCOMPARE(DialogTexts(editor.driver.run([&] { trigger(editor.form, "SaveAllMenu"); }, {Return})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
   }
 
@@ -213,7 +208,7 @@ class BalanceTest : public QObject {
     pickWeapon(editor.form, 2);
     QVERIFY(typeInto(editor.rounds(), "12"));
     const auto seen = editor.driver.run([&] { trigger(editor.form, "SaveAllMenu"); }, {Return});
-    QCOMPARE(Texts(seen),
+    QCOMPARE(DialogTexts(seen),
              QStringList{"StandardError: Alpha: TotalRounds takes whole numbers: 7.9"});
     QVERIFY(ReadFile(editor.file) == editor.original);
     QCOMPARE(editor.form.ShownRecord(), 0);
@@ -274,13 +269,13 @@ class BalanceTest : public QObject {
           pressKey(Qt::Key_Z, Qt::ControlModifier);
         },
         {Return});
-    QCOMPARE(Texts(undone),
+    QCOMPARE(DialogTexts(undone),
              QStringList{"PlainMessage: Bravo was changed in items.def by another program. The "
                          "values you have not edited now show the file's; your edits are kept."});
     QCOMPARE(damage.data().toString(), QStringLiteral("10"));
     QVERIFY(!editor.form.Document().HasPending());
     const auto nothing = [&] {
-      return Texts(editor.driver.run(
+      return DialogTexts(editor.driver.run(
           [&] {
             activate(tableForm);
             pressKey(Qt::Key_S, Qt::ControlModifier);
@@ -298,7 +293,7 @@ class BalanceTest : public QObject {
     // Alpha's RoundsPerClip saved from 6 to 4 (with Bravo's 11); another
     // program writes 12 there; the save undone leaves 12.
     QVERIFY(typeInto(editor.rounds(), "4"));
-    QCOMPARE(Texts(editor.keysOnTheList(Qt::Key_S, Qt::ControlModifier, {Return})),
+    QCOMPARE(DialogTexts(editor.keysOnTheList(Qt::Key_S, Qt::ControlModifier, {Return})),
              QStringList{QStringLiteral("Confirmation: Backup items.def to items.bak?")});
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - 2 Records Saved - " + AppTitle);
     const Bytes saved =
@@ -312,7 +307,7 @@ class BalanceTest : public QObject {
     // Bravo's Damage, which nobody else wrote, is back to the file's 10.
     QCOMPARE(editor.names()->itemText(1), QStringLiteral("* Bravo"));
     const auto seen = editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
-    QCOMPARE(Texts(seen).size(), 1);
+    QCOMPARE(DialogTexts(seen).size(), 1);
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - 1 Record Saved - " + AppTitle);
     QVERIFY(ReadFile(editor.file) ==
             WithInt(twelve, 1, DamageAt, std::bit_cast<std::int32_t>(10.0f)));
@@ -325,9 +320,10 @@ class BalanceTest : public QObject {
     QVERIFY(typeInto(editor.rounds(), "77"));
     pickWeapon(editor.form, 1);
     QVERIFY(typeInto(editor.rounds(), "78"));
-    QCOMPARE(Texts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return}))
-                 .size(),
-             1);
+    QCOMPARE(
+        DialogTexts(editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return}))
+            .size(),
+        1);
     const Bytes saved = WithInt(WithInt(editor.original, 0, RoundsAt, 77), 1, RoundsAt, 78);
     QVERIFY(ReadFile(editor.file) == saved);
     QCOMPARE(editor.action("UndoMenu")->text(), QStringLiteral("&Undo Save of 2 weapons"));
@@ -337,7 +333,7 @@ class BalanceTest : public QObject {
     QCOMPARE(editor.rounds()->text(), QStringLiteral("6"));  // Bravo's, as the file had it
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
     const auto seen = editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
-    QCOMPARE(Texts(seen).size(), 1);
+    QCOMPARE(DialogTexts(seen).size(), 1);
     QCOMPARE(editor.form.windowHandle()->title(), "items.def - 2 Records Saved - " + AppTitle);
     QVERIFY(ReadFile(editor.file) == editor.original);
   }

@@ -21,12 +21,6 @@ namespace {
 
 const Answer Return = DialogDriver::pressKey(Qt::Key_Return);
 
-QStringList Texts(const std::vector<SeenDialog>& seen) {
-  QStringList texts;
-  for (const SeenDialog& dialog : seen) texts << dialog.kind + ": " + dialog.text;
-  return texts;
-}
-
 // What `tarvoss-weapons` writes for these arguments, run in `folder` so
 // that the files are named as the window names them.
 std::string Tool(const std::filesystem::path& folder, std::vector<std::string> args) {
@@ -75,11 +69,11 @@ class ExportPatchTest : public QObject {
     Exporting e;
     const auto original = ReadFile(e.file);
     // No backup yet: nothing to compare with.
-    QCOMPARE(Texts(e.exportRefused()),
+    QCOMPARE(DialogTexts(e.exportRefused()),
              QStringList{"StandardError: No patch to export: No backup items.bak to compare with"});
 
     e.type(0, "EditDamage", "34.5");
-    QCOMPARE(Texts(e.save({Return, Return})),
+    QCOMPARE(DialogTexts(e.save({Return, Return})),
              (QStringList{"Confirmation: Backup items.def to items.bak?",
                           "PlainMessage: Record Saved"}));
     e.type(2, "EditBurstRateMS", "150");
@@ -94,7 +88,7 @@ class ExportPatchTest : public QObject {
 
     // Saved, the backup kept (Enter keeps a backup that differs): the
     // tool's diff of the two files is the patch exported.
-    QCOMPARE(Texts(e.driver.run([&] { trigger(e.form, "SaveAllMenu"); }, {Return})),
+    QCOMPARE(DialogTexts(e.driver.run([&] { trigger(e.form, "SaveAllMenu"); }, {Return})),
              QStringList{"Confirmation: Backup items.def to items.bak?"});
     QVERIFY(ReadFile(e.dir / "items.bak") == original);
     QCOMPARE(Text(patch),
@@ -106,14 +100,14 @@ class ExportPatchTest : public QObject {
     openFile(e.form, copy, e.driver);
     e.driver.run([&] { trigger(e.form, "PatchMenu"); },
                  {DialogDriver::chooseFile(qpath(patch)), Return});
-    QCOMPARE(Texts(e.driver.run([&] { trigger(e.form, "SaveAllMenu"); }, {Return})),
+    QCOMPARE(DialogTexts(e.driver.run([&] { trigger(e.form, "SaveAllMenu"); }, {Return})),
              QStringList{"Confirmation: Backup copy.def to copy.bak?"});
     QVERIFY(ReadFile(copy) == ReadFile(e.file));
 
     // Compared with a file of the same values: nothing to export.
     e.driver.run([&] { trigger(e.form, "CompareMenu"); },
                  {DialogDriver::chooseFile(qpath(e.file))});
-    QCOMPARE(Texts(e.exportRefused()),
+    QCOMPARE(DialogTexts(e.exportRefused()),
              QStringList{"PlainMessage: No value differs from items.def: there is no patch to "
                          "export"});
   }
@@ -127,7 +121,7 @@ class ExportPatchTest : public QObject {
     e.type(1, "EditDamage", "98");
     const auto before = ReadFile(e.file);
     const Answer replace = DialogDriver::pressKey(Qt::Key_Y);
-    QCOMPARE(Texts(e.exportTo(e.file, {Return})).mid(1),
+    QCOMPARE(DialogTexts(e.exportTo(e.file, {Return})).mid(1),
              QStringList{"StandardError: A patch is not written over " + qpath(e.file) +
                          ": choose another name"});
     QVERIFY(ReadFile(e.file) == before);
@@ -138,7 +132,7 @@ class ExportPatchTest : public QObject {
         [](tarvoss::os::Call call) { return call == tarvoss::os::Call::Write; });
     const auto seen = e.exportTo(old, {replace, Return});
     tarvoss::os::SetFailureHook(nullptr);
-    QCOMPARE(Texts(seen).mid(1),
+    QCOMPARE(DialogTexts(seen).mid(1),
              (QStringList{"Confirmation: Replace " + qpath(old) + " with the patch?",
                           "StandardError: The patch could not be written to " + qpath(old) +
                               "; a file that had the name is as it was"}));
@@ -146,7 +140,7 @@ class ExportPatchTest : public QObject {
     QVERIFY(!std::filesystem::exists(e.dir / "old.json.0.tmp"));
 
     // Enter keeps the file; Yes replaces it, once the system lets it.
-    QCOMPARE(Texts(e.exportTo(old, {Return})).mid(1),
+    QCOMPARE(DialogTexts(e.exportTo(old, {Return})).mid(1),
              QStringList{"Confirmation: Replace " + qpath(old) + " with the patch?"});
     QCOMPARE(Text(old), std::string("old"));
     e.exportTo(old, {replace});
@@ -166,7 +160,7 @@ class ExportPatchTest : public QObject {
                                 tarvoss::testing::Bytes(mod.begin(), mod.end()));
     e.driver.run([&] { trigger(e.form, "PatchMenu"); },
                  {DialogDriver::chooseFile(qpath(e.dir / "mod.json")), Return});
-    QCOMPARE(Texts(e.exportRefused()),
+    QCOMPARE(DialogTexts(e.exportRefused()),
              QStringList{"StandardError: No patch to export: Damage of Bravo conflicts with "
                          "mod.json (97 there, 98 "
                          "here): take or keep it with the menu of its cell"});

@@ -32,12 +32,6 @@ namespace {
 
 const Answer Return = DialogDriver::pressKey(Qt::Key_Return);
 
-QStringList Texts(const std::vector<SeenDialog>& seen) {
-  QStringList texts;
-  for (const SeenDialog& dialog : seen) texts << dialog.kind + ": " + dialog.text;
-  return texts;
-}
-
 // Alpha, Bravo and Charlie with the values a test changes, and record 3
 // (named as the fixture's filler names it, or otherwise).
 std::vector<Weapon> Weapons(int alphaRounds, float bravoDamage, int charlieTotal,
@@ -195,7 +189,7 @@ class MergeModTest : public QObject {
           pressKey(Qt::Key_S, Qt::ControlModifier);
         },
         {Return});
-    QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(DialogTexts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
     QCOMPARE(m.form.windowHandle()->title(), "items.def - 2 Records Saved - " + AppTitle);
     WriteItemFile(m.dir / "expected.def", Weapons(9, 2345.25f, 48));
     QVERIFY(ReadFile(m.file) == ReadFile(m.dir / "expected.def"));
@@ -210,7 +204,7 @@ class MergeModTest : public QObject {
     const Bytes before = ReadFile(m.file);
     m.merge(m.original, m.mod);
     const auto refused = m.driver.run([&] { trigger(m.form, "SaveAllMenu"); }, {Return});
-    QCOMPARE(Texts(refused),
+    QCOMPARE(DialogTexts(refused),
              QStringList{"PlainMessage: Not Saving. TotalRounds of Charlie conflicts with mod.def "
                          "(60 there, 48 here): take or keep it with the menu of its cell"});
     QVERIFY(ReadFile(m.file) == before);
@@ -221,7 +215,7 @@ class MergeModTest : public QObject {
     const auto beforeOpen =
         m.driver.run([&] { trigger(m.form, "OpenMenu"); },
                      {DialogDriver::chooseFile(qpath(m.original)), DialogDriver::cancel()});
-    QCOMPARE(Texts(beforeOpen).value(1),
+    QCOMPARE(DialogTexts(beforeOpen).value(1),
              QStringLiteral("SaveChanges: Save the changes to 2 weapons in items.def?"));
     QCOMPARE(m.form.Document().DefPath(), m.file);
 
@@ -230,7 +224,7 @@ class MergeModTest : public QObject {
     QCOMPARE(m.cell(0, Field::RoundsPerClip).data().toString(), QStringLiteral("6"));
     QCOMPARE(m.cell(2, Field::TotalRounds).data().toString(), QStringLiteral("48"));
     QVERIFY(m.form.Document().UnsavedWeapons().empty());
-    QCOMPARE(Texts(m.driver.run([&] { trigger(m.form, "SaveAllMenu"); }, {Return})),
+    QCOMPARE(DialogTexts(m.driver.run([&] { trigger(m.form, "SaveAllMenu"); }, {Return})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
   }
 
@@ -251,12 +245,12 @@ class MergeModTest : public QObject {
     WriteFile(m.dir / "pistols.json", Bytes(utf16.begin(), utf16.end()));
     WriteFile(m.dir / "again.json", Bytes(json.begin(), json.end()));
 
-    QCOMPARE(Texts(m.applyPatch(m.dir / "pistols.json")).value(1),
+    QCOMPARE(DialogTexts(m.applyPatch(m.dir / "pistols.json")).value(1),
              QStringLiteral("PlainMessage: From pistols.json: 1 value pending on 1 weapon, marked "
                             "green in View, All Weapons. Save All Weapons writes them."));
     QCOMPARE(m.cell(0, Field::RoundsPerClip).data(Qt::ToolTipRole).toString(),
              QStringLiteral("From pistols.json, not saved; the file has 6"));
-    QCOMPARE(Texts(m.applyPatch(m.dir / "again.json")).value(1),
+    QCOMPARE(DialogTexts(m.applyPatch(m.dir / "again.json")).value(1),
              QStringLiteral("PlainMessage: Nothing to take from again.json: the values it "
                             "changes are there already."));
 
@@ -315,7 +309,7 @@ class MergeModTest : public QObject {
     WriteFile(byTool, before);
     Tool({"merge", byTool.string(), m.original.string(), m.mod.string()});
 
-    QCOMPARE(Texts(m.merge(m.original, m.mod)).value(2),
+    QCOMPARE(DialogTexts(m.merge(m.original, m.mod)).value(2),
              QStringLiteral("PlainMessage: From mod.def: 4 values pending on 3 weapons, marked "
                             "green in View, All Weapons. Save All Weapons writes them."));
     QCOMPARE(child<QLineEdit>(m.form, "EditDamage")->text(), QStringLiteral("NaN(0x7FC00000)"));
@@ -323,7 +317,7 @@ class MergeModTest : public QObject {
     QCOMPARE(m.cell(1, Field::Range).data().toString(), QStringLiteral("Infinity"));
     QCOMPARE(m.cell(2, Field::SoundType).data().toString(), QStringLiteral("999"));
     const auto saveAll = [&] {
-      const QStringList seen = Texts(m.driver.run(
+      const QStringList seen = DialogTexts(m.driver.run(
           [&] {
             activate(m.tableForm());
             pressKey(Qt::Key_S, Qt::ControlModifier);
@@ -351,7 +345,7 @@ class MergeModTest : public QObject {
       utf16.append(static_cast<char>(c.unicode() >> 8));
     }
     WriteFile(m.dir / "mod.json", Bytes(utf16.begin(), utf16.end()));
-    QCOMPARE(Texts(m.applyPatch(m.dir / "mod.json")).value(1),
+    QCOMPARE(DialogTexts(m.applyPatch(m.dir / "mod.json")).value(1),
              QStringLiteral("PlainMessage: From mod.json: 4 values pending on 3 weapons, marked "
                             "green in View, All Weapons. Save All Weapons writes them."));
     QCOMPARE(saveAll(), QStringLiteral("Confirmation: Backup items.def to items.bak?|items.def - "
@@ -381,12 +375,12 @@ class MergeModTest : public QObject {
     }
     openFile(m.form, player, m.driver);
 
-    QCOMPARE(Texts(m.merge(m.original, m.dir / "demo-pistols.def")).value(2),
+    QCOMPARE(DialogTexts(m.merge(m.original, m.dir / "demo-pistols.def")).value(2),
              QStringLiteral("PlainMessage: From demo-pistols.def: 4 values pending on 3 weapons, "
                             "marked green in View, All Weapons. Save All Weapons writes them.\n\n"
                             "Not written, outside the weapon values:\n"
                             "record 25 \"Derringer\" Name: \"Derringer\" -> \"Pocket Derringer\""));
-    QCOMPARE(Texts(m.merge(m.original, m.dir / "demo-rifles.def")).value(2),
+    QCOMPARE(DialogTexts(m.merge(m.original, m.dir / "demo-rifles.def")).value(2),
              QStringLiteral("PlainMessage: From demo-rifles.def: 3 values pending on 2 weapons, "
                             "marked green in View, All Weapons. Save All Weapons writes them.\n\n"
                             "1 value of demo-rifles.def conflicts with the values shown, marked "
@@ -403,7 +397,7 @@ class MergeModTest : public QObject {
           pressKey(Qt::Key_S, Qt::ControlModifier);
         },
         {Return});
-    QCOMPARE(Texts(saved).size(), 1);
+    QCOMPARE(DialogTexts(saved).size(), 1);
     QCOMPARE(m.tableForm()->windowHandle()->title(),
              QStringLiteral("predmety.def - All Weapons - 5 Records Saved"));
 
@@ -428,7 +422,7 @@ class MergeModTest : public QObject {
     WriteFile(m.mod, bytes);
     const Bytes before = ReadFile(m.file);
 
-    const QString shown = Texts(m.merge(m.original, m.mod)).value(2);
+    const QString shown = DialogTexts(m.merge(m.original, m.mod)).value(2);
     const QStringList parts = shown.split(QStringLiteral("\n\n"));
     QCOMPARE(parts.size(), qsizetype{3});
     QCOMPARE(parts[0], QStringLiteral("PlainMessage: Not taken, weapons the mod moved to another "
@@ -471,8 +465,8 @@ class MergeModTest : public QObject {
                  "not text")
           .arg(qpath(m.dir / name));
     };
-    QCOMPARE(Texts(m.merge(m.dir / "text.def", m.mod)).value(2), refusal("text.def"));
-    QCOMPARE(Texts(m.merge(m.original, m.dir / "zeros.def")).value(2), refusal("zeros.def"));
+    QCOMPARE(DialogTexts(m.merge(m.dir / "text.def", m.mod)).value(2), refusal("text.def"));
+    QCOMPARE(DialogTexts(m.merge(m.original, m.dir / "zeros.def")).value(2), refusal("zeros.def"));
     QVERIFY(m.form.Document().UnsavedWeapons().empty());
     QCOMPARE(child<QAction>(m.form, "UndoMenu")->isEnabled(), false);
   }
@@ -486,7 +480,7 @@ class MergeModTest : public QObject {
     WriteItemFile(m.dir / "other.def", others);
     others[0].roundsPerClip = 9;
     WriteItemFile(m.dir / "other-mod.def", others);
-    QCOMPARE(Texts(m.merge(m.dir / "other.def", m.dir / "other-mod.def")).value(2),
+    QCOMPARE(DialogTexts(m.merge(m.dir / "other.def", m.dir / "other-mod.def")).value(2),
              QStringLiteral("PlainMessage: Nothing taken from other-mod.def.\n\n"
                             "Not taken, another weapon here:\n"
                             "record 0 \"Alpha\" is \"Zulu\" in other.def"));

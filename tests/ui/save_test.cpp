@@ -38,12 +38,6 @@ const QRegularExpression MadeThisRun(
     QStringLiteral("^items\\.bak holds items\\.def as it was before your (first )?save at "
                    "[0-9]{2}:[0-9]{2}; Yes replaces it\\.$"));
 
-QStringList Texts(const std::vector<SeenDialog>& seen) {
-  QStringList texts;
-  for (const SeenDialog& dialog : seen) texts << dialog.kind + ": " + dialog.text;
-  return texts;
-}
-
 QString Confirm(const QString& from, const QString& to) {
   return QStringLiteral("Confirmation: Backup %1 to %2?").arg(from, to);
 }
@@ -91,16 +85,17 @@ void CheckListSave(Editor& editor, const QString& box, const QString& text, int 
   const Bytes expected =
       saved < 0 ? editor.original : With(burst, offset, tarvoss::Int32Bytes(saved));
   if (saved < 0) {
-    QCOMPARE(Texts(editor.save({Ok})), QStringList{NotInList(box, text)});
+    QCOMPARE(DialogTexts(editor.save({Ok})), QStringList{NotInList(box, text)});
     // Back in the list to mend it.
     activate(&editor.form);
     QCOMPARE(QApplication::focusWidget(), editor.box(qPrintable(box)));
   } else if (saved == before && !other) {
     // No row chosen, or the same code: nothing to write.
-    QCOMPARE(Texts(editor.save({Ok})),
+    QCOMPARE(DialogTexts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
   } else {
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(editor.save({No, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
   }
   QVERIFY(ReadFile(editor.file) == expected);
   QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
@@ -185,7 +180,7 @@ class SaveTest : public QObject {
     QVERIFY(typeInto(widget, typed));
 
     const auto seen = editor.save({No, Ok});
-    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(seen[0].title, QStringLiteral("Confirm"));
     QCOMPARE(seen[0].icon, QMessageBox::Question);
     QCOMPARE(seen[1].title, AppTitle);
@@ -372,7 +367,7 @@ class SaveTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(editor.form, "SaveButton"));
     const auto seen = editor.driver.run(
         [&] { pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); }, {No, Ok});
-    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) ==
             With(editor.original, RoundsPerClipAt, tarvoss::Int32Bytes(9)));
   }
@@ -383,14 +378,14 @@ class SaveTest : public QObject {
     Editor editor;
     QVERIFY(typeInto(editor.edit("EditRecoilStyle"), "4"));
     auto seen = editor.save({No, Ok});
-    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(seen[0].informative, QString());  // no backup yet
     const Bytes withRecoil = ReadFile(editor.file);
 
     tarvoss::testing::WriteFile(editor.dir / "items.bak", Bytes(10, 0x55));  // replaced
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
     seen = editor.save({Yes, Ok});
-    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(seen[0].informative, QStringLiteral("items.bak already exists; Yes replaces it."));
     QVERIFY(ReadFile(editor.dir / "items.bak") == withRecoil);
     QVERIFY(ReadFile(editor.file) == With(withRecoil, DamageAt, tarvoss::Float32Bytes(30.0f)));
@@ -400,7 +395,7 @@ class SaveTest : public QObject {
     const Bytes beforeSecond = ReadFile(editor.file);
     QVERIFY(typeInto(editor.edit("EditDamage"), "31"));
     seen = editor.save({Yes, Ok});
-    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY2(MadeThisRun.match(seen[0].informative).hasMatch(), qPrintable(seen[0].informative));
     QVERIFY(!seen[0].informative.contains(QStringLiteral("first save")));
     QVERIFY(ReadFile(editor.dir / "items.bak") == beforeSecond);
@@ -436,13 +431,13 @@ class SaveTest : public QObject {
     Editor editor;
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
     auto seen = editor.save({Enter, Ok});
-    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(seen[0].informative, QString());
     QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
 
     QVERIFY(typeInto(editor.edit("EditRange"), "31"));
     seen = editor.save({Enter, Ok});
-    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY2(MadeThisRun.match(seen[0].informative).hasMatch(), qPrintable(seen[0].informative));
     QVERIFY(seen[0].informative.contains(QStringLiteral("first save")));
     QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
@@ -452,7 +447,7 @@ class SaveTest : public QObject {
 
     // Chosen on purpose, Yes replaces it; the next question says so.
     QVERIFY(typeInto(editor.edit("EditRange"), "32"));
-    QCOMPARE(Texts(editor.save({Yes, Ok})),
+    QCOMPARE(DialogTexts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.dir / "items.bak") == twice);
     QVERIFY(typeInto(editor.edit("EditRange"), "33"));
@@ -508,7 +503,7 @@ class SaveTest : public QObject {
 
     QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "41"));
     const auto seen = editor.save({Enter, Ok});
-    QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(seen[0].informative.isEmpty(), replaced);
     QVERIFY(ReadFile(editor.file) == With(editor.original, 96, tarvoss::Int32Bytes(41)));
     QVERIFY(ReadFile(bak) == (replaced ? editor.original : old));
@@ -522,7 +517,7 @@ class SaveTest : public QObject {
     // Yes stays one key away.
     if (!replaced) {
       QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "42"));
-      QCOMPARE(Texts(editor.save({Yes, Ok})),
+      QCOMPARE(DialogTexts(editor.save({Yes, Ok})),
                (QStringList{Confirm("items.def", "items.bak"), Saved}));
       QVERIFY(ReadFile(bak) == With(editor.original, 96, tarvoss::Int32Bytes(41)));
     }
@@ -557,14 +552,14 @@ class SaveTest : public QObject {
     // A cancelled save says nothing more: no OK to answer.
     const auto seen = editor.save(cancelled ? std::deque<Answer>{given} : std::deque{given, Ok});
     if (cancelled) {
-      QCOMPARE(Texts(seen), QStringList{Confirm("items.def", "items.bak")});
+      QCOMPARE(DialogTexts(seen), QStringList{Confirm("items.def", "items.bak")});
       QVERIFY(ReadFile(editor.file) == editor.original);
       QVERIFY(ReadFile(editor.dir / "items.bak") == oldBackup);
       QCOMPARE(editor.edit("EditDamage")->text(), QStringLiteral("30"));
-      QCOMPARE(Texts(editor.save({No, Ok})),
+      QCOMPARE(DialogTexts(editor.save({No, Ok})),
                (QStringList{Confirm("items.def", "items.bak"), Saved}));
     } else {
-      QCOMPARE(Texts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+      QCOMPARE(DialogTexts(seen), (QStringList{Confirm("items.def", "items.bak"), Saved}));
       QVERIFY(ReadFile(editor.dir / "items.bak") ==
               (answer == "Yes" ? editor.original : oldBackup));
     }
@@ -577,10 +572,10 @@ class SaveTest : public QObject {
   void aSavedValueIsNotSavedAgain() {
     Editor editor;
     QVERIFY(typeInto(editor.edit("EditDamage"), "12,5"));
-    QCOMPARE(Texts(editor.save({Yes, Ok})),
+    QCOMPARE(DialogTexts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(editor.edit("EditDamage")->text(), QStringLiteral("12.5"));
-    QCOMPARE(Texts(editor.save({Ok})),
+    QCOMPARE(DialogTexts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
     QVERIFY(ReadFile(editor.dir / "items.bak") == editor.original);
     QVERIFY(ReadFile(editor.file) == With(editor.original, DamageAt, tarvoss::Float32Bytes(12.5f)));
@@ -599,7 +594,7 @@ class SaveTest : public QObject {
     QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "6.0"));
     QVERIFY(typeInto(editor.edit("EditTotalRounds"), "048"));
     QVERIFY(!editor.form.isWindowModified());
-    QCOMPARE(Texts(editor.save({Ok})),
+    QCOMPARE(DialogTexts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
     QVERIFY(ReadFile(editor.dir / "items.bak") == oldBackup);
     QVERIFY(ReadFile(editor.file) == editor.original);
@@ -613,12 +608,13 @@ class SaveTest : public QObject {
 
   void nothingChangedSavesNothing() {
     Editor editor;
-    QCOMPARE(Texts(editor.save({Ok})),
+    QCOMPARE(DialogTexts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
 
     QVERIFY(typeInto(editor.box("HoldingTypeBox"), "6"));
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
-    QCOMPARE(Texts(editor.save({Ok})),
+    QCOMPARE(DialogTexts(editor.save({No, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(editor.save({Ok})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
     QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), Span(HoldingTypeAt, 1));
   }
@@ -667,7 +663,7 @@ class SaveTest : public QObject {
     const auto before = editor.form.GetRecords();
 
     const auto seen = editor.save({Ok});
-    QCOMPARE(Texts(seen), QStringList{"StandardError: " + message});
+    QCOMPARE(DialogTexts(seen), QStringList{"StandardError: " + message});
     QCOMPARE(seen[0].icon, QMessageBox::Critical);
     QCOMPARE(seen[0].title, AppTitle);
     // The focus is where the person mends it, once the window is back.
@@ -679,7 +675,8 @@ class SaveTest : public QObject {
 
     // The window goes on: mended, the same save works.
     QVERIFY(typeInto(editor.edit(qPrintable(control)), "7"));
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(editor.save({No, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
   }
 
   // A file is no backup of itself: Yes to the backup question stops the save
@@ -689,7 +686,7 @@ class SaveTest : public QObject {
     QCOMPARE(editor.form.BackupFilePath(), editor.form.DefFilePath());
     QVERIFY(typeInto(editor.edit("EditRange"), "500"));
     const auto seen = editor.save({Yes, Ok});
-    QCOMPARE(Texts(seen),
+    QCOMPARE(DialogTexts(seen),
              (QStringList{Confirm("items.bak", "items.bak"),
                           "PlainMessage: unable to make backup copy " + qpath(editor.file)}));
     // Said before it is asked; Enter does not lead to the failure.
@@ -698,7 +695,7 @@ class SaveTest : public QObject {
                             "one."));
     QVERIFY(ReadFile(editor.file) == editor.original);
 
-    QCOMPARE(Texts(editor.save({Enter, Ok})),
+    QCOMPARE(DialogTexts(editor.save({Enter, Ok})),
              (QStringList{Confirm("items.bak", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) == With(editor.original, RangeAt, tarvoss::Float32Bytes(500.0f)));
     QCOMPARE(std::distance(std::filesystem::directory_iterator(editor.dir.path()),
@@ -772,7 +769,7 @@ class SaveTest : public QObject {
     const auto held = editor.form.GetRecords();
 
     if (change == "other") {
-      QCOMPARE(Texts(editor.save({No, Ok})),
+      QCOMPARE(DialogTexts(editor.save({No, Ok})),
                (QStringList{Confirm("items.def", "items.bak"), Saved}));
       QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)),
                (std::vector<std::size_t>{SoundTypeAt, TotalRoundsAt}));
@@ -797,8 +794,9 @@ class SaveTest : public QObject {
     } else {
       expected << "PlainMessage: " + phrase + qpath(editor.file);
     }
-    QCOMPARE(Texts(editor.save(std::deque<Answer>(static_cast<std::size_t>(expected.size()), Ok))),
-             expected);
+    QCOMPARE(
+        DialogTexts(editor.save(std::deque<Answer>(static_cast<std::size_t>(expected.size()), Ok))),
+        expected);
     QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
     if (change == "removed") QVERIFY(!std::filesystem::exists(editor.file));
     if (std::filesystem::is_regular_file(editor.file)) QVERIFY(ReadFile(editor.file) == onDisk);
@@ -815,7 +813,8 @@ class SaveTest : public QObject {
     }
 
     // The next save writes both changes into the file as it now is.
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(editor.save({No, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(DifferingBytes(onDisk, ReadFile(editor.file)),
              (std::vector<std::size_t>{SoundTypeAt, TotalRoundsAt}));
   }
@@ -855,7 +854,7 @@ class SaveTest : public QObject {
     }
     QVERIFY(typeInto(editor.edit("EditDamage"), "30"));
     auto seen = editor.save({Yes, Ok});
-    QCOMPARE(Texts(seen),
+    QCOMPARE(DialogTexts(seen),
              (QStringList{Confirm("items.def", "items.bak"),
                           "PlainMessage: unable to make backup copy " + qpath(backup) + reason}));
     QVERIFY(ReadFile(editor.file) == editor.original);
@@ -865,7 +864,7 @@ class SaveTest : public QObject {
     QCOMPARE(seen[0].informative,
              "No backup can be made: " + why[block] + ". No saves without one.");
     // Enter never leads to that failure: it saves without a backup.
-    QCOMPARE(Texts(editor.save({Enter, Ok})),
+    QCOMPARE(DialogTexts(editor.save({Enter, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) == With(editor.original, DamageAt, tarvoss::Float32Bytes(30.0f)));
     if (block == int(BackupBlock::Folder)) {
@@ -904,14 +903,14 @@ class SaveTest : public QObject {
     if (!symbolic) {
       // The save holds the file locked, and the link is the same file: the
       // copy cannot read it, so the save stops before writing anything.
-      QCOMPARE(Texts(editor.save({Yes, Ok})),
+      QCOMPARE(DialogTexts(editor.save({Yes, Ok})),
                (QStringList{Confirm("items.def", "items.bak"),
                             "PlainMessage: unable to make backup copy " + qpath(backup)}));
       QVERIFY(ReadFile(editor.file) == editor.original);
       return;
     }
 #endif
-    QCOMPARE(Texts(editor.save({Yes, Ok})),
+    QCOMPARE(DialogTexts(editor.save({Yes, Ok})),
              (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(!std::filesystem::is_symlink(backup));
     QCOMPARE(std::filesystem::hard_link_count(backup), std::uintmax_t{1});
@@ -928,7 +927,8 @@ class SaveTest : public QObject {
     QVERIFY(typeInto(editor.box("SoundTypeBox"), "64"));
     QCOMPARE(editor.box("SoundTypeBox")->currentIndex(), -1);
     QVERIFY(typeInto(editor.edit("EditBurstRateMS"), "301"));
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(editor.save({No, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QCOMPARE(DifferingBytes(editor.original, ReadFile(editor.file)), Span(BurstRateMSAt, 1));
   }
 
@@ -947,11 +947,12 @@ class SaveTest : public QObject {
       QCOMPARE(editor.box("SoundTypeBox")->currentIndex(), shown ? -1 : 8);
       QCOMPARE(editor.box("SoundTypeBox")->currentText(), shown ? "64" : "71 Thompson");
       QCOMPARE(editor.box("HoldingTypeBox")->currentText(), shown ? "9" : "1 Handgun");
-      QCOMPARE(Texts(editor.save({Ok})),
+      QCOMPARE(DialogTexts(editor.save({Ok})),
                QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
     }
     QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "2"));
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(editor.save({No, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) ==
             With(editor.original, At(2, RoundsPerClipAt), tarvoss::Int32Bytes(2)));
   }
@@ -965,7 +966,8 @@ class SaveTest : public QObject {
         editor.driver.run([&] { trigger(editor.form, "OpenMenu"); },
                           {DialogDriver::chooseFile(qpath(editor.dir / "none.def")), Ok});
     QCOMPARE(seen.size(), std::size_t{2});
-    QCOMPARE(Texts(editor.save({No, Ok})), (QStringList{Confirm("items.def", "items.bak"), Saved}));
+    QCOMPARE(DialogTexts(editor.save({No, Ok})),
+             (QStringList{Confirm("items.def", "items.bak"), Saved}));
     QVERIFY(ReadFile(editor.file) == With(editor.original, DamageAt, tarvoss::Float32Bytes(1.0f)));
     QVERIFY(!std::filesystem::exists(editor.dir / "none.def"));
   }

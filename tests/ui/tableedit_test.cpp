@@ -46,12 +46,6 @@ Bytes WithDamage(Bytes bytes, int record, float value) {
 
 int ColumnOf(Field field) { return WeaponTableModel::ColumnOf(field); }
 
-QStringList Texts(const std::vector<SeenDialog>& seen) {
-  QStringList texts;
-  for (const SeenDialog& dialog : seen) texts << dialog.kind + ": " + dialog.text;
-  return texts;
-}
-
 // Answers the Adjust box: Add chosen when `add`, the amount typed into its
 // focused box, Enter; what it said is kept in `shown`.
 Answer AdjustWith(const QString& amount, bool add, QStringList* shown) {
@@ -216,7 +210,7 @@ class TableEditTest : public QObject {
     typeKeys(t.table, "41");
     const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
                                     {DialogDriver::pressKey(Qt::Key_N)});
-    QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(DialogTexts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
     QCOMPARE(t.tableForm->windowHandle()->title(),
              QStringLiteral("items.def - All Weapons - 2 Records Saved"));
     QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() +
@@ -243,8 +237,8 @@ class TableEditTest : public QObject {
     pressKey(Qt::Key_Return);
     QCOMPARE(t.cell(2, Field::HoldingType), QStringLiteral("2 Sniper"));
     QCOMPARE(t.document().ShownRecord(2).Int(Field::HoldingType), 2);
-    QCOMPARE(Texts(t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
-                                {DialogDriver::pressKey(Qt::Key_N)})),
+    QCOMPARE(DialogTexts(t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
+                                      {DialogDriver::pressKey(Qt::Key_N)})),
              QStringList{"Confirmation: Backup items.def to items.bak?"});
     QCOMPARE(t.tableForm->windowHandle()->title(),
              QStringLiteral("items.def - All Weapons - 1 Record Saved"));
@@ -277,7 +271,7 @@ class TableEditTest : public QObject {
              QStringLiteral("&Undo Adjust 5 values of 5 weapons"));
 
     const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return});
-    QCOMPARE(Texts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
+    QCOMPARE(DialogTexts(saved), QStringList{"Confirmation: Backup items.def to items.bak?"});
     // Said in the title and the line under the table, until the next change.
     QCOMPARE(t.tableForm->windowHandle()->title(),
              QStringLiteral("items.def - All Weapons - 5 Records Saved"));
@@ -331,7 +325,7 @@ class TableEditTest : public QObject {
     QCOMPARE(t.adjust(amount, add).value(0), QStringLiteral("3 values of Damage"));
     activate(t.tableForm);
     const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {Return});
-    QCOMPARE(Texts(saved),
+    QCOMPARE(DialogTexts(saved),
              QStringList{QStringLiteral("Confirmation: Backup items.def to items.bak?")});
     QCOMPARE(t.tableForm->windowHandle()->title(),
              QStringLiteral("items.def - All Weapons - 3 Records Saved"));
@@ -359,9 +353,10 @@ class TableEditTest : public QObject {
     t.clickCell(1, Field::SoundType);
     pressKey(Qt::Key_Right, Qt::ShiftModifier);  // and its HoldingType
     const auto seen = t.driver.run([&] { pressKey(Qt::Key_J, Qt::ControlModifier); }, {Return});
-    QCOMPARE(Texts(seen), QStringList{QStringLiteral(
-                              "PlainMessage: Select the numbers to adjust: cells of the number "
-                              "columns in View, All Weapons")});
+    QCOMPARE(DialogTexts(seen),
+             QStringList{
+                 QStringLiteral("PlainMessage: Select the numbers to adjust: cells of the number "
+                                "columns in View, All Weapons")});
     QVERIFY(!t.document().HasPending());
   }
 
@@ -381,7 +376,7 @@ class TableEditTest : public QObject {
     auto seen = t.driver.run([&] { pressKey(Qt::Key_J, Qt::ControlModifier); },
                              {AdjustWith(QStringLiteral("2"), false, &said), Return});
     QCOMPARE(said.value(0), QStringLiteral("3 values of RoundsPerClip"));
-    QCOMPARE(Texts(seen).value(1),
+    QCOMPARE(DialogTexts(seen).value(1),
              QStringLiteral("StandardError: Gun 1: RoundsPerClip takes whole numbers: 7.9"));
     QCOMPARE(t.cell(0, Field::RoundsPerClip), QStringLiteral("5"));
 
@@ -390,7 +385,7 @@ class TableEditTest : public QObject {
     QVERIFY(focusByClick(child<QLineEdit>(t.form, "EditDamage")));
     seen = t.driver.run([&] { pressKey(Qt::Key_J, Qt::ControlModifier); },
                         {AdjustWith(QStringLiteral("2"), false, &said), Return});
-    QCOMPARE(Texts(seen).value(1),
+    QCOMPARE(DialogTexts(seen).value(1),
              QStringLiteral("StandardError: RoundsPerClip takes whole numbers: 7.9"));
     QCOMPARE(t.document().ShownRecord(1).Float(Field::Damage), 20.0f);
   }
@@ -543,7 +538,7 @@ class TableEditTest : public QObject {
           pressKey(Qt::Key_S, Qt::ControlModifier);
         },
         {DialogDriver::pressKey(Qt::Key_N)});
-    QCOMPARE(Texts(saved).size(), 1);
+    QCOMPARE(DialogTexts(saved).size(), 1);
     QCOMPARE(t.tableForm->windowHandle()->title(),
              QStringLiteral("items.def - All Weapons - 1 Record Saved"));
     QVERIFY(ReadFile(t.file) == backup);
@@ -618,7 +613,7 @@ class TableEditTest : public QObject {
     for (const char* name : {"text.def", "zeros.def"}) {
       const auto seen = t.driver.run([&] { trigger(t.form, "CompareMenu"); },
                                      {DialogDriver::chooseFile(qpath(t.dir / name)), Return});
-      QCOMPARE(Texts(seen).value(1),
+      QCOMPARE(DialogTexts(seen).value(1),
                QStringLiteral("PlainMessage: Not compared: %1 is not an item file: most of its "
                               "weapon names are not text")
                    .arg(QLatin1String(name)));
@@ -670,7 +665,7 @@ class TableEditTest : public QObject {
              qPrintable(t.table->accessibleDescription()));
 
     const auto saved = t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
-    QCOMPARE(Texts(saved).size(), 1);
+    QCOMPARE(DialogTexts(saved).size(), 1);
     QCOMPARE(t.tableForm->windowHandle()->title(),
              QStringLiteral("items.def - All Weapons - 2 Records Saved"));
     QVERIFY(ReadFile(t.file) == WithDamage(WithDamage(original, 2, 99.0f), 1, 30.0f));
@@ -933,7 +928,7 @@ class TableEditTest : public QObject {
     };
     const auto refused =
         t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {seeWhere});
-    QCOMPARE(Texts(refused),
+    QCOMPARE(DialogTexts(refused),
              QStringList{"StandardError: Weapon 5: RoundsPerClip takes whole numbers: 7.9"});
     QCOMPARE(over, static_cast<QWidget*>(t.tableForm));
     const QModelIndex refusedCell =

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +42,13 @@ struct SeenDialog {
   QString informative;  // a message box's informative text
   QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
+
+// The dialogs seen, each as "kind: text", for a comparison in one line.
+inline QStringList DialogTexts(const std::vector<SeenDialog>& seen) {
+  QStringList texts;
+  for (const SeenDialog& dialog : seen) texts << dialog.kind + ": " + dialog.text;
+  return texts;
+}
 
 // Answers the modal dialogs that appear while an action runs, one queued
 // answer each, and records what every dialog showed. A dialog with no answer
