@@ -342,14 +342,17 @@ QVariant WeaponTableModel::FigureData(int row, tarvoss::Figure figure, int role)
         now && baseline ? now.value().value == baseline.value().value : !now && !baseline;
     if (!same) was = std::move(baseline);
   }
+  // The change from the baseline's figure, "+11.1%"; none when either has
+  // no figure or it rounds to nothing.
+  QString change;
+  if (was && now && *was) {
+    change = FromUtf8(
+        tarvoss::PercentChange(now.value().value, was->value().value).value_or(std::string()));
+  }
   // "120, +11.1%": the baseline's figure and the change from it.
   const auto baselineText = [&] {
-    QString text = FigureCellText(*was);
-    if (now && *was) {
-      text += QStringLiteral(", ") +
-              FromUtf8(tarvoss::FigureChangeText(was->value().value, now.value().value));
-    }
-    return text;
+    const QString text = FigureCellText(*was);
+    return change.isEmpty() ? text : tr("%1, %2").arg(text, change);
   };
   switch (role) {
     case Qt::DisplayRole:
@@ -374,13 +377,13 @@ QVariant WeaponTableModel::FigureData(int row, tarvoss::Figure figure, int role)
       return {};
     case Qt::ToolTipRole:
       if (!now) return tr("No figure: %1").arg(FromUtf8(tarvoss::NoFigureText(now.error())));
-      if (was && *was) {
-        return QStringLiteral("%1 has %2 (now %3, %4)")
+      if (was && !change.isEmpty()) {
+        return tr("%1 has %2 (now %3, %4)")
             .arg(document_.CurrentBaseline().name, FigureCellText(*was), FigureCellText(now),
-                 FromUtf8(tarvoss::FigureChangeText(was->value().value, now.value().value)));
+                 change);
       }
       if (was) {
-        return QStringLiteral("%1 has %2 (now %3)")
+        return tr("%1 has %2 (now %3)")
             .arg(document_.CurrentBaseline().name, FigureCellText(*was), FigureCellText(now));
       }
       return {};
