@@ -236,6 +236,12 @@ class FigureColumnsTest : public QObject {
                  .data(Qt::AccessibleDescriptionRole)
                  .toString(),
              QStringLiteral("no figure, BurstRateMS is -5, below zero; changed, mod.def has 200"));
+    // A change that rounds to nothing at one decimal: both figures, no percent.
+    t.type(3, Field::Damage, "40.001");
+    QCOMPARE(t.text(3, ColumnOf(Figure::FiringDPS)), QStringLiteral("133.337 (133.333)"));
+    QCOMPARE(
+        t.table->model()->index(3, ColumnOf(Figure::FiringDPS)).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("mod.def has 133.333 (now 133.337)"));
 
     activate(t.tableForm);
     pressKey(Qt::Key_B, Qt::ControlModifier);
