@@ -17,47 +17,14 @@ std::string Number(double value, int decimals = 1) {
   return std::string(digits.data(), end);
 }
 
-const char* ClassOf(ChartPart part) {
-  switch (part) {
-    case ChartPart::Title:
-      return "title";
-    case ChartPart::Legend:
-      return "legend";
-    case ChartPart::Pending:
-      return "pending";
-    case ChartPart::Name:
-      return "name";
-    case ChartPart::Bar:
-      return "bar";
-    case ChartPart::Baseline:
-      return "baseline";
-    case ChartPart::Value:
-      return "value";
-  }
-  return "";
-}
+// Each part's class, in the order of ChartPart.
+constexpr std::array<const char*, 7> PartClasses = {"title", "legend",   "pending", "name",
+                                                    "bar",   "baseline", "value"};
+static_assert(PartClasses.size() == static_cast<std::size_t>(ChartPart::Value) + 1);
+
+const char* ClassOf(ChartPart part) { return PartClasses[static_cast<std::size_t>(part)]; }
 
 }  // namespace
-
-std::optional<std::string> PercentChange(double value, double baseline) {
-  if (baseline == 0 || !std::isfinite(value) || !std::isfinite(baseline)) return std::nullopt;
-  const double percent = (value - baseline) / std::fabs(baseline) * 100;
-  if (!std::isfinite(percent)) return std::nullopt;
-  std::string text;
-  if (std::fabs(percent) >= 100000) {
-    // A figure may be 1e99 times its baseline: three digits and the power.
-    std::array<char, 64> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(percent),
-                                   std::chars_format::scientific, 2)
-                         .ptr;
-    text.assign(digits.data(), end);
-  } else {
-    text = Number(std::fabs(percent));
-    if (text.ends_with(".0")) text.resize(text.size() - 2);
-    if (text == "0") return std::nullopt;
-  }
-  return (percent < 0 ? "-" : "+") + text + "%";
-}
 
 std::string XmlEscaped(std::string_view text) {
   std::string escaped;

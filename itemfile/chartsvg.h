@@ -1,21 +1,13 @@
 #pragma once
 
-// The Qt-free parts of the editor's Balance Chart: the change from the
-// baseline in percent, and the chart as an SVG document.
+// The Qt-free part of the editor's Balance Chart: the chart as an SVG
+// document. The change in percent beside a bar is itemfile/figurechange's.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarvoss {
-
-// A value's change from the baseline's in percent, to one decimal, with its
-// sign: "+11.1%", "-50%", "+1900%"; from 100000% on with three digits and
-// the power of ten, "+2.21e+101%" (figures span 1e99 and more). None when
-// the two are the same to that decimal, the baseline is 0 (no percent of
-// nothing), or either is no finite number.
-std::optional<std::string> PercentChange(double value, double baseline);
 
 // What a shape is in the chart, the class of its SVG element, so that a
 // reader of the SVG finds the bars ("bar"), the baseline's bars

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "itemfile/fieldtexts.h"
+#include "itemfile/figurechange.h"
 #include "ui/utf8text.h"
 #include "ui/weapondocument.h"
 

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -13,9 +12,7 @@
 #include "ui_balancechartform.h"
 
 TBalanceChartForm::TBalanceChartForm(WeaponDocument& document, QWidget* owner)
-    : QWidget(owner, Qt::Window),
-      ui_(std::make_unique<Ui::TBalanceChartForm>()),
-      document_(document) {
+    : ViewWindow(owner), ui_(std::make_unique<Ui::TBalanceChartForm>()), document_(document) {
   setFont(EditorFont());
   ui_->setupUi(this);
   for (const ChartQuantity& quantity : ChartQuantities()) ui_->FigureBox->addItem(quantity.name);
@@ -47,20 +44,6 @@ TBalanceChartView& TBalanceChartForm::View() const { return *ui_->ChartView; }
 
 void TBalanceChartForm::ShowTitle() {
   setWindowTitle(WindowTitle(document_.DefName(), {tr("Balance Chart")}));
-}
-
-void TBalanceChartForm::keyPressEvent(QKeyEvent* event) {
-  // As All Weapons: a window that only shows, which Escape puts away.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-void TBalanceChartForm::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit Activated();
 }
 
 void TBalanceChartForm::Present() {

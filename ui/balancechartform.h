@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <memory>
 #include <optional>
+
+#include "ui/viewwindow.h"
 
 class WeaponDocument;
 class TBalanceChartView;
@@ -15,7 +16,7 @@ class TBalanceChartForm;
 // View, Balance Chart: one bar per weapon for the figure or value chosen,
 // the baseline's beside it. A view of the document, redrawn from it on
 // every change; not modal.
-class TBalanceChartForm : public QWidget {
+class TBalanceChartForm : public ViewWindow {
   Q_OBJECT
 
  public:
@@ -30,13 +31,6 @@ class TBalanceChartForm : public QWidget {
  signals:
   // A bar taken with Enter or a click, by record index.
   void WeaponChosen(int index);
-  // The window became the active one: back from another program, which
-  // may have changed the file.
-  void Activated();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void ShowTitle();

@@ -19,6 +19,7 @@
 #include "itemfile/fieldtexts.h"
 #include "itemfile/loader.h"
 #include "itemfile/weaponcsv.h"
+#include "ui/conflictchoices.h"
 #include "ui/databardelegate.h"
 #include "ui/editorfont.h"
 #include "ui/messages.h"
@@ -30,7 +31,8 @@
 namespace {
 
 QString OrderText(Qt::SortOrder order) {
-  return order == Qt::AscendingOrder ? QStringLiteral("ascending") : QStringLiteral("descending");
+  return order == Qt::AscendingOrder ? TWeaponTableForm::tr("ascending")
+                                     : TWeaponTableForm::tr("descending");
 }
 
 // The weapons in the order shown, sorted when asked and only then: a
@@ -61,7 +63,7 @@ class SortedWeapons : public QSortFilterProxyModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role == Qt::AccessibleTextRole && orientation == Qt::Horizontal &&
         section == sortColumn()) {
-      return QStringLiteral("%1, sorted %2")
+      return TWeaponTableForm::tr("%1, sorted %2")
           .arg(headerData(section, orientation, Qt::DisplayRole).toString(),
                OrderText(sortOrder()));
     }
@@ -139,7 +141,7 @@ class CellEditDelegate : public DataBarDelegate {
 
 TWeaponTableForm::TWeaponTableForm(WeaponDocument& document, WeaponTableModel& model,
                                    QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : ViewWindow(owner),
       ui_(std::make_unique<Ui::TWeaponTableForm>()),
       document_(document),
       model_(&model),
@@ -170,19 +172,11 @@ TWeaponTableForm::TWeaponTableForm(WeaponDocument& document, WeaponTableModel& m
   table->viewport()->installEventFilter(this);
   table->horizontalHeader()->viewport()->installEventFilter(this);
   sortMenu_->setObjectName(QStringLiteral("SortMenu"));
-  // A conflict's two choices, put first in the menu while it opens on one
-  // (hidden ones would still be read out, as blank items).
-  takeAction_ = new QAction(this);
-  takeAction_->setObjectName(QStringLiteral("TakeAction"));
-  keepAction_ = new QAction(this);
-  keepAction_->setObjectName(QStringLiteral("KeepAction"));
-  decisionsEnd_ = new QAction(this);
-  decisionsEnd_->setSeparator(true);
-  connect(takeAction_, &QAction::triggered, this, [this] { Decide(true); });
-  connect(keepAction_, &QAction::triggered, this, [this] { Decide(false); });
-  QAction* up = sortMenu_->addAction(QStringLiteral("Sort &Ascending"));
+  choices_ = new ConflictChoices(
+      document_, model_->Cells(), [this] { return SelectedCells(); }, this);
+  QAction* up = sortMenu_->addAction(tr("Sort &Ascending"));
   up->setObjectName(QStringLiteral("SortAscending"));
-  QAction* down = sortMenu_->addAction(QStringLiteral("Sort &Descending"));
+  QAction* down = sortMenu_->addAction(tr("Sort &Descending"));
   down->setObjectName(QStringLiteral("SortDescending"));
   for (auto [action, order] : {std::pair{up, Qt::AscendingOrder}, {down, Qt::DescendingOrder}}) {
     connect(action, &QAction::triggered, this, [this, order] { SortBy(menuColumn_, order); });
@@ -288,21 +282,7 @@ void TWeaponTableForm::PlaceFirstTime() {
 
 void TWeaponTableForm::hideEvent(QHideEvent* event) {
   lastGeometry_ = saveGeometry();
-  QWidget::hideEvent(event);
-}
-
-void TWeaponTableForm::keyPressEvent(QKeyEvent* event) {
-  // A window of its own that only shows: Escape puts it away.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-void TWeaponTableForm::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit Activated();
+  ViewWindow::hideEvent(event);
 }
 
 bool TWeaponTableForm::eventFilter(QObject* watched, QEvent* event) {
@@ -342,7 +322,7 @@ bool TWeaponTableForm::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return ViewWindow::eventFilter(watched, event);
 }
 
 void TWeaponTableForm::ShowSortMenuAtCurrent() {
@@ -354,34 +334,6 @@ void TWeaponTableForm::ShowSortMenuAtCurrent() {
   const QPoint below = cell.isValid() ? cell.bottomLeft() : QPoint(0, 0);
   ShowSortMenu(current.isValid() ? current.column() : 0, table->viewport()->mapToGlobal(below));
 }
-
-void TWeaponTableForm::OfferDecisions() {
-  std::vector<Cell> conflicts;
-  for (const auto& cell : SelectedCells()) {
-    if (document_.ConflictAt(cell.weapon, cell.field)) conflicts.push_back(cell);
-  }
-  for (QAction* action : {takeAction_, keepAction_, decisionsEnd_}) sortMenu_->removeAction(action);
-  if (conflicts.empty()) return;
-  sortMenu_->insertActions(sortMenu_->actions().value(0),
-                           {takeAction_, keepAction_, decisionsEnd_});
-  if (conflicts.size() == 1) {
-    const auto& [weapon, field] = conflicts.front();
-    // The values as the cell shows them; an & of theirs is no access key.
-    const auto texts = model_->ConflictTextsOf(weapon, field);
-    const auto plain = [](QString text) {
-      return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    };
-    takeAction_->setText(
-        QStringLiteral("&Take %1 (%2)")
-            .arg(plain(texts->theirs), plain(document_.ConflictAt(weapon, field)->from)));
-    keepAction_->setText(QStringLiteral("&Keep %1").arg(plain(texts->held)));
-    return;
-  }
-  takeAction_->setText(QStringLiteral("&Take the Mods' %1 Values").arg(conflicts.size()));
-  keepAction_->setText(QStringLiteral("&Keep the %1 Values Shown").arg(conflicts.size()));
-}
-
-void TWeaponTableForm::Decide(bool take) { document_.Decide(SelectedCells(), take); }
 
 void TWeaponTableForm::ShowCell(int weapon, tarvoss::Field field) {
   QTableView* table = ui_->WeaponTable;
@@ -396,10 +348,10 @@ void TWeaponTableForm::ShowCell(int weapon, tarvoss::Field field) {
 
 void TWeaponTableForm::ShowSortMenu(int column, const QPoint& at) {
   menuColumn_ = column;
-  OfferDecisions();
+  choices_->Offer(sortMenu_);
   // Not shown; a screen reader finds the menu named by it.
   sortMenu_->setAccessibleName(
-      QStringLiteral("Sort by %1").arg(sorted_->headerData(column, Qt::Horizontal).toString()));
+      tr("Sort by %1").arg(sorted_->headerData(column, Qt::Horizontal).toString()));
   sortMenu_->popup(at);
 }
 

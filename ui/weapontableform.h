@@ -3,14 +3,15 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QWidget>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "itemfile/weaponrecord.h"
+#include "ui/viewwindow.h"
 #include "ui/weapontablemodel.h"
 
+class ConflictChoices;
 class QAction;
 class QMenu;
 class QSortFilterProxyModel;
@@ -25,7 +26,7 @@ class TWeaponTableForm;
 // and the values that differ from the baseline marked. A view of the
 // document: it follows every change to it. Not modal; it keeps its size and
 // place while the program runs.
-class TWeaponTableForm : public QWidget {
+class TWeaponTableForm : public ViewWindow {
   Q_OBJECT
 
  public:
@@ -63,14 +64,9 @@ class TWeaponTableForm : public QWidget {
  signals:
   // A weapon double-clicked or taken with Enter, by record index.
   void WeaponChosen(int index);
-  // The window became the active one: back from another program, which
-  // may have changed the file.
-  void Activated();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
@@ -79,11 +75,6 @@ class TWeaponTableForm : public QWidget {
   // The menu of the table (Menu key, Shift+F10, a right click on a cell or
   // a heading): sorts up or down by `column`; shown at `at` on the screen.
   void ShowSortMenu(int column, const QPoint& at);
-  // The menu's Take and Keep, for the conflicts among the selected cells:
-  // named by the values when there is one, not in the menu when there is
-  // none.
-  void OfferDecisions();
-  void Decide(bool take);
   // Where the menu opens from the keyboard: below the current cell.
   void ShowSortMenuAtCurrent();
   // Sorts the rows by `column` now, the same sort again included.
@@ -107,10 +98,8 @@ class TWeaponTableForm : public QWidget {
   WeaponTableModel* model_;
   QSortFilterProxyModel* sorted_;
   QMenu* sortMenu_;
-  QAction* takeAction_;
-  QAction* keepAction_;
-  QAction* decisionsEnd_;  // the separator after them
-  int menuColumn_ = 0;     // the column the menu sorts by
+  ConflictChoices* choices_;  // the menu's Take and Keep
+  int menuColumn_ = 0;        // the column the menu sorts by
   bool placed_ = false;
   QString savedNote_;
   bool fitQueued_ = false;  // FitColumns is to come

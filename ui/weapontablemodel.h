@@ -7,8 +7,8 @@
 
 #include "itemfile/figures.h"
 #include "itemfile/layout.h"
-#include "itemfile/recorddiff.h"
 #include "itemfile/weaponrecord.h"
+#include "ui/weaponcelltexts.h"
 #include "ui/weapondocument.h"
 
 // The document's weapons as a table for the All Weapons window: a row a
@@ -20,7 +20,7 @@
 // and of the values that differ from the baseline (tint, bold face,
 // tooltip and, for screen readers, a description). With the figures shown,
 // a read-only column a figure after the values, computed from the values
-// shown, pending ones included.
+// shown, pending ones included. What each cell says is WeaponCellTexts'.
 class WeaponTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -82,13 +82,8 @@ class WeaponTableModel : public QAbstractTableModel {
   // A value cell's text committed: one step of the document's history.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-  // A conflict's two values as its cell shows them: the one shown now and
-  // the mod's.
-  struct ConflictTexts {
-    QString held;
-    QString theirs;
-  };
-  std::optional<ConflictTexts> ConflictTextsOf(int row, tarvoss::Field field) const;
+  // What each cell says, the conflicts' two values among it.
+  const WeaponCellTexts& Cells() const { return cells_; }
 
  private:
   struct Range {
@@ -96,38 +91,18 @@ class WeaponTableModel : public QAbstractTableModel {
     double high = 0;
   };
 
-  QString DisplayText(int row, int column) const;
-  // What the cell shows: a conflict's two values, or the display text.
-  QString ShownText(int row, int column) const;
-  // The text of a cell, of `record` in its place.
-  QString CellText(const tarvoss::WeaponRecord& record, int row, int column) const;
-  QVariant SortKey(int row, int column) const;
   QVariant Bar(int row, int column) const;
-  // A numeric cell's value as a number, for the bars; nothing for a text,
-  // a code, no figure, an infinity or a NaN.
-  std::optional<double> NumberAt(int row, int column) const;
   void FindRanges();
-  // A figure cell's roles.
-  QVariant FigureData(int row, tarvoss::Figure figure, int role) const;
-  // Whether the cell's value differs from the backup's.
-  bool Differs(int row, int column) const;
-  QString BackupText(int row, int column) const;
-  QString MakeSummary() const;
   // Works out the marks, bars and summary again; `reset` when the rows are
   // another file's, the end of the reset begun when the document said so.
   void Update(bool reset);
-  tarvoss::WeaponRecord RecordOf(int row) const;
-  bool IsPending(int row, int column) const;
-  const WeaponDocument::Conflict* ConflictOf(int row, int column) const;
-  // The mod a pending value came from; empty for one typed.
-  QString OriginOf(int row, int column) const;
 
   WeaponDocument& document_;
+  WeaponCellTexts cells_;
   bool showBaseline_ = false;
   bool showFigures_ = false;
   bool resetting_ = false;  // between the document's AboutToReset and Reset
   std::vector<Heading> headings_;
-  std::vector<tarvoss::RecordDiff> diffs_;    // by record index, once compared
   std::vector<std::optional<Range>> ranges_;  // by column, for the bars
   QString summary_;
 };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -244,25 +245,45 @@ TEST(FiguresTest, TextHasSixSignificantDigits) {
   for (const auto& [value, text] : cases) EXPECT_EQ(FigureText(value), text) << value;
 }
 
-// A figure's change from the baseline's, as the window shows it beside the
-// figure: a sign always, one decimal, a fall that rounds to nothing no fall,
-// an exponent from a million percent on, '.' whatever the locale.
+// A change from the baseline's, as All Weapons shows it beside a figure and
+// the Balance Chart beside a bar: a sign always, one decimal (a 0 left out),
+// nothing for a change that rounds to none, for a baseline of 0 and for what
+// is no number, an exponent from 100000% on, '.' whatever the locale.
 TEST(FiguresTest, ChangeInPercent) {
-  const std::tuple<double, double, const char*> cases[] = {
-      {116.66666666666667, 105, "-10.0%"},
-      {200, 300, "+50.0%"},
-      {300, 200, "-33.3%"},
-      {3, 2, "-33.3%"},
-      {1000, 1000.0001, "+0.0%"},
-      {1000, 999.9999, "+0.0%"},  // not "-0.0%"
-      {40, 33.333333333333336, "-16.7%"},
-      {1, 9999.0, "+999800.0%"},
-      {1, 10001.0, "+1.00e+06%"},
-      {3.3e-52, 7.3e47, "+2.21e+101%"},
-      {7.3e47, 3.3e-52, "-100.0%"},
+  constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double Infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double value, baseline;
+    std::optional<std::string> change;
+  } cases[] = {
+      {400.0 / 3, 120, "+11.1%"},
+      {105, 116.66666666666667, "-10%"},
+      {200, 300, "-33.3%"},
+      {33.333333333333336, 40, "-16.7%"},
+      {60, 120, "-50%"},
+      {2000, 100, "+1900%"},
+      {-50, 100, "-150%"},
+      {50, -100, "+150%"},  // from a baseline below zero, up is still up
+      {120, 120, std::nullopt},
+      {100.04, 100, std::nullopt},     // rounds to 0.0
+      {999.9999, 1000, std::nullopt},  // a fall to nothing, not "-0%"
+      {100.06, 100, "+0.1%"},
+      {100, 0, std::nullopt},  // no percent of nothing
+      {0, 100, "-100%"},
+      {NaN, 100, std::nullopt},
+      {100, NaN, std::nullopt},
+      {Infinity, 100, std::nullopt},
+      {100, -Infinity, std::nullopt},
+      // The largest figure against the smallest: no digits by the hundred.
+      {7.30751e47, 3.3e-52, "+2.21e+101%"},
+      {3.3e-52, 7.3e47, "-100%"},
+      {1e308, -1e308, std::nullopt},  // twice the largest double is none
+      {99999.9 + 100, 100, "+99999.9%"},
+      {100000 + 100, 100, "+1.00e+05%"},
+      {-100000 + 100, 100, "-1.00e+05%"},
   };
-  for (const auto& [was, now, text] : cases) {
-    EXPECT_EQ(FigureChangeText(was, now), text) << was << " to " << now;
+  for (const auto& c : cases) {
+    EXPECT_EQ(PercentChange(c.value, c.baseline), c.change) << c.value << " from " << c.baseline;
   }
 }
 

@@ -213,22 +213,22 @@ class FigureColumnsTest : public QObject {
     QCOMPARE(firing.data().toString(), QStringLiteral("105"));  // not shown before Ctrl+B
     QVERIFY(firing.data(Qt::FontRole).value<QFont>().bold());
     QCOMPARE(firing.data(Qt::ToolTipRole).toString(),
-             QStringLiteral("mod.def has 116.667 (now 105, -10.0%)"));
+             QStringLiteral("mod.def has 116.667 (now 105, -10%)"));
     QCOMPARE(firing.data(Qt::AccessibleDescriptionRole).toString(),
-             QStringLiteral("changed, mod.def has 116.667, -10.0%"));
+             QStringLiteral("changed, mod.def has 116.667, -10%"));
 
     activate(t.tableForm);
     pressKey(Qt::Key_B, Qt::ControlModifier);
     QVERIFY(child<QAction>(t.form, "ShowBaselineMenu")->isChecked());
-    QCOMPARE(t.figures(0), (QStringList{"200", "105 (116.667, -10.0%)", "1500",
-                                        "47.7273 (53.0303, -10.0%)", "1512 (1680, -10.0%)"}));
+    QCOMPARE(t.figures(0), (QStringList{"200", "105 (116.667, -10%)", "1500",
+                                        "47.7273 (53.0303, -10%)", "1512 (1680, -10%)"}));
     // 300 ms against the baseline's 200: a third fewer rounds.
     QCOMPARE(t.figures(1), (QStringList{"200 (300, -33.3%)", "66.6667 (100, -33.3%)",
-                                        "1800 (1200, +50.0%)", "33.3333 (40, -16.7%)", "960"}));
+                                        "1800 (1200, +50%)", "33.3333 (40, -16.7%)", "960"}));
     QCOMPARE(t.figures(2), (QStringList{"200", "40.8333", "2100", "21.9872", "588"}));
 
     t.type(0, Field::Damage, "140");
-    QCOMPARE(t.text(0, ColumnOf(Figure::FiringDPS)), QStringLiteral("466.667 (116.667, +300.0%)"));
+    QCOMPARE(t.text(0, ColumnOf(Figure::FiringDPS)), QStringLiteral("466.667 (116.667, +300%)"));
     t.type(2, Field::BurstRateMS, "-5");
     QCOMPARE(t.text(2, ColumnOf(Figure::RoundsPerMinute)), QStringLiteral("- (200)"));
     QCOMPARE(t.table->model()
@@ -236,6 +236,12 @@ class FigureColumnsTest : public QObject {
                  .data(Qt::AccessibleDescriptionRole)
                  .toString(),
              QStringLiteral("no figure, BurstRateMS is -5, below zero; changed, mod.def has 200"));
+    // A change that rounds to nothing at one decimal: both figures, no percent.
+    t.type(3, Field::Damage, "40.001");
+    QCOMPARE(t.text(3, ColumnOf(Figure::FiringDPS)), QStringLiteral("133.337 (133.333)"));
+    QCOMPARE(
+        t.table->model()->index(3, ColumnOf(Figure::FiringDPS)).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("mod.def has 133.333 (now 133.337)"));
 
     activate(t.tableForm);
     pressKey(Qt::Key_B, Qt::ControlModifier);
