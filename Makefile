@@ -1,6 +1,6 @@
 # Thin wrapper around CMake: `make run` starts the editor, `make test` runs the tests,
 # `make install` installs it, `make package` and `make windows-zip` pack it,
-# `make bench` times it.
+# `make bench` times it, `make screenshots` makes the guides' pictures again.
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -15,7 +15,7 @@ SHELL       := bash
 .SHELLFLAGS := -eu -o pipefail -c
 
 .DEFAULT_GOAL := build
-.PHONY: setup configure build test run install package windows-zip bench clean format format-check
+.PHONY: setup configure build test run install package windows-zip bench screenshots screenshots-windows clean format format-check
 
 setup:
 	@bash scripts/setup.sh
@@ -70,6 +70,18 @@ bench:
 	cmake --build $(BENCH_DIR) --parallel $(JOBS) --target tarvoss_bench startup_runner
 	$(BENCH_DIR)/bench/tarvoss_bench
 	$(BENCH_DIR)/bench/startup_runner
+
+# Every picture in docs/ but the Windows one, from the program itself on an X
+# display of its own (scripts/screenshots.sh); screenshots-windows makes the
+# Windows one too, from the zip under wine.
+screenshots: build
+	@bash scripts/setup.sh screenshots
+	bash scripts/screenshots.sh $(BUILD_DIR) docs
+
+screenshots-windows: build windows-zip
+	@bash scripts/setup.sh screenshots windows
+	bash scripts/screenshots.sh $(BUILD_DIR) docs \
+	  "$$(ls -t $(WINDOWS_DIR)/tarvoss-weapon-editor-*-windows-x64.zip | head -n 1)"
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,21 +1,3 @@
-#include <exception>
-
 #include "app/startup.h"
-#include "ui/application.h"
-#include "ui/errordisplay.h"
-#include "ui/mainform.h"
 
-int main(int argc, char** argv) {
-  AnswerHelpAndVersion(argc, argv);
-  TApplication app(argc, argv);
-  try {
-    const auto file = FileArgument(argc, argv);
-    UseCodePageArgument(argc, argv);
-    TMainForm MainForm;
-    StartEditor(MainForm, file);
-    return app.exec();
-  } catch (...) {
-    ShowEscapedError(std::current_exception());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return RunEditor(argc, argv); }

@@ -6,11 +6,13 @@
 #include <QMetaObject>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "itemfile/textcodepage.h"
 #include "os/codepage.h"
 #include "os/console.h"
 #include "ui/application.h"
+#include "ui/errordisplay.h"
 #include "ui/filepath.h"
 #include "ui/mainform.h"
 
@@ -124,4 +126,20 @@ void StartEditor(TMainForm& form, const std::optional<std::filesystem::path>& fi
   if (!file) return;
   QMetaObject::invokeMethod(
       &form, [&form, path = *file] { form.OpenFile(path); }, Qt::QueuedConnection);
+}
+
+int RunEditor(int argc, char** argv, const std::function<void(TMainForm&)>& shown) {
+  AnswerHelpAndVersion(argc, argv);
+  TApplication app(argc, argv);
+  try {
+    const auto file = FileArgument(argc, argv);
+    UseCodePageArgument(argc, argv);
+    TMainForm MainForm;
+    if (shown) shown(MainForm);
+    StartEditor(MainForm, file);
+    return app.exec();
+  } catch (...) {
+    ShowEscapedError(std::current_exception());
+    return 1;
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class TMainForm;
@@ -29,3 +30,10 @@ void UseCodePageArgument(int argc, char** argv);
 // would, once the event loop runs, so that any message about it shows over
 // the window.
 void StartEditor(TMainForm& form, const std::optional<std::filesystem::path>& file);
+
+// The editor's whole run, as main runs it: the command line answered, the
+// application object, the main window started, the event loop. shown, when
+// given, gets the main window before it is first shown (the start-up
+// benchmark ends the run at its first paint), so that everything the editor
+// loads at start-up is loaded in one place for both. The exit status.
+int RunEditor(int argc, char** argv, const std::function<void(TMainForm&)>& shown = {});

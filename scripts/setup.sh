@@ -65,7 +65,8 @@ needs=(
 # cross build compiles itself; `package` adds what the packages' checks
 # need: lintian, hardening-check, the validators of the desktop entry and the
 # AppStream metadata, and appstreamcli's compose, as software centres read it;
-# `fuzz` adds clang and its libFuzzer runtime, for the fuzzers (tests/fuzz).
+# `fuzz` adds clang and its libFuzzer runtime, for the fuzzers (tests/fuzz);
+# `screenshots` adds optipng, which makes the guides' pictures smaller.
 for extra in "$@"; do
   case "$extra" in
     bench)
@@ -90,6 +91,9 @@ for extra in "$@"; do
         "libclang-rt-14-dev   file /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
       )
       ;;
+    screenshots)
+      needs+=("optipng              tool optipng")
+      ;;
     package)
       needs+=(
         "lintian            tool lintian"
@@ -100,7 +104,7 @@ for extra in "$@"; do
       )
       ;;
     *)
-      echo "scripts/setup.sh: unknown argument '$extra' (known: bench, windows, package, fuzz)" >&2
+      echo "scripts/setup.sh: unknown argument '$extra' (known: bench, windows, package, fuzz, screenshots)" >&2
       exit 2
       ;;
   esac

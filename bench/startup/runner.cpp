@@ -6,7 +6,13 @@
 // window lacks the form's font and controls, a cost no editor of this form
 // can shed.
 //
-// Usage: startup_runner [--runs N] [--warmup N] [MENU FORM EDITOR]
+// Every program runs in a user-interface language with a translation (Czech
+// unless --language names another), so that the editor loads its
+// translations as a player's would, and with a settings folder of the run's
+// own (XDG_CONFIG_HOME), so that the editor reads the settings its warm-up
+// runs left there and never the user's own, nor writes into them.
+//
+// Usage: startup_runner [--runs N] [--warmup N] [--language CODE] [MENU FORM EDITOR]
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,39 +108,10 @@ struct Summary {
   double editorMemoryRatio = 0;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  int runs = 41;
-  int warmup = 3;
-  // The menu window, the bare form, the editor: the order of the results.
-  std::vector<std::string> programs = {TARVOSS_STARTUP_BARE, TARVOSS_STARTUP_FORM,
-                                       TARVOSS_STARTUP_PROBE};
-  std::vector<std::string> given;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if ((arg == "--runs" || arg == "--warmup") && i + 1 < argc) {
-      if (!ParseCount(argv[++i], arg == "--runs" ? runs : warmup)) {
-        std::fprintf(stderr, "startup_runner: bad count %s\n", argv[i]);
-        return 2;
-      }
-    } else if (!arg.starts_with("--")) {
-      given.emplace_back(arg);
-    } else {
-      std::fprintf(stderr, "usage: startup_runner [--runs N] [--warmup N] [MENU FORM EDITOR]\n");
-      return 2;
-    }
-  }
-  if (given.size() == programs.size()) {
-    programs = given;
-  } else if (!given.empty()) {
-    std::fprintf(stderr, "startup_runner: give all three programs or none\n");
-    return 2;
-  }
-
-  // No display is needed, and every machine measures the same platform.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-
+// Runs the three programs, prints their figures and returns the exit status:
+// 0 when the editor is within its goals.
+int Measure(const std::vector<std::string>& programs, int runs, int warmup,
+            const std::string& language) {
   const auto run = [](const std::string& program, Sample& sample) {
     if (RunOnce(program.c_str(), sample)) return true;
     std::fprintf(stderr, "startup_runner: %s failed (run it by hand to see why)\n",
@@ -176,7 +154,8 @@ int main(int argc, char** argv) {
   const Summary& menu = summary[0];
   const bool timeOk = form.editorTimeRatio <= TimeGoal;
   const bool rssOk = form.editorMemoryRatio <= MemoryGoal;
-  std::printf("Start-up to the first painted window, offscreen, %d rounds (medians):\n", runs);
+  std::printf("Start-up to the first painted window, offscreen, in %s, %d rounds (medians):\n",
+              language.c_str(), runs);
   const char* names[Count] = {"bare window with menus", "editor's form, bare", "editor"};
   for (std::size_t p = 0; p < Count; ++p) {
     std::printf("  %-22s %8.1f ms %9.1f MiB\n", names[p], summary[p].milliseconds,
@@ -189,4 +168,63 @@ int main(int argc, char** argv) {
   std::printf("  editor to the menu window (information): time %.3f, peak memory %.3f\n",
               menu.editorTimeRatio, menu.editorMemoryRatio);
   return timeOk && rssOk ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 41;
+  int warmup = 3;
+  std::string language = "cs_CZ";
+  // The menu window, the bare form, the editor: the order of the results.
+  std::vector<std::string> programs = {TARVOSS_STARTUP_BARE, TARVOSS_STARTUP_FORM,
+                                       TARVOSS_STARTUP_PROBE};
+  std::vector<std::string> given;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if ((arg == "--runs" || arg == "--warmup") && i + 1 < argc) {
+      if (!ParseCount(argv[++i], arg == "--runs" ? runs : warmup)) {
+        std::fprintf(stderr, "startup_runner: bad count %s\n", argv[i]);
+        return 2;
+      }
+    } else if (arg == "--language" && i + 1 < argc) {
+      language = argv[++i];
+    } else if (!arg.starts_with("--")) {
+      given.emplace_back(arg);
+    } else {
+      std::fprintf(stderr,
+                   "usage: startup_runner [--runs N] [--warmup N] [--language CODE] "
+                   "[MENU FORM EDITOR]\n");
+      return 2;
+    }
+  }
+  if (given.size() == programs.size()) {
+    programs = given;
+  } else if (!given.empty()) {
+    std::fprintf(stderr, "startup_runner: give all three programs or none\n");
+    return 2;
+  }
+
+  // No display is needed, and every machine measures the same platform.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // LANGUAGE is the user-interface language list, LC_MESSAGES the locale's;
+  // LC_ALL would override the latter.
+  unsetenv("LC_ALL");
+  setenv("LANGUAGE", language.c_str(), 1);
+  setenv("LC_MESSAGES", (language + ".UTF-8").c_str(), 1);
+  const std::string configHome =
+      (std::filesystem::temp_directory_path() / "startup_runner.XXXXXX").string();
+  std::vector<char> configTemplate(configHome.begin(), configHome.end());
+  configTemplate.push_back('\0');
+  if (mkdtemp(configTemplate.data()) == nullptr) {
+    std::fprintf(stderr, "startup_runner: cannot make a settings folder in %s\n",
+                 configHome.c_str());
+    return 1;
+  }
+  const std::filesystem::path config(configTemplate.data());
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const int status = Measure(programs, runs, warmup, language);
+  std::error_code ignored;
+  std::filesystem::remove_all(config, ignored);
+  return status;
 }

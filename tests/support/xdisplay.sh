@@ -25,15 +25,15 @@ stop_started() {
   done
 }
 
-# start_xvfb DIR SECONDS: an Xvfb display of its own, its number in
-# DIR/display and its log in DIR/xvfb.log; sets xvfb_pid and exports
-# DISPLAY. Fails when no display is reported within SECONDS.
+# start_xvfb DIR SECONDS [WIDTHxHEIGHT]: an Xvfb display of its own (1024x768
+# unless given), its number in DIR/display and its log in DIR/xvfb.log; sets
+# xvfb_pid and exports DISPLAY. Fails when no display is reported within SECONDS.
 start_xvfb() {
   local dir=$1
   # -noreset: a program's short visit (the AT-SPI bus launcher's) would
   # otherwise reset the server just as the next one connects.
   exec 3>"$dir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${3:-1024x768}x24" -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   poll_until "$2" test -s "$dir/display" || return 1
