@@ -327,9 +327,8 @@ bool TMainForm::MaybeSave(bool* asked) {
   if (pending.empty()) return true;
   if (asked) *asked = true;
   const QString what = pending.size() == 1 ? session_->WeaponCalled(pending.front())
-                                           : QStringLiteral("%1 weapons").arg(pending.size());
-  const QString question =
-      QStringLiteral("Save the changes to %1 in %2?").arg(what, Document().DefName());
+                                           : tr("%1 weapons").arg(pending.size());
+  const QString question = tr("Save the changes to %1 in %2?").arg(what, Document().DefName());
   switch (AskSaveChanges(question)) {
     case SaveChoice::Save:
       return SaveWeapons(pending, SavedSaid::Note);
@@ -343,12 +342,12 @@ bool TMainForm::MaybeSave(bool* asked) {
 
 void TMainForm::SaveButtonClick() {
   if (!Document().IsOpen()) {
-    ShowPlainMessage(QStringLiteral("Not Saving. No item file is open"));
+    ShowPlainMessage(tr("Not Saving. No item file is open"));
     return;
   }
   // The weapon shown, and nothing else.
   if (!Document().HasPending(shown_) && !Document().HasConflicts(shown_)) {
-    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
+    ShowPlainMessage(tr("Not Saving. Nothing has been Changed"));
     return;
   }
   SaveWeapons({shown_}, SavedSaid::Box);
@@ -358,7 +357,7 @@ void TMainForm::SaveAllMenuClick() {
   if (!Document().IsOpen()) return;
   const std::vector<int> pending = Document().UnsavedWeapons();
   if (pending.empty()) {
-    ShowPlainMessage(QStringLiteral("Not Saving. Nothing has been Changed"));
+    ShowPlainMessage(tr("Not Saving. Nothing has been Changed"));
     return;
   }
   SaveWeapons(pending, SavedSaid::Note);
@@ -469,7 +468,7 @@ void TMainForm::TextEncodingMenuClick(QAction* chosen) {
   const auto codePage = tarvoss::os::CodePage::Open(number);
   if (!codePage) {
     CheckCodePageInForce(ui_->TextEncodingMenu);
-    ShowPlainMessage(QStringLiteral("This system cannot convert texts of Windows-%1").arg(number));
+    ShowPlainMessage(tr("This system cannot convert texts of Windows-%1").arg(number));
     return;
   }
   // A pending Object was typed in the code page in force: the pending
