@@ -2,18 +2,12 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "itemfile/fieldedit.h"
-#include "itemfile/layout.h"
 #include "itemfile/weaponrecord.h"
-#include "os/result.h"
 #include "ui/itemfilesession.h"
-#include "ui/messages.h"
 #include "ui/recordcontrols.h"
 #include "ui/weapondocument.h"
 
