@@ -52,10 +52,11 @@ class TMainForm : public QMainWindow {
   // The record the controls show, or -1 before a file is open.
   int ShownRecord() const { return shown_; }
 
-  // The menu's and the controls' handlers; the other menus' are
-  // EditorWindows' (About and View), FileMenuFlows' (Compare With, Merge
-  // Mod, Apply Patch, Export Patch) and EditMenuFlows' (Undo, Redo, Revert,
-  // Discard, Adjust).
+  // The menus' and the controls' handlers. The other entries' are
+  // EditorWindows' (About, All Weapons, Balance Chart, Export Chart, Show
+  // Baseline, Show Figures), FileMenuFlows' (Compare With, Merge Mod, Apply
+  // Patch, Export Patch) and EditMenuFlows' (Undo, Redo, Revert, Discard,
+  // Adjust).
   void OpenMenuClick();
   // What Open does once a path is chosen: also for a path given at start
   // and for a file dropped on the window. A file that cannot be read
