@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
+
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -28,7 +30,7 @@ class OpenWindow {
     uitest::openFile(form_, path_, driver_);
   }
 
-  bool loaded() const { return form_.GetRecords().size() == tarvoss::RecordCount; }
+  bool loaded() const { return form_.Document().GetRecords().size() == tarvoss::RecordCount; }
   TMainForm& form() { return form_; }
 
  private:
@@ -47,7 +49,7 @@ void BM_ShowRecord(benchmark::State& state) {
     return;
   }
   TMainForm& form = window.form();
-  const auto& records = form.GetRecords();
+  const auto& records = form.Document().GetRecords();
   std::size_t next = 0;
   for (auto _ : state) {
     form.ShowRecord(records[next]);
@@ -70,7 +72,7 @@ void BM_RecordChanged(benchmark::State& state) {
     return;
   }
   TMainForm& form = window.form();
-  form.ShowRecord(form.GetRecords()[0]);
+  form.ShowRecord(form.Document().GetRecords()[0]);
   bool changed = false;
   for (auto _ : state) {
     changed = form.RecordChanged(0) || changed;
@@ -142,7 +144,7 @@ void BM_ChartRedrawAfterEdit(benchmark::State& state) {
     return;
   }
   TMainForm& form = window.form();
-  form.BalanceChartMenuClick();
+  form.findChild<QAction*>(QStringLiteral("BalanceChartMenu"))->trigger();
   TBalanceChartView* view =
       form.GetBalanceChartForm()->findChild<TBalanceChartView*>(QStringLiteral("ChartView"));
   if (!view) {

@@ -1,12 +1,27 @@
 #pragma once
 
-class QAction;
+#include <QAction>
+#include <initializer_list>
+#include <utility>
+
+#include "ui/errordisplay.h"
+
 class QActionGroup;
 class QMenu;
 class QUndoStack;
 
 // The main window's menu entries that follow something else: Undo and Redo
 // the history, View, Text Encoding the code pages.
+
+// Each entry's handler, connected as ConnectHandler connects one: a table
+// rather than a line for each entry.
+template <class Receiver>
+void ConnectTriggered(Receiver* receiver,
+                      std::initializer_list<std::pair<QAction*, void (Receiver::*)()>> handlers) {
+  for (const auto& [action, handler] : handlers) {
+    ConnectHandler(action, &QAction::triggered, receiver, handler);
+  }
+}
 
 // Undo and Redo enabled while there is a step to take, and named by it
 // ("Undo Damage of Heavy Revolver").

@@ -4,6 +4,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <utility>
 
 // The message as the error display shows it: a full stop is added when it
 // ends in a letter or digit.
@@ -19,6 +20,18 @@ void ShowStandardError(const QString& message);
 // one.
 void ShowEscapedError(std::exception_ptr error);
 
+// Runs `handler` as a connected handler runs: an error escaping it goes
+// to the error display before it could unwind into Qt's own code, which
+// does not carry exceptions.
+template <class Function>
+void RunHandler(Function&& handler) {
+  try {
+    std::forward<Function>(handler)();
+  } catch (...) {
+    ShowEscapedError(std::current_exception());
+  }
+}
+
 // Connects `signal` to a handler of `receiver` (a member taking the
 // signal's arguments, or none). An error escaping the handler goes to the error display
 // before it could unwind into Qt's own code, which does not carry
@@ -27,10 +40,6 @@ template <class Sender, class Signal, class Receiver, class... Args>
 QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, Receiver* receiver,
                                        void (Receiver::*handler)(Args...)) {
   return QObject::connect(sender, signal, receiver, [receiver, handler](Args... args) {
-    try {
-      std::invoke(handler, receiver, args...);
-    } catch (...) {
-      ShowEscapedError(std::current_exception());
-    }
+    RunHandler([&] { std::invoke(handler, receiver, args...); });
   });
 }

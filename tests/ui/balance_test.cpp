@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
+#include <filesystem>
 
 #include "../support/itemfixture.h"
 #include "itemfile/bytes.h"
@@ -197,6 +198,26 @@ class BalanceTest : public QObject {
     QVERIFY(ReadFile(editor.dir / "items.bak") == older);
     QCOMPARE(editor.form.GetWeaponTableForm()->windowHandle()->title(),
              QStringLiteral("items.def - All Weapons - 5 Records Saved"));
+  }
+
+  // A note of the last save is no news of another file: once it is open,
+  // neither window's title keeps it.
+  void anotherFileEndsTheNoteOfTheLastSave() {
+    Editor editor;
+    trigger(editor.form, "AllWeaponsMenu");
+    TWeaponTableForm* tableForm = editor.form.GetWeaponTableForm();
+    QVERIFY(tableForm && QTest::qWaitForWindowActive(tableForm));
+    activate(&editor.form);
+    QVERIFY(typeInto(editor.rounds(), "11"));
+    editor.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); }, {No});
+    QCOMPARE(tableForm->windowHandle()->title(),
+             QStringLiteral("items.def - All Weapons - 1 Record Saved"));
+
+    const std::filesystem::path other = editor.dir / "other.def";
+    std::filesystem::copy_file(editor.file, other);
+    openFile(editor.form, other, editor.driver);
+    QCOMPARE(editor.form.windowHandle()->title(), "other.def - " + AppTitle);
+    QCOMPARE(tableForm->windowHandle()->title(), QStringLiteral("other.def - All Weapons"));
   }
 
   // A value that does not convert, on any weapon, stops Save All before the

@@ -267,8 +267,8 @@ class KeepWorkTest : public QObject {
     QCOMPARE(editor.form.ShownRecord(), picked);
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
     QCOMPARE(editor.rounds()->text(),
-             QString::number(
-                 editor.form.GetRecords()[std::size_t(picked)].Int(tarvoss::Field::RoundsPerClip)));
+             QString::number(editor.form.Document().GetRecords()[std::size_t(picked)].Int(
+                 tarvoss::Field::RoundsPerClip)));
     activate(&editor.form);
     QCOMPARE(Title(editor.form), "items.def* - " + AppTitle);
     QVERIFY(ReadFile(editor.file) == editor.original);
@@ -387,13 +387,13 @@ class KeepWorkTest : public QObject {
     QCOMPARE(Kinds(editor.save({No, Return})), (QStringList{"Confirmation", "PlainMessage"}));
     QVERIFY(ReadFile(editor.file) == WithRounds(elsewhere, 0, 77));
     QCOMPARE(editor.names()->itemText(1), QStringLiteral("Bravissimo"));
-    QCOMPARE(editor.form.GetRecords()[1].Int(tarvoss::Field::RoundsPerClip), 444);
+    QCOMPARE(editor.form.Document().GetRecords()[1].Int(tarvoss::Field::RoundsPerClip), 444);
     QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Bravissimo"));
 
     // Changed again while the editor is in the background.
     WriteFile(editor.file, WithRounds(WithRounds(elsewhere, 0, 77), 1, 555));
     ComeBackFromElsewhere(editor.form);
-    QCOMPARE(editor.form.GetRecords()[1].Int(tarvoss::Field::RoundsPerClip), 555);
+    QCOMPARE(editor.form.Document().GetRecords()[1].Int(tarvoss::Field::RoundsPerClip), 555);
 
     // And record 1 can be saved over it: what the save checks is the file's.
     const auto seen = editor.driver.run([&] { pickWeapon(editor.form, 1); });
