@@ -21,20 +21,6 @@
 
 namespace {
 
-// A path as the records of a run key it: absolute and plain, so that two
-// spellings of one file are one.
-std::filesystem::path KeyOf(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto absolute = std::filesystem::absolute(path, error);
-  return (error ? path : absolute).lexically_normal();
-}
-
-std::optional<tarvoss::os::FileIdentity> IdentityAt(const std::filesystem::path& path) {
-  const auto file = tarvoss::os::File::OpenExisting(path, tarvoss::os::Access::Read);
-  if (!file) return std::nullopt;
-  return file->Identity();
-}
-
 // What the backup question adds when Yes would replace a backup that holds
 // something the item file does not: the only copy of it, perhaps.
 QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QString& defName,
@@ -121,7 +107,8 @@ tarvoss::Result<tarvoss::ItemFile, QString> ItemFileSession::Read(
 }
 
 void ItemFileSession::Open(tarvoss::ItemFile file, const std::filesystem::path& path) {
-  document_->Open(std::move(file), path);
+  file_.Open(path, file.Identity);
+  document_->Open(std::move(file), file_.Name(), file_.BackupPath());
   Watch();
 }
 
@@ -141,7 +128,7 @@ void ItemFileSession::Watch() {
   if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
   // The folder too: a file renamed into place is no change of the file
   // watched, which the system stops watching then.
-  const std::filesystem::path& defPath = document_->DefPath();
+  const std::filesystem::path& defPath = file_.Path();
   std::error_code error;
   const auto absolute = std::filesystem::absolute(defPath, error);
   watcher_->addPath(TextOfPath(defPath));
@@ -154,7 +141,7 @@ void ItemFileSession::FollowTimerFired() {
     FollowLater();
     return;
   }
-  const QString file = TextOfPath(document_->DefPath());
+  const QString file = TextOfPath(file_.Path());
   if (!watcher_->files().contains(file)) watcher_->addPath(file);
   emit ChangedOnDisk();
 }
@@ -169,9 +156,10 @@ ItemFileSession::Reread ItemFileSession::TakeInFileChanges() {
   {
     const QScopedValueRollback holding(busy_, true);
     // A file that cannot be read now is said so by the save that needs it.
-    auto loaded = tarvoss::LoadItemFile(document_->DefPath());
+    auto loaded = tarvoss::LoadItemFile(file_.Path());
     if (!loaded) return taken;
     taken.read = true;
+    taken.replaced = file_.TakeIdentity(loaded.value().Identity);
     taken.in = document_->TakeIn(std::move(loaded).value());
   }
   if (taken.in.changed) emit TakenIn();
@@ -183,12 +171,12 @@ QString ItemFileSession::ChangedUnderEditsText(const Reread& taken) const {
   // as it was typed needs no word.
   const auto& under = taken.in.changedUnderEdits;
   if (under.empty()) return QString();
-  const QString file = document_->DefName();
+  const QString file = file_.Name();
   // Each named: which to look over.
   const bool several = under.size() > 1;
   const QString names = WeaponsCalled(under);
   QString what;
-  if (taken.in.replaced) {
+  if (taken.replaced) {
     what = several ? tr("%2 was replaced by another file, and %1 in it differ from "
                         "the ones you are editing.")
                    : tr("%2 was replaced by another file, and %1 in it differs from "
@@ -204,10 +192,10 @@ QString ItemFileSession::ChangedUnderEditsText(const Reread& taken) const {
 
 ItemFileSession::BackupQuestion ItemFileSession::QuestionBeforeSave() const {
   BackupQuestion question;
-  const std::filesystem::path& defPath = document_->DefPath();
-  const std::filesystem::path& backupPath = document_->BackupPath();
-  const QString defName = document_->DefName();
-  const QString backupName = document_->BackupName();
+  const std::filesystem::path& defPath = file_.Path();
+  const std::filesystem::path& backupPath = file_.BackupPath();
+  const QString defName = file_.Name();
+  const QString backupName = file_.BackupName();
   question.text = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
   // Enter never leads to a backup that cannot be made.
   const tarvoss::BackupObstacle obstacle = tarvoss::FindBackupObstacle(defPath, backupPath);
@@ -222,17 +210,16 @@ ItemFileSession::BackupQuestion ItemFileSession::QuestionBeforeSave() const {
   // to the file, loses nothing.
   const tarvoss::BackupComparison comparison = tarvoss::CompareBackup(defPath, backupPath);
   question.byDefault = comparison.Loses() ? Confirmation::No : Confirmation::Yes;
-  const auto made = backupsMade_.find(KeyOf(backupPath));
-  if (!comparison.Loses() || made == backupsMade_.end() ||
-      IdentityAt(backupPath) != made->second.identity) {
+  const auto made = file_.BackupOfThisRun();
+  if (!comparison.Loses() || !made) {
     question.informative = BackupReplacedText(comparison, defName, backupName);
     return question;
   }
   question.informative =
-      QStringLiteral("%1 holds %2 as it was before your %3 at %4; Yes replaces it.")
-          .arg(backupName, defName,
-               made->second.firstSave ? QStringLiteral("first save") : QStringLiteral("save"),
-               made->second.at.toString(QStringLiteral("HH:mm")));
+      (made->firstSave ? tr("%1 holds %2 as it was before your first save at %3; Yes "
+                            "replaces it.")
+                       : tr("%1 holds %2 as it was before your save at %3; Yes replaces it."))
+          .arg(backupName, defName, made->at.toString(QStringLiteral("HH:mm")));
   return question;
 }
 
@@ -245,7 +232,7 @@ ItemFileSession::SaveOutcome ItemFileSession::Save(
   {
     const QScopedValueRollback holding(busy_, true);
     // Every value converted and the file checked before anything is asked.
-    auto plan = document_->BeginSave(weapons);
+    auto plan = file_.BeginSave(*document_, weapons);
     if (!plan) {
       if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
         outcome.refusal = *refusal;
@@ -253,25 +240,16 @@ ItemFileSession::SaveOutcome ItemFileSession::Save(
       }
       failure = std::get<tarvoss::SaveFailure>(plan.error());
     } else {
-      const std::filesystem::path& defPath = document_->DefPath();
-      const std::filesystem::path& backupPath = document_->BackupPath();
       outcome.saved = plan.value().Weapons().size();
       const Confirmation answer = ask(QuestionBeforeSave());
       // Cancel takes the Save back: nothing is written and nothing more said.
       if (answer != Confirmation::Cancel) {
-        const bool firstSave = !filesSaved_.contains(KeyOf(defPath));
         // All or nothing: a failed write is put back, and the values stay
         // pending for the next Save.
-        bool backedUp = false;
         failure =
-            document_->FinishSave(std::move(plan).value(), answer == Confirmation::Yes, &backedUp);
-        if (backedUp) {
-          backupsMade_[KeyOf(backupPath)] = {QTime::currentTime(), firstSave,
-                                             IdentityAt(backupPath)};
-        }
+            file_.FinishSave(std::move(plan).value(), answer == Confirmation::Yes, *document_);
         if (!failure) {
           outcome.written = true;
-          filesSaved_.insert(KeyOf(defPath));
           if (written) written();
         }
       }
@@ -297,9 +275,8 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
   // what is done.
   if (failure.error != tarvoss::SaveError::ChangedOnDisk || !taken.read) {
     // Naming the file concerned.
-    const QString& path = failure.error == tarvoss::SaveError::BackupFailed
-                              ? document_->BackupPathText()
-                              : document_->DefPathText();
+    const QString& path = failure.error == tarvoss::SaveError::BackupFailed ? file_.BackupPathText()
+                                                                            : file_.PathText();
     QString message = FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path;
     if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
     return message;
@@ -312,9 +289,9 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
     }
   }
   if (changed.empty()) changed.push_back(named);
-  const QString file = document_->DefName();
+  const QString file = file_.Name();
   const QString what =
-      taken.in.replaced
+      taken.replaced
           ? QStringLiteral(
                 "%1 was replaced by another file since it was read, so nothing was saved.")
                 .arg(file)
@@ -438,13 +415,12 @@ tarvoss::Result<std::string, ItemFileSession::Refused> ItemFileSession::PatchToE
                    false};
   }
   return tarvoss::PatchJson({baseline.name.toStdString(), baseline.records},
-                            {document_->DefName().toStdString(), shown}, records, std::nullopt);
+                            {file_.Name().toStdString(), shown}, records, std::nullopt);
 }
 
 std::optional<QString> ItemFileSession::RefusedPatchTarget(
     const std::filesystem::path& target) const {
-  for (const auto& kept :
-       {document_->DefPath(), document_->BackupPath(), document_->CurrentBaseline().path}) {
+  for (const auto& kept : {file_.Path(), file_.BackupPath(), document_->CurrentBaseline().path}) {
     std::error_code error;
     if (std::filesystem::equivalent(target, kept, error) && !error) {
       return tr("A patch is not written over %1: choose another name").arg(TextOfPath(kept));

@@ -176,7 +176,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::OpenMenuClick() {
   // Cancel leaves everything as it was: the file, its records and any edits.
-  const auto chosen = ChooseFileToOpen(this, document_->DefPathText());
+  const auto chosen = ChooseFileToOpen(this, session_->File().PathText());
   if (chosen) OpenFile(*chosen);
 }
 
@@ -444,7 +444,8 @@ void TMainForm::CompareMenuClick() {
 std::optional<std::filesystem::path> TMainForm::ChooseFile(
     const QString& name, const QString& title, const QStringList& filters,
     const std::optional<std::filesystem::path>& start) {
-  return ChooseExistingFile(this, name, title, filters, start, document_->DefPath().parent_path());
+  return ChooseExistingFile(this, name, title, filters, start,
+                            session_->File().Path().parent_path());
 }
 
 void TMainForm::MergeMenuClick() {
@@ -483,7 +484,7 @@ void TMainForm::ExportPatchMenuClick() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // Asked below, after the files a patch never replaces are refused.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setDirectory(TextOfPath(document_->DefPath().parent_path()));
+  dialog.setDirectory(TextOfPath(session_->File().Path().parent_path()));
   if (dialog.exec() != QDialog::Accepted) return;
   const std::filesystem::path target = PathOfText(dialog.selectedFiles().value(0));
   if (const auto refused = session_->RefusedPatchTarget(target)) {

@@ -53,8 +53,8 @@ class TMainForm : public QMainWindow {
     return document_->GetRecordOffsets();
   }
   // The paths of the design's DefFileName and BackupFileName, as texts.
-  const QString& DefFilePath() const { return document_->DefPathText(); }
-  const QString& BackupFilePath() const { return document_->BackupPathText(); }
+  const QString& DefFilePath() const { return session_->File().PathText(); }
+  const QString& BackupFilePath() const { return session_->File().BackupPathText(); }
   TAboutForm* GetAboutForm() const { return AboutForm; }  // null before the first About
   // Null before the first View, All Weapons.
   TWeaponTableForm* GetWeaponTableForm() const { return WeaponTableForm; }

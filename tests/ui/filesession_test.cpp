@@ -222,7 +222,7 @@ class FileSessionTest : public QObject {
     const auto taken = open.session.TakeInFileChanges();
     QVERIFY(taken.read);
     QVERIFY(taken.in.changed);
-    QVERIFY(!taken.in.replaced);
+    QVERIFY(!taken.replaced);
     QCOMPARE(taken.in.changedUnderEdits, std::vector<int>{5});
     QCOMPARE(takenIn.count(), 1);
     QCOMPARE(open.session.ChangedUnderEditsText(taken),
@@ -269,7 +269,7 @@ class FileSessionTest : public QObject {
     QVERIFY(!read);
     QVERIFY2(read.error().endsWith(QString::fromStdString(missing.string())),
              qPrintable(read.error()));
-    QCOMPARE(open.document.DefPath(), open.file);
+    QCOMPARE(open.session.File().Path(), open.file);
   }
 };
 
