@@ -21,6 +21,11 @@
 
 namespace {
 
+// "1 value", "3 values": `one`, or `many` with `n` for its %1.
+QString Plural(std::size_t n, const QString& one, const QString& many) {
+  return n == 1 ? one : many.arg(n);
+}
+
 // What the backup question adds when Yes would replace a backup that holds
 // something the item file does not: the only copy of it, perhaps.
 QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QString& defName,
@@ -31,23 +36,22 @@ QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QS
     case State::Same:
       return QString();
     case State::Unreadable:
-      return QStringLiteral("%1 already exists; Yes replaces it.").arg(backupName);
+      return ItemFileSession::tr("%1 already exists; Yes replaces it.").arg(backupName);
     case State::Differs:
       break;
   }
   if (comparison.values == 0) {
-    return QStringLiteral(
+    return ItemFileSession::tr(
                "%1 already exists and differs from %2 outside the weapon values; "
                "Yes replaces it.")
         .arg(backupName, defName);
   }
-  const QString values = comparison.values == 1
-                             ? QStringLiteral("1 value")
-                             : QStringLiteral("%1 values").arg(comparison.values);
-  const QString weapons = comparison.weapons == 1
-                              ? QStringLiteral("1 weapon")
-                              : QStringLiteral("%1 weapons").arg(comparison.weapons);
-  return QStringLiteral("%1 already exists and differs from %2 in %3 of %4; Yes replaces it.")
+  const QString values = Plural(static_cast<std::size_t>(comparison.values),
+                                ItemFileSession::tr("1 value"), ItemFileSession::tr("%1 values"));
+  const QString weapons =
+      Plural(static_cast<std::size_t>(comparison.weapons), ItemFileSession::tr("1 weapon"),
+             ItemFileSession::tr("%1 weapons"));
+  return ItemFileSession::tr("%1 already exists and differs from %2 in %3 of %4; Yes replaces it.")
       .arg(backupName, defName, values, weapons);
 }
 
@@ -55,21 +59,22 @@ QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QS
 QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName) {
   switch (obstacle) {
     case tarvoss::BackupObstacle::IsTheItemFile:
-      return QStringLiteral("No backup can be made: %1 is the file open. No saves without one.")
+      return ItemFileSession::tr(
+                 "No backup can be made: %1 is the file open. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::Folder:
-      return QStringLiteral("No backup can be made: %1 is a folder. No saves without one.")
+      return ItemFileSession::tr("No backup can be made: %1 is a folder. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::ReadOnly:
-      return QStringLiteral("No backup can be made: %1 is read-only. No saves without one.")
+      return ItemFileSession::tr("No backup can be made: %1 is read-only. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::TemporaryNamesTaken:
-      return QStringLiteral(
+      return ItemFileSession::tr(
                  "No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is "
                  "taken. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::Unknown:
-      return QStringLiteral(
+      return ItemFileSession::tr(
                  "No backup can be made: where %1 lies cannot be told. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::None:
@@ -78,17 +83,12 @@ QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName
   return QString();
 }
 
-// "1 value", "3 values".
-QString Plural(std::size_t n, const QString& one, const QString& many) {
-  return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
-}
-
 // A list under its heading, ten lines at most.
 QString ListUnder(const QString& heading, const std::vector<QString>& lines) {
   constexpr std::size_t Shown = 10;
   QStringList text{heading};
   for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text << lines[i];
-  if (lines.size() > Shown) text << QStringLiteral("and %1 more").arg(lines.size() - Shown);
+  if (lines.size() > Shown) text << ItemFileSession::tr("and %1 more").arg(lines.size() - Shown);
   return text.join(QLatin1Char('\n'));
 }
 
@@ -185,9 +185,8 @@ QString ItemFileSession::ChangedUnderEditsText(const Reread& taken) const {
     what = several ? tr("%1 were changed in %2 by another program.")
                    : tr("%1 was changed in %2 by another program.");
   }
-  return what.arg(names, file) +
-         QStringLiteral(
-             " The values you have not edited now show the file's; your edits are kept.");
+  return tr("%1 The values you have not edited now show the file's; your edits are kept.")
+      .arg(what.arg(names, file));
 }
 
 ItemFileSession::BackupQuestion ItemFileSession::QuestionBeforeSave() const {
@@ -196,7 +195,7 @@ ItemFileSession::BackupQuestion ItemFileSession::QuestionBeforeSave() const {
   const std::filesystem::path& backupPath = file_.BackupPath();
   const QString defName = file_.Name();
   const QString backupName = file_.BackupName();
-  question.text = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
+  question.text = tr("Backup %1 to %2?").arg(defName, backupName);
   // Enter never leads to a backup that cannot be made.
   const tarvoss::BackupObstacle obstacle = tarvoss::FindBackupObstacle(defPath, backupPath);
   if (obstacle != tarvoss::BackupObstacle::None) {
@@ -292,20 +291,17 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
   const QString file = file_.Name();
   const QString what =
       taken.replaced
-          ? QStringLiteral(
-                "%1 was replaced by another file since it was read, so nothing was saved.")
-                .arg(file)
+          ? tr("%1 was replaced by another file since it was read, so nothing was saved.").arg(file)
           : (changed.size() > 1
                  ? tr("%1 were changed in %2 by another program, so nothing was saved.")
                  : tr("%1 was changed in %2 by another program, so nothing was saved."))
                 .arg(WeaponsCalled(changed), file);
   if (document_->UnsavedWeapons().empty()) {
-    return what + QStringLiteral(" The file already holds the values shown.");
+    return tr("%1 The file already holds the values shown.").arg(what);
   }
-  return what + QStringLiteral(
-                    " The values you have not edited now show the file's; "
-                    "your edits are kept, and Save writes them into the "
-                    "file as it now is.");
+  return tr("%1 The values you have not edited now show the file's; your edits are kept, and "
+            "Save writes them into the file as it now is.")
+      .arg(what);
 }
 
 tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSession::MergeMod(
@@ -320,7 +316,7 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
   if (!rest) return Refused{FromUtf8(rest.error())};
   const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(mod).toStdString()));
   return BringIn(tarvoss::PatchOfFiles(original.value(), modded.value(), rest.value()), name,
-                 QStringLiteral("Merge %1").arg(name));
+                 tr("Merge %1").arg(name));
 }
 
 tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSession::ApplyPatch(
@@ -333,12 +329,11 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
                    TextOfPath(path)};
   }
   if (!bytes) {
-    return Refused{
-        QStringLiteral("%1: larger than 1 MiB, which no patch of 35 records is").arg(name), true};
+    return Refused{tr("%1: larger than 1 MiB, which no patch of 35 records is").arg(name), true};
   }
   auto patch = tarvoss::ReadPatchBytes(bytes.value(), name.toStdString());
   if (!patch) return Refused{FromUtf8(patch.error()), true};
-  return BringIn(patch.value(), name, QStringLiteral("Apply Patch %1").arg(name));
+  return BringIn(patch.value(), name, tr("Apply Patch %1").arg(name));
 }
 
 tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSession::BringIn(
@@ -352,38 +347,32 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
     parts << ListUnder(tr("Not taken, weapons the mod moved to another record:"), m.moved);
   }
   if (m.taken > 0) {
-    parts << QStringLiteral(
-                 "From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons "
-                 "writes them.")
-                 .arg(
-                     from,
-                     Plural(static_cast<std::size_t>(m.taken), QStringLiteral("value"),
-                            QStringLiteral("values")),
-                     Plural(m.weapons.size(), QStringLiteral("weapon"), QStringLiteral("weapons")));
+    parts << tr("From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons "
+                "writes them.")
+                 .arg(from,
+                      Plural(static_cast<std::size_t>(m.taken), tr("1 value"), tr("%1 values")),
+                      Plural(m.weapons.size(), tr("1 weapon"), tr("%1 weapons")));
   }
   if (m.conflicts > 0) {
-    parts << QStringLiteral(
-                 "%1 with the values shown, marked red: take or keep each with the menu of its "
-                 "cell. Nothing of their weapons is saved before.")
-                 .arg(m.conflicts == 1
-                          ? QStringLiteral("1 value of %1 conflicts").arg(from)
-                          : QStringLiteral("%1 values of %2 conflict").arg(m.conflicts).arg(from));
+    parts << tr("%1 with the values shown, marked red: take or keep each with the menu of its "
+                "cell. Nothing of their weapons is saved before.")
+                 .arg(m.conflicts == 1 ? tr("1 value of %1 conflicts").arg(from)
+                                       : tr("%1 values of %2 conflict").arg(m.conflicts).arg(from));
   }
   if (m.taken + m.conflicts == 0) {
     if (m.already > 0) {
-      parts << QStringLiteral("Nothing to take from %1: the values it changes are there already.")
-                   .arg(from);
+      parts << tr("Nothing to take from %1: the values it changes are there already.").arg(from);
     } else if (!m.otherWeapons.empty() || !m.moved.empty()) {
-      parts << QStringLiteral("Nothing taken from %1.").arg(from);
+      parts << tr("Nothing taken from %1.").arg(from);
     } else {
-      parts << QStringLiteral("Nothing to take from %1: it changes no weapon value.").arg(from);
+      parts << tr("Nothing to take from %1: it changes no weapon value.").arg(from);
     }
   }
   if (!m.otherWeapons.empty()) {
-    parts << ListUnder(QStringLiteral("Not taken, another weapon here:"), m.otherWeapons);
+    parts << ListUnder(tr("Not taken, another weapon here:"), m.otherWeapons);
   }
   if (!m.leftAlone.empty()) {
-    parts << ListUnder(QStringLiteral("Not written, outside the weapon values:"), m.leftAlone);
+    parts << ListUnder(tr("Not written, outside the weapon values:"), m.leftAlone);
   }
   return BroughtIn{parts.join(QStringLiteral("\n\n")), m.taken + m.conflicts > 0};
 }
@@ -454,12 +443,12 @@ QString ItemFileSession::WeaponsCalled(const std::vector<int>& weapons) const {
 
 QString ItemFileSession::WeaponCalled(int weapon) const {
   const QString name = document_->WeaponName(weapon);
-  if (name.isEmpty()) return QStringLiteral("the weapon with index %1").arg(weapon);
+  if (name.isEmpty()) return tr("the weapon with index %1").arg(weapon);
   int named = 0;
   for (int k = 0; k < document_->WeaponCount(); ++k) {
     if (document_->WeaponName(k) == name) ++named;
   }
   // Two weapons of one name are told apart by their index, as the All
   // Weapons table shows it.
-  return named > 1 ? QStringLiteral("%1 (index %2)").arg(name).arg(weapon) : name;
+  return named > 1 ? tr("%1 (index %2)").arg(name).arg(weapon) : name;
 }
