@@ -154,6 +154,39 @@ class FileSessionTest : public QObject {
              qPrintable(answers.asked[0].informative));
   }
 
+  // What this run backed up and saved is kept by path, not by the file
+  // open: items.def opened again after another file still has its backup
+  // told as its first save's, and a backup made now as a later save's.
+  void RunKeepsWhatItBackedUpAcrossFiles() {
+    Open open;
+    QVERIFY(open.type(3, Field::Damage, QStringLiteral("30")));
+    Answers answers{{Confirmation::Yes}};
+    QVERIFY(open.save({3}, answers).written);
+    for (const auto& path : {open.dir / "other.def", open.file}) {
+      if (path != open.file) FileWith(path, 1, [](auto& v) { v.damage = 7.0f; });
+      auto read = ItemFileSession::Read(path);
+      QVERIFY(read);
+      open.session.Open(std::move(read).value(), path);
+      QCOMPARE(open.session.File().Path(), path);
+    }
+    QCOMPARE(open.session.File().BackupPath(), open.backup);
+
+    QVERIFY(open.type(3, Field::Damage, QStringLiteral("31")));
+    answers = Answers{{Confirmation::Cancel}};
+    open.save({3}, answers);
+    QCOMPARE(answers.asked.size(), std::size_t{1});
+    QVERIFY2(answers.asked[0].informative.contains(QStringLiteral("before your first save at")),
+             qPrintable(answers.asked[0].informative));
+
+    answers = Answers{{Confirmation::Yes}};
+    QVERIFY(open.save({3}, answers).written);
+    QVERIFY(open.type(3, Field::Damage, QStringLiteral("32")));
+    answers = Answers{{Confirmation::Cancel}};
+    open.save({3}, answers);
+    QVERIFY2(answers.asked[0].informative.contains(QStringLiteral("before your save at")),
+             qPrintable(answers.asked[0].informative));
+  }
+
   // A backup that cannot be made is said before anything is asked of it,
   // and Enter never leads to it; a backup another program put there is
   // described by what it holds, not as this run's.
