@@ -10,6 +10,7 @@
 #include "itemfile/layout.h"
 #include "itemfile/loader.h"
 #include "itemfixture.h"
+#include "ui/openitemfile.h"
 #include "ui/weapondocument.h"
 
 namespace {
@@ -20,13 +21,15 @@ struct OpenDocument {
   tarvoss::testing::TempDir dir;
   std::filesystem::path path = dir / "predmety.def";
   WeaponDocument document;
+  OpenItemFile file;
   bool open = false;
 
   OpenDocument() {
     bench::WriteFixture(path);
     auto loaded = tarvoss::LoadItemFile(path);
     if (!loaded) return;
-    document.Open(std::move(loaded).value(), path);
+    file.Open(path, loaded.value().Identity);
+    document.Open(std::move(loaded).value(), file.Name(), file.BackupPath());
     open = true;
   }
 };
@@ -79,8 +82,8 @@ void BM_SaveAllWeapons(benchmark::State& state) {
     }
     file.document.Apply(edits);
     state.ResumeTiming();
-    auto plan = file.document.BeginSave(file.document.PendingWeapons());
-    if (!plan || file.document.FinishSave(std::move(plan).value(), false)) {
+    auto plan = file.file.BeginSave(file.document, file.document.PendingWeapons());
+    if (!plan || file.file.FinishSave(std::move(plan).value(), false, file.document)) {
       bench::Fail(state, "the save did not write");
       break;
     }

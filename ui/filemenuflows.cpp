@@ -41,7 +41,7 @@ std::optional<std::filesystem::path> FileMenuFlows::ChooseFile(
     const QString& name, const QString& title, const QStringList& filters,
     const std::optional<std::filesystem::path>& start) {
   return ChooseExistingFile(&window_, name, title, filters, start,
-                            session_.Document().DefPath().parent_path());
+                            session_.File().Path().parent_path());
 }
 
 void FileMenuFlows::MergeMenuClick() {
@@ -78,7 +78,7 @@ void FileMenuFlows::ExportPatchMenuClick() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // Asked below, after the files a patch never replaces are refused.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setDirectory(TextOfPath(session_.Document().DefPath().parent_path()));
+  dialog.setDirectory(TextOfPath(session_.File().Path().parent_path()));
   if (dialog.exec() != QDialog::Accepted) return;
   const std::filesystem::path target = PathOfText(dialog.selectedFiles().value(0));
   if (const auto refused = session_.RefusedPatchTarget(target)) {

@@ -21,18 +21,9 @@
 
 namespace {
 
-// A path as the records of a run key it: absolute and plain, so that two
-// spellings of one file are one.
-std::filesystem::path KeyOf(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto absolute = std::filesystem::absolute(path, error);
-  return (error ? path : absolute).lexically_normal();
-}
-
-std::optional<tarvoss::os::FileIdentity> IdentityAt(const std::filesystem::path& path) {
-  const auto file = tarvoss::os::File::OpenExisting(path, tarvoss::os::Access::Read);
-  if (!file) return std::nullopt;
-  return file->Identity();
+// "1 value", "3 values": `one`, or `many` with `n` for its %1.
+QString Plural(std::size_t n, const QString& one, const QString& many) {
+  return n == 1 ? one : many.arg(n);
 }
 
 // What the backup question adds when Yes would replace a backup that holds
@@ -45,23 +36,22 @@ QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QS
     case State::Same:
       return QString();
     case State::Unreadable:
-      return QStringLiteral("%1 already exists; Yes replaces it.").arg(backupName);
+      return ItemFileSession::tr("%1 already exists; Yes replaces it.").arg(backupName);
     case State::Differs:
       break;
   }
   if (comparison.values == 0) {
-    return QStringLiteral(
+    return ItemFileSession::tr(
                "%1 already exists and differs from %2 outside the weapon values; "
                "Yes replaces it.")
         .arg(backupName, defName);
   }
-  const QString values = comparison.values == 1
-                             ? QStringLiteral("1 value")
-                             : QStringLiteral("%1 values").arg(comparison.values);
-  const QString weapons = comparison.weapons == 1
-                              ? QStringLiteral("1 weapon")
-                              : QStringLiteral("%1 weapons").arg(comparison.weapons);
-  return QStringLiteral("%1 already exists and differs from %2 in %3 of %4; Yes replaces it.")
+  const QString values = Plural(static_cast<std::size_t>(comparison.values),
+                                ItemFileSession::tr("1 value"), ItemFileSession::tr("%1 values"));
+  const QString weapons =
+      Plural(static_cast<std::size_t>(comparison.weapons), ItemFileSession::tr("1 weapon"),
+             ItemFileSession::tr("%1 weapons"));
+  return ItemFileSession::tr("%1 already exists and differs from %2 in %3 of %4; Yes replaces it.")
       .arg(backupName, defName, values, weapons);
 }
 
@@ -69,21 +59,22 @@ QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QS
 QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName) {
   switch (obstacle) {
     case tarvoss::BackupObstacle::IsTheItemFile:
-      return QStringLiteral("No backup can be made: %1 is the file open. No saves without one.")
+      return ItemFileSession::tr(
+                 "No backup can be made: %1 is the file open. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::Folder:
-      return QStringLiteral("No backup can be made: %1 is a folder. No saves without one.")
+      return ItemFileSession::tr("No backup can be made: %1 is a folder. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::ReadOnly:
-      return QStringLiteral("No backup can be made: %1 is read-only. No saves without one.")
+      return ItemFileSession::tr("No backup can be made: %1 is read-only. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::TemporaryNamesTaken:
-      return QStringLiteral(
+      return ItemFileSession::tr(
                  "No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is "
                  "taken. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::Unknown:
-      return QStringLiteral(
+      return ItemFileSession::tr(
                  "No backup can be made: where %1 lies cannot be told. No saves without one.")
           .arg(backupName);
     case tarvoss::BackupObstacle::None:
@@ -92,17 +83,12 @@ QString ObstacleText(tarvoss::BackupObstacle obstacle, const QString& backupName
   return QString();
 }
 
-// "1 value", "3 values".
-QString Plural(std::size_t n, const QString& one, const QString& many) {
-  return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
-}
-
 // A list under its heading, ten lines at most.
 QString ListUnder(const QString& heading, const std::vector<QString>& lines) {
   constexpr std::size_t Shown = 10;
   QStringList text{heading};
   for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text << lines[i];
-  if (lines.size() > Shown) text << QStringLiteral("and %1 more").arg(lines.size() - Shown);
+  if (lines.size() > Shown) text << ItemFileSession::tr("and %1 more").arg(lines.size() - Shown);
   return text.join(QLatin1Char('\n'));
 }
 
@@ -121,7 +107,8 @@ tarvoss::Result<tarvoss::ItemFile, QString> ItemFileSession::Read(
 }
 
 void ItemFileSession::Open(tarvoss::ItemFile file, const std::filesystem::path& path) {
-  document_->Open(std::move(file), path);
+  file_.Open(path, file.Identity);
+  document_->Open(std::move(file), file_.Name(), file_.BackupPath());
   Watch();
 }
 
@@ -141,7 +128,7 @@ void ItemFileSession::Watch() {
   if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
   // The folder too: a file renamed into place is no change of the file
   // watched, which the system stops watching then.
-  const std::filesystem::path& defPath = document_->DefPath();
+  const std::filesystem::path& defPath = file_.Path();
   std::error_code error;
   const auto absolute = std::filesystem::absolute(defPath, error);
   watcher_->addPath(TextOfPath(defPath));
@@ -154,7 +141,7 @@ void ItemFileSession::FollowTimerFired() {
     FollowLater();
     return;
   }
-  const QString file = TextOfPath(document_->DefPath());
+  const QString file = TextOfPath(file_.Path());
   if (!watcher_->files().contains(file)) watcher_->addPath(file);
   emit ChangedOnDisk();
 }
@@ -169,9 +156,10 @@ ItemFileSession::Reread ItemFileSession::TakeInFileChanges() {
   {
     const QScopedValueRollback holding(busy_, true);
     // A file that cannot be read now is said so by the save that needs it.
-    auto loaded = tarvoss::LoadItemFile(document_->DefPath());
+    auto loaded = tarvoss::LoadItemFile(file_.Path());
     if (!loaded) return taken;
     taken.read = true;
+    taken.replaced = file_.TakeIdentity(loaded.value().Identity);
     taken.in = document_->TakeIn(std::move(loaded).value());
   }
   if (taken.in.changed) emit TakenIn();
@@ -183,12 +171,12 @@ QString ItemFileSession::ChangedUnderEditsText(const Reread& taken) const {
   // as it was typed needs no word.
   const auto& under = taken.in.changedUnderEdits;
   if (under.empty()) return QString();
-  const QString file = document_->DefName();
+  const QString file = file_.Name();
   // Each named: which to look over.
   const bool several = under.size() > 1;
   const QString names = WeaponsCalled(under);
   QString what;
-  if (taken.in.replaced) {
+  if (taken.replaced) {
     what = several ? tr("%2 was replaced by another file, and %1 in it differ from "
                         "the ones you are editing.")
                    : tr("%2 was replaced by another file, and %1 in it differs from "
@@ -197,18 +185,17 @@ QString ItemFileSession::ChangedUnderEditsText(const Reread& taken) const {
     what = several ? tr("%1 were changed in %2 by another program.")
                    : tr("%1 was changed in %2 by another program.");
   }
-  return what.arg(names, file) +
-         QStringLiteral(
-             " The values you have not edited now show the file's; your edits are kept.");
+  return tr("%1 The values you have not edited now show the file's; your edits are kept.")
+      .arg(what.arg(names, file));
 }
 
 ItemFileSession::BackupQuestion ItemFileSession::QuestionBeforeSave() const {
   BackupQuestion question;
-  const std::filesystem::path& defPath = document_->DefPath();
-  const std::filesystem::path& backupPath = document_->BackupPath();
-  const QString defName = document_->DefName();
-  const QString backupName = document_->BackupName();
-  question.text = QStringLiteral("Backup %1 to %2?").arg(defName, backupName);
+  const std::filesystem::path& defPath = file_.Path();
+  const std::filesystem::path& backupPath = file_.BackupPath();
+  const QString defName = file_.Name();
+  const QString backupName = file_.BackupName();
+  question.text = tr("Backup %1 to %2?").arg(defName, backupName);
   // Enter never leads to a backup that cannot be made.
   const tarvoss::BackupObstacle obstacle = tarvoss::FindBackupObstacle(defPath, backupPath);
   if (obstacle != tarvoss::BackupObstacle::None) {
@@ -222,17 +209,16 @@ ItemFileSession::BackupQuestion ItemFileSession::QuestionBeforeSave() const {
   // to the file, loses nothing.
   const tarvoss::BackupComparison comparison = tarvoss::CompareBackup(defPath, backupPath);
   question.byDefault = comparison.Loses() ? Confirmation::No : Confirmation::Yes;
-  const auto made = backupsMade_.find(KeyOf(backupPath));
-  if (!comparison.Loses() || made == backupsMade_.end() ||
-      IdentityAt(backupPath) != made->second.identity) {
+  const auto made = file_.BackupOfThisRun();
+  if (!comparison.Loses() || !made) {
     question.informative = BackupReplacedText(comparison, defName, backupName);
     return question;
   }
   question.informative =
-      QStringLiteral("%1 holds %2 as it was before your %3 at %4; Yes replaces it.")
-          .arg(backupName, defName,
-               made->second.firstSave ? QStringLiteral("first save") : QStringLiteral("save"),
-               made->second.at.toString(QStringLiteral("HH:mm")));
+      (made->firstSave ? tr("%1 holds %2 as it was before your first save at %3; Yes "
+                            "replaces it.")
+                       : tr("%1 holds %2 as it was before your save at %3; Yes replaces it."))
+          .arg(backupName, defName, made->at.toString(QStringLiteral("HH:mm")));
   return question;
 }
 
@@ -245,7 +231,7 @@ ItemFileSession::SaveOutcome ItemFileSession::Save(
   {
     const QScopedValueRollback holding(busy_, true);
     // Every value converted and the file checked before anything is asked.
-    auto plan = document_->BeginSave(weapons);
+    auto plan = file_.BeginSave(*document_, weapons);
     if (!plan) {
       if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
         outcome.refusal = *refusal;
@@ -253,25 +239,16 @@ ItemFileSession::SaveOutcome ItemFileSession::Save(
       }
       failure = std::get<tarvoss::SaveFailure>(plan.error());
     } else {
-      const std::filesystem::path& defPath = document_->DefPath();
-      const std::filesystem::path& backupPath = document_->BackupPath();
       outcome.saved = plan.value().Weapons().size();
       const Confirmation answer = ask(QuestionBeforeSave());
       // Cancel takes the Save back: nothing is written and nothing more said.
       if (answer != Confirmation::Cancel) {
-        const bool firstSave = !filesSaved_.contains(KeyOf(defPath));
         // All or nothing: a failed write is put back, and the values stay
         // pending for the next Save.
-        bool backedUp = false;
         failure =
-            document_->FinishSave(std::move(plan).value(), answer == Confirmation::Yes, &backedUp);
-        if (backedUp) {
-          backupsMade_[KeyOf(backupPath)] = {QTime::currentTime(), firstSave,
-                                             IdentityAt(backupPath)};
-        }
+            file_.FinishSave(std::move(plan).value(), answer == Confirmation::Yes, *document_);
         if (!failure) {
           outcome.written = true;
-          filesSaved_.insert(KeyOf(defPath));
           if (written) written();
         }
       }
@@ -297,9 +274,8 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
   // what is done.
   if (failure.error != tarvoss::SaveError::ChangedOnDisk || !taken.read) {
     // Naming the file concerned.
-    const QString& path = failure.error == tarvoss::SaveError::BackupFailed
-                              ? document_->BackupPathText()
-                              : document_->DefPathText();
+    const QString& path = failure.error == tarvoss::SaveError::BackupFailed ? file_.BackupPathText()
+                                                                            : file_.PathText();
     QString message = FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path;
     if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
     return message;
@@ -312,23 +288,20 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
     }
   }
   if (changed.empty()) changed.push_back(named);
-  const QString file = document_->DefName();
+  const QString file = file_.Name();
   const QString what =
-      taken.in.replaced
-          ? QStringLiteral(
-                "%1 was replaced by another file since it was read, so nothing was saved.")
-                .arg(file)
+      taken.replaced
+          ? tr("%1 was replaced by another file since it was read, so nothing was saved.").arg(file)
           : (changed.size() > 1
                  ? tr("%1 were changed in %2 by another program, so nothing was saved.")
                  : tr("%1 was changed in %2 by another program, so nothing was saved."))
                 .arg(WeaponsCalled(changed), file);
   if (document_->UnsavedWeapons().empty()) {
-    return what + QStringLiteral(" The file already holds the values shown.");
+    return tr("%1 The file already holds the values shown.").arg(what);
   }
-  return what + QStringLiteral(
-                    " The values you have not edited now show the file's; "
-                    "your edits are kept, and Save writes them into the "
-                    "file as it now is.");
+  return tr("%1 The values you have not edited now show the file's; your edits are kept, and "
+            "Save writes them into the file as it now is.")
+      .arg(what);
 }
 
 tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSession::MergeMod(
@@ -343,7 +316,7 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
   if (!rest) return Refused{FromUtf8(rest.error())};
   const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(mod).toStdString()));
   return BringIn(tarvoss::PatchOfFiles(original.value(), modded.value(), rest.value()), name,
-                 QStringLiteral("Merge %1").arg(name));
+                 tr("Merge %1").arg(name));
 }
 
 tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSession::ApplyPatch(
@@ -356,12 +329,11 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
                    TextOfPath(path)};
   }
   if (!bytes) {
-    return Refused{
-        QStringLiteral("%1: larger than 1 MiB, which no patch of 35 records is").arg(name), true};
+    return Refused{tr("%1: larger than 1 MiB, which no patch of 35 records is").arg(name), true};
   }
   auto patch = tarvoss::ReadPatchBytes(bytes.value(), name.toStdString());
   if (!patch) return Refused{FromUtf8(patch.error()), true};
-  return BringIn(patch.value(), name, QStringLiteral("Apply Patch %1").arg(name));
+  return BringIn(patch.value(), name, tr("Apply Patch %1").arg(name));
 }
 
 tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSession::BringIn(
@@ -375,38 +347,32 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
     parts << ListUnder(tr("Not taken, weapons the mod moved to another record:"), m.moved);
   }
   if (m.taken > 0) {
-    parts << QStringLiteral(
-                 "From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons "
-                 "writes them.")
-                 .arg(
-                     from,
-                     Plural(static_cast<std::size_t>(m.taken), QStringLiteral("value"),
-                            QStringLiteral("values")),
-                     Plural(m.weapons.size(), QStringLiteral("weapon"), QStringLiteral("weapons")));
+    parts << tr("From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons "
+                "writes them.")
+                 .arg(from,
+                      Plural(static_cast<std::size_t>(m.taken), tr("1 value"), tr("%1 values")),
+                      Plural(m.weapons.size(), tr("1 weapon"), tr("%1 weapons")));
   }
   if (m.conflicts > 0) {
-    parts << QStringLiteral(
-                 "%1 with the values shown, marked red: take or keep each with the menu of its "
-                 "cell. Nothing of their weapons is saved before.")
-                 .arg(m.conflicts == 1
-                          ? QStringLiteral("1 value of %1 conflicts").arg(from)
-                          : QStringLiteral("%1 values of %2 conflict").arg(m.conflicts).arg(from));
+    parts << tr("%1 with the values shown, marked red: take or keep each with the menu of its "
+                "cell. Nothing of their weapons is saved before.")
+                 .arg(m.conflicts == 1 ? tr("1 value of %1 conflicts").arg(from)
+                                       : tr("%1 values of %2 conflict").arg(m.conflicts).arg(from));
   }
   if (m.taken + m.conflicts == 0) {
     if (m.already > 0) {
-      parts << QStringLiteral("Nothing to take from %1: the values it changes are there already.")
-                   .arg(from);
+      parts << tr("Nothing to take from %1: the values it changes are there already.").arg(from);
     } else if (!m.otherWeapons.empty() || !m.moved.empty()) {
-      parts << QStringLiteral("Nothing taken from %1.").arg(from);
+      parts << tr("Nothing taken from %1.").arg(from);
     } else {
-      parts << QStringLiteral("Nothing to take from %1: it changes no weapon value.").arg(from);
+      parts << tr("Nothing to take from %1: it changes no weapon value.").arg(from);
     }
   }
   if (!m.otherWeapons.empty()) {
-    parts << ListUnder(QStringLiteral("Not taken, another weapon here:"), m.otherWeapons);
+    parts << ListUnder(tr("Not taken, another weapon here:"), m.otherWeapons);
   }
   if (!m.leftAlone.empty()) {
-    parts << ListUnder(QStringLiteral("Not written, outside the weapon values:"), m.leftAlone);
+    parts << ListUnder(tr("Not written, outside the weapon values:"), m.leftAlone);
   }
   return BroughtIn{parts.join(QStringLiteral("\n\n")), m.taken + m.conflicts > 0};
 }
@@ -438,13 +404,12 @@ tarvoss::Result<std::string, ItemFileSession::Refused> ItemFileSession::PatchToE
                    false};
   }
   return tarvoss::PatchJson({baseline.name.toStdString(), baseline.records},
-                            {document_->DefName().toStdString(), shown}, records, std::nullopt);
+                            {file_.Name().toStdString(), shown}, records, std::nullopt);
 }
 
 std::optional<QString> ItemFileSession::RefusedPatchTarget(
     const std::filesystem::path& target) const {
-  for (const auto& kept :
-       {document_->DefPath(), document_->BackupPath(), document_->CurrentBaseline().path}) {
+  for (const auto& kept : {file_.Path(), file_.BackupPath(), document_->CurrentBaseline().path}) {
     std::error_code error;
     if (std::filesystem::equivalent(target, kept, error) && !error) {
       return tr("A patch is not written over %1: choose another name").arg(TextOfPath(kept));
@@ -478,12 +443,12 @@ QString ItemFileSession::WeaponsCalled(const std::vector<int>& weapons) const {
 
 QString ItemFileSession::WeaponCalled(int weapon) const {
   const QString name = document_->WeaponName(weapon);
-  if (name.isEmpty()) return QStringLiteral("the weapon with index %1").arg(weapon);
+  if (name.isEmpty()) return tr("the weapon with index %1").arg(weapon);
   int named = 0;
   for (int k = 0; k < document_->WeaponCount(); ++k) {
     if (document_->WeaponName(k) == name) ++named;
   }
   // Two weapons of one name are told apart by their index, as the All
   // Weapons table shows it.
-  return named > 1 ? QStringLiteral("%1 (index %2)").arg(name).arg(weapon) : name;
+  return named > 1 ? tr("%1 (index %2)").arg(name).arg(weapon) : name;
 }

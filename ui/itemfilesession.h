@@ -2,28 +2,28 @@
 
 #include <QObject>
 #include <QString>
-#include <QTime>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "itemfile/loader.h"
 #include "os/osfile.h"
 #include "os/result.h"
 #include "ui/messages.h"
+#include "ui/openitemfile.h"
 #include "ui/weapondocument.h"
 
 class QFileSystemWatcher;
 class QTimer;
 
 // The open item file's life, which the windows only ask about and show:
-// the document it is read into, reading it and reading it again, watching
-// it for other programs' changes, the save with its one backup question,
-// and what this run has backed up and saved. No widget: everything a
-// person must answer or read comes back as text for the window to show.
+// the file (OpenItemFile: its path, its backup's, which file it is, what
+// this run has backed up and saved) and the document it is read into,
+// reading it and reading it again, watching it for other programs'
+// changes, and the save with its one backup question. No widget:
+// everything a person must answer or read comes back as text for the
+// window to show.
 class ItemFileSession : public QObject {
   Q_OBJECT
 
@@ -33,6 +33,7 @@ class ItemFileSession : public QObject {
 
   WeaponDocument& Document() { return *document_; }
   const WeaponDocument& Document() const { return *document_; }
+  const OpenItemFile& File() const { return file_; }
   bool IsOpen() const { return document_->IsOpen(); }
   // Saving or taking in the file: nothing else reads or writes it now.
   bool Busy() const { return busy_; }
@@ -45,7 +46,8 @@ class ItemFileSession : public QObject {
 
   // What reading the file again found.
   struct Reread {
-    bool read = false;  // the file read as an item file
+    bool read = false;      // the file read as an item file
+    bool replaced = false;  // another file now has the path
     WeaponDocument::TakenIn in;
   };
   // Reads the file again and takes in what another program changed,
@@ -142,17 +144,8 @@ class ItemFileSession : public QObject {
                                               const QString& step);
 
   WeaponDocument* document_;
+  OpenItemFile file_;
   QFileSystemWatcher* watcher_ = nullptr;  // made at the first Open
   QTimer* followTimer_ = nullptr;
   bool busy_ = false;
-  // The backups this run made, by the backup's path: when, whether by the
-  // first save of the file, and which file it is, so that one put there
-  // since is told apart.
-  struct BackupMade {
-    QTime at;
-    bool firstSave = false;
-    std::optional<tarvoss::os::FileIdentity> identity;
-  };
-  std::map<std::filesystem::path, BackupMade> backupsMade_;
-  std::set<std::filesystem::path> filesSaved_;  // by this run, each at least once
 };

@@ -203,7 +203,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::OpenMenuClick() {
   // Cancel leaves everything as it was: the file, its records and any edits.
-  const auto chosen = ChooseFileToOpen(this, Document().DefPathText());
+  const auto chosen = ChooseFileToOpen(this, session_->File().PathText());
   if (chosen) OpenFile(*chosen);
 }
 

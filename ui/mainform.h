@@ -23,9 +23,10 @@ class TMainForm;
 }
 
 // The editor's one main window: a view of the document, which holds the
-// records of the open item file, where each lies, the paths of the file and
-// of its backup, the values pending on every weapon and the undo history.
-// The open file's life is the session's (ItemFileSession): the window asks
+// records of the open item file, where each lies, the values pending on
+// every weapon and the undo history. The open file's life (its paths, its
+// identity, its reading and its saves) is the session's (ItemFileSession,
+// with its OpenItemFile): the window asks
 // its questions and shows its messages and values, and keeps nothing of the
 // file. The controls show the values of one weapon; what is typed there
 // becomes the document's when it is left, and before every command.
@@ -38,8 +39,8 @@ class TMainForm : public QMainWindow {
 
   WeaponDocument& Document() const { return session_->Document(); }
   // The paths of the design's DefFileName and BackupFileName, as texts.
-  const QString& DefFilePath() const { return Document().DefPathText(); }
-  const QString& BackupFilePath() const { return Document().BackupPathText(); }
+  const QString& DefFilePath() const { return session_->File().PathText(); }
+  const QString& BackupFilePath() const { return session_->File().BackupPathText(); }
   // The windows beside this one, made at their first use (null before).
   TAboutForm* GetAboutForm() const;
   TWeaponTableForm* GetWeaponTableForm() const;

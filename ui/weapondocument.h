@@ -3,13 +3,8 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
-#include <array>
-#include <compare>
-#include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "itemfile/fieldedit.h"
@@ -18,27 +13,19 @@
 #include "itemfile/patch.h"
 #include "itemfile/recordsave.h"
 #include "itemfile/weaponrecord.h"
-#include "os/osfile.h"
 #include "os/result.h"
+#include "ui/documentbaseline.h"
+#include "ui/weaponcells.h"
 
-// One value of one weapon: a cell of the All Weapons table, a control of
-// the main window.
-struct Cell {
-  int weapon;
-  tarvoss::Field field;
-  friend auto operator<=>(const Cell&, const Cell&) = default;
-};
+struct CellChange;
 
 // What the editor holds of the open item file, which its windows only show
-// and edit: the records as read and where each lies, the file's identity
-// and paths, the values typed on any weapon and not yet saved (pending),
-// the file the values are compared with (the baseline), and the undo
-// history, in which every change is one step.
-//
-// A value shows as its pending text when it has one, else as the record's
-// own text. A pending text that stands for the record's value (see
-// tarvoss::TextStandsForStored) is no pending value at all, so a weapon is
-// pending exactly while a save would write something to it.
+// and edit: the cells' state (WeaponCells: the records as read, where each
+// lies and what each value shows), the file the values are compared with
+// (DocumentBaseline), and the undo history, in which every change is one
+// step (ValueCommand). Where the file lies, which file it is and its saves
+// are the open file's owner's (ItemFileSession); the document knows only
+// its name, for the titles, and where its backup lies, to compare with it.
 //
 // A value that comes from a file (a mod's, a patch's, the baseline's, the
 // file's own from before a save) is pending as its exact value, which a
@@ -57,64 +44,24 @@ struct Cell {
 // the document disagree is a conflict, held beside the value shown until
 // the person takes the mod's or keeps the one shown. A weapon with a
 // conflict is not saved until it is decided.
-class WeaponDocument : public QObject {
+class WeaponDocument : public QObject, public WeaponCells {
   Q_OBJECT
 
  public:
+  using Baseline = ::Baseline;
+
   explicit WeaponDocument(QObject* parent = nullptr);
   ~WeaponDocument() override;
 
-  // Takes in a file just read from `path`; whatever was held before, its
-  // pending values and its history go. The baseline is the file's backup.
-  void Open(tarvoss::ItemFile file, const std::filesystem::path& path);
-  bool IsOpen() const { return !records_.empty(); }
+  // Takes in a file just read, named `name` in the titles and questions;
+  // whatever was held before, its pending values and its history go. The
+  // baseline is the backup at `backup`.
+  void Open(tarvoss::ItemFile file, const QString& name, const std::filesystem::path& backup);
   // The records' texts read again in the code page now in force: the
   // pending values and the history, whose texts were read in another, go.
   void ReadTextsAgain();
-
-  const std::vector<tarvoss::WeaponRecord>& GetRecords() const { return records_; }
-  const std::vector<std::int32_t>& GetRecordOffsets() const { return offsets_; }
-  const std::optional<tarvoss::os::FileIdentity>& Identity() const { return identity_; }
-  const std::filesystem::path& DefPath() const { return defPath_; }
-  const std::filesystem::path& BackupPath() const { return backupPath_; }
-  // The paths as texts, as messages and the Open dialog show them.
-  const QString& DefPathText() const { return defFileName_; }
-  const QString& BackupPathText() const { return backupFileName_; }
-  // The names alone, as questions say them.
-  QString DefName() const;
-  QString BackupName() const;
-
-  int WeaponCount() const { return static_cast<int>(records_.size()); }
-  QString WeaponName(int weapon) const;
-
-  // A value as it shows: its pending text, or the record's own.
-  QString ValueText(int weapon, tarvoss::Field field) const;
-  bool IsPending(int weapon, tarvoss::Field field) const;
-  // A record with the values shown: the pending ones stored as a save
-  // would store them (one that does not convert shows the record's).
-  tarvoss::WeaponRecord ShownRecord(int weapon) const;
-  bool HasPending(int weapon) const;
-  bool HasPending() const;
-  // The weapons with pending values, in file order.
-  std::vector<int> PendingWeapons() const;
-  // The mod a pending value came from, by its file name; empty for a value
-  // typed (or none pending).
-  QString OriginOf(int weapon, tarvoss::Field field) const;
-
-  // A value a mod would change that the document holds otherwise.
-  struct Conflict {
-    QString original;                 // the value in the file the mod was made from
-    QString theirs;                   // the mod's value, as a pending text
-    QString from;                     // the mod's file name
-    tarvoss::FieldValue theirsValue;  // the mod's value, exactly
-  };
-  const std::optional<Conflict>& ConflictAt(int weapon, tarvoss::Field field) const;
-  bool HasConflicts(int weapon) const;
-  // The conflicts not yet decided, by weapon then field (in save order).
-  std::vector<Cell> ConflictCells() const;
-  // The weapons a save would write or that still wait for a decision: what
-  // closing the file would lose.
-  std::vector<int> UnsavedWeapons() const;
+  // The open file's name alone, as titles and questions say it.
+  const QString& DefName() const { return name_; }
 
   // A value as it is to show; `text` the record's own text takes the
   // pending value away.
@@ -135,7 +82,6 @@ class WeaponDocument : public QObject {
   // Adjusts the numeric values of these cells (others are left alone) as
   // tarvoss::AdjustedText does, from the values shown; one step. The
   // first that cannot be adjusted, with nothing changed.
-  struct Refusal;
   std::optional<Refusal> Adjust(const std::vector<Cell>& cells, tarvoss::AdjustKind kind,
                                 double amount);
   // Drops every pending value of these weapons; one step.
@@ -169,55 +115,15 @@ class WeaponDocument : public QObject {
 
   QUndoStack& UndoStack() { return undo_; }
 
-  // A pending text that a save cannot store, and the message that says so.
-  struct Refusal {
-    int weapon;
-    tarvoss::Field field;
-    QString message;
-    bool notInList;         // a type field's text that is no caption or code
-    bool conflict = false;  // a conflict not yet decided
-  };
-  // The pending values of `weapons`, converted as a save writes them (in
-  // the save's order of fields), or the first conflict not decided, or
-  // else the first value that does not convert.
-  tarvoss::Result<std::vector<std::vector<tarvoss::FieldChange>>, Refusal> ChangesOf(
-      const std::vector<int>& weapons) const;
-
-  // A save of the pending values of some weapons, begun: every value
-  // converted, the file opened, locked and found holding the records as
-  // read. Nothing is written until FinishSave.
-  class SavePlan {
-   public:
-    SavePlan(SavePlan&&) noexcept;
-    SavePlan& operator=(SavePlan&&) noexcept;
-    ~SavePlan();
-    const std::vector<int>& Weapons() const { return weapons_; }
-
-   private:
-    friend class WeaponDocument;
-    SavePlan(tarvoss::RecordSave save, std::vector<int> weapons,
-             std::vector<std::vector<tarvoss::FieldChange>> changes);
-    std::unique_ptr<tarvoss::RecordSave> save_;
-    std::vector<int> weapons_;
-    std::vector<std::vector<tarvoss::FieldChange>> changes_;
-  };
-  // Why a save could not begin: a value that does not convert, or the file.
-  using SaveProblem = std::variant<Refusal, tarvoss::SaveFailure>;
-  // Begins a save of the weapons given that have pending values (or
-  // conflicts, which refuse it).
-  tarvoss::Result<SavePlan, SaveProblem> BeginSave(const std::vector<int>& weapons);
-  // Makes the backup when asked, then writes every change, all or nothing,
-  // and lets go of the file. After a success the records hold the values
-  // written, and the save is a step of the history whose undo puts the
-  // values from before it back as pending values.
-  // `backedUp`, when given, tells whether the backup was made.
-  std::optional<tarvoss::SaveFailure> FinishSave(SavePlan plan, bool backup,
-                                                 bool* backedUp = nullptr);
+  // The file now holds `changes` (ChangesOf `weapons`), written by a save:
+  // the records take them, and the save is a step of the history whose
+  // undo puts the values from before it back as pending values.
+  void TakeSaved(const std::vector<int>& weapons,
+                 const std::vector<std::vector<tarvoss::FieldChange>>& changes);
 
   // What taking in the file as it now is on disk found.
   struct TakenIn {
     bool changed = false;             // some record differs from the one held
-    bool replaced = false;            // another file now has the path
     std::vector<int> changedWeapons;  // those whose records differ
     // Weapons whose records changed while values were pending on them
     // that the file does not hold; those values are kept.
@@ -229,23 +135,14 @@ class WeaponDocument : public QObject {
   // in every step of the history.
   TakenIn TakeIn(tarvoss::ItemFile fresh);
 
-  // The records the values are compared with: the backup, or a file
-  // chosen to compare with.
-  struct Baseline {
-    std::filesystem::path path;
-    QString name;     // as the table's line names it
-    QString problem;  // why nothing is compared; empty when `records` are its
-    std::vector<tarvoss::WeaponRecord> records;
-  };
-  const Baseline& CurrentBaseline() const { return baseline_; }
+  const Baseline& CurrentBaseline() const { return baseline_.Current(); }
   // Reads the baseline again from its file; the backup until CompareWith.
   void ReadBaseline();
-  // Compares with another item file from now on (until the next Open). A
-  // file that is no item file by its names is refused with the message
-  // that says so, the baseline as it was.
+  // Compares with another item file from now on (until the next Open); see
+  // DocumentBaseline::CompareWith.
   std::optional<QString> CompareWith(const std::filesystem::path& path);
   // Whether the baseline is the backup.
-  bool ComparesWithBackup() const { return !comparedWith_; }
+  bool ComparesWithBackup() const { return baseline_.ComparesWithBackup(); }
 
  signals:
   // Everything is about to change (another file is opened, or the texts
@@ -259,41 +156,7 @@ class WeaponDocument : public QObject {
   void BaselineChanged();
 
  private:
-  class ValueCommand;
-  struct CellChange;
-  // A value pending on a cell: its text as it shows, its exact value when
-  // it came from a file (none for a text typed, converted when saved), and
-  // the mod it came from.
-  struct PendingValue {
-    QString text;
-    std::optional<tarvoss::FieldValue> exact;
-    QString origin;
-  };
-  // All that one cell holds besides its record's value, held once: the
-  // value shown instead of the record's, if any, and a conflict beside it.
-  struct CellState {
-    std::optional<PendingValue> pending;
-    std::optional<Conflict> conflict;
-  };
-  // A side of a step (see CellChange): the value the cell shows, which mod
-  // it came from while pending, and a conflict beside it; `held` when the
-  // value is the file's (as it was when the side was taken), which follows
-  // the file's changes by another program.
-  struct Side {
-    PendingValue value;
-    std::optional<Conflict> conflict;
-    bool held = false;
-    // The file's value of a cell.
-    static Side Held(const tarvoss::WeaponRecord& record, tarvoss::Field field);
-  };
-  const CellState& CellAt(int weapon, tarvoss::Field field) const;
-  Side SideOf(int weapon, tarvoss::Field field) const;
-  // Shows the side's value, pending (with its origin) unless the record
-  // holds it.
-  void SetSide(int weapon, tarvoss::Field field, const Side& side);
-  // The value a cell shows, as a save would write it, or why its pending
-  // text does not convert.
-  tarvoss::Result<tarvoss::FieldValue, std::string> ValueOf(int weapon, tarvoss::Field field) const;
+  friend class ValueCommand;
   // Makes these values of cells one step, leaving out those that change
   // nothing; `name` as for Apply.
   struct NewValue {
@@ -301,17 +164,10 @@ class WeaponDocument : public QObject {
     std::optional<tarvoss::FieldValue> exact;  // a value from a file
   };
   bool Put(const std::vector<NewValue>& values, const QString& name);
+  // Pushes these changes as one step named `name`.
+  void Push(std::vector<CellChange> cells, const QString& name);
 
-  std::vector<tarvoss::WeaponRecord> records_;
-  std::vector<std::int32_t> offsets_;
-  std::optional<tarvoss::os::FileIdentity> identity_;
-  std::filesystem::path defPath_;
-  std::filesystem::path backupPath_;
-  QString defFileName_;
-  QString backupFileName_;
-  // By weapon, then by field.
-  std::vector<std::array<CellState, tarvoss::EditedFields.size()>> cells_;
-  Baseline baseline_;
-  std::optional<std::filesystem::path> comparedWith_;
+  QString name_;
+  DocumentBaseline baseline_;
   QUndoStack undo_;
 };

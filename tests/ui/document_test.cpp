@@ -17,6 +17,8 @@
 #include "../support/recordoffsets.h"
 #include "itemfile/fieldtexts.h"
 #include "itemfile/loader.h"
+#include "ui/filepath.h"
+#include "ui/openitemfile.h"
 #include "ui/utf8text.h"
 #include "ui/weapondocument.h"
 #include "uitest.h"
@@ -28,17 +30,23 @@ using tarvoss::testing::WriteFile;
 
 namespace {
 
-std::unique_ptr<WeaponDocument> OpenDocument(const std::filesystem::path& path) {
+// A document with the file it was read from, which saves write.
+struct FileDocument : WeaponDocument {
+  OpenItemFile file;
+};
+
+std::unique_ptr<FileDocument> OpenDocument(const std::filesystem::path& path) {
   auto loaded = tarvoss::LoadItemFile(path);
   if (!loaded) qFatal("the fixture does not load");
-  auto document = std::make_unique<WeaponDocument>();
-  document->Open(std::move(loaded).value(), path);
+  auto document = std::make_unique<FileDocument>();
+  document->file.Open(path, loaded.value().Identity);
+  document->Open(std::move(loaded).value(), document->file.Name(), document->file.BackupPath());
   return document;
 }
 
 // Saves every weapon with pending values, with or without a backup.
-std::optional<QString> SaveAll(WeaponDocument& document, bool backup = false) {
-  auto plan = document.BeginSave(document.PendingWeapons());
+std::optional<QString> SaveAll(FileDocument& document, bool backup = false) {
+  auto plan = document.file.BeginSave(document, document.PendingWeapons());
   if (!plan) {
     if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
       return refusal->message;
@@ -46,7 +54,7 @@ std::optional<QString> SaveAll(WeaponDocument& document, bool backup = false) {
     return QStringLiteral("file: %1")
         .arg(static_cast<int>(std::get<tarvoss::SaveFailure>(plan.error()).error));
   }
-  if (auto failure = document.FinishSave(std::move(plan).value(), backup)) {
+  if (auto failure = document.file.FinishSave(std::move(plan).value(), backup, document)) {
     return QStringLiteral("write: %1").arg(static_cast<int>(failure->error));
   }
   return std::nullopt;
@@ -234,7 +242,7 @@ class DocumentTest : public QObject {
     QCOMPARE(document->UnsavedWeapons(), (std::vector<int>{0, 1}));
     QVERIFY(!document->HasPending());
 
-    auto plan = document->BeginSave(document->UnsavedWeapons());
+    auto plan = document->file.BeginSave(*document, document->UnsavedWeapons());
     QVERIFY(!plan);
     const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error());
     QVERIFY(refusal && refusal->conflict);

@@ -82,6 +82,16 @@ class FileSessionTest : public QObject {
     bool type(int weapon, Field field, const QString& text) {
       return document.Apply({{weapon, field, text}});
     }
+    // The line under the backup question of a save of Damage `typed` on
+    // weapon 3, which Cancel then takes back.
+    QString lineUnderQuestion(const QString& typed) {
+      Answers answers{{Confirmation::Cancel}};
+      if (!type(3, Field::Damage, typed)) return QStringLiteral("(nothing typed)");
+      save({3}, answers);
+      return answers.asked.size() == 1
+                 ? answers.asked[0].informative
+                 : QStringLiteral("(asked %1 times)").arg(answers.asked.size());
+    }
     ItemFileSession::SaveOutcome save(const std::vector<int>& weapons, Answers& answers,
                                       int* written = nullptr) {
       return session.Save(weapons, weapons.front(), std::ref(answers), [written] {
@@ -147,11 +157,33 @@ class FileSessionTest : public QObject {
     QVERIFY(open.type(3, Field::Damage, QStringLiteral("32")));
     answers = Answers{{Confirmation::Yes}};
     QVERIFY(open.save({3}, answers).written);
-    QVERIFY(open.type(3, Field::Damage, QStringLiteral("33")));
-    answers = Answers{{Confirmation::Cancel}};
-    open.save({3}, answers);
-    QVERIFY2(answers.asked[0].informative.contains(QStringLiteral("before your save at")),
-             qPrintable(answers.asked[0].informative));
+    const QString later = open.lineUnderQuestion(QStringLiteral("33"));
+    QVERIFY2(later.contains(QStringLiteral("before your save at")), qPrintable(later));
+  }
+
+  // What this run backed up and saved is kept by path, not by the file
+  // open: items.def opened again after another file still has its backup
+  // told as its first save's, and a backup made now as a later save's.
+  void RunKeepsWhatItBackedUpAcrossFiles() {
+    Open open;
+    QVERIFY(open.type(3, Field::Damage, QStringLiteral("30")));
+    Answers answers{{Confirmation::Yes}};
+    QVERIFY(open.save({3}, answers).written);
+    for (const auto& path : {open.dir / "other.def", open.file}) {
+      if (path != open.file) FileWith(path, 1, [](auto& v) { v.damage = 7.0f; });
+      auto read = ItemFileSession::Read(path);
+      QVERIFY(read);
+      open.session.Open(std::move(read).value(), path);
+      QCOMPARE(open.session.File().Path(), path);
+    }
+    QCOMPARE(open.session.File().BackupPath(), open.backup);
+
+    const QString first = open.lineUnderQuestion(QStringLiteral("31"));
+    QVERIFY2(first.contains(QStringLiteral("before your first save at")), qPrintable(first));
+    answers = Answers{{Confirmation::Yes}};
+    QVERIFY(open.save({3}, answers).written);
+    const QString later = open.lineUnderQuestion(QStringLiteral("32"));
+    QVERIFY2(later.contains(QStringLiteral("before your save at")), qPrintable(later));
   }
 
   // A backup that cannot be made is said before anything is asked of it,
@@ -222,7 +254,7 @@ class FileSessionTest : public QObject {
     const auto taken = open.session.TakeInFileChanges();
     QVERIFY(taken.read);
     QVERIFY(taken.in.changed);
-    QVERIFY(!taken.in.replaced);
+    QVERIFY(!taken.replaced);
     QCOMPARE(taken.in.changedUnderEdits, std::vector<int>{5});
     QCOMPARE(takenIn.count(), 1);
     QCOMPARE(open.session.ChangedUnderEditsText(taken),
@@ -269,7 +301,7 @@ class FileSessionTest : public QObject {
     QVERIFY(!read);
     QVERIFY2(read.error().endsWith(QString::fromStdString(missing.string())),
              qPrintable(read.error()));
-    QCOMPARE(open.document.DefPath(), open.file);
+    QCOMPARE(open.session.File().Path(), open.file);
   }
 };
 

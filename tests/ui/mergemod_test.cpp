@@ -16,6 +16,7 @@
 #include "../support/itemfixture.h"
 #include "cli/commands.h"
 #include "itemfile/bytes.h"
+#include "ui/filepath.h"
 #include "ui/weapontableform.h"
 #include "ui/weapontablemodel.h"
 #include "uitest.h"
@@ -217,7 +218,7 @@ class MergeModTest : public QObject {
                      {DialogDriver::chooseFile(qpath(m.original)), DialogDriver::cancel()});
     QCOMPARE(DialogTexts(beforeOpen).value(1),
              QStringLiteral("SaveChanges: Save the changes to 2 weapons in items.def?"));
-    QCOMPARE(m.form.Document().DefPath(), m.file);
+    QCOMPARE(m.form.DefFilePath(), TextOfPath(m.file));
 
     QCOMPARE(child<QAction>(m.form, "UndoMenu")->text(), QStringLiteral("&Undo Merge mod.def"));
     trigger(m.form, "UndoMenu");

@@ -10,6 +10,7 @@
 
 #include "../support/itemfixture.h"
 #include "itemfile/loader.h"
+#include "ui/filepath.h"
 #include "ui/weapondocument.h"
 #include "ui/weapontablemodel.h"
 #include "uitest.h"
@@ -55,7 +56,7 @@ struct Watched {
   int changedInReset = 0;
 
   explicit Watched(const std::filesystem::path& path) {
-    document.Open(Load(path), path);
+    document.Open(Load(path), TextOfPath(path.filename()), BackupFileOf(path));
     sorted.setDynamicSortFilter(false);
     sorted.setSortRole(WeaponTableModel::SortRole);
     sorted.setSourceModel(&model);
@@ -91,7 +92,7 @@ class TableModelTest : public QObject {
     w.sorted.sort(Damage, Qt::AscendingOrder);
     QCOMPARE(w.First(), QStringLiteral("Beta 1"));
     const auto other = WriteFile(dir / "b.def", {{"Delta", 7}, {"Echo", 9}, {"Foxtrot", 0.5f}});
-    w.document.Open(Load(other), other);
+    w.document.Open(Load(other), TextOfPath(other.filename()), BackupFileOf(other));
     QCOMPARE(w.before, QStringList{QStringLiteral("Beta 1")});
     QVERIFY(!w.resetting);
     QCOMPARE(w.changedInReset, 0);
