@@ -25,12 +25,14 @@
 #include "ui/balancechartform.h"
 #include "ui/editorfont.h"
 #include "ui/editormenus.h"
+#include "ui/editorsettings.h"
 #include "ui/errordisplay.h"
 #include "ui/filedialogs.h"
 #include "ui/filedrops.h"
 #include "ui/filepath.h"
 #include "ui/itemfilesession.h"
 #include "ui/messages.h"
+#include "ui/recentfilesmenu.h"
 #include "ui/typeboxcompletion.h"
 #include "ui/utf8text.h"
 #include "ui/weaponlistmodel.h"
@@ -109,6 +111,8 @@ TMainForm::TMainForm(QWidget* parent)
 
   CommitBeforeEveryCommand();
   ConnectHandler(ui_->OpenMenu, &QAction::triggered, this, &TMainForm::OpenMenuClick);
+  new RecentFilesMenu(ui_->FileMenu, ui_->OpenRecentMenu,
+                      [this](const std::filesystem::path& path) { OpenFile(path); });
   ConnectHandler(ui_->ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
   ConnectHandler(ui_->AllWeaponsMenu, &QAction::triggered, this, &TMainForm::AllWeaponsMenuClick);
   ConnectBalanceChart();
@@ -137,6 +141,15 @@ TMainForm::TMainForm(QWidget* parent)
     placed.moveCenter(desktop->availableGeometry().center());
     move(placed.topLeft());
   }
+  // Where the person left it (Qt keeps it on a screen there is), with the
+  // table's view as it was.
+  {
+    const EditorSettings settings;
+    restoreGeometry(settings.Geometry(QStringLiteral("mainWindow")));
+    ui_->ShowBaselineMenu->setChecked(settings.ShowBaseline());
+  }
+  QMetaObject::invokeMethod(
+      this, [this] { ShowSettingsProblem(this); }, Qt::QueuedConnection);
 }
 
 TMainForm::~TMainForm() {
@@ -204,6 +217,7 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
     const QScopedValueRollback holding(busy_, true);
     shown_ = -1;
     session_->Open(std::move(loaded).value(), path);
+    EditorSettings().AddOpenedFile(path);
 
     // Named as the backup question names it, before the controls change, so
     // that every change finds the marker's place; a note of the last file's
@@ -218,6 +232,7 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   }
   ShowDocumentValues();
   ShowWhetherChanged();
+  ShowSettingsProblem(this);
 }
 
 void TMainForm::EnableEditing() {
@@ -667,7 +682,17 @@ void TMainForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowFile();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) { event->setAccepted(MaybeSave()); }
+void TMainForm::closeEvent(QCloseEvent* event) {
+  event->setAccepted(MaybeSave());
+  if (!event->isAccepted()) return;
+  {
+    EditorSettings settings;
+    settings.SetGeometry(QStringLiteral("mainWindow"), saveGeometry());
+    settings.SetShowBaseline(ui_->ShowBaselineMenu->isChecked());
+  }
+  if (WeaponTableForm) WeaponTableForm->KeepSettings();
+  ShowSettingsProblem(this);
+}
 
 void TMainForm::ExitMenuClick() { close(); }
 

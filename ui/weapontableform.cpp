@@ -21,6 +21,7 @@
 #include "itemfile/weaponcsv.h"
 #include "ui/databardelegate.h"
 #include "ui/editorfont.h"
+#include "ui/editorsettings.h"
 #include "ui/messages.h"
 #include "ui/typinglimit.h"
 #include "ui/utf8text.h"
@@ -197,6 +198,25 @@ TWeaponTableForm::TWeaponTableForm(WeaponDocument& document, WeaponTableModel& m
 
 TWeaponTableForm::~TWeaponTableForm() = default;
 
+void TWeaponTableForm::KeepSettings() const {
+  EditorSettings settings;
+  const QByteArray geometry = isVisible() ? saveGeometry() : lastGeometry_;
+  if (!geometry.isEmpty()) settings.SetGeometry(QStringLiteral("allWeapons"), geometry);
+  EditorSettings::TableView view;
+  const QTableView* table = ui_->WeaponTable;
+  for (int column = 0; column < WeaponTableModel::FirstFigureColumn; ++column) {
+    view.widths << table->columnWidth(column);
+  }
+  const QHeaderView* header = table->horizontalHeader();
+  // A sort by a figure, which is not always shown, is kept as the file's
+  // order.
+  if (header->sortIndicatorSection() < WeaponTableModel::FirstFigureColumn) {
+    view.sortColumn = header->sortIndicatorSection();
+    view.sortOrder = header->sortIndicatorOrder();
+  }
+  settings.SetTable(view);
+}
+
 void TWeaponTableForm::ShowFile() {
   ShowSavedNote(savedNote_);
   ui_->WeaponTable->resizeColumnsToContents();
@@ -244,7 +264,17 @@ void TWeaponTableForm::Present() {
   } else if (placed_) {
     restoreGeometry(lastGeometry_);
   } else {
-    PlaceFirstTime();
+    // As the person left it in an earlier run: the columns and the sort,
+    // and the place, else below the main window.
+    const EditorSettings settings;
+    if (const auto view = settings.Table(WeaponTableModel::FirstFigureColumn)) {
+      QTableView* table = ui_->WeaponTable;
+      for (int column = 0; column < view->widths.size(); ++column) {
+        if (view->widths[column] > 0) table->setColumnWidth(column, view->widths[column]);
+      }
+      table->sortByColumn(view->sortColumn, view->sortOrder);
+    }
+    if (!restoreGeometry(settings.Geometry(QStringLiteral("allWeapons")))) PlaceFirstTime();
     placed_ = true;
   }
   show();

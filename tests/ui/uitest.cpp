@@ -1,5 +1,8 @@
 #include "uitest.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QKeyEvent>
@@ -305,6 +308,10 @@ int runTests(int argc, char** argv, QObject& test) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
     qputenv("QT_QPA_FONTDIR", TARVOSS_TEST_FONT_DIR);
 #endif
+  // The run's settings in a fresh folder of its own: no test reads or
+  // writes the person's, nor what another test left.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   TApplication app(argc, argv);
   // In a locale of numbers (tests/CMakeLists.txt) both the C library's
   // locale, which the application object took from the environment, and
