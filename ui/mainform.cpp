@@ -690,7 +690,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     settings.SetGeometry(QStringLiteral("mainWindow"), saveGeometry());
     settings.SetShowBaseline(ui_->ShowBaselineMenu->isChecked());
   }
-  if (WeaponTableForm) WeaponTableForm->KeepSettings();
+  // All Weapons keeps its own as it hides.
+  if (WeaponTableForm) WeaponTableForm->hide();
   ShowSettingsProblem(this);
 }
 

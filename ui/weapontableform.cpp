@@ -136,6 +136,25 @@ class CellEditDelegate : public DataBarDelegate {
   std::function<void()> enterCommitted_;
 };
 
+// Its place, its column widths and its sort, for the next run: kept as it
+// hides, which it also does when the main window closes.
+void KeepTableSettings(const QByteArray& geometry, const QTableView& table) {
+  EditorSettings settings;
+  settings.SetGeometry(QStringLiteral("allWeapons"), geometry);
+  EditorSettings::TableView view;
+  for (int column = 0; column < WeaponTableModel::FirstFigureColumn; ++column) {
+    view.widths << table.columnWidth(column);
+  }
+  const QHeaderView* header = table.horizontalHeader();
+  // A sort by a figure, which is not always shown, is kept as the file's
+  // order.
+  if (header->sortIndicatorSection() < WeaponTableModel::FirstFigureColumn) {
+    view.sortColumn = header->sortIndicatorSection();
+    view.sortOrder = header->sortIndicatorOrder();
+  }
+  settings.SetTable(view);
+}
+
 }  // namespace
 
 TWeaponTableForm::TWeaponTableForm(WeaponDocument& document, WeaponTableModel& model,
@@ -197,25 +216,6 @@ TWeaponTableForm::TWeaponTableForm(WeaponDocument& document, WeaponTableModel& m
 }
 
 TWeaponTableForm::~TWeaponTableForm() = default;
-
-void TWeaponTableForm::KeepSettings() const {
-  EditorSettings settings;
-  const QByteArray geometry = isVisible() ? saveGeometry() : lastGeometry_;
-  if (!geometry.isEmpty()) settings.SetGeometry(QStringLiteral("allWeapons"), geometry);
-  EditorSettings::TableView view;
-  const QTableView* table = ui_->WeaponTable;
-  for (int column = 0; column < WeaponTableModel::FirstFigureColumn; ++column) {
-    view.widths << table->columnWidth(column);
-  }
-  const QHeaderView* header = table->horizontalHeader();
-  // A sort by a figure, which is not always shown, is kept as the file's
-  // order.
-  if (header->sortIndicatorSection() < WeaponTableModel::FirstFigureColumn) {
-    view.sortColumn = header->sortIndicatorSection();
-    view.sortOrder = header->sortIndicatorOrder();
-  }
-  settings.SetTable(view);
-}
 
 void TWeaponTableForm::ShowFile() {
   ShowSavedNote(savedNote_);
@@ -318,6 +318,7 @@ void TWeaponTableForm::PlaceFirstTime() {
 
 void TWeaponTableForm::hideEvent(QHideEvent* event) {
   lastGeometry_ = saveGeometry();
+  KeepTableSettings(lastGeometry_, *ui_->WeaponTable);
   QWidget::hideEvent(event);
 }
 

@@ -36,8 +36,6 @@ class TWeaponTableForm : public QWidget {
   // Shows the window, brought to the front; where the user left it, or the
   // first time below its owner.
   void Present();
-  // Keeps its place, its column widths and its sort for the next run.
-  void KeepSettings() const;
 
   const WeaponTableModel& Model() const { return *model_; }
   // The selected cells (weapon, field), or the current one; an Index or Name
