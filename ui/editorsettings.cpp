@@ -134,7 +134,11 @@ std::vector<std::filesystem::path> EditorSettings::RecentFiles() const {
   std::vector<std::filesystem::path> files;
   for (const QVariant& value : settings_.value(RecentKey).toList()) {
     const auto path = PathOf(value);
-    if (!path || std::find(files.begin(), files.end(), *path) != files.end()) continue;
+    // Every path kept is whole: anything else was not written by the editor.
+    if (!path || !path->is_absolute() ||
+        std::find(files.begin(), files.end(), *path) != files.end()) {
+      continue;
+    }
     files.push_back(*path);
     if (files.size() == RecentFileCount) break;
   }

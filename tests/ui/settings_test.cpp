@@ -210,8 +210,7 @@ class SettingsTest : public QObject {
     std::filesystem::remove(gone);
     // Its & shows as itself, not as an access key.
     QCOMPARE(RecentEntries(form),
-             QStringList({Entry(1, kept),
-                          QStringLiteral("&2 %1").arg(qpath(dir.path()) + "/gone && lost.def")}));
+             QStringList({Entry(1, kept), "&2 " + qpath(gone).replace("&", "&&")}));
     DialogDriver driver;
     const auto seen = ChooseRecent(form, 2, driver, {DialogDriver::pressKey(Qt::Key_Return)});
     QCOMPARE(DialogTexts(seen),
