@@ -23,7 +23,7 @@ void RecentFilesMenu::Fill() {
     // As messages name the file; an & of its own is no access key.
     QString text = TextOfPath(file);
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction* entry = menu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(text));
+    QAction* entry = menu_->addAction(tr("&%1 %2").arg(number).arg(text));
     connect(entry, &QAction::triggered, this, [this, file] { Choose(file); });
   }
   menu_->menuAction()->setEnabled(!files.empty());
