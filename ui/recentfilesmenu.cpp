@@ -10,8 +10,8 @@
 
 RecentFilesMenu::RecentFilesMenu(QMenu* fileMenu, QMenu* menu, Open open)
     : QObject(menu), menu_(menu), open_(std::move(open)) {
+  // Filled only then: start-up reads nothing for it.
   connect(fileMenu, &QMenu::aboutToShow, this, &RecentFilesMenu::Fill);
-  Fill();
 }
 
 void RecentFilesMenu::Fill() {

@@ -15,7 +15,8 @@ class RecentFilesMenu : public QObject {
  public:
   using Open = std::function<void(const std::filesystem::path&)>;
   // Fills `menu` anew each time `fileMenu`, which holds it, opens, so that
-  // it lists what another window of the editor opened too.
+  // it lists what another window of the editor opened too; greyed out when
+  // there is nothing to list.
   RecentFilesMenu(QMenu* fileMenu, QMenu* menu, Open open);
 
   // The entries again, from the settings.

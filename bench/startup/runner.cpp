@@ -9,6 +9,7 @@
 // Usage: startup_runner [--runs N] [--warmup N] [MENU FORM EDITOR]
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +134,36 @@ int main(int argc, char** argv) {
 
   // No display is needed, and every machine measures the same platform.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The editor reads its settings as a person's run does, from a file the
+  // runner writes in a folder of its own: the person's are not touched.
+  char folder[] = "/tmp/tarvoss-startup-XXXXXX";
+  if (!mkdtemp(folder)) {
+    std::perror("startup_runner: mkdtemp");
+    return 1;
+  }
+  const std::string settings = std::string(folder) + "/Tarvoss";
+  const std::string file = settings + "/tarvoss-weapon-editor.ini";
+  mkdir(settings.c_str(), 0700);
+  // Gone with the runner, whichever way it ends.
+  struct Remove {
+    const std::string& file;
+    const std::string& settings;
+    const char* folder;
+    ~Remove() {
+      std::remove(file.c_str());
+      rmdir(settings.c_str());
+      rmdir(folder);
+    }
+  } remove{file, settings, folder};
+  if (FILE* out = std::fopen(file.c_str(), "w")) {
+    std::fputs("[General]\nlastFolder=@ByteArray(/tmp)\nlanguage=\nrecentFiles=", out);
+    for (int i = 1; i <= 8; ++i) {
+      std::fprintf(out, "%s@ByteArray(/home/ann/Tarvoss %d/predmety.def)", i > 1 ? ", " : "", i);
+    }
+    std::fputs("\n[allWeapons]\nshowBaseline=true\n", out);
+    std::fclose(out);
+  }
+  setenv("XDG_CONFIG_HOME", folder, 1);
 
   const auto run = [](const std::string& program, Sample& sample) {
     if (RunOnce(program.c_str(), sample)) return true;

@@ -387,6 +387,7 @@ class SettingsTest : public QObject {
     QVERIFY(list->fontMetrics().horizontalAdvance(list->placeholderText()) <=
             listPart(list, QStyle::SC_ComboBoxEditField).width());
     // No recent file yet: the menu has nothing to offer.
+    QCOMPARE(RecentEntries(form), QStringList());
     QVERIFY(!child<QMenu>(form, "OpenRecentMenu")->menuAction()->isEnabled());
   }
 };
