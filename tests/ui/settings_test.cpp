@@ -197,6 +197,19 @@ class SettingsTest : public QObject {
                           Entry(7, files[2]), Entry(8, files[1])}));
   }
 
+  void aPathGivenFromTheWorkingFolderIsKeptWhole() {
+    SettingsFolder settings;
+    tarvoss::testing::TempDir dir;
+    const auto file = ItemFile(dir, "items.def");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(qpath(dir.path())));
+    TMainForm form;
+    // As the command line gives it.
+    form.OpenFile("items.def");
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(RecentEntries(form), QStringList({Entry(1, file)}));
+  }
+
   void aFileThatIsGoneIsSaidSoAndTakenOff() {
     SettingsFolder settings;
     tarvoss::testing::TempDir dir;
