@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -85,6 +86,7 @@ void Exit(TMainForm& form) {
   QVERIFY(!form.isVisible());
 }
 
+// An item file in `dir`, its first weapon named as the file.
 std::filesystem::path ItemFile(const tarvoss::testing::TempDir& dir, const char* name) {
   const auto path = dir.path() / name;
   WriteItemFile(path, WeaponsNamed({name}));
@@ -208,6 +210,30 @@ class SettingsTest : public QObject {
     form.OpenFile("items.def");
     QVERIFY(QDir::setCurrent(before));
     QCOMPARE(RecentEntries(form), QStringList({Entry(1, file)}));
+  }
+
+  void aRecentFileAsksFirstAboutValuesNotSaved() {
+    SettingsFolder settings;
+    tarvoss::testing::TempDir dir;
+    const auto other = ItemFile(dir, "other.def");
+    const auto open = ItemFile(dir, "open.def");
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.OpenFile(other);
+    form.OpenFile(open);
+    QVERIFY(typeInto(child<QLineEdit>(form, "EditRoundsPerClip"), "77"));
+    DialogDriver driver;
+    // Cancel: the file and the value typed stay.
+    auto seen = ChooseRecent(form, 2, driver, {DialogDriver::cancel()});
+    QCOMPARE(DialogTexts(seen),
+             QStringList("SaveChanges: Save the changes to open.def in open.def?"));
+    QCOMPARE(form.DefFilePath(), qpath(open));
+    QCOMPARE(child<QLineEdit>(form, "EditRoundsPerClip")->text(), QStringLiteral("77"));
+    // Discard: the other file opens.
+    seen = ChooseRecent(form, 2, driver, {DialogDriver::pressKey(Qt::Key_D)});
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(form.DefFilePath(), qpath(other));
   }
 
   void aFileThatIsGoneIsSaidSoAndTakenOff() {
