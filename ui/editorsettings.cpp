@@ -31,12 +31,12 @@ QVariant PathValue(const std::filesystem::path& path) {
 }
 
 std::optional<std::filesystem::path> PathOf(const QVariant& value) {
-  QByteArray bytes;
 #ifdef _WIN32
   const QString text = value.toString();
   if (text.isEmpty()) return std::nullopt;
   return std::filesystem::path(text.toStdWString());
 #else
+  QByteArray bytes;
   if (value.typeId() == QMetaType::QByteArray) {
     bytes = value.toByteArray();
   } else if (value.typeId() == QMetaType::QString) {
