@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "ui/editorsettings.h"
 #include "ui/filepath.h"
 
 std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* owner, const QString& current) {
@@ -11,7 +12,11 @@ std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* owner, const QStr
   OpenDialog.setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog.setFileMode(QFileDialog::AnyFile);
   OpenDialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (!current.isEmpty()) OpenDialog.selectFile(current);
+  if (!current.isEmpty()) {
+    OpenDialog.selectFile(current);
+  } else if (const auto folder = EditorSettings().LastFolder(); !folder.empty()) {
+    OpenDialog.setDirectory(TextOfPath(folder));
+  }
   if (OpenDialog.exec() != QDialog::Accepted) return std::nullopt;
   return PathOfText(OpenDialog.selectedFiles().value(0));
 }

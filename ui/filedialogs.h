@@ -13,7 +13,8 @@ class QWidget;
 // same on every desktop, as the native ones do not. Nothing when cancelled.
 
 // File, Open: a name typed is taken whether or not such a file exists (the
-// load says so); it starts at `current`, the file open, when there is one.
+// load says so); it starts at `current`, the file open, when there is one,
+// else in the folder the last file was opened from.
 std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* owner, const QString& current);
 
 // An existing file chosen in a dialog of `name`, captioned `title`,

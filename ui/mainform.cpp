@@ -22,6 +22,7 @@
 #include "ui/editmenuflows.h"
 #include "ui/editorfont.h"
 #include "ui/editormenus.h"
+#include "ui/editorsettings.h"
 #include "ui/editorwindows.h"
 #include "ui/errordisplay.h"
 #include "ui/filedialogs.h"
@@ -30,6 +31,7 @@
 #include "ui/filepath.h"
 #include "ui/itemfilesession.h"
 #include "ui/messages.h"
+#include "ui/recentfilesmenu.h"
 #include "ui/typeboxcompletion.h"
 #include "ui/utf8text.h"
 #include "ui/weaponlistmodel.h"
@@ -147,6 +149,8 @@ TMainForm::TMainForm(QWidget* parent)
   new FileMenuFlows(*this, *ui_, *session_, *windows_);
   new EditMenuFlows(
       *this, *ui_, *session_, *windows_, [this] { return shown_; }, [this] { FollowFile(); });
+  new RecentFilesMenu(ui_->FileMenu, ui_->OpenRecentMenu,
+                      [this](const std::filesystem::path& path) { OpenFile(path); });
   ConnectHandler(AddCodePageEntries(ui_->TextEncodingMenu), &QActionGroup::triggered, this,
                  &TMainForm::TextEncodingMenuClick);
   CheckCodePageInForce(ui_->TextEncodingMenu);
@@ -170,6 +174,15 @@ TMainForm::TMainForm(QWidget* parent)
     placed.moveCenter(desktop->availableGeometry().center());
     move(placed.topLeft());
   }
+  // Where the person left it (Qt keeps it on a screen there is), with the
+  // table's view as it was.
+  {
+    const EditorSettings settings;
+    restoreGeometry(settings.Geometry(QStringLiteral("mainWindow")));
+    ui_->ShowBaselineMenu->setChecked(settings.ShowBaseline());
+  }
+  QMetaObject::invokeMethod(
+      this, [this] { ShowSettingsProblem(this); }, Qt::QueuedConnection);
 }
 
 TMainForm::~TMainForm() {
@@ -229,6 +242,7 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
     const QScopedValueRollback holding(busy_, true);
     shown_ = -1;
     session_->Open(std::move(loaded).value(), path);
+    EditorSettings().AddOpenedFile(path);
 
     // Named as the backup question names it, before the controls change, so
     // that every change finds the marker's place; a note of the last file's
@@ -243,6 +257,7 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   }
   ShowDocumentValues();
   ShowWhetherChanged();
+  ShowSettingsProblem(this);
 }
 
 void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
@@ -450,7 +465,18 @@ void TMainForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowFile();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) { event->setAccepted(MaybeSave()); }
+void TMainForm::closeEvent(QCloseEvent* event) {
+  event->setAccepted(MaybeSave());
+  if (!event->isAccepted()) return;
+  {
+    EditorSettings settings;
+    settings.SetGeometry(QStringLiteral("mainWindow"), saveGeometry());
+    settings.SetShowBaseline(ui_->ShowBaselineMenu->isChecked());
+  }
+  // All Weapons keeps its own as it hides.
+  if (TWeaponTableForm* table = windows_->GetWeaponTableForm()) table->hide();
+  ShowSettingsProblem(this);
+}
 
 void TMainForm::ExitMenuClick() { close(); }
 

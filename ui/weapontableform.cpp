@@ -22,6 +22,7 @@
 #include "ui/conflictchoices.h"
 #include "ui/databardelegate.h"
 #include "ui/editorfont.h"
+#include "ui/editorsettings.h"
 #include "ui/messages.h"
 #include "ui/typinglimit.h"
 #include "ui/utf8text.h"
@@ -137,6 +138,25 @@ class CellEditDelegate : public DataBarDelegate {
   std::function<void()> enterCommitted_;
 };
 
+// Its place, its column widths and its sort, for the next run: kept as it
+// hides, which it also does when the main window closes.
+void KeepTableSettings(const QByteArray& geometry, const QTableView& table) {
+  EditorSettings settings;
+  settings.SetGeometry(QStringLiteral("allWeapons"), geometry);
+  EditorSettings::TableView view;
+  for (int column = 0; column < WeaponTableModel::FirstFigureColumn; ++column) {
+    view.widths << table.columnWidth(column);
+  }
+  const QHeaderView* header = table.horizontalHeader();
+  // A sort by a figure, which is not always shown, is kept as the file's
+  // order.
+  if (header->sortIndicatorSection() < WeaponTableModel::FirstFigureColumn) {
+    view.sortColumn = header->sortIndicatorSection();
+    view.sortOrder = header->sortIndicatorOrder();
+  }
+  settings.SetTable(view);
+}
+
 }  // namespace
 
 TWeaponTableForm::TWeaponTableForm(WeaponDocument& document, WeaponTableModel& model,
@@ -238,7 +258,17 @@ void TWeaponTableForm::Present() {
   } else if (placed_) {
     restoreGeometry(lastGeometry_);
   } else {
-    PlaceFirstTime();
+    // As the person left it in an earlier run: the columns and the sort,
+    // and the place, else below the main window.
+    const EditorSettings settings;
+    if (const auto view = settings.Table(WeaponTableModel::FirstFigureColumn)) {
+      QTableView* table = ui_->WeaponTable;
+      for (int column = 0; column < view->widths.size(); ++column) {
+        if (view->widths[column] > 0) table->setColumnWidth(column, view->widths[column]);
+      }
+      table->sortByColumn(view->sortColumn, view->sortOrder);
+    }
+    if (!restoreGeometry(settings.Geometry(QStringLiteral("allWeapons")))) PlaceFirstTime();
     placed_ = true;
   }
   show();
@@ -282,6 +312,7 @@ void TWeaponTableForm::PlaceFirstTime() {
 
 void TWeaponTableForm::hideEvent(QHideEvent* event) {
   lastGeometry_ = saveGeometry();
+  KeepTableSettings(lastGeometry_, *ui_->WeaponTable);
   ViewWindow::hideEvent(event);
 }
 

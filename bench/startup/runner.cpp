@@ -223,6 +223,18 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path config(configTemplate.data());
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  // The editor reads settings as a player's run does: eight recent files,
+  // the last folder and All Weapons' options.
+  std::error_code made;
+  std::filesystem::create_directories(config / "Tarvoss", made);
+  if (FILE* out = std::fopen((config / "Tarvoss" / "tarvoss-weapon-editor.ini").c_str(), "w")) {
+    std::fputs("[General]\nlastFolder=@ByteArray(/tmp)\nlanguage=\nrecentFiles=", out);
+    for (int i = 1; i <= 8; ++i) {
+      std::fprintf(out, "%s@ByteArray(/home/ann/Tarvoss %d/predmety.def)", i > 1 ? ", " : "", i);
+    }
+    std::fputs("\n[allWeapons]\nshowBaseline=true\n", out);
+    std::fclose(out);
+  }
   const int status = Measure(programs, runs, warmup, language);
   std::error_code ignored;
   std::filesystem::remove_all(config, ignored);

@@ -3,6 +3,7 @@
 // refused before any window shows.
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class CommandLineTest : public QObject {
@@ -51,6 +52,10 @@ class CommandLineTest : public QObject {
       environment.remove(QString::fromLatin1(name));
     }
     if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    // Not the person's settings: a folder of the run's own.
+    QTemporaryDir settings;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("APPDATA"), settings.path());
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.start(QStringLiteral(TARVOSS_EDITOR), arguments);

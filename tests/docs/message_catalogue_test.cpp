@@ -69,6 +69,18 @@ const std::set<std::string> NotShown = {
     "[*][*]",
     "text/csv",
     ".tmp",
+    // The settings file's keys and values.
+    "mainWindow",
+    "allWeapons",
+    "allWeapons/",
+    "/geometry",
+    "sortColumn",
+    "sortOrder",
+    "columnWidths",
+    "allWeapons/showBaseline",
+    "true",
+    "recentFiles",
+    "lastFolder",
 };
 
 // A string of a source file, adjacent literals joined as the compiler joins

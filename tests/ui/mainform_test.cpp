@@ -102,16 +102,18 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QAction>(form, "AllWeaponsMenu")->text(), QStringLiteral("&All Weapons"));
     // Nothing to show before a file is open.
     QVERIFY(!child<QAction>(form, "AllWeaponsMenu")->isEnabled());
-    QCOMPARE(file->actions().size(), 9);
+    QCOMPARE(file->actions().size(), 10);
     QCOMPARE(file->actions()[0], child<QAction>(form, "OpenMenu"));
-    QCOMPARE(file->actions()[1], child<QAction>(form, "SaveAllMenu"));
-    QVERIFY(file->actions()[2]->isSeparator());
-    QCOMPARE(file->actions()[3], child<QAction>(form, "MergeMenu"));
-    QCOMPARE(file->actions()[4], child<QAction>(form, "PatchMenu"));
-    QCOMPARE(file->actions()[5], child<QAction>(form, "ExportPatchMenu"));
-    QCOMPARE(file->actions()[6], child<QAction>(form, "ExportChartMenu"));
-    QVERIFY(file->actions()[7]->isSeparator());
-    QCOMPARE(file->actions()[8], child<QAction>(form, "ExitMenu"));
+    QCOMPARE(file->actions()[1], child<QMenu>(form, "OpenRecentMenu")->menuAction());
+    QCOMPARE(file->actions()[1]->text(), QStringLiteral("Open &Recent"));
+    QCOMPARE(file->actions()[2], child<QAction>(form, "SaveAllMenu"));
+    QVERIFY(file->actions()[3]->isSeparator());
+    QCOMPARE(file->actions()[4], child<QAction>(form, "MergeMenu"));
+    QCOMPARE(file->actions()[5], child<QAction>(form, "PatchMenu"));
+    QCOMPARE(file->actions()[6], child<QAction>(form, "ExportPatchMenu"));
+    QCOMPARE(file->actions()[7], child<QAction>(form, "ExportChartMenu"));
+    QVERIFY(file->actions()[8]->isSeparator());
+    QCOMPARE(file->actions()[9], child<QAction>(form, "ExitMenu"));
     QCOMPARE(child<QAction>(form, "ExportPatchMenu")->text(), QStringLiteral("E&xport Patch..."));
     QCOMPARE(child<QAction>(form, "BalanceChartMenu")->text(), QStringLiteral("Balance C&hart"));
     QCOMPARE(child<QAction>(form, "ExportChartMenu")->text(), QStringLiteral("Export C&hart..."));

@@ -58,23 +58,6 @@ struct Opened {
   }
 };
 
-// Drags `urls` over the window's panel and, when the window takes them,
-// drops them there. Whether it took them, and the dialogs the drop opened.
-std::pair<bool, std::vector<SeenDialog>> Drop(TMainForm& form, DialogDriver& driver,
-                                              const QList<QUrl>& urls,
-                                              std::deque<DialogDriver::Answer> answers = {}) {
-  QMimeData data;
-  data.setUrls(urls);
-  // Dropped on the panel; the window, which takes drops, receives it.
-  QWidget* panel = child<QWidget>(form, "GroupBox1");
-  const QPoint at = panel->mapTo(&form, panel->rect().center());
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&form, &enter);
-  if (!enter.isAccepted()) return {false, {}};
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  return {true, driver.run([&] { QApplication::sendEvent(&form, &drop); }, std::move(answers))};
-}
-
 // Whether an edit shows its whole text, as a person sees it: with the
 // cursor at the end the first character is still at the left edge, and at
 // the start the last is still in sight.

@@ -1,10 +1,15 @@
 #include "uitest.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWindow>
@@ -296,6 +301,21 @@ std::vector<SeenDialog> openFile(TMainForm& form, const std::filesystem::path& p
   return driver.run([&] { trigger(form, "OpenMenu"); }, {DialogDriver::chooseFile(qpath(path))});
 }
 
+std::pair<bool, std::vector<SeenDialog>> Drop(TMainForm& form, DialogDriver& driver,
+                                              const QList<QUrl>& urls,
+                                              std::deque<DialogDriver::Answer> answers) {
+  QMimeData data;
+  data.setUrls(urls);
+  // Dropped on the panel; the window, which takes drops, receives it.
+  QWidget* panel = child<QWidget>(form, "GroupBox1");
+  const QPoint at = panel->mapTo(&form, panel->rect().center());
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &enter);
+  if (!enter.isAccepted()) return {false, {}};
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  return {true, driver.run([&] { QApplication::sendEvent(&form, &drop); }, std::move(answers))};
+}
+
 int runTests(int argc, char** argv, QObject& test) {
   // Headless unless told otherwise; no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -305,6 +325,10 @@ int runTests(int argc, char** argv, QObject& test) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
     qputenv("QT_QPA_FONTDIR", TARVOSS_TEST_FONT_DIR);
 #endif
+  // The run's settings in a fresh folder of its own: no test reads or
+  // writes the person's, nor what another test left.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   TApplication app(argc, argv);
   // In a locale of numbers (tests/CMakeLists.txt) both the C library's
   // locale, which the application object took from the environment, and

@@ -16,11 +16,13 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "../support/itemfixture.h"
@@ -144,6 +146,12 @@ QString qpath(const std::filesystem::path& path);
 // Opens `path` through File, Open and returns the dialogs seen.
 std::vector<SeenDialog> openFile(TMainForm& form, const std::filesystem::path& path,
                                  DialogDriver& driver);
+
+// Drags `urls` over the window's panel and, when the window takes them,
+// drops them there. Whether it took them, and the dialogs the drop opened.
+std::pair<bool, std::vector<SeenDialog>> Drop(TMainForm& form, DialogDriver& driver,
+                                              const QList<QUrl>& urls,
+                                              std::deque<DialogDriver::Answer> answers = {});
 
 // A window with an item file of `weapons` (as WriteItemFile writes them)
 // in a fresh folder, opened through File, Open.
