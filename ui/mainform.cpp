@@ -30,6 +30,7 @@
 #include "ui/filedrops.h"
 #include "ui/filepath.h"
 #include "ui/itemfilesession.h"
+#include "ui/language.h"
 #include "ui/messages.h"
 #include "ui/typeboxcompletion.h"
 #include "ui/utf8text.h"
@@ -128,6 +129,7 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(AddCodePageEntries(ui_->TextEncodingMenu), &QActionGroup::triggered, this,
                  &TMainForm::TextEncodingMenuClick);
   CheckCodePageInForce(ui_->TextEncodingMenu);
+  AddLanguageMenu(ui_->ViewMenu);
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
   ConnectHandler(ui_->SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
   ConnectHandler(session_, &ItemFileSession::ChangedOnDisk, this, &TMainForm::FileChangedOnDisk);

@@ -69,6 +69,28 @@ const std::set<std::string> NotShown = {
     "[*][*]",
     "text/csv",
     ".tmp",
+    // The contexts texts are translated in, and the translations' names.
+    "Messages",
+    "ItemFile",
+    "FileDialogs",
+    "TAdjustForm",
+    "TypingLimit",
+    "EditorMenus",
+    "Language",
+    "language",
+    "Tarvoss",
+    "tarvoss-weapon-editor",
+    "tarvoss-weapon-editor_",
+    "qtbase_",
+    ":/translations",
+    "LanguageMenu",
+    "LanguageSystemMenu",
+    "Language_%1_Menu",
+    "en",
+    "cs",
+    "pl",
+    "ru",
+    "de",
 };
 
 // A string of a source file, adjacent literals joined as the compiler joins
