@@ -10,6 +10,7 @@
 #include "itemfile/report.h"
 #include "itemfile/textsafety.h"
 #include "ui/filepath.h"
+#include "ui/language.h"
 #include "ui/utf8text.h"
 
 using tarvoss::Field;
@@ -61,7 +62,7 @@ WeaponDocument::Baseline BaselineOf(const std::filesystem::path& path, bool chos
   } else if (auto loaded = tarvoss::LoadItemFile(path)) {
     baseline.records = std::move(loaded.value().Records);
   } else {
-    const QString phrase = FromUtf8(tarvoss::LoadErrorPhrase(loaded.error()));
+    const QString phrase = ShownPhrase(tarvoss::LoadErrorPhrase(loaded.error()));
     baseline.problem =
         chosen ? QStringLiteral("Not compared: %1%2").arg(phrase, baseline.name)
                : QStringLiteral("Not compared with the backup: %1%2").arg(phrase, baseline.name);

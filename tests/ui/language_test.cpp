@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <map>
 
 #include "ui/language.h"
@@ -25,23 +26,26 @@ namespace {
 // What each language shows, as a native speaker would find it.
 struct Shown {
   QString file, view, save, language, allWeapons, saveQuestion, discard, cancel, yes, no,
-      restartNote;
+      restartNote, tooShort;
 };
 
 const std::map<QString, Shown> Expected = {
     {QStringLiteral("cs"),
      {"&Soubor", "&Zobrazit", "Uložit", "&Jazyk", "Všechny zbraně", "&Uložit", "&Zahodit", "Zrušit",
-      "&Ano", "&Ne", "Editor použije zvolený jazyk po příštím spuštění."}},
+      "&Ano", "&Ne", "Editor použije zvolený jazyk po příštím spuštění.",
+      "soubor je příliš krátký, nevejde se do něj 35 záznamů zbraní "}},
     {QStringLiteral("pl"),
      {"&Plik", "&Widok", "Zapisz", "&Język", "Wszystkie bronie", "&Zapisz", "&Odrzuć", "Anuluj",
-      "&Tak", "&Nie", "Edytor użyje wybranego języka po ponownym uruchomieniu."}},
+      "&Tak", "&Nie", "Edytor użyje wybranego języka po ponownym uruchomieniu.",
+      "plik jest za krótki, by pomieścić 35 rekordów broni "}},
     {QStringLiteral("ru"),
      {"&Файл", "&Вид", "Сохранить", "&Язык", "Всё оружие", "&Сохранить", "&Отбросить", "Отмена",
-      "&Да", "&Нет", "Редактор перейдёт на выбранный язык при следующем запуске."}},
+      "&Да", "&Нет", "Редактор перейдёт на выбранный язык при следующем запуске.",
+      "файл слишком короткий для 35 записей оружия "}},
     {QStringLiteral("de"),
      {"&Datei", "&Ansicht", "Speichern", "&Sprache", "Alle Waffen", "&Speichern", "&Verwerfen",
-      "Abbrechen", "&Ja", "&Nein",
-      "Der Editor verwendet die gewählte Sprache beim nächsten Start."}},
+      "Abbrechen", "&Ja", "&Nein", "Der Editor verwendet die gewählte Sprache beim nächsten Start.",
+      "Datei zu kurz für 35 Waffendatensätze: "}},
 };
 
 QStringList ButtonTexts(QWidget* dialog) {
@@ -73,6 +77,29 @@ class LanguageTest : public QObject {
     // (the settings are in a folder of this test's own).
     QCOMPARE(LanguageSetting(), QString());
     SpeakStartLanguage();
+  }
+
+  // Which language a choice and the system's languages give.
+  void languageToSpeak_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("the system's first") << "" << QStringList{"pl-PL", "de-DE"} << "pl";
+    QTest::newRow("one it lacks passed over") << "" << QStringList{"sk-SK", "cs-CZ"} << "cs";
+    QTest::newRow("English before a translation") << "" << QStringList{"en-GB", "ru-RU"} << "en";
+    QTest::newRow("a locale's name as LANG writes it") << "" << QStringList{"de_AT"} << "de";
+    QTest::newRow("a script in between") << "" << QStringList{"ru-Cyrl-RU"} << "ru";
+    QTest::newRow("none it has") << "" << QStringList{"fr-FR", "sk"} << "en";
+    QTest::newRow("no system languages") << "" << QStringList{} << "en";
+    QTest::newRow("the choice over the system") << "de" << QStringList{"cs-CZ"} << "de";
+    QTest::newRow("English chosen") << "en" << QStringList{"ru-RU"} << "en";
+    QTest::newRow("a choice it lacks is the system's") << "fr" << QStringList{"pl"} << "pl";
+  }
+  void languageToSpeak() {
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, system);
+    QFETCH(QString, spoken);
+    QCOMPARE(LanguageToSpeak(chosen, system), spoken);
   }
 
   void mainWindowAndItsMenus() {
@@ -114,11 +141,11 @@ class LanguageTest : public QObject {
     DialogDriver driver;
     driver.run([] { AskSaveChanges(QStringLiteral("?")); }, {[&](QWidget* box) {
                  saveButtons = ButtonTexts(box);
-                 pressKey(Qt::Key_Escape);
+                 DialogDriver::cancel()(box);
                }});
     driver.run([] { AskConfirmation(QStringLiteral("?")); }, {[&](QWidget* box) {
                  confirmButtons = ButtonTexts(box);
-                 pressKey(Qt::Key_Escape);
+                 DialogDriver::cancel()(box);
                }});
     QCOMPARE(saveButtons, Sorted({shown().saveQuestion, shown().discard, shown().cancel}));
     QCOMPARE(confirmButtons, Sorted({shown().yes, shown().no, shown().cancel}));
@@ -134,6 +161,21 @@ class LanguageTest : public QObject {
     QVERIFY(table && QTest::qWaitForWindowActive(table));
     QCOMPARE(table->windowHandle()->title(),
              QStringLiteral("items.def - %1").arg(shown().allWeapons));
+  }
+
+  // A message of the item-file core's, put together by the window.
+  void messageOfAFileTooShort() {
+    tarvoss::testing::TempDir dir;
+    const std::filesystem::path path = dir.path() / "short.def";
+    std::ofstream(path, std::ios::binary) << std::string(188, 'x');
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    const std::vector<SeenDialog> seen = openFile(form, path, driver);
+    // The file dialog, then what became of the file.
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(seen.back().kind + ": " + seen.back().text,
+             QStringLiteral("PlainMessage: %1%2").arg(shown().tooShort, qpath(path)));
   }
 
   // The last: the choice is kept for the next start and said at once, in
@@ -162,7 +204,7 @@ class LanguageTest : public QObject {
         },
         {[&](QWidget* box) {
           if (auto* message = qobject_cast<QMessageBox*>(box)) said = message->text();
-          pressKey(Qt::Key_Return);
+          DialogDriver::pressKey(Qt::Key_Return)(box);
         }});
     QCOMPARE(said, shown().restartNote);
     QCOMPARE(LanguageSetting(), QStringLiteral("en"));
