@@ -1,5 +1,6 @@
 # Thin wrapper around CMake: `make run` starts the editor, `make test` runs the tests,
 # `make install` installs it, `make package` and `make windows-zip` pack it,
+# `make translations` refreshes the translations from the sources,
 # `make bench` times it.
 
 BUILD_DIR  ?= build

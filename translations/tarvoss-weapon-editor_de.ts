@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Written by the Tarvoss editor team</source>
-        <translation>Geschrieben vom Team des Tarvoss-Editors</translation>
+        <translation>Vom Team des Tarvoss-Editors</translation>
     </message>
     <message>
         <source>Version %1</source>
