@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
   // Settings of its own, empty at the start: the person's are never read.
   QTemporaryDir settings;
   if (!settings.isValid()) qFatal("no folder for the settings");
-  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   LanguageTest test;
   return runTests(argc, argv, test);
 }
