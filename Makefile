@@ -37,7 +37,7 @@ LUPDATE ?= $(firstword $(wildcard /usr/lib/qt6/bin/lupdate) lupdate)
 translations: setup
 	$(LUPDATE) -silent -locations none -extensions cpp,h,ui \
 	  -tr-function-alias QT_TRANSLATE_NOOP+=TARVOSS_SHOWN \
-	  -I . ui app itemfile -ts translations/tarvoss-weapon-editor_{cs,pl,ru,de}.ts
+	  -I . os ui app itemfile -ts translations/tarvoss-weapon-editor_{cs,pl,ru,de}.ts
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Středoevropské</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrilice</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <translation>Západoevropské</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Řecké</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turecké</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrejské</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabské</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Baltské</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamské</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thajské</translation>
+    </message>
+</context>
+<context>
     <name>EditorMenus</name>
     <message>
         <source>&amp;Undo</source>

@@ -8,7 +8,7 @@
 
 #include "itemfile/textcodepage.h"
 #include "os/codepage.h"
-#include "ui/utf8text.h"
+#include "ui/language.h"
 
 void FollowHistory(QUndoStack& history, QAction* undo, QAction* redo) {
   // The step is put into a pattern of its own, so that a language can place
@@ -35,7 +35,7 @@ QActionGroup* AddCodePageEntries(QMenu* menu) {
   auto* codePages = new QActionGroup(menu);
   for (const tarvoss::os::CodePageName& page : tarvoss::os::SingleByteCodePages) {
     QAction* action = menu->addAction(QCoreApplication::translate("EditorMenus", "%1 (Windows-%2)")
-                                          .arg(FromUtf8(page.script))
+                                          .arg(ShownPhrase(page.script, "CodePage"))
                                           .arg(page.number));
     action->setObjectName(QStringLiteral("CodePage%1Menu").arg(page.number));
     action->setCheckable(true);

@@ -8,7 +8,6 @@
 #include <QTranslator>
 #include <array>
 
-#include "itemfile/phrases.h"
 #include "ui/messages.h"
 
 namespace {
@@ -105,6 +104,6 @@ QMenu* AddLanguageMenu(QMenu* view) {
   return menu;
 }
 
-QString ShownPhrase(std::string_view english) {
-  return QCoreApplication::translate(tarvoss::PhraseContext, std::string(english).c_str());
+QString ShownPhrase(std::string_view english, const char* context) {
+  return QCoreApplication::translate(context, std::string(english).c_str());
 }

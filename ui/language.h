@@ -35,6 +35,6 @@ void SpeakStartLanguage();
 // settings and takes effect when the editor starts again, which it says.
 QMenu* AddLanguageMenu(QMenu* view);
 
-// A text of the item-file core marked TARVOSS_SHOWN (itemfile/phrases.h),
-// such as LoadErrorPhrase's, in the language spoken.
-QString ShownPhrase(std::string_view english);
+// A text of the item-file core marked TARVOSS_SHOWN (os/shown.h), such as
+// LoadErrorPhrase's, in the language spoken; `context` is the mark's.
+QString ShownPhrase(std::string_view english, const char* context = "ItemFile");

@@ -72,6 +72,7 @@ const std::set<std::string> NotShown = {
     // The contexts texts are translated in, and the translations' names.
     "Messages",
     "ItemFile",
+    "CodePage",
     "FileDialogs",
     "TAdjustForm",
     "TypingLimit",

@@ -152,8 +152,8 @@ TEST(Translations, EveryTextOfTheSourcesIsInEachLanguage) {
       {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
        QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
        QStringLiteral("-tr-function-alias"), QStringLiteral("QT_TRANSLATE_NOOP+=TARVOSS_SHOWN"),
-       QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("ui"), QStringLiteral("app"),
-       QStringLiteral("itemfile"), QStringLiteral("-ts"), fresh});
+       QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("os"), QStringLiteral("ui"),
+       QStringLiteral("app"), QStringLiteral("itemfile"), QStringLiteral("-ts"), fresh});
   ASSERT_TRUE(lupdate.waitForFinished(120000));
   ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
   const std::vector<Message> wrapped = ReadTs(fresh);

@@ -26,26 +26,28 @@ namespace {
 // What each language shows, as a native speaker would find it.
 struct Shown {
   QString file, view, save, language, allWeapons, saveQuestion, discard, cancel, yes, no,
-      restartNote, tooShort;
+      restartNote, tooShort, codePage1250;
 };
 
 const std::map<QString, Shown> Expected = {
     {QStringLiteral("cs"),
      {"&Soubor", "&Zobrazit", "Uložit", "&Jazyk", "Všechny zbraně", "&Uložit", "&Zahodit", "Zrušit",
       "&Ano", "&Ne", "Editor použije zvolený jazyk po příštím spuštění.",
-      "soubor je příliš krátký, nevejde se do něj 35 záznamů zbraní "}},
+      "soubor je příliš krátký, nevejde se do něj 35 záznamů zbraní ",
+      "Středoevropské (Windows-1250)"}},
     {QStringLiteral("pl"),
      {"&Plik", "&Widok", "Zapisz", "&Język", "Wszystkie bronie", "&Zapisz", "&Odrzuć", "Anuluj",
       "&Tak", "&Nie", "Edytor użyje wybranego języka po ponownym uruchomieniu.",
-      "plik jest za krótki, by pomieścić 35 rekordów broni "}},
+      "plik jest za krótki, by pomieścić 35 rekordów broni ",
+      "Środkowoeuropejskie (Windows-1250)"}},
     {QStringLiteral("ru"),
      {"&Файл", "&Вид", "Сохранить", "&Язык", "Всё оружие", "&Сохранить", "&Отбросить", "Отмена",
       "&Да", "&Нет", "Редактор перейдёт на выбранный язык при следующем запуске.",
-      "файл слишком короткий для 35 записей оружия "}},
+      "файл слишком короткий для 35 записей оружия ", "Центральноевропейская (Windows-1250)"}},
     {QStringLiteral("de"),
      {"&Datei", "&Ansicht", "Speichern", "&Sprache", "Alle Waffen", "&Speichern", "&Verwerfen",
       "Abbrechen", "&Ja", "&Nein", "Der Editor verwendet die gewählte Sprache beim nächsten Start.",
-      "Datei zu kurz für 35 Waffendatensätze: "}},
+      "Datei zu kurz für 35 Waffendatensätze: ", "Mitteleuropäisch (Windows-1250)"}},
 };
 
 QStringList ButtonTexts(QWidget* dialog) {
@@ -109,6 +111,7 @@ class LanguageTest : public QObject {
     QCOMPARE(child<QMenu>(form, "FileMenu")->title(), shown().file);
     QCOMPARE(child<QMenu>(form, "ViewMenu")->title(), shown().view);
     QCOMPARE(child<QPushButton>(form, "SaveButton")->text(), shown().save);
+    QCOMPARE(child<QAction>(form, "CodePage1250Menu")->text(), shown().codePage1250);
     auto* languages = child<QMenu>(form, "LanguageMenu");
     QCOMPARE(languages->title(), shown().language);
     // The system's entry checked, the languages named in their own.
