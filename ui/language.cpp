@@ -47,10 +47,11 @@ QString LanguageToSpeak(const QString& chosen, const QStringList& uiLanguages) {
 
 void SpeakLanguage(const QString& code) {
   if (!TranslatedLanguages.contains(code)) return;
-  // The window's texts, then Qt's own (the standard buttons, the file
-  // dialog), both built into the executable.
+  // Qt's own texts (the standard buttons, the file dialog), then the
+  // window's, both built into the executable. The one installed last is
+  // asked first: the window's many texts are found without a look into Qt's.
   for (const QString& file :
-       {QStringLiteral("tarvoss-weapon-editor_"), QStringLiteral("qtbase_")}) {
+       {QStringLiteral("qtbase_"), QStringLiteral("tarvoss-weapon-editor_")}) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(file + code, QStringLiteral(":/translations"))) {
       QCoreApplication::installTranslator(translator);
