@@ -1,5 +1,6 @@
 # Thin wrapper around CMake: `make run` starts the editor, `make test` runs the tests,
 # `make install` installs it, `make package` and `make windows-zip` pack it,
+# `make translations` refreshes the translations from the sources,
 # `make bench` times it, `make screenshots` makes the guides' pictures again.
 
 BUILD_DIR  ?= build
@@ -15,7 +16,7 @@ SHELL       := bash
 .SHELLFLAGS := -eu -o pipefail -c
 
 .DEFAULT_GOAL := build
-.PHONY: setup configure build test run install package windows-zip bench screenshots screenshots-windows clean format format-check
+.PHONY: setup configure build test run install package windows-zip bench screenshots screenshots-windows clean format format-check translations
 
 setup:
 	@bash scripts/setup.sh
@@ -27,6 +28,16 @@ configure: setup
 # gets it too, because GoogleTest's test discovery starts the test programs.
 build: configure
 	QT_QPA_PLATFORM=offscreen cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+# Brings translations/*.ts up to date with the window's texts (ui/, app/ and
+# the item-file core's texts marked TARVOSS_SHOWN): new texts come in
+# unfinished, texts gone stay as vanished, so that a text moved to another
+# class keeps its translation to review. The build never writes the .ts files.
+LUPDATE ?= $(firstword $(wildcard /usr/lib/qt6/bin/lupdate) lupdate)
+translations: setup
+	$(LUPDATE) -silent -locations none -extensions cpp,h,ui \
+	  -tr-function-alias QT_TRANSLATE_NOOP+=TARVOSS_SHOWN \
+	  -I . os ui app itemfile -ts translations/tarvoss-weapon-editor_{cs,pl,ru,de}.ts
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error

@@ -14,6 +14,7 @@
 #include "ui/application.h"
 #include "ui/errordisplay.h"
 #include "ui/filepath.h"
+#include "ui/language.h"
 #include "ui/mainform.h"
 
 namespace {
@@ -132,6 +133,8 @@ int RunEditor(int argc, char** argv, const std::function<void(TMainForm&)>& show
   AnswerHelpAndVersion(argc, argv);
   TApplication app(argc, argv);
   try {
+    // Before any window, whose texts are made in it.
+    SpeakStartLanguage();
     const auto file = FileArgument(argc, argv);
     UseCodePageArgument(argc, argv);
     TMainForm MainForm;

@@ -6,16 +6,21 @@
 #include <string>
 #include <utility>
 
+#include "itemfile/phrases.h"
+
 namespace tarvoss {
 
+namespace {
+
+constexpr std::array<std::pair<LoadError, std::string_view>, 2> LoadErrorPhrases{{
+    {LoadError::CannotOpen, TARVOSS_SHOWN("ItemFile", "unable to open file for reading ")},
+    {LoadError::TooShort, TARVOSS_SHOWN("ItemFile", "file too short to hold 35 weapon records ")},
+}};
+
+}  // namespace
+
 std::string_view LoadErrorPhrase(LoadError error) {
-  switch (error) {
-    case LoadError::CannotOpen:
-      return "unable to open file for reading ";
-    case LoadError::TooShort:
-      return "file too short to hold 35 weapon records ";
-  }
-  return "unable to open file for reading ";
+  return PhraseOf(LoadErrorPhrases, error, LoadErrorPhrases.front().second);
 }
 
 Result<os::File, LoadError> OpenItemFile(const std::filesystem::path& path) {

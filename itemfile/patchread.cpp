@@ -21,6 +21,7 @@
 #include "itemfile/jsonnumber.h"
 #include "itemfile/loader.h"
 #include "itemfile/patch.h"
+#include "itemfile/phrases.h"
 #include "itemfile/report.h"
 #include "itemfile/textplace.h"
 #include "itemfile/textsafety.h"
@@ -151,23 +152,16 @@ class TreeBuilder : public nlohmann::json_sax<Json> {
   std::vector<JsonNode*> stack_;
 };
 
-std::string_view KindName(JsonNode::Kind kind) {
-  switch (kind) {
-    case JsonNode::Kind::Null:
-      return "null";
-    case JsonNode::Kind::Boolean:
-      return "a boolean";
-    case JsonNode::Kind::Number:
-      return "a number";
-    case JsonNode::Kind::String:
-      return "a text";
-    case JsonNode::Kind::Array:
-      return "an array";
-    case JsonNode::Kind::Object:
-      return "an object";
-  }
-  return "a value";
-}
+constexpr std::array<std::pair<JsonNode::Kind, std::string_view>, 6> KindNames{{
+    {JsonNode::Kind::Null, "null"},
+    {JsonNode::Kind::Boolean, "a boolean"},
+    {JsonNode::Kind::Number, "a number"},
+    {JsonNode::Kind::String, "a text"},
+    {JsonNode::Kind::Array, "an array"},
+    {JsonNode::Kind::Object, "an object"},
+}};
+
+std::string_view KindName(JsonNode::Kind kind) { return PhraseOf(KindNames, kind, "a value"); }
 
 // Why a patch is refused, and the line it is on.
 struct Refusal {

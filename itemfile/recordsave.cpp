@@ -8,28 +8,32 @@
 #include <utility>
 #include <vector>
 
+#include "itemfile/phrases.h"
 #include "os/osfile.h"
 
 namespace tarvoss {
 
+namespace {
+
+constexpr std::array<std::pair<SaveError, std::string_view>, 7> SaveErrorPhrases{{
+    {SaveError::CannotOpen, TARVOSS_SHOWN("ItemFile", "unable to open file for writing ")},
+    {SaveError::ChangedOnDisk,
+     TARVOSS_SHOWN("ItemFile", "file changed on disk since it was read; open it again: ")},
+    {SaveError::CutShort,
+     TARVOSS_SHOWN("ItemFile",
+                   "file cut short, it no longer holds 35 weapon records; nothing was written: ")},
+    {SaveError::NotThere,
+     TARVOSS_SHOWN("ItemFile", "file no longer there, moved or deleted since it was read: ")},
+    {SaveError::BackupFailed, TARVOSS_SHOWN("ItemFile", "unable to make backup copy ")},
+    {SaveError::WriteFailed, TARVOSS_SHOWN("ItemFile", "unable to write to file ")},
+    {SaveError::Busy, TARVOSS_SHOWN("ItemFile", "file is busy, another save is writing it: ")},
+}};
+
+}  // namespace
+
 std::string_view SaveErrorPhrase(SaveError error) {
-  switch (error) {
-    case SaveError::CannotOpen:
-      return "unable to open file for writing ";
-    case SaveError::ChangedOnDisk:
-      return "file changed on disk since it was read; open it again: ";
-    case SaveError::CutShort:
-      return "file cut short, it no longer holds 35 weapon records; nothing was written: ";
-    case SaveError::NotThere:
-      return "file no longer there, moved or deleted since it was read: ";
-    case SaveError::BackupFailed:
-      return "unable to make backup copy ";
-    case SaveError::WriteFailed:
-      return "unable to write to file ";
-    case SaveError::Busy:
-      return "file is busy, another save is writing it: ";
-  }
-  return "unable to write to file ";
+  // Every error has its phrase; a value beyond them failed to write.
+  return PhraseOf(SaveErrorPhrases, error, PhraseOf(SaveErrorPhrases, SaveError::WriteFailed, {}));
 }
 
 std::filesystem::path BackupTemporaryPath(const std::filesystem::path& backupPath, int attempt) {

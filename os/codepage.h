@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "os/result.h"
+#include "os/shown.h"
 
 namespace tarvoss::os {
 
@@ -20,18 +21,19 @@ struct CodePageName {
 };
 
 // The single-byte code pages Windows uses as a system's ANSI code page, in
-// the order of their numbers (Thai's 874 aside, as Windows lists it).
+// the order of their numbers (Thai's 874 aside, as Windows lists it); the
+// window shows the scripts' names translated, in the context "CodePage".
 inline constexpr std::array<CodePageName, 10> SingleByteCodePages = {{
-    {1250, "Central European"},
-    {1251, "Cyrillic"},
-    {1252, "Western"},
-    {1253, "Greek"},
-    {1254, "Turkish"},
-    {1255, "Hebrew"},
-    {1256, "Arabic"},
-    {1257, "Baltic"},
-    {1258, "Vietnamese"},
-    {874, "Thai"},
+    {1250, TARVOSS_SHOWN("CodePage", "Central European")},
+    {1251, TARVOSS_SHOWN("CodePage", "Cyrillic")},
+    {1252, TARVOSS_SHOWN("CodePage", "Western")},
+    {1253, TARVOSS_SHOWN("CodePage", "Greek")},
+    {1254, TARVOSS_SHOWN("CodePage", "Turkish")},
+    {1255, TARVOSS_SHOWN("CodePage", "Hebrew")},
+    {1256, TARVOSS_SHOWN("CodePage", "Arabic")},
+    {1257, TARVOSS_SHOWN("CodePage", "Baltic")},
+    {1258, TARVOSS_SHOWN("CodePage", "Vietnamese")},
+    {874, TARVOSS_SHOWN("CodePage", "Thai")},
 }};
 
 inline constexpr unsigned WesternCodePage = 1252;

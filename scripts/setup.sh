@@ -20,6 +20,10 @@ needs=(
   "qt6-base-dev         pc Qt6Widgets"
   "qt6-qpa-plugins      qtplugin offscreen"
   "qt6-qpa-plugins      qtplugin xcb"
+  # The window's translations: lrelease builds them, lupdate refreshes them
+  # (`make translations`); Qt's own texts in the same languages.
+  "qt6-l10n-tools       file /usr/lib/qt6/bin/lrelease"
+  "qt6-translations-l10n file /usr/share/qt6/translations/qtbase_cs.qm"
   "libgtest-dev         pc gtest_main"
   "clang-format         tool clang-format"
   # Debian's hardening flags for the build (dpkg-buildflags).

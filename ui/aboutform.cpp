@@ -12,7 +12,7 @@ TAboutForm::TAboutForm(QWidget* owner)
   // laid out again when it changes.
   setFont(EditorFont());
   ui_->setupUi(this);
-  ui_->StaticText6->setText(QStringLiteral("Version ") + AppVersion);
+  ui_->StaticText6->setText(tr("Version %1").arg(AppVersion));
   setFixedSize(size());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/adjustform.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
 
@@ -74,13 +75,15 @@ AdjustTarget AdjustTargetOf(const std::vector<Cell>& chosen) {
     if (!columns.contains(name)) columns << name;
     if (info.kind == tarvoss::FieldKind::Int32 && !whole.contains(name)) whole << name;
   }
-  const QString what = target.cells.size() == 1
-                           ? QStringLiteral("1 value of %1")
-                           : QStringLiteral("%1 values of %2").arg(target.cells.size());
+  const QString what =
+      target.cells.size() == 1
+          ? QCoreApplication::translate("TAdjustForm", "1 value of %1")
+          : QCoreApplication::translate("TAdjustForm", "%1 values of %2").arg(target.cells.size());
   target.what = what.arg(columns.join(QStringLiteral(", ")));
   if (!whole.isEmpty()) {
     target.rounding =
-        QStringLiteral("%1: whole numbers; each result is rounded to the nearest whole number.")
+        QCoreApplication::translate(
+            "TAdjustForm", "%1: whole numbers; each result is rounded to the nearest whole number.")
             .arg(whole.join(QStringLiteral(", ")));
   }
   return target;

@@ -8,6 +8,7 @@
 #include "itemfile/textsafety.h"
 #include "os/osfile.h"
 #include "ui/filepath.h"
+#include "ui/language.h"
 #include "ui/utf8text.h"
 
 namespace {
@@ -26,7 +27,7 @@ Baseline BaselineOf(const std::filesystem::path& path, bool chosen) {
   } else if (auto loaded = tarvoss::LoadItemFile(path)) {
     baseline.records = std::move(loaded.value().Records);
   } else {
-    const QString phrase = FromUtf8(tarvoss::LoadErrorPhrase(loaded.error()));
+    const QString phrase = ShownPhrase(tarvoss::LoadErrorPhrase(loaded.error()));
     baseline.problem =
         chosen
             ? DocumentBaseline::tr("Not compared: %1%2").arg(phrase, baseline.name)

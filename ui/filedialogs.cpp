@@ -1,12 +1,14 @@
 #include "ui/filedialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "ui/editorsettings.h"
 #include "ui/filepath.h"
 
 std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* owner, const QString& current) {
-  QFileDialog OpenDialog(owner, QStringLiteral("Open Tarvoss predmety.def File"));
+  QFileDialog OpenDialog(
+      owner, QCoreApplication::translate("FileDialogs", "Open Tarvoss predmety.def File"));
   OpenDialog.setObjectName(QStringLiteral("OpenDialog"));
   OpenDialog.setNameFilters({QStringLiteral("*.def"), QStringLiteral("*.bak")});
   OpenDialog.setAcceptMode(QFileDialog::AcceptOpen);

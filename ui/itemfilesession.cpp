@@ -17,6 +17,7 @@
 #include "itemfile/recordsave.h"
 #include "itemfile/wholefile.h"
 #include "ui/filepath.h"
+#include "ui/language.h"
 #include "ui/utf8text.h"
 
 namespace {
@@ -102,7 +103,7 @@ ItemFileSession::~ItemFileSession() = default;
 tarvoss::Result<tarvoss::ItemFile, QString> ItemFileSession::Read(
     const std::filesystem::path& path) {
   auto loaded = tarvoss::LoadItemFile(path);
-  if (!loaded) return FromUtf8(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path);
+  if (!loaded) return ShownPhrase(tarvoss::LoadErrorPhrase(loaded.error())) + TextOfPath(path);
   return std::move(loaded).value();
 }
 
@@ -276,7 +277,7 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
     // Naming the file concerned.
     const QString& path = failure.error == tarvoss::SaveError::BackupFailed ? file_.BackupPathText()
                                                                             : file_.PathText();
-    QString message = FromUtf8(tarvoss::SaveErrorPhrase(failure.error)) + path;
+    QString message = ShownPhrase(tarvoss::SaveErrorPhrase(failure.error)) + path;
     if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
     return message;
   }
@@ -325,7 +326,7 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
   // Read as the tool's patch reads it.
   const auto bytes = tarvoss::ReadPatchFile(path);
   if (!bytes && bytes.error() == tarvoss::PatchFileError::CannotOpen) {
-    return Refused{FromUtf8(tarvoss::LoadErrorPhrase(tarvoss::LoadError::CannotOpen)) +
+    return Refused{ShownPhrase(tarvoss::LoadErrorPhrase(tarvoss::LoadError::CannotOpen)) +
                    TextOfPath(path)};
   }
   if (!bytes) {

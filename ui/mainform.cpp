@@ -30,6 +30,7 @@
 #include "ui/filemenuflows.h"
 #include "ui/filepath.h"
 #include "ui/itemfilesession.h"
+#include "ui/language.h"
 #include "ui/messages.h"
 #include "ui/recentfilesmenu.h"
 #include "ui/typeboxcompletion.h"
@@ -154,6 +155,7 @@ TMainForm::TMainForm(QWidget* parent)
   ConnectHandler(AddCodePageEntries(ui_->TextEncodingMenu), &QActionGroup::triggered, this,
                  &TMainForm::TextEncodingMenuClick);
   CheckCodePageInForce(ui_->TextEncodingMenu);
+  AddLanguageMenu(ui_->ViewMenu);
   ConnectHandler(ui_->WeaponNameBox, &QComboBox::activated, this, &TMainForm::WeaponNameBoxClick);
   ConnectHandler(windows_.get(), &EditorWindows::WeaponChosen, this,
                  &TMainForm::WeaponTableFormWeaponChosen);

@@ -1,5 +1,6 @@
 #include "ui/messages.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -81,10 +82,11 @@ int AskOfThree(QMessageBox::Icon icon, const QString& title, const QString& name
 Confirmation AskConfirmation(const QString& text, const QString& informative,
                              Confirmation byDefault, QWidget* over) {
   constexpr std::array Answers{Confirmation::Yes, Confirmation::No, Confirmation::Cancel};
-  const int chosen = AskOfThree(
-      QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Confirmation"), text,
-      informative, {{{QMessageBox::Yes, {}}, {QMessageBox::No, {}}, {QMessageBox::Cancel, {}}}},
-      byDefault == Confirmation::No ? 1 : 0, over);
+  const int chosen =
+      AskOfThree(QMessageBox::Question, QCoreApplication::translate("Messages", "Confirm"),
+                 QStringLiteral("Confirmation"), text, informative,
+                 {{{QMessageBox::Yes, {}}, {QMessageBox::No, {}}, {QMessageBox::Cancel, {}}}},
+                 byDefault == Confirmation::No ? 1 : 0, over);
   return Answers[static_cast<std::size_t>(chosen)];
 }
 
@@ -93,8 +95,8 @@ SaveChoice AskSaveChanges(const QString& text) {
   // Access keys of their own, which Qt's standard texts for these lack.
   const int chosen =
       AskOfThree(QMessageBox::Warning, AppTitle, QStringLiteral("SaveChanges"), text, QString(),
-                 {{{QMessageBox::Save, QStringLiteral("&Save")},
-                   {QMessageBox::Discard, QStringLiteral("&Discard")},
+                 {{{QMessageBox::Save, QCoreApplication::translate("Messages", "&Save")},
+                   {QMessageBox::Discard, QCoreApplication::translate("Messages", "&Discard")},
                    {QMessageBox::Cancel, {}}}});
   return Answers[static_cast<std::size_t>(chosen)];
 }

@@ -2,6 +2,7 @@
 
 #include "ui/utf8text.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
@@ -40,7 +41,9 @@ void LimitTyping(QLineEdit* edit, tarvoss::Field field, int limit) {
   const QString name = FromUtf8(info.name);
   if (info.kind == tarvoss::FieldKind::Text) {
     new TypingLimit(edit, limit, {},
-                    QStringLiteral("%1 holds at most %2 characters").arg(name).arg(limit));
+                    QCoreApplication::translate("TypingLimit", "%1 holds at most %2 characters")
+                        .arg(name)
+                        .arg(limit));
     return;
   }
   // A plain decimal number and nothing else, however it arrives: a sign,
@@ -52,8 +55,11 @@ void LimitTyping(QLineEdit* edit, tarvoss::Field field, int limit) {
   const QString pattern = isFloat ? QStringLiteral("-?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?")
                                   : QStringLiteral("-?[0-9]*([.][0-9]*)?");
   const QString refusal =
-      isFloat ? QStringLiteral("%1 takes digits, a leading -, one decimal mark and an exponent")
-              : QStringLiteral("%1 takes a whole number: digits and a leading -");
+      isFloat ? QCoreApplication::translate(
+                    "TypingLimit",
+                    "%1 takes digits, a leading -, one decimal mark and an exponent; %2 at most")
+              : QCoreApplication::translate(
+                    "TypingLimit", "%1 takes a whole number: digits and a leading -; %2 at most");
   new TypingLimit(edit, limit, QRegularExpression(QRegularExpression::anchoredPattern(pattern)),
-                  refusal.arg(name) + QStringLiteral("; %1 at most").arg(limit));
+                  refusal.arg(name).arg(limit));
 }

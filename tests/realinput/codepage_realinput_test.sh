@@ -62,7 +62,8 @@ start_openbox "$run" "$wait_s" || fail "Openbox did not start within ${wait_s}s"
 # A Czech keyboard, as the person has: its letters are on keys of their own,
 # so xdotool types them without remapping a key while the editor reads it.
 setxkbmap cz || fail "no Czech keyboard layout"
-LC_ALL=cs_CZ.UTF-8 LANG=cs_CZ.UTF-8 QT_QPA_PLATFORM=xcb "$editor" "$run/predmety.def" \
+# The window in English, which the steps read, in a Czech system's code page.
+LANGUAGE=en LC_ALL=cs_CZ.UTF-8 LANG=cs_CZ.UTF-8 QT_QPA_PLATFORM=xcb "$editor" "$run/predmety.def" \
   >"$run/editor.log" 2>&1 &
 editor_pid=$!
 

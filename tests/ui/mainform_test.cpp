@@ -77,7 +77,8 @@ class MainFormTest : public QObject {
              (QList<QAction*>{
                  child<QAction>(form, "AllWeaponsMenu"), child<QAction>(form, "BalanceChartMenu"),
                  child<QAction>(form, "CompareMenu"), child<QAction>(form, "ShowBaselineMenu"),
-                 child<QAction>(form, "ShowFiguresMenu"), encoding->menuAction()}));
+                 child<QAction>(form, "ShowFiguresMenu"), encoding->menuAction(),
+                 child<QMenu>(form, "LanguageMenu")->menuAction()}));
     QCOMPARE(encoding->title(), QStringLiteral("Text &Encoding"));
     // Every single-byte code page by name, the one in force (the system's,
     // Western under the tests' C locale) checked, and only it.

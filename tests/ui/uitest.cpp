@@ -100,18 +100,6 @@ DialogDriver::Answer DialogDriver::chooseFile(const QString& path) {
 
 DialogDriver::Answer DialogDriver::cancel() { return pressKey(Qt::Key_Escape); }
 
-namespace {
-
-// The letter key of a caption's access key ("&Open" gives O).
-Qt::Key AccessKey(const QString& caption) {
-  const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-  if (amp < 0 || amp + 1 >= caption.size()) qFatal("%s has no access key", qPrintable(caption));
-  const QChar letter = caption[amp + 1].toUpper();
-  return static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'A'));
-}
-
-}  // namespace
-
 void trigger(TMainForm& form, const char* actionName) {
   auto* action = child<QAction>(form, actionName);
   QMenu* menu = nullptr;
@@ -123,10 +111,10 @@ void trigger(TMainForm& form, const char* actionName) {
   if (!menu) qFatal("%s is in no menu", actionName);
   activate(&form);
   // Alt and the menu's access key open it; the item's access key chooses.
-  pressKey(AccessKey(menu->title()), Qt::AltModifier);
+  pressAccessKey(menu->title(), Qt::AltModifier);
   if (!QTest::qWaitForWindowExposed(menu))
     qFatal("the %s menu did not open", qPrintable(menu->title()));
-  pressKey(AccessKey(action->text()));
+  pressAccessKey(action->text());
 }
 
 void activate(QWidget* window) {
@@ -193,6 +181,17 @@ QWindow* focusWindow() {
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(focusWindow(), key, modifiers);
+}
+
+void pressAccessKey(const QString& caption, Qt::KeyboardModifiers modifiers) {
+  const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+  if (amp < 0 || amp + 1 >= caption.size()) qFatal("%s has no access key", qPrintable(caption));
+  const QChar letter = caption[amp + 1];
+  // The key of the letter and the text it types, any script's: QTest's
+  // clicks know Latin letters only.
+  const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+  QWindow* window = focusWindow();
+  QTest::sendKeyEvent(QTest::Click, window, key, QString(letter.toLower()), modifiers);
 }
 
 bool typeKeys(QWidget* control, const QString& text) {

@@ -105,6 +105,9 @@ bool focusByClick(QWidget* control);
 // Presses keys on the keyboard: each goes to the focus window. The text
 // form types each character; "\b" stands for Backspace.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The access key of a caption ("&Open" gives O, "&Файл" Ф), as a person
+// presses it, to the window with the keyboard.
+void pressAccessKey(const QString& caption, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Refuses (fails the test, types nothing) unless `control` has the focus.
 bool typeKeys(QWidget* control, const QString& text);
 

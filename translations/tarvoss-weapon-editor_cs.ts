@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Středoevropské</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrilice</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <translation>Západoevropské</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Řecké</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turecké</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrejské</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabské</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Baltské</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamské</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thajské</translation>
+    </message>
+</context>
+<context>
+    <name>EditorMenus</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Zpět: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Z&amp;novu: %1</translation>
+    </message>
+    <message>
+        <source>%1 (Windows-%2)</source>
+        <translation>%1 (Windows-%2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Open Tarvoss predmety.def File</source>
+        <translation>Otevřít soubor predmety.def hry Tarvoss</translation>
+    </message>
+</context>
+<context>
+    <name>ItemFile</name>
+    <message>
+        <source>unable to open file for reading </source>
+        <translation>soubor nelze otevřít pro čtení </translation>
+    </message>
+    <message>
+        <source>file too short to hold 35 weapon records </source>
+        <translation>soubor je příliš krátký, nevejde se do něj 35 záznamů zbraní </translation>
+    </message>
+    <message>
+        <source>unable to open file for writing </source>
+        <translation>soubor nelze otevřít pro zápis </translation>
+    </message>
+    <message>
+        <source>file changed on disk since it was read; open it again: </source>
+        <translation>soubor se od načtení na disku změnil; otevřete ho znovu: </translation>
+    </message>
+    <message>
+        <source>file cut short, it no longer holds 35 weapon records; nothing was written: </source>
+        <translation>soubor byl zkrácen a už neobsahuje 35 záznamů zbraní; nic se nezapsalo: </translation>
+    </message>
+    <message>
+        <source>file no longer there, moved or deleted since it was read: </source>
+        <translation>soubor už neexistuje, od načtení byl přesunut nebo smazán: </translation>
+    </message>
+    <message>
+        <source>unable to make backup copy </source>
+        <translation>nelze vytvořit zálohu </translation>
+    </message>
+    <message>
+        <source>unable to write to file </source>
+        <translation>do souboru nelze zapisovat </translation>
+    </message>
+    <message>
+        <source>file is busy, another save is writing it: </source>
+        <translation>soubor je obsazený, zapisuje do něj jiné ukládání: </translation>
+    </message>
+</context>
+<context>
+    <name>ItemFileSession</name>
+    <message>
+        <source>%2 was replaced by another file, and %1 in it differ from the ones you are editing.</source>
+        <translation>Soubor %2 byl nahrazen jiným a %1 v něm se liší od těch, které upravujete.</translation>
+    </message>
+    <message>
+        <source>%2 was replaced by another file, and %1 in it differs from the one you are editing.</source>
+        <translation>Soubor %2 byl nahrazen jiným a %1 v něm se liší od té, kterou upravujete.</translation>
+    </message>
+    <message>
+        <source>%1 were changed in %2 by another program.</source>
+        <translation>%1 v souboru %2 změnil jiný program.</translation>
+    </message>
+    <message>
+        <source>%1 was changed in %2 by another program.</source>
+        <translation>%1 v souboru %2 změnil jiný program.</translation>
+    </message>
+    <message>
+        <source>%1 were changed in %2 by another program, so nothing was saved.</source>
+        <translation>%1 v souboru %2 změnil jiný program, proto se nic neuložilo.</translation>
+    </message>
+    <message>
+        <source>%1 was changed in %2 by another program, so nothing was saved.</source>
+        <translation>%1 v souboru %2 změnil jiný program, proto se nic neuložilo.</translation>
+    </message>
+    <message>
+        <source>Not taken, weapons the mod moved to another record:</source>
+        <translation>Nepřevzato, zbraně, které mod přesunul do jiného záznamu:</translation>
+    </message>
+    <message>
+        <source>No patch to export: %1</source>
+        <translation>Žádný patch k exportu: %1</translation>
+    </message>
+    <message>
+        <source>No value differs from %1: there is no patch to export</source>
+        <translation>Žádná hodnota se neliší od souboru %1: není co exportovat jako patch</translation>
+    </message>
+    <message>
+        <source>A patch is not written over %1: choose another name</source>
+        <translation>Patch se nezapisuje přes soubor %1: zvolte jiný název</translation>
+    </message>
+    <message>
+        <source>The patch could not be written to %1; a file that had the name is as it was</source>
+        <translation>Patch se nepodařilo zapsat do souboru %1; soubor, který už tak byl pojmenován, zůstal beze změny</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>a dalších %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Jazyk systému</translation>
+    </message>
+    <message>
+        <source>The editor speaks the language chosen when it starts again.</source>
+        <translation>Editor použije zvolený jazyk po příštím spuštění.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Potvrzení</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Zahodit</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no figure: %1</source>
+        <translation>bez ukazatele: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>, baseline %1</source>
+        <translation>, výchozí %1</translation>
+    </message>
+    <message>
+        <source>, baseline %1, %2</source>
+        <translation>, výchozí %1, %2</translation>
+    </message>
+    <message>
+        <source>, pending</source>
+        <translation>, neuloženo</translation>
+    </message>
+    <message>
+        <source>%1 (was %2)</source>
+        <translation>%1 (dříve %2)</translation>
+    </message>
+    <message>
+        <source>%1 (was %2, %3)</source>
+        <translation>%1 (dříve %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 of every weapon, largest first; the thin bar is the baseline&apos;s</source>
+        <translation>%1 všech zbraní, od největší; tenký pruh je výchozí hodnota</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Tarvoss Weapon Value Editor</source>
+        <translation>Tarvoss Weapon Value Editor</translation>
+    </message>
+    <message>
+        <source>Written by the Tarvoss editor team</source>
+        <translation>Napsal tým editoru Tarvoss</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verze %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustForm</name>
+    <message>
+        <source>Adjust Values</source>
+        <translation>Upravit hodnoty</translation>
+    </message>
+    <message>
+        <source>&amp;Multiply by</source>
+        <translation>&amp;Násobit</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Přičíst</translation>
+    </message>
+    <message>
+        <source>Factor or amount</source>
+        <translation>Násobek nebo přírůstek</translation>
+    </message>
+    <message>
+        <source>1 value of %1</source>
+        <translation>1 hodnota sloupce %1</translation>
+    </message>
+    <message>
+        <source>%1 values of %2</source>
+        <translation>Počet hodnot: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: whole numbers; each result is rounded to the nearest whole number.</source>
+        <translation>%1: celá čísla; každý výsledek se zaokrouhlí na nejbližší celé číslo.</translation>
+    </message>
+</context>
+<context>
+    <name>TBalanceChartForm</name>
+    <message>
+        <source>Balance Chart</source>
+        <translation>Graf vyváženosti</translation>
+    </message>
+    <message>
+        <source>&amp;Figure:</source>
+        <translation>&amp;Ukazatel:</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Ukazatel</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Graf vyváženosti</translation>
+    </message>
+    <message>
+        <source>Could not write the chart to %1: %2</source>
+        <translation>Graf se nepodařilo zapsat do %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tarvoss Weapon Value Editor</source>
+        <translation>Tarvoss Weapon Value Editor</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Zbraň</translation>
+    </message>
+    <message>
+        <source>Click Here to Select A Weapon Record</source>
+        <translation>Klepnutím vyberte záznam zbraně</translation>
+    </message>
+    <message>
+        <source>Click Here to Save Current Record</source>
+        <translation>Klepnutím uložíte zobrazený záznam</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Graphic object file</source>
+        <translation>Soubor grafického objektu</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Total rounds per clip/round</source>
+        <translation>Počet nábojů v zásobníku</translation>
+    </message>
+    <message>
+        <source>RoundsPerClip</source>
+        <translation>RoundsPerClip</translation>
+    </message>
+    <message>
+        <source>Total Rounds</source>
+        <translation>Celková zásoba nábojů</translation>
+    </message>
+    <message>
+        <source>TotalRounds</source>
+        <translation>TotalRounds</translation>
+    </message>
+    <message>
+        <source>Range of weapon</source>
+        <translation>Dostřel zbraně</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Total damage inflicted by weapon</source>
+        <translation>Poškození, které zbraň způsobí</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Rate that the rounds shoot in milliseconds</source>
+        <translation>Interval mezi výstřely v milisekundách</translation>
+    </message>
+    <message>
+        <source>BurstRateMS</source>
+        <translation>BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Rate that the weapon reloads in milliseconds</source>
+        <translation>Doba přebíjení v milisekundách</translation>
+    </message>
+    <message>
+        <source>ReloadRateMS</source>
+        <translation>ReloadRateMS</translation>
+    </message>
+    <message>
+        <source>Type of recoil the weapon produces (0-7)</source>
+        <translation>Druh zpětného rázu zbraně (0-7)</translation>
+    </message>
+    <message>
+        <source>RecoilStyle</source>
+        <translation>RecoilStyle</translation>
+    </message>
+    <message>
+        <source>Type of sound the weapon produces</source>
+        <translation>Druh zvuku zbraně</translation>
+    </message>
+    <message>
+        <source>SoundType</source>
+        <translation>SoundType</translation>
+    </message>
+    <message>
+        <source>The style the weapon is held</source>
+        <translation>Způsob držení zbraně</translation>
+    </message>
+    <message>
+        <source>HoldingType</source>
+        <translation>HoldingType</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Úpr&amp;avy</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Zobrazit</translation>
+    </message>
+    <message>
+        <source>Text &amp;Encoding</source>
+        <translation>&amp;Kódování textu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Weapons</source>
+        <translation>&amp;Uložit všechny zbraně</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Mod...</source>
+        <translation>&amp;Sloučit s modem...</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Patch...</source>
+        <translation>Použít &amp;patch...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Patch...</source>
+        <translation>&amp;Exportovat patch...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just Values...</source>
+        <translation>Upravit &amp;hodnoty...</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>&amp;Obnovit</translation>
+    </message>
+    <message>
+        <source>Discard &amp;Changes</source>
+        <translation>Zahodit z&amp;měny</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Porovnat s...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Baseline Values</source>
+        <translation>Zobrazit vý&amp;chozí hodnoty</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Show &amp;Figures</source>
+        <translation>Zobrazit &amp;ukazatele</translation>
+    </message>
+    <message>
+        <source>&amp;All Weapons</source>
+        <translation>&amp;Všechny zbraně</translation>
+    </message>
+    <message>
+        <source>Balance C&amp;hart</source>
+        <translation>&amp;Graf vyváženosti</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart...</source>
+        <translation>Exportovat &amp;graf...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu</translation>
+    </message>
+    <message>
+        <source>Export Patch</source>
+        <translation>Export patche</translation>
+    </message>
+    <message>
+        <source>Replace %1 with the patch?</source>
+        <translation>Nahradit soubor %1 patchem?</translation>
+    </message>
+    <message>
+        <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
+        <translation>Vyberte čísla k úpravě: buňky číselných sloupců v Zobrazit, Všechny zbraně</translation>
+    </message>
+    <message>
+        <source>Record Saved</source>
+        <translation>Záznam uložen</translation>
+    </message>
+    <message>
+        <source>1 Record Saved</source>
+        <translation>1 záznam uložen</translation>
+    </message>
+    <message>
+        <source>%1 Records Saved</source>
+        <translation>Uložené záznamy: %1</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Export grafu</translation>
+    </message>
+    <message>
+        <source>PNG and SVG (*.png)</source>
+        <translation>PNG a SVG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TWeaponTableForm</name>
+    <message>
+        <source>All Weapons</source>
+        <translation>Všechny zbraně</translation>
+    </message>
+    <message>
+        <source>All weapons</source>
+        <translation>Všechny zbraně</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. Sorted by %2, %3.</source>
+        <translation>%1. Řazeno podle %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1. Sorted by %2, %3, before the latest changes.</source>
+        <translation>%1. Řazeno podle %2, %3, před posledními změnami.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingLimit</name>
+    <message>
+        <source>%1 holds at most %2 characters</source>
+        <translation>%1 pojme nejvýše %2 znaků</translation>
+    </message>
+    <message>
+        <source>%1 takes digits, a leading -, one decimal mark and an exponent; %2 at most</source>
+        <translation>%1 přijímá číslice, úvodní -, jednu desetinnou značku a exponent; nejvýše %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number: digits and a leading -; %2 at most</source>
+        <translation>%1 přijímá celé číslo: číslice a úvodní -; nejvýše %2</translation>
+    </message>
+</context>
+<context>
+    <name>WeaponDocument</name>
+    <message>
+        <source>Not compared: %1</source>
+        <translation>Neporovnáno: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WeaponTableModel</name>
+    <message>
+        <source>Rounds per minute: 60000 / BurstRateMS</source>
+        <translation>Výstřelů za minutu: 60000 / BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Damage per second while firing: Damage x 1000 / BurstRateMS</source>
+        <translation>Poškození za sekundu při střelbě: Damage x 1000 / BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Milliseconds to empty a clip: RoundsPerClip x BurstRateMS</source>
+        <translation>Milisekundy do vyprázdnění zásobníku: RoundsPerClip x BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Damage per second over a clip and its reload: Damage x RoundsPerClip x 1000 / (RoundsPerClip x BurstRateMS + ReloadRateMS); without a clip, FiringDPS</source>
+        <translation>Poškození za sekundu za zásobník i s přebitím: Damage x RoundsPerClip x 1000 / (RoundsPerClip x BurstRateMS + ReloadRateMS); bez zásobníku FiringDPS</translation>
+    </message>
+    <message>
+        <source>Damage of the whole supply: TotalRounds x Damage</source>
+        <translation>Poškození celé zásoby: TotalRounds x Damage</translation>
+    </message>
+    <message>
+        <source>No figure: %1</source>
+        <translation>Bez ukazatele: %1</translation>
+    </message>
+    <message>
+        <source>no figure, %1</source>
+        <translation>bez ukazatele, %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <translation>Westeuropäisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Baltisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+</context>
+<context>
+    <name>EditorMenus</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>%1 (Windows-%2)</source>
+        <translation>%1 (Windows-%2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Open Tarvoss predmety.def File</source>
+        <translation>predmety.def-Datei von Tarvoss öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ItemFile</name>
+    <message>
+        <source>unable to open file for reading </source>
+        <translation>Datei lässt sich nicht zum Lesen öffnen: </translation>
+    </message>
+    <message>
+        <source>file too short to hold 35 weapon records </source>
+        <translation>Datei zu kurz für 35 Waffendatensätze: </translation>
+    </message>
+    <message>
+        <source>unable to open file for writing </source>
+        <translation>Datei lässt sich nicht zum Schreiben öffnen: </translation>
+    </message>
+    <message>
+        <source>file changed on disk since it was read; open it again: </source>
+        <translation>Datei wurde seit dem Einlesen auf der Festplatte geändert; bitte neu öffnen: </translation>
+    </message>
+    <message>
+        <source>file cut short, it no longer holds 35 weapon records; nothing was written: </source>
+        <translation>Datei wurde gekürzt und enthält keine 35 Waffendatensätze mehr; nichts geschrieben: </translation>
+    </message>
+    <message>
+        <source>file no longer there, moved or deleted since it was read: </source>
+        <translation>Datei nicht mehr vorhanden, seit dem Einlesen verschoben oder gelöscht: </translation>
+    </message>
+    <message>
+        <source>unable to make backup copy </source>
+        <translation>Sicherungskopie lässt sich nicht anlegen: </translation>
+    </message>
+    <message>
+        <source>unable to write to file </source>
+        <translation>In die Datei lässt sich nicht schreiben: </translation>
+    </message>
+    <message>
+        <source>file is busy, another save is writing it: </source>
+        <translation>Datei ist belegt, ein anderer Speichervorgang schreibt sie: </translation>
+    </message>
+</context>
+<context>
+    <name>ItemFileSession</name>
+    <message>
+        <source>%2 was replaced by another file, and %1 in it differ from the ones you are editing.</source>
+        <translation>%2 wurde durch eine andere Datei ersetzt, und %1 darin weichen von denen ab, die Sie bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%2 was replaced by another file, and %1 in it differs from the one you are editing.</source>
+        <translation>%2 wurde durch eine andere Datei ersetzt, und %1 darin weicht von dem ab, den Sie bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 were changed in %2 by another program.</source>
+        <translation>%1 wurden in %2 von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>%1 was changed in %2 by another program.</source>
+        <translation>%1 wurde in %2 von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>%1 were changed in %2 by another program, so nothing was saved.</source>
+        <translation>%1 wurden in %2 von einem anderen Programm geändert, daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was changed in %2 by another program, so nothing was saved.</source>
+        <translation>%1 wurde in %2 von einem anderen Programm geändert, daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Not taken, weapons the mod moved to another record:</source>
+        <translation>Nicht übernommen, Waffen, die die Mod in einen anderen Datensatz verschoben hat:</translation>
+    </message>
+    <message>
+        <source>No patch to export: %1</source>
+        <translation>Kein Patch zu exportieren: %1</translation>
+    </message>
+    <message>
+        <source>No value differs from %1: there is no patch to export</source>
+        <translation>Kein Wert weicht von %1 ab: es gibt keinen Patch zu exportieren</translation>
+    </message>
+    <message>
+        <source>A patch is not written over %1: choose another name</source>
+        <translation>Ein Patch überschreibt %1 nicht: wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>The patch could not be written to %1; a file that had the name is as it was</source>
+        <translation>Der Patch ließ sich nicht nach %1 schreiben; eine Datei, die so hieß, ist unverändert</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>The editor speaks the language chosen when it starts again.</source>
+        <translation>Der Editor verwendet die gewählte Sprache beim nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no figure: %1</source>
+        <translation>keine Kennzahl: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>, baseline %1</source>
+        <translation>, Basis %1</translation>
+    </message>
+    <message>
+        <source>, baseline %1, %2</source>
+        <translation>, Basis %1, %2</translation>
+    </message>
+    <message>
+        <source>, pending</source>
+        <translation>, ungespeichert</translation>
+    </message>
+    <message>
+        <source>%1 (was %2)</source>
+        <translation>%1 (vorher %2)</translation>
+    </message>
+    <message>
+        <source>%1 (was %2, %3)</source>
+        <translation>%1 (vorher %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 of every weapon, largest first; the thin bar is the baseline&apos;s</source>
+        <translation>%1 jeder Waffe, die größte zuerst; der schmale Balken ist der Basiswert</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Tarvoss Weapon Value Editor</source>
+        <translation>Tarvoss Weapon Value Editor</translation>
+    </message>
+    <message>
+        <source>Written by the Tarvoss editor team</source>
+        <translation>Vom Team des Tarvoss-Editors</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustForm</name>
+    <message>
+        <source>Adjust Values</source>
+        <translation>Werte anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Multiply by</source>
+        <translation>&amp;Multiplizieren mit</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;ddieren</translation>
+    </message>
+    <message>
+        <source>Factor or amount</source>
+        <translation>Faktor oder Betrag</translation>
+    </message>
+    <message>
+        <source>1 value of %1</source>
+        <translation>1 Wert von %1</translation>
+    </message>
+    <message>
+        <source>%1 values of %2</source>
+        <translation>%1 Werte von %2</translation>
+    </message>
+    <message>
+        <source>%1: whole numbers; each result is rounded to the nearest whole number.</source>
+        <translation>%1: ganze Zahlen; jedes Ergebnis wird auf die nächste ganze Zahl gerundet.</translation>
+    </message>
+</context>
+<context>
+    <name>TBalanceChartForm</name>
+    <message>
+        <source>Balance Chart</source>
+        <translation>Balance-Diagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Figure:</source>
+        <translation>&amp;Kennzahl:</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Balance-Diagramm</translation>
+    </message>
+    <message>
+        <source>Could not write the chart to %1: %2</source>
+        <translation>Das Diagramm ließ sich nicht nach %1 schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tarvoss Weapon Value Editor</source>
+        <translation>Tarvoss Weapon Value Editor</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Waffe</translation>
+    </message>
+    <message>
+        <source>Click Here to Select A Weapon Record</source>
+        <translation>Hier klicken, um einen Waffendatensatz zu wählen</translation>
+    </message>
+    <message>
+        <source>Click Here to Save Current Record</source>
+        <translation>Hier klicken, um den aktuellen Datensatz zu speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Graphic object file</source>
+        <translation>Datei des Grafikobjekts</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Total rounds per clip/round</source>
+        <translation>Patronen pro Magazin</translation>
+    </message>
+    <message>
+        <source>RoundsPerClip</source>
+        <translation>RoundsPerClip</translation>
+    </message>
+    <message>
+        <source>Total Rounds</source>
+        <translation>Munitionsvorrat insgesamt</translation>
+    </message>
+    <message>
+        <source>TotalRounds</source>
+        <translation>TotalRounds</translation>
+    </message>
+    <message>
+        <source>Range of weapon</source>
+        <translation>Reichweite der Waffe</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Total damage inflicted by weapon</source>
+        <translation>Schaden, den die Waffe verursacht</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Rate that the rounds shoot in milliseconds</source>
+        <translation>Abstand zwischen den Schüssen in Millisekunden</translation>
+    </message>
+    <message>
+        <source>BurstRateMS</source>
+        <translation>BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Rate that the weapon reloads in milliseconds</source>
+        <translation>Nachladezeit in Millisekunden</translation>
+    </message>
+    <message>
+        <source>ReloadRateMS</source>
+        <translation>ReloadRateMS</translation>
+    </message>
+    <message>
+        <source>Type of recoil the weapon produces (0-7)</source>
+        <translation>Art des Rückstoßes der Waffe (0-7)</translation>
+    </message>
+    <message>
+        <source>RecoilStyle</source>
+        <translation>RecoilStyle</translation>
+    </message>
+    <message>
+        <source>Type of sound the weapon produces</source>
+        <translation>Art des Waffengeräuschs</translation>
+    </message>
+    <message>
+        <source>SoundType</source>
+        <translation>SoundType</translation>
+    </message>
+    <message>
+        <source>The style the weapon is held</source>
+        <translation>Art, wie die Waffe gehalten wird</translation>
+    </message>
+    <message>
+        <source>HoldingType</source>
+        <translation>HoldingType</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Text &amp;Encoding</source>
+        <translation>&amp;Textkodierung</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Weapons</source>
+        <translation>&amp;Alle Waffen speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Mod...</source>
+        <translation>Mod &amp;zusammenführen...</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Patch...</source>
+        <translation>&amp;Patch anwenden...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Patch...</source>
+        <translation>Patch e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just Values...</source>
+        <translation>Werte an&amp;passen...</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Discard &amp;Changes</source>
+        <translation>Änderungen &amp;verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Baseline Values</source>
+        <translation>Basis&amp;werte anzeigen</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Show &amp;Figures</source>
+        <translation>&amp;Kennzahlen anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;All Weapons</source>
+        <translation>&amp;Alle Waffen</translation>
+    </message>
+    <message>
+        <source>Balance C&amp;hart</source>
+        <translation>&amp;Balance-Diagramm</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart...</source>
+        <translation>&amp;Diagramm exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Export Patch</source>
+        <translation>Patch exportieren</translation>
+    </message>
+    <message>
+        <source>Replace %1 with the patch?</source>
+        <translation>%1 durch den Patch ersetzen?</translation>
+    </message>
+    <message>
+        <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
+        <translation>Wählen Sie die anzupassenden Zahlen: Zellen der Zahlenspalten in Ansicht, Alle Waffen</translation>
+    </message>
+    <message>
+        <source>Record Saved</source>
+        <translation>Datensatz gespeichert</translation>
+    </message>
+    <message>
+        <source>1 Record Saved</source>
+        <translation>1 Datensatz gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 Records Saved</source>
+        <translation>%1 Datensätze gespeichert</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>PNG and SVG (*.png)</source>
+        <translation>PNG und SVG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TWeaponTableForm</name>
+    <message>
+        <source>All Weapons</source>
+        <translation>Alle Waffen</translation>
+    </message>
+    <message>
+        <source>All weapons</source>
+        <translation>Alle Waffen</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. Sorted by %2, %3.</source>
+        <translation>%1. Sortiert nach %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1. Sorted by %2, %3, before the latest changes.</source>
+        <translation>%1. Sortiert nach %2, %3, vor den letzten Änderungen.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingLimit</name>
+    <message>
+        <source>%1 holds at most %2 characters</source>
+        <translation>%1 fasst höchstens %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 takes digits, a leading -, one decimal mark and an exponent; %2 at most</source>
+        <translation>%1 nimmt Ziffern, ein führendes -, ein Dezimalzeichen und einen Exponenten; höchstens %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number: digits and a leading -; %2 at most</source>
+        <translation>%1 nimmt eine ganze Zahl: Ziffern und ein führendes -; höchstens %2</translation>
+    </message>
+</context>
+<context>
+    <name>WeaponDocument</name>
+    <message>
+        <source>Not compared: %1</source>
+        <translation>Nicht verglichen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WeaponTableModel</name>
+    <message>
+        <source>Rounds per minute: 60000 / BurstRateMS</source>
+        <translation>Schuss pro Minute: 60000 / BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Damage per second while firing: Damage x 1000 / BurstRateMS</source>
+        <translation>Schaden pro Sekunde beim Feuern: Damage x 1000 / BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Milliseconds to empty a clip: RoundsPerClip x BurstRateMS</source>
+        <translation>Millisekunden, bis ein Magazin leer ist: RoundsPerClip x BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Damage per second over a clip and its reload: Damage x RoundsPerClip x 1000 / (RoundsPerClip x BurstRateMS + ReloadRateMS); without a clip, FiringDPS</source>
+        <translation>Schaden pro Sekunde über ein Magazin samt Nachladen: Damage x RoundsPerClip x 1000 / (RoundsPerClip x BurstRateMS + ReloadRateMS); ohne Magazin FiringDPS</translation>
+    </message>
+    <message>
+        <source>Damage of the whole supply: TotalRounds x Damage</source>
+        <translation>Schaden des ganzen Vorrats: TotalRounds x Damage</translation>
+    </message>
+    <message>
+        <source>No figure: %1</source>
+        <translation>Keine Kennzahl: %1</translation>
+    </message>
+    <message>
+        <source>no figure, %1</source>
+        <translation>keine Kennzahl, %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Środkowoeuropejskie</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrylica</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <translation>Zachodnioeuropejskie</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Greckie</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Tureckie</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrajskie</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabskie</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Bałtyckie</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Wietnamskie</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tajskie</translation>
+    </message>
+</context>
+<context>
+    <name>EditorMenus</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
+    </message>
+    <message>
+        <source>%1 (Windows-%2)</source>
+        <translation>%1 (Windows-%2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Open Tarvoss predmety.def File</source>
+        <translation>Otwórz plik predmety.def gry Tarvoss</translation>
+    </message>
+</context>
+<context>
+    <name>ItemFile</name>
+    <message>
+        <source>unable to open file for reading </source>
+        <translation>nie można otworzyć pliku do odczytu </translation>
+    </message>
+    <message>
+        <source>file too short to hold 35 weapon records </source>
+        <translation>plik jest za krótki, by pomieścić 35 rekordów broni </translation>
+    </message>
+    <message>
+        <source>unable to open file for writing </source>
+        <translation>nie można otworzyć pliku do zapisu </translation>
+    </message>
+    <message>
+        <source>file changed on disk since it was read; open it again: </source>
+        <translation>plik zmienił się na dysku od czasu odczytu; otwórz go ponownie: </translation>
+    </message>
+    <message>
+        <source>file cut short, it no longer holds 35 weapon records; nothing was written: </source>
+        <translation>plik został skrócony i nie zawiera już 35 rekordów broni; niczego nie zapisano: </translation>
+    </message>
+    <message>
+        <source>file no longer there, moved or deleted since it was read: </source>
+        <translation>pliku już nie ma, od odczytu został przeniesiony lub usunięty: </translation>
+    </message>
+    <message>
+        <source>unable to make backup copy </source>
+        <translation>nie można utworzyć kopii zapasowej </translation>
+    </message>
+    <message>
+        <source>unable to write to file </source>
+        <translation>nie można zapisać do pliku </translation>
+    </message>
+    <message>
+        <source>file is busy, another save is writing it: </source>
+        <translation>plik jest zajęty, zapisuje go inny zapis: </translation>
+    </message>
+</context>
+<context>
+    <name>ItemFileSession</name>
+    <message>
+        <source>%2 was replaced by another file, and %1 in it differ from the ones you are editing.</source>
+        <translation>Plik %2 został zastąpiony innym i %1 w nim różnią się od tych, które edytujesz.</translation>
+    </message>
+    <message>
+        <source>%2 was replaced by another file, and %1 in it differs from the one you are editing.</source>
+        <translation>Plik %2 został zastąpiony innym i %1 w nim różni się od tej, którą edytujesz.</translation>
+    </message>
+    <message>
+        <source>%1 were changed in %2 by another program.</source>
+        <translation>%1 w pliku %2 zmienił inny program.</translation>
+    </message>
+    <message>
+        <source>%1 was changed in %2 by another program.</source>
+        <translation>%1 w pliku %2 zmienił inny program.</translation>
+    </message>
+    <message>
+        <source>%1 were changed in %2 by another program, so nothing was saved.</source>
+        <translation>%1 w pliku %2 zmienił inny program, więc niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 was changed in %2 by another program, so nothing was saved.</source>
+        <translation>%1 w pliku %2 zmienił inny program, więc niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Not taken, weapons the mod moved to another record:</source>
+        <translation>Nie przejęto, bronie, które mod przeniósł do innego rekordu:</translation>
+    </message>
+    <message>
+        <source>No patch to export: %1</source>
+        <translation>Brak łatki do eksportu: %1</translation>
+    </message>
+    <message>
+        <source>No value differs from %1: there is no patch to export</source>
+        <translation>Żadna wartość nie różni się od pliku %1: nie ma łatki do eksportu</translation>
+    </message>
+    <message>
+        <source>A patch is not written over %1: choose another name</source>
+        <translation>Łatka nie nadpisze pliku %1: wybierz inną nazwę</translation>
+    </message>
+    <message>
+        <source>The patch could not be written to %1; a file that had the name is as it was</source>
+        <translation>Nie udało się zapisać łatki do pliku %1; plik, który nosił tę nazwę, pozostał bez zmian</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>i %1 więcej</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>The editor speaks the language chosen when it starts again.</source>
+        <translation>Edytor użyje wybranego języka po ponownym uruchomieniu.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdzenie</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no figure: %1</source>
+        <translation>brak wskaźnika: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>, baseline %1</source>
+        <translation>, bazowo %1</translation>
+    </message>
+    <message>
+        <source>, baseline %1, %2</source>
+        <translation>, bazowo %1, %2</translation>
+    </message>
+    <message>
+        <source>, pending</source>
+        <translation>, niezapisane</translation>
+    </message>
+    <message>
+        <source>%1 (was %2)</source>
+        <translation>%1 (było %2)</translation>
+    </message>
+    <message>
+        <source>%1 (was %2, %3)</source>
+        <translation>%1 (było %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 of every weapon, largest first; the thin bar is the baseline&apos;s</source>
+        <translation>%1 każdej broni, od największej; cienki pasek to wartość bazowa</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Tarvoss Weapon Value Editor</source>
+        <translation>Tarvoss Weapon Value Editor</translation>
+    </message>
+    <message>
+        <source>Written by the Tarvoss editor team</source>
+        <translation>Autorzy: zespół edytora Tarvoss</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustForm</name>
+    <message>
+        <source>Adjust Values</source>
+        <translation>Dostosuj wartości</translation>
+    </message>
+    <message>
+        <source>&amp;Multiply by</source>
+        <translation>&amp;Pomnóż przez</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>Factor or amount</source>
+        <translation>Mnożnik lub wartość</translation>
+    </message>
+    <message>
+        <source>1 value of %1</source>
+        <translation>1 wartość kolumny %1</translation>
+    </message>
+    <message>
+        <source>%1 values of %2</source>
+        <translation>Liczba wartości: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: whole numbers; each result is rounded to the nearest whole number.</source>
+        <translation>%1: liczby całkowite; każdy wynik zostanie zaokrąglony do najbliższej liczby całkowitej.</translation>
+    </message>
+</context>
+<context>
+    <name>TBalanceChartForm</name>
+    <message>
+        <source>Balance Chart</source>
+        <translation>Wykres balansu</translation>
+    </message>
+    <message>
+        <source>&amp;Figure:</source>
+        <translation>&amp;Wskaźnik:</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Wskaźnik</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Wykres balansu</translation>
+    </message>
+    <message>
+        <source>Could not write the chart to %1: %2</source>
+        <translation>Nie udało się zapisać wykresu do %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tarvoss Weapon Value Editor</source>
+        <translation>Tarvoss Weapon Value Editor</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Broń</translation>
+    </message>
+    <message>
+        <source>Click Here to Select A Weapon Record</source>
+        <translation>Kliknij, aby wybrać rekord broni</translation>
+    </message>
+    <message>
+        <source>Click Here to Save Current Record</source>
+        <translation>Kliknij, aby zapisać bieżący rekord</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Graphic object file</source>
+        <translation>Plik obiektu graficznego</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Total rounds per clip/round</source>
+        <translation>Liczba naboi w magazynku</translation>
+    </message>
+    <message>
+        <source>RoundsPerClip</source>
+        <translation>RoundsPerClip</translation>
+    </message>
+    <message>
+        <source>Total Rounds</source>
+        <translation>Łączny zapas amunicji</translation>
+    </message>
+    <message>
+        <source>TotalRounds</source>
+        <translation>TotalRounds</translation>
+    </message>
+    <message>
+        <source>Range of weapon</source>
+        <translation>Zasięg broni</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Total damage inflicted by weapon</source>
+        <translation>Obrażenia zadawane przez broń</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Rate that the rounds shoot in milliseconds</source>
+        <translation>Odstęp między strzałami w milisekundach</translation>
+    </message>
+    <message>
+        <source>BurstRateMS</source>
+        <translation>BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Rate that the weapon reloads in milliseconds</source>
+        <translation>Czas przeładowania w milisekundach</translation>
+    </message>
+    <message>
+        <source>ReloadRateMS</source>
+        <translation>ReloadRateMS</translation>
+    </message>
+    <message>
+        <source>Type of recoil the weapon produces (0-7)</source>
+        <translation>Rodzaj odrzutu broni (0-7)</translation>
+    </message>
+    <message>
+        <source>RecoilStyle</source>
+        <translation>RecoilStyle</translation>
+    </message>
+    <message>
+        <source>Type of sound the weapon produces</source>
+        <translation>Rodzaj dźwięku broni</translation>
+    </message>
+    <message>
+        <source>SoundType</source>
+        <translation>SoundType</translation>
+    </message>
+    <message>
+        <source>The style the weapon is held</source>
+        <translation>Sposób trzymania broni</translation>
+    </message>
+    <message>
+        <source>HoldingType</source>
+        <translation>HoldingType</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>Text &amp;Encoding</source>
+        <translation>Kodowanie &amp;tekstu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Weapons</source>
+        <translation>&amp;Zapisz wszystkie bronie</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Mod...</source>
+        <translation>&amp;Scal z modem...</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Patch...</source>
+        <translation>Zastosuj &amp;łatkę...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Patch...</source>
+        <translation>&amp;Eksportuj łatkę...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just Values...</source>
+        <translation>&amp;Dostosuj wartości...</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>P&amp;rzywróć</translation>
+    </message>
+    <message>
+        <source>Discard &amp;Changes</source>
+        <translation>&amp;Odrzuć zmiany</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Porównaj z...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Baseline Values</source>
+        <translation>Pokaż wartości &amp;bazowe</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Show &amp;Figures</source>
+        <translation>Pokaż w&amp;skaźniki</translation>
+    </message>
+    <message>
+        <source>&amp;All Weapons</source>
+        <translation>&amp;Wszystkie bronie</translation>
+    </message>
+    <message>
+        <source>Balance C&amp;hart</source>
+        <translation>Wy&amp;kres balansu</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart...</source>
+        <translation>Eksportuj &amp;wykres...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Export Patch</source>
+        <translation>Eksport łatki</translation>
+    </message>
+    <message>
+        <source>Replace %1 with the patch?</source>
+        <translation>Zastąpić plik %1 łatką?</translation>
+    </message>
+    <message>
+        <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
+        <translation>Zaznacz liczby do dostosowania: komórki kolumn liczbowych w Widok, Wszystkie bronie</translation>
+    </message>
+    <message>
+        <source>Record Saved</source>
+        <translation>Rekord zapisany</translation>
+    </message>
+    <message>
+        <source>1 Record Saved</source>
+        <translation>Zapisano 1 rekord</translation>
+    </message>
+    <message>
+        <source>%1 Records Saved</source>
+        <translation>Zapisane rekordy: %1</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Eksport wykresu</translation>
+    </message>
+    <message>
+        <source>PNG and SVG (*.png)</source>
+        <translation>PNG i SVG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TWeaponTableForm</name>
+    <message>
+        <source>All Weapons</source>
+        <translation>Wszystkie bronie</translation>
+    </message>
+    <message>
+        <source>All weapons</source>
+        <translation>Wszystkie bronie</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. Sorted by %2, %3.</source>
+        <translation>%1. Posortowano według %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1. Sorted by %2, %3, before the latest changes.</source>
+        <translation>%1. Posortowano według %2, %3, sprzed ostatnich zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingLimit</name>
+    <message>
+        <source>%1 holds at most %2 characters</source>
+        <translation>%1 mieści najwyżej %2 znaków</translation>
+    </message>
+    <message>
+        <source>%1 takes digits, a leading -, one decimal mark and an exponent; %2 at most</source>
+        <translation>%1 przyjmuje cyfry, początkowy -, jeden znak dziesiętny i wykładnik; najwyżej %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number: digits and a leading -; %2 at most</source>
+        <translation>%1 przyjmuje liczbę całkowitą: cyfry i początkowy -; najwyżej %2</translation>
+    </message>
+</context>
+<context>
+    <name>WeaponDocument</name>
+    <message>
+        <source>Not compared: %1</source>
+        <translation>Nie porównano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WeaponTableModel</name>
+    <message>
+        <source>Rounds per minute: 60000 / BurstRateMS</source>
+        <translation>Strzałów na minutę: 60000 / BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Damage per second while firing: Damage x 1000 / BurstRateMS</source>
+        <translation>Obrażenia na sekundę podczas strzelania: Damage x 1000 / BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Milliseconds to empty a clip: RoundsPerClip x BurstRateMS</source>
+        <translation>Milisekundy do opróżnienia magazynka: RoundsPerClip x BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Damage per second over a clip and its reload: Damage x RoundsPerClip x 1000 / (RoundsPerClip x BurstRateMS + ReloadRateMS); without a clip, FiringDPS</source>
+        <translation>Obrażenia na sekundę w cyklu magazynka z przeładowaniem: Damage x RoundsPerClip x 1000 / (RoundsPerClip x BurstRateMS + ReloadRateMS); bez magazynka FiringDPS</translation>
+    </message>
+    <message>
+        <source>Damage of the whole supply: TotalRounds x Damage</source>
+        <translation>Obrażenia całego zapasu: TotalRounds x Damage</translation>
+    </message>
+    <message>
+        <source>No figure: %1</source>
+        <translation>Brak wskaźnika: %1</translation>
+    </message>
+    <message>
+        <source>no figure, %1</source>
+        <translation>brak wskaźnika, %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>Central European</source>
+        <translation>Центральноевропейская</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <source>Western</source>
+        <translation>Западноевропейская</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Греческая</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Турецкая</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Иврит</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабская</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Балтийская</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Вьетнамская</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайская</translation>
+    </message>
+</context>
+<context>
+    <name>EditorMenus</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <source>%1 (Windows-%2)</source>
+        <translation>%1 (Windows-%2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Open Tarvoss predmety.def File</source>
+        <translation>Открыть файл predmety.def игры Tarvoss</translation>
+    </message>
+</context>
+<context>
+    <name>ItemFile</name>
+    <message>
+        <source>unable to open file for reading </source>
+        <translation>не удаётся открыть файл для чтения </translation>
+    </message>
+    <message>
+        <source>file too short to hold 35 weapon records </source>
+        <translation>файл слишком короткий для 35 записей оружия </translation>
+    </message>
+    <message>
+        <source>unable to open file for writing </source>
+        <translation>не удаётся открыть файл для записи </translation>
+    </message>
+    <message>
+        <source>file changed on disk since it was read; open it again: </source>
+        <translation>файл изменился на диске после чтения; откройте его заново: </translation>
+    </message>
+    <message>
+        <source>file cut short, it no longer holds 35 weapon records; nothing was written: </source>
+        <translation>файл укорочен и больше не содержит 35 записей оружия; ничего не записано: </translation>
+    </message>
+    <message>
+        <source>file no longer there, moved or deleted since it was read: </source>
+        <translation>файла больше нет: после чтения его переместили или удалили: </translation>
+    </message>
+    <message>
+        <source>unable to make backup copy </source>
+        <translation>не удаётся создать резервную копию </translation>
+    </message>
+    <message>
+        <source>unable to write to file </source>
+        <translation>не удаётся записать в файл </translation>
+    </message>
+    <message>
+        <source>file is busy, another save is writing it: </source>
+        <translation>файл занят, в него пишет другое сохранение: </translation>
+    </message>
+</context>
+<context>
+    <name>ItemFileSession</name>
+    <message>
+        <source>%2 was replaced by another file, and %1 in it differ from the ones you are editing.</source>
+        <translation>Файл %2 заменён другим, и %1 в нём отличаются от тех, что вы редактируете.</translation>
+    </message>
+    <message>
+        <source>%2 was replaced by another file, and %1 in it differs from the one you are editing.</source>
+        <translation>Файл %2 заменён другим, и %1 в нём отличается от того, что вы редактируете.</translation>
+    </message>
+    <message>
+        <source>%1 were changed in %2 by another program.</source>
+        <translation>%1 в файле %2 изменила другая программа.</translation>
+    </message>
+    <message>
+        <source>%1 was changed in %2 by another program.</source>
+        <translation>%1 в файле %2 изменила другая программа.</translation>
+    </message>
+    <message>
+        <source>%1 were changed in %2 by another program, so nothing was saved.</source>
+        <translation>%1 в файле %2 изменила другая программа, поэтому ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 was changed in %2 by another program, so nothing was saved.</source>
+        <translation>%1 в файле %2 изменила другая программа, поэтому ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Not taken, weapons the mod moved to another record:</source>
+        <translation>Не принято: оружие, которое мод перенёс в другую запись:</translation>
+    </message>
+    <message>
+        <source>No patch to export: %1</source>
+        <translation>Нет патча для экспорта: %1</translation>
+    </message>
+    <message>
+        <source>No value differs from %1: there is no patch to export</source>
+        <translation>Ни одно значение не отличается от %1: экспортировать нечего</translation>
+    </message>
+    <message>
+        <source>A patch is not written over %1: choose another name</source>
+        <translation>Патч не записывается поверх %1: выберите другое имя</translation>
+    </message>
+    <message>
+        <source>The patch could not be written to %1; a file that had the name is as it was</source>
+        <translation>Не удалось записать патч в %1; файл, который уже носил это имя, остался прежним</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>System Language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>The editor speaks the language chosen when it starts again.</source>
+        <translation>Редактор перейдёт на выбранный язык при следующем запуске.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Отбросить</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no figure: %1</source>
+        <translation>нет показателя: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>, baseline %1</source>
+        <translation>, базовое %1</translation>
+    </message>
+    <message>
+        <source>, baseline %1, %2</source>
+        <translation>, базовое %1, %2</translation>
+    </message>
+    <message>
+        <source>, pending</source>
+        <translation>, не сохранено</translation>
+    </message>
+    <message>
+        <source>%1 (was %2)</source>
+        <translation>%1 (было %2)</translation>
+    </message>
+    <message>
+        <source>%1 (was %2, %3)</source>
+        <translation>%1 (было %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 of every weapon, largest first; the thin bar is the baseline&apos;s</source>
+        <translation>%1 каждого оружия, по убыванию; тонкая полоса — базовое значение</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Tarvoss Weapon Value Editor</source>
+        <translation>Tarvoss Weapon Value Editor</translation>
+    </message>
+    <message>
+        <source>Written by the Tarvoss editor team</source>
+        <translation>Авторы: команда редактора Tarvoss</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustForm</name>
+    <message>
+        <source>Adjust Values</source>
+        <translation>Изменение значений</translation>
+    </message>
+    <message>
+        <source>&amp;Multiply by</source>
+        <translation>&amp;Умножить на</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Прибавить</translation>
+    </message>
+    <message>
+        <source>Factor or amount</source>
+        <translation>Множитель или величина</translation>
+    </message>
+    <message>
+        <source>1 value of %1</source>
+        <translation>1 значение столбца %1</translation>
+    </message>
+    <message>
+        <source>%1 values of %2</source>
+        <translation>Значений: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: whole numbers; each result is rounded to the nearest whole number.</source>
+        <translation>%1: целые числа; каждый результат округляется до ближайшего целого.</translation>
+    </message>
+</context>
+<context>
+    <name>TBalanceChartForm</name>
+    <message>
+        <source>Balance Chart</source>
+        <translation>Диаграмма баланса</translation>
+    </message>
+    <message>
+        <source>&amp;Figure:</source>
+        <translation>&amp;Показатель:</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>Balance chart</source>
+        <translation>Диаграмма баланса</translation>
+    </message>
+    <message>
+        <source>Could not write the chart to %1: %2</source>
+        <translation>Не удалось записать диаграмму в %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tarvoss Weapon Value Editor</source>
+        <translation>Tarvoss Weapon Value Editor</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Оружие</translation>
+    </message>
+    <message>
+        <source>Click Here to Select A Weapon Record</source>
+        <translation>Щёлкните, чтобы выбрать запись оружия</translation>
+    </message>
+    <message>
+        <source>Click Here to Save Current Record</source>
+        <translation>Щёлкните, чтобы сохранить текущую запись</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Graphic object file</source>
+        <translation>Файл графического объекта</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Total rounds per clip/round</source>
+        <translation>Патронов в магазине</translation>
+    </message>
+    <message>
+        <source>RoundsPerClip</source>
+        <translation>RoundsPerClip</translation>
+    </message>
+    <message>
+        <source>Total Rounds</source>
+        <translation>Всего патронов</translation>
+    </message>
+    <message>
+        <source>TotalRounds</source>
+        <translation>TotalRounds</translation>
+    </message>
+    <message>
+        <source>Range of weapon</source>
+        <translation>Дальность стрельбы</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Total damage inflicted by weapon</source>
+        <translation>Урон, наносимый оружием</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Rate that the rounds shoot in milliseconds</source>
+        <translation>Интервал между выстрелами в миллисекундах</translation>
+    </message>
+    <message>
+        <source>BurstRateMS</source>
+        <translation>BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Rate that the weapon reloads in milliseconds</source>
+        <translation>Время перезарядки в миллисекундах</translation>
+    </message>
+    <message>
+        <source>ReloadRateMS</source>
+        <translation>ReloadRateMS</translation>
+    </message>
+    <message>
+        <source>Type of recoil the weapon produces (0-7)</source>
+        <translation>Тип отдачи оружия (0-7)</translation>
+    </message>
+    <message>
+        <source>RecoilStyle</source>
+        <translation>RecoilStyle</translation>
+    </message>
+    <message>
+        <source>Type of sound the weapon produces</source>
+        <translation>Тип звука оружия</translation>
+    </message>
+    <message>
+        <source>SoundType</source>
+        <translation>SoundType</translation>
+    </message>
+    <message>
+        <source>The style the weapon is held</source>
+        <translation>Способ удержания оружия</translation>
+    </message>
+    <message>
+        <source>HoldingType</source>
+        <translation>HoldingType</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Text &amp;Encoding</source>
+        <translation>Кодировка &amp;текста</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Weapons</source>
+        <translation>&amp;Сохранить всё оружие</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Merge Mod...</source>
+        <translation>&amp;Влить мод...</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Patch...</source>
+        <translation>Применить &amp;патч...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Patch...</source>
+        <translation>&amp;Экспорт патча...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just Values...</source>
+        <translation>&amp;Изменить значения...</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <translation>&amp;Вернуть</translation>
+    </message>
+    <message>
+        <source>Discard &amp;Changes</source>
+        <translation>Сбро&amp;сить изменения</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Сравнить с...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Baseline Values</source>
+        <translation>Показать &amp;базовые значения</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Show &amp;Figures</source>
+        <translation>Показать по&amp;казатели</translation>
+    </message>
+    <message>
+        <source>&amp;All Weapons</source>
+        <translation>&amp;Всё оружие</translation>
+    </message>
+    <message>
+        <source>Balance C&amp;hart</source>
+        <translation>&amp;Диаграмма баланса</translation>
+    </message>
+    <message>
+        <source>Export C&amp;hart...</source>
+        <translation>Экспорт &amp;диаграммы...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Export Patch</source>
+        <translation>Экспорт патча</translation>
+    </message>
+    <message>
+        <source>Replace %1 with the patch?</source>
+        <translation>Заменить %1 патчем?</translation>
+    </message>
+    <message>
+        <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
+        <translation>Выделите числа для изменения: ячейки числовых столбцов в Вид, Всё оружие</translation>
+    </message>
+    <message>
+        <source>Record Saved</source>
+        <translation>Запись сохранена</translation>
+    </message>
+    <message>
+        <source>1 Record Saved</source>
+        <translation>Сохранена 1 запись</translation>
+    </message>
+    <message>
+        <source>%1 Records Saved</source>
+        <translation>Сохранено записей: %1</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Экспорт диаграммы</translation>
+    </message>
+    <message>
+        <source>PNG and SVG (*.png)</source>
+        <translation>PNG и SVG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TWeaponTableForm</name>
+    <message>
+        <source>All Weapons</source>
+        <translation>Всё оружие</translation>
+    </message>
+    <message>
+        <source>All weapons</source>
+        <translation>Всё оружие</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. Sorted by %2, %3.</source>
+        <translation>%1. Сортировка по %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1. Sorted by %2, %3, before the latest changes.</source>
+        <translation>%1. Сортировка по %2, %3, до последних изменений.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingLimit</name>
+    <message>
+        <source>%1 holds at most %2 characters</source>
+        <translation>%1 вмещает не более %2 символов</translation>
+    </message>
+    <message>
+        <source>%1 takes digits, a leading -, one decimal mark and an exponent; %2 at most</source>
+        <translation>%1 принимает цифры, начальный -, один десятичный знак и порядок; не более %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number: digits and a leading -; %2 at most</source>
+        <translation>%1 принимает целое число: цифры и начальный -; не более %2</translation>
+    </message>
+</context>
+<context>
+    <name>WeaponDocument</name>
+    <message>
+        <source>Not compared: %1</source>
+        <translation>Не сравнивалось: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WeaponTableModel</name>
+    <message>
+        <source>Rounds per minute: 60000 / BurstRateMS</source>
+        <translation>Выстрелов в минуту: 60000 / BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Damage per second while firing: Damage x 1000 / BurstRateMS</source>
+        <translation>Урон в секунду при стрельбе: Damage x 1000 / BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Milliseconds to empty a clip: RoundsPerClip x BurstRateMS</source>
+        <translation>Миллисекунд до опустошения магазина: RoundsPerClip x BurstRateMS</translation>
+    </message>
+    <message>
+        <source>Damage per second over a clip and its reload: Damage x RoundsPerClip x 1000 / (RoundsPerClip x BurstRateMS + ReloadRateMS); without a clip, FiringDPS</source>
+        <translation>Урон в секунду за магазин с перезарядкой: Damage x RoundsPerClip x 1000 / (RoundsPerClip x BurstRateMS + ReloadRateMS); без магазина — FiringDPS</translation>
+    </message>
+    <message>
+        <source>Damage of the whole supply: TotalRounds x Damage</source>
+        <translation>Урон всего боезапаса: TotalRounds x Damage</translation>
+    </message>
+    <message>
+        <source>No figure: %1</source>
+        <translation>Нет показателя: %1</translation>
+    </message>
+    <message>
+        <source>no figure, %1</source>
+        <translation>нет показателя, %1</translation>
+    </message>
+</context>
+</TS>
