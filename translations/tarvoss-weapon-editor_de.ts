@@ -45,6 +45,55 @@
     </message>
 </context>
 <context>
+    <name>ConflictChoices</name>
+    <message>
+        <source>&amp;Take %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Take the Mods&apos; %1 Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep the %1 Values Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBaseline</name>
+    <message>
+        <source>Not compared: %1 is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup %1 to compare with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not compared: %1%2</source>
+        <translation type="unfinished">Nicht verglichen: %1%2</translation>
+    </message>
+    <message>
+        <source>Not compared with the backup: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not compared: %1</source>
+        <translation type="unfinished">Nicht verglichen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenuFlows</name>
+    <message>
+        <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
+        <translation type="unfinished">Wählen Sie die anzupassenden Zahlen: Zellen der Zahlenspalten in Ansicht, Alle Waffen</translation>
+    </message>
+</context>
+<context>
     <name>EditorMenus</name>
     <message>
         <source>&amp;Undo</source>
@@ -68,10 +117,55 @@
     </message>
 </context>
 <context>
+    <name>EditorSettings</name>
+    <message>
+        <source>The editor&apos;s settings in %1 could not be read or written: it goes on with its defaults, and may not remember its windows, recent files and language next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindows</name>
+    <message>
+        <source>Export Chart</source>
+        <translation type="unfinished">Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>PNG and SVG (*.png)</source>
+        <translation type="unfinished">PNG und SVG (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Open Tarvoss predmety.def File</source>
         <translation>predmety.def-Datei von Tarvoss öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenuFlows</name>
+    <message>
+        <source>Compare With Item File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Mod: the Original File the Mod Was Made From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Mod: the Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Patch</source>
+        <translation type="unfinished">Patch exportieren</translation>
+    </message>
+    <message>
+        <source>Replace %1 with the patch?</source>
+        <translation type="unfinished">%1 durch den Patch ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -171,6 +265,142 @@
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
+    <message>
+        <source>%1 already exists; Yes replaces it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists and differs from %2 outside the weapon values; Yes replaces it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 weapon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 weapons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists and differs from %2 in %3 of %4; Yes replaces it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: %1 is the file open. No saves without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: %1 is a folder. No saves without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: %1 is read-only. No saves without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is taken. No saves without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 as it was before your first save at %3; Yes replaces it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 as it was before your save at %3; Yes replaces it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was replaced by another file since it was read, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The file already holds the values shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The values you have not edited now show the file&apos;s; your edits are kept, and Save writes them into the file as it now is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than 1 MiB, which no patch of 35 records is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Patch %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons writes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 value of %1 conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values of %2 conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to take from %1: the values it changes are there already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing taken from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to take from %1: it changes no weapon value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not taken, another weapon here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written, outside the weapon values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the weapon with index %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (index %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -235,6 +465,17 @@
     <message>
         <source>%1 of every weapon, largest first; the thin bar is the baseline&apos;s</source>
         <translation>%1 jeder Waffe, die größte zuerst; der schmale Balken ist der Basiswert</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFilesMenu</name>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is gone: it was moved, renamed or deleted since it was opened. It is taken off File, Open Recent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -526,15 +767,15 @@
     </message>
     <message>
         <source>Export Patch</source>
-        <translation>Patch exportieren</translation>
+        <translation type="vanished">Patch exportieren</translation>
     </message>
     <message>
         <source>Replace %1 with the patch?</source>
-        <translation>%1 durch den Patch ersetzen?</translation>
+        <translation type="vanished">%1 durch den Patch ersetzen?</translation>
     </message>
     <message>
         <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
-        <translation>Wählen Sie die anzupassenden Zahlen: Zellen der Zahlenspalten in Ansicht, Alle Waffen</translation>
+        <translation type="vanished">Wählen Sie die anzupassenden Zahlen: Zellen der Zahlenspalten in Ansicht, Alle Waffen</translation>
     </message>
     <message>
         <source>Record Saved</source>
@@ -550,11 +791,39 @@
     </message>
     <message>
         <source>Export Chart</source>
-        <translation>Diagramm exportieren</translation>
+        <translation type="vanished">Diagramm exportieren</translation>
     </message>
     <message>
         <source>PNG and SVG (*.png)</source>
-        <translation>PNG und SVG (*.png)</translation>
+        <translation type="vanished">PNG und SVG (*.png)</translation>
+    </message>
+    <message>
+        <source>File, Open (Recent) or drop a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 weapons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 in %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Saving. No item file is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Saving. Nothing has been Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system cannot convert texts of Windows-%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -579,6 +848,30 @@
         <source>%1. Sorted by %2, %3, before the latest changes.</source>
         <translation>%1. Sortiert nach %2, %3, vor den letzten Änderungen.</translation>
     </message>
+    <message>
+        <source>ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, sorted %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort &amp;Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort &amp;Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TypingLimit</name>
@@ -596,10 +889,69 @@
     </message>
 </context>
 <context>
+    <name>WeaponCells</name>
+    <message>
+        <source>Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WeaponDocument</name>
     <message>
         <source>Not compared: %1</source>
-        <translation>Nicht verglichen: %1</translation>
+        <translation type="vanished">Nicht verglichen: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values of %2</source>
+        <translation type="unfinished">%1 Werte von %2</translation>
+    </message>
+    <message>
+        <source>%1 values of %2 weapons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 weapons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard Changes to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 still conflicts with %3: take or keep it first (the menu of its cell in View, All Weapons), then bring in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save of %1 weapons</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -631,6 +983,94 @@
     <message>
         <source>no figure, %1</source>
         <translation>keine Kennzahl, %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 (now %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict: %1 has %2, the file it was made from %3; the menu of this cell takes or keeps it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1, not saved; the file has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conflict, %1 has %2, the file it was made from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not saved, from %1, file has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not saved, file has %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed, backup %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed, %1 has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1. %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>%1 has %2 (now %3, %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 in %2 not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 to take or keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value differs from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2 %3 from %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 also %2 in bytes the table does not show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
