@@ -42,7 +42,8 @@ void BM_DocumentEdit(benchmark::State& state) {
   for (auto _ : state) {
     file.document.Apply({{5, Field::Damage, QStringLiteral("%1.25").arg(next++ % 1000 + 1)}});
   }
-  if (!file.document.IsPending(5, Field::Damage)) bench::Fail(state, "the edit is not pending");
+  if (!file.document.Cells().IsPending(5, Field::Damage))
+    bench::Fail(state, "the edit is not pending");
 }
 BENCHMARK(BM_DocumentEdit)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -60,7 +61,7 @@ void BM_DocumentUndo(benchmark::State& state) {
     undo.undo();
     undo.redo();
   }
-  if (file.document.PendingWeapons().size() != tarvoss::RecordCount) {
+  if (file.document.Cells().PendingWeapons().size() != tarvoss::RecordCount) {
     bench::Fail(state, "the weapons are not pending");
   }
 }
@@ -82,13 +83,13 @@ void BM_SaveAllWeapons(benchmark::State& state) {
     }
     file.document.Apply(edits);
     state.ResumeTiming();
-    auto plan = file.file.BeginSave(file.document, file.document.PendingWeapons());
+    auto plan = file.file.BeginSave(file.document.Cells(), file.document.Cells().PendingWeapons());
     if (!plan || file.file.FinishSave(std::move(plan).value(), false, file.document)) {
       bench::Fail(state, "the save did not write");
       break;
     }
   }
-  if (file.document.HasPending()) bench::Fail(state, "values stayed pending");
+  if (file.document.Cells().HasPending()) bench::Fail(state, "values stayed pending");
 }
 BENCHMARK(BM_SaveAllWeapons)->Unit(benchmark::kMillisecond)->UseRealTime();
 

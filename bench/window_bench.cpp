@@ -30,7 +30,9 @@ class OpenWindow {
     uitest::openFile(form_, path_, driver_);
   }
 
-  bool loaded() const { return form_.Document().GetRecords().size() == tarvoss::RecordCount; }
+  bool loaded() const {
+    return form_.Document().Cells().GetRecords().size() == tarvoss::RecordCount;
+  }
   TMainForm& form() { return form_; }
 
  private:
@@ -49,7 +51,7 @@ void BM_ShowRecord(benchmark::State& state) {
     return;
   }
   TMainForm& form = window.form();
-  const auto& records = form.Document().GetRecords();
+  const auto& records = form.Document().Cells().GetRecords();
   std::size_t next = 0;
   for (auto _ : state) {
     form.ShowRecord(records[next]);
@@ -72,7 +74,7 @@ void BM_RecordChanged(benchmark::State& state) {
     return;
   }
   TMainForm& form = window.form();
-  form.ShowRecord(form.Document().GetRecords()[0]);
+  form.ShowRecord(form.Document().Cells().GetRecords()[0]);
   bool changed = false;
   for (auto _ : state) {
     changed = form.RecordChanged(0) || changed;

@@ -63,15 +63,15 @@ Amount AmountOf(const tarvoss::WeaponRecord& record, const ChartQuantity& quanti
 std::vector<ChartBar> ChartBars(const WeaponDocument& document, const ChartQuantity& quantity) {
   std::vector<ChartBar> bars;
   const WeaponDocument::Baseline& baseline = document.CurrentBaseline();
-  for (int weapon = 0; weapon < document.WeaponCount(); ++weapon) {
-    const tarvoss::WeaponRecord record = document.ShownRecord(weapon);
+  for (int weapon = 0; weapon < document.Cells().WeaponCount(); ++weapon) {
+    const tarvoss::WeaponRecord record = document.Cells().ShownRecord(weapon);
     ChartBar bar;
     bar.weapon = weapon;
-    bar.name = document.WeaponName(weapon);
+    bar.name = document.Cells().WeaponName(weapon);
     Amount shown = AmountOf(record, quantity);
     bar.value = shown.value;
     bar.valueText = std::move(shown.text);
-    bar.pending = document.HasPending(weapon);
+    bar.pending = document.Cells().HasPending(weapon);
     bar.holding = record.Int(Field::HoldingType);
     if (baseline.problem.isEmpty() && static_cast<std::size_t>(weapon) < baseline.records.size()) {
       Amount was = AmountOf(baseline.records[static_cast<std::size_t>(weapon)], quantity);

@@ -26,7 +26,7 @@ ConflictChoices::ConflictChoices(WeaponDocument& document, const WeaponCellTexts
 void ConflictChoices::Offer(QMenu* menu) {
   std::vector<Cell> conflicts;
   for (const Cell& cell : selected_()) {
-    if (document_.ConflictAt(cell.weapon, cell.field)) conflicts.push_back(cell);
+    if (document_.Cells().ConflictAt(cell.weapon, cell.field)) conflicts.push_back(cell);
   }
   for (QAction* action : {take_, keep_, end_}) menu->removeAction(action);
   if (conflicts.empty()) return;
@@ -40,7 +40,7 @@ void ConflictChoices::Offer(QMenu* menu) {
     };
     take_->setText(
         tr("&Take %1 (%2)")
-            .arg(plain(texts->theirs), plain(document_.ConflictAt(weapon, field)->from)));
+            .arg(plain(texts->theirs), plain(document_.Cells().ConflictAt(weapon, field)->from)));
     keep_->setText(tr("&Keep %1").arg(plain(texts->held)));
     return;
   }

@@ -46,14 +46,14 @@ std::vector<Cell> EditMenuFlows::ChosenCells() const {
   if (windows_.TableIsActive()) return windows_.GetWeaponTableForm()->SelectedCells();
   std::vector<Cell> cells;
   const int shown = shown_();
-  if (shown < 0 || shown >= session_.Document().WeaponCount()) return cells;
+  if (shown < 0 || shown >= session_.Document().Cells().WeaponCount()) return cells;
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) cells.push_back({shown, info.field});
   return cells;
 }
 
 void EditMenuFlows::RevertMenuClick() {
   WeaponDocument& document = session_.Document();
-  if (!document.IsOpen()) return;
+  if (!document.Cells().IsOpen()) return;
   const WeaponDocument::Baseline& baseline = document.CurrentBaseline();
   // Nothing to take the values from: said as the table's line says it.
   if (!baseline.problem.isEmpty()) {
@@ -65,7 +65,7 @@ void EditMenuFlows::RevertMenuClick() {
 
 void EditMenuFlows::DiscardMenuClick() {
   WeaponDocument& document = session_.Document();
-  if (!document.IsOpen()) return;
+  if (!document.Cells().IsOpen()) return;
   if (windows_.TableIsActive()) {
     document.Discard(windows_.GetWeaponTableForm()->SelectedWeapons());
   } else {
@@ -74,7 +74,7 @@ void EditMenuFlows::DiscardMenuClick() {
 }
 
 void EditMenuFlows::AdjustMenuClick() {
-  if (!session_.Document().IsOpen()) return;
+  if (!session_.Document().Cells().IsOpen()) return;
   const AdjustTarget target = AdjustTargetOf(ChosenCells());
   const auto& cells = target.cells;
   if (cells.empty()) {

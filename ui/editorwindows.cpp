@@ -121,7 +121,7 @@ void EditorWindows::ShowFiguresMenuClick(bool shown) {
 }
 
 void EditorWindows::ShowTitle() {
-  if (!document_.IsOpen()) return;
+  if (!document_.Cells().IsOpen()) return;
   // The note before the program's name, which a narrow title bar cuts first.
   main_.setWindowTitle(WindowTitle(document_.DefName(), {savedNote_, AppTitle}));
 }

@@ -23,7 +23,7 @@ FileMenuFlows::FileMenuFlows(QWidget& window, Ui::TMainForm& ui, ItemFileSession
 
 void FileMenuFlows::CompareMenuClick() {
   WeaponDocument& document = session_.Document();
-  if (!document.IsOpen()) return;
+  if (!document.Cells().IsOpen()) return;
   // It starts at the file compared with now.
   const auto chosen = ChooseFile(QStringLiteral("CompareDialog"), tr("Compare With Item File"),
                                  {QStringLiteral("*.def *.bak"), QStringLiteral("*")},
@@ -45,7 +45,7 @@ std::optional<std::filesystem::path> FileMenuFlows::ChooseFile(
 }
 
 void FileMenuFlows::MergeMenuClick() {
-  if (!session_.Document().IsOpen()) return;
+  if (!session_.Document().Cells().IsOpen()) return;
   const QStringList filters{QStringLiteral("*.def *.bak"), QStringLiteral("*")};
   const auto base = ChooseFile(QStringLiteral("MergeBaseDialog"),
                                tr("Merge Mod: the Original File the Mod Was Made From"), filters);
@@ -56,7 +56,7 @@ void FileMenuFlows::MergeMenuClick() {
 }
 
 void FileMenuFlows::PatchMenuClick() {
-  if (!session_.Document().IsOpen()) return;
+  if (!session_.Document().Cells().IsOpen()) return;
   const auto path = ChooseFile(QStringLiteral("PatchDialog"), tr("Apply Patch"),
                                {QStringLiteral("*.json"), QStringLiteral("*")});
   if (!path) return;
@@ -64,7 +64,7 @@ void FileMenuFlows::PatchMenuClick() {
 }
 
 void FileMenuFlows::ExportPatchMenuClick() {
-  if (!session_.Document().IsOpen()) return;
+  if (!session_.Document().Cells().IsOpen()) return;
   const auto patch = session_.PatchToExport();
   if (!patch) {
     ShowRefused(patch.error());
@@ -118,7 +118,7 @@ void FileMenuFlows::ShowBroughtIn(
   // the message is over it, which has the keyboard once it is read.
   windows_.AllWeaponsMenuClick();
   TWeaponTableForm* table = windows_.GetWeaponTableForm();
-  const auto conflicts = session_.Document().ConflictCells();
+  const auto conflicts = session_.Document().Cells().ConflictCells();
   if (!conflicts.empty()) table->ShowCell(conflicts.front().weapon, conflicts.front().field);
   ShowPlainMessage(result.value().text, table);
 }

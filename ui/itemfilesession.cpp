@@ -153,7 +153,7 @@ void ItemFileSession::FollowLater(int ms) {
 
 ItemFileSession::Reread ItemFileSession::TakeInFileChanges() {
   Reread taken;
-  if (busy_ || !document_->IsOpen()) return taken;
+  if (busy_ || !document_->Cells().IsOpen()) return taken;
   {
     const QScopedValueRollback holding(busy_, true);
     // A file that cannot be read now is said so by the save that needs it.
@@ -232,7 +232,7 @@ ItemFileSession::SaveOutcome ItemFileSession::Save(
   {
     const QScopedValueRollback holding(busy_, true);
     // Every value converted and the file checked before anything is asked.
-    auto plan = file_.BeginSave(*document_, weapons);
+    auto plan = file_.BeginSave(document_->Cells(), weapons);
     if (!plan) {
       if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
         outcome.refusal = *refusal;
@@ -297,7 +297,7 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
                  ? tr("%1 were changed in %2 by another program, so nothing was saved.")
                  : tr("%1 was changed in %2 by another program, so nothing was saved."))
                 .arg(WeaponsCalled(changed), file);
-  if (document_->UnsavedWeapons().empty()) {
+  if (document_->Cells().UnsavedWeapons().empty()) {
     return tr("%1 The file already holds the values shown.").arg(what);
   }
   return tr("%1 The values you have not edited now show the file's; your edits are kept, and "
@@ -385,8 +385,8 @@ tarvoss::Result<std::string, ItemFileSession::Refused> ItemFileSession::PatchToE
   }
   // The values as a save would write them: one that does not convert, or
   // a conflict not decided, would make the patch say what no save does.
-  const std::vector<int> unsaved = document_->UnsavedWeapons();
-  if (const auto changes = document_->ChangesOf(unsaved); !changes) {
+  const std::vector<int> unsaved = document_->Cells().UnsavedWeapons();
+  if (const auto changes = document_->Cells().ChangesOf(unsaved); !changes) {
     // Worded as for a save, which this is not.
     WeaponDocument::Refusal refusal = changes.error();
     if (refusal.message.startsWith(QStringLiteral("Not Saving. "))) refusal.message.remove(0, 12);
@@ -394,8 +394,8 @@ tarvoss::Result<std::string, ItemFileSession::Refused> ItemFileSession::PatchToE
                    true};
   }
   std::vector<tarvoss::WeaponRecord> shown;
-  for (int weapon = 0; weapon < document_->WeaponCount(); ++weapon) {
-    shown.push_back(document_->ShownRecord(weapon));
+  for (int weapon = 0; weapon < document_->Cells().WeaponCount(); ++weapon) {
+    shown.push_back(document_->Cells().ShownRecord(weapon));
   }
   const auto records = tarvoss::DifferingRecords(baseline.records, shown);
   int values = 0;
@@ -443,11 +443,11 @@ QString ItemFileSession::WeaponsCalled(const std::vector<int>& weapons) const {
 }
 
 QString ItemFileSession::WeaponCalled(int weapon) const {
-  const QString name = document_->WeaponName(weapon);
+  const QString name = document_->Cells().WeaponName(weapon);
   if (name.isEmpty()) return tr("the weapon with index %1").arg(weapon);
   int named = 0;
-  for (int k = 0; k < document_->WeaponCount(); ++k) {
-    if (document_->WeaponName(k) == name) ++named;
+  for (int k = 0; k < document_->Cells().WeaponCount(); ++k) {
+    if (document_->Cells().WeaponName(k) == name) ++named;
   }
   // Two weapons of one name are told apart by their index, as the All
   // Weapons table shows it.

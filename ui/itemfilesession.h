@@ -34,7 +34,7 @@ class ItemFileSession : public QObject {
   WeaponDocument& Document() { return *document_; }
   const WeaponDocument& Document() const { return *document_; }
   const OpenItemFile& File() const { return file_; }
-  bool IsOpen() const { return document_->IsOpen(); }
+  bool IsOpen() const { return document_->Cells().IsOpen(); }
   // Saving or taking in the file: nothing else reads or writes it now.
   bool Busy() const { return busy_; }
 

@@ -270,19 +270,20 @@ void TMainForm::ShowRecord(const tarvoss::WeaponRecord& r) {
 }
 
 void TMainForm::ShowDocumentValues() {
-  if (shown_ < 0 || shown_ >= Document().WeaponCount()) return;
+  if (shown_ < 0 || shown_ >= Document().Cells().WeaponCount()) return;
   const QScopedValueRollback holding(busy_, true);
-  const tarvoss::WeaponRecord& r = Document().GetRecords()[static_cast<std::size_t>(shown_)];
+  const tarvoss::WeaponRecord& r =
+      Document().Cells().GetRecords()[static_cast<std::size_t>(shown_)];
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     // A pending value as typed; the others as stored.
-    controls_.Show(info.field, Document().IsPending(shown_, info.field)
-                                   ? Document().ValueText(shown_, info.field)
+    controls_.Show(info.field, Document().Cells().IsPending(shown_, info.field)
+                                   ? Document().Cells().ValueText(shown_, info.field)
                                    : controls_.StoredText(r, info.field));
   }
 }
 
 void TMainForm::CommitEdits() {
-  if (Busy() || shown_ < 0 || shown_ >= Document().WeaponCount()) return;
+  if (Busy() || shown_ < 0 || shown_ >= Document().Cells().WeaponCount()) return;
   // A cell being typed in, in All Weapons, too.
   if (TWeaponTableForm* table = windows_->GetWeaponTableForm()) {
     const QScopedValueRollback holding(busy_, true);
@@ -299,7 +300,7 @@ void TMainForm::CommitEdits() {
 void TMainForm::WeaponNameBoxClick() { ShowWeapon(ui_->WeaponNameBox->currentIndex()); }
 
 void TMainForm::ShowWeapon(int index) {
-  if (index < 0 || index >= Document().WeaponCount()) return;
+  if (index < 0 || index >= Document().Cells().WeaponCount()) return;
   // The values typed stay pending on the weapon they were typed on.
   CommitEdits();
   shown_ = index;
@@ -312,7 +313,7 @@ void TMainForm::ShowWeapon(int index) {
 }
 
 bool TMainForm::RecordChanged(int i) const {
-  const tarvoss::WeaponRecord& r = Document().GetRecords().at(static_cast<std::size_t>(i));
+  const tarvoss::WeaponRecord& r = Document().Cells().GetRecords().at(static_cast<std::size_t>(i));
   for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
     if (!tarvoss::TextStandsForStored(r, info.field, controls_.TextOf(info.field).toStdString()))
       return true;
@@ -321,14 +322,14 @@ bool TMainForm::RecordChanged(int i) const {
 }
 
 bool TMainForm::HasPendingEdits() const {
-  if (shown_ < 0 || shown_ >= Document().WeaponCount()) return false;
+  if (shown_ < 0 || shown_ >= Document().Cells().WeaponCount()) return false;
   // The weapon shown by what its controls show, committed or not; the
   // others by their pending values.
-  const std::vector<int> pending = Document().UnsavedWeapons();
+  const std::vector<int> pending = Document().Cells().UnsavedWeapons();
   if (std::any_of(pending.begin(), pending.end(), [this](int w) { return w != shown_; })) {
     return true;
   }
-  return RecordChanged(shown_) || Document().HasConflicts(shown_);
+  return RecordChanged(shown_) || Document().Cells().HasConflicts(shown_);
 }
 
 void TMainForm::ShowWhetherChanged() {
@@ -340,7 +341,7 @@ bool TMainForm::MaybeSave(bool* asked) {
   // Also run from the close box, which is no command.
   CommitEdits();
   // Conflicts not yet decided are work too: Save refuses them.
-  const std::vector<int> pending = Document().UnsavedWeapons();
+  const std::vector<int> pending = Document().Cells().UnsavedWeapons();
   if (pending.empty()) return true;
   if (asked) *asked = true;
   const QString what = pending.size() == 1 ? session_->WeaponCalled(pending.front())
@@ -358,12 +359,12 @@ bool TMainForm::MaybeSave(bool* asked) {
 }
 
 void TMainForm::SaveButtonClick() {
-  if (!Document().IsOpen()) {
+  if (!Document().Cells().IsOpen()) {
     ShowPlainMessage(tr("Not Saving. No item file is open"));
     return;
   }
   // The weapon shown, and nothing else.
-  if (!Document().HasPending(shown_) && !Document().HasConflicts(shown_)) {
+  if (!Document().Cells().HasPending(shown_) && !Document().Cells().HasConflicts(shown_)) {
     ShowPlainMessage(tr("Not Saving. Nothing has been Changed"));
     return;
   }
@@ -371,8 +372,8 @@ void TMainForm::SaveButtonClick() {
 }
 
 void TMainForm::SaveAllMenuClick() {
-  if (!Document().IsOpen()) return;
-  const std::vector<int> pending = Document().UnsavedWeapons();
+  if (!Document().Cells().IsOpen()) return;
+  const std::vector<int> pending = Document().Cells().UnsavedWeapons();
   if (pending.empty()) {
     ShowPlainMessage(tr("Not Saving. Nothing has been Changed"));
     return;
@@ -444,7 +445,7 @@ void TMainForm::ShowRefusal(const WeaponDocument::Refusal& where, bool several) 
 }
 
 void TMainForm::FollowFile() {
-  if (Busy() || !Document().IsOpen()) return;
+  if (Busy() || !Document().Cells().IsOpen()) return;
   CommitEdits();
   const ItemFileSession::Reread taken = session_->TakeInFileChanges();
   if (taken.in.changed) {
@@ -507,7 +508,7 @@ void TMainForm::TextEncodingMenuClick(QAction* chosen) {
   }
   tarvoss::SetTextCodePage(*codePage);
   CheckCodePageInForce(ui_->TextEncodingMenu);
-  if (!Document().IsOpen()) return;
+  if (!Document().Cells().IsOpen()) return;
   {
     const QScopedValueRollback holding(busy_, true);
     Document().ReadTextsAgain();

@@ -28,7 +28,7 @@ void ValueCommand::Rebase(const Cell& cell, const WeaponCells::Side& held) {
 void ValueCommand::Set(WeaponCells::Side CellChange::*side) {
   std::set<int> weapons;
   for (const CellChange& change : cells_) {
-    document_.SetSide(change.cell.weapon, change.cell.field, change.*side);
+    document_.cells_.SetSide(change.cell.weapon, change.cell.field, change.*side);
     weapons.insert(change.cell.weapon);
   }
   for (int weapon : weapons) emit document_.WeaponChanged(weapon);

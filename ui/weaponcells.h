@@ -27,8 +27,8 @@ struct Cell {
 // of their values shows instead of the record's, held once per cell: a
 // pending value (its text, its exact value when it came from a file, the
 // mod it came from) and a conflict beside it. Everything here is read-only
-// for the windows; the document changes a cell only through a step of its
-// history (SetSide).
+// for the windows; the document that holds it changes a cell only through
+// a step of its history (SetSide).
 //
 // A value shows as its pending text when it has one, else as the record's
 // own text. A pending text that stands for the record's value (see
@@ -106,7 +106,12 @@ class WeaponCells {
   tarvoss::Result<std::vector<std::vector<tarvoss::FieldChange>>, Refusal> ChangesOf(
       const std::vector<int>& weapons) const;
 
- protected:
+ private:
+  // Only the document that holds the cells, and the steps of its history,
+  // change them.
+  friend class WeaponDocument;
+  friend class ValueCommand;
+
   // The value a cell shows, as a save would write it, or why its pending
   // text does not convert.
   tarvoss::Result<tarvoss::FieldValue, std::string> ValueOf(int weapon, tarvoss::Field field) const;
@@ -121,7 +126,6 @@ class WeaponCells {
   // holds it.
   void SetSide(int weapon, tarvoss::Field field, const Side& side);
 
- private:
   // All that one cell holds besides its record's value.
   struct CellState {
     std::optional<PendingValue> pending;

@@ -47,10 +47,10 @@ QString FigureCellText(const tarvoss::Result<tarvoss::FigureValue, tarvoss::NoFi
   return figure ? FromUtf8(figure.value().text) : QStringLiteral("-");
 }
 
-const WeaponDocument::Conflict* ConflictOf(const WeaponDocument& document, int row, int column) {
+const WeaponCells::Conflict* ConflictOf(const WeaponDocument& document, int row, int column) {
   const auto field = WeaponTableModel::FieldOf(column);
   if (!field) return nullptr;
-  const auto& conflict = document.ConflictAt(row, *field);
+  const auto& conflict = document.Cells().ConflictAt(row, *field);
   return conflict ? &*conflict : nullptr;
 }
 
@@ -76,7 +76,7 @@ const QColor ConflictTint(230, 30, 30, 110);
 WeaponCellTexts::WeaponCellTexts(const WeaponDocument& document) : document_(document) {}
 
 tarvoss::WeaponRecord WeaponCellTexts::RecordOf(int row) const {
-  return document_.ShownRecord(row);
+  return document_.Cells().ShownRecord(row);
 }
 
 const tarvoss::WeaponRecord& WeaponCellTexts::BaselineOf(int row) const {
@@ -85,12 +85,13 @@ const tarvoss::WeaponRecord& WeaponCellTexts::BaselineOf(int row) const {
 
 bool WeaponCellTexts::IsPending(int row, int column) const {
   const auto field = WeaponTableModel::FieldOf(column);
-  return field && document_.IsPending(row, *field);
+  return field && document_.Cells().IsPending(row, *field);
 }
 
 QString WeaponCellTexts::OriginOf(int row, int column) const {
   const auto field = WeaponTableModel::FieldOf(column);
-  return field && document_.IsPending(row, *field) ? document_.OriginOf(row, *field) : QString();
+  return field && document_.Cells().IsPending(row, *field) ? document_.Cells().OriginOf(row, *field)
+                                                           : QString();
 }
 
 void WeaponCellTexts::Compare() {
@@ -98,7 +99,7 @@ void WeaponCellTexts::Compare() {
   diffs_.clear();
   if (!baseline.problem.isEmpty()) return;
   std::vector<tarvoss::WeaponRecord> records;
-  for (int row = 0; row < document_.WeaponCount(); ++row) records.push_back(RecordOf(row));
+  for (int row = 0; row < document_.Cells().WeaponCount(); ++row) records.push_back(RecordOf(row));
   diffs_.resize(records.size());
   for (tarvoss::RecordDiff& diff : tarvoss::DifferingRecords(records, baseline.records)) {
     diffs_[static_cast<std::size_t>(diff.index)] = std::move(diff);
@@ -122,8 +123,8 @@ std::optional<double> WeaponCellTexts::NumberAt(int row, int column) const {
 QString WeaponCellTexts::DisplayText(int row, int column) const {
   // A pending value as typed.
   if (const auto field = WeaponTableModel::FieldOf(column);
-      field && document_.IsPending(row, *field)) {
-    const QString text = document_.ValueText(row, *field);
+      field && document_.Cells().IsPending(row, *field)) {
+    const QString text = document_.Cells().ValueText(row, *field);
     if (IsCodeField(*field)) {
       if (const auto code = tarvoss::ConvertCodeText(*field, text.toStdString())) {
         return CodeText(RecordOf(row), *field);
@@ -132,7 +133,7 @@ QString WeaponCellTexts::DisplayText(int row, int column) const {
     return text;
   }
   if (column == WeaponTableModel::NameColumn &&
-      (document_.HasPending(row) || document_.HasConflicts(row))) {
+      (document_.Cells().HasPending(row) || document_.Cells().HasConflicts(row))) {
     return QStringLiteral("* ") + CellText(RecordOf(row), row, column);
   }
   return CellText(RecordOf(row), row, column);
@@ -140,7 +141,7 @@ QString WeaponCellTexts::DisplayText(int row, int column) const {
 
 std::optional<WeaponCellTexts::ConflictTexts> WeaponCellTexts::ConflictTextsOf(int row,
                                                                                Field field) const {
-  const auto& conflict = document_.ConflictAt(row, field);
+  const auto& conflict = document_.Cells().ConflictAt(row, field);
   if (!conflict) return std::nullopt;
   QString theirs = conflict->theirs;
   if (IsCodeField(field)) {
@@ -180,7 +181,7 @@ QString WeaponCellTexts::Text(int row, int column, bool withBaseline) const {
 
 QString WeaponCellTexts::EditText(int row, int column) const {
   if (const auto field = WeaponTableModel::FieldOf(column);
-      field && !document_.IsPending(row, *field)) {
+      field && !document_.Cells().IsPending(row, *field)) {
     return IsCodeField(*field) ? CodeText(RecordOf(row), *field)
                                : FromUtf8(tarvoss::ExactText(RecordOf(row), *field));
   }
@@ -246,14 +247,15 @@ QVariant WeaponCellTexts::Face(int row, int column) const {
 }
 
 QVariant WeaponCellTexts::ToolTip(int row, int column) const {
-  if (const WeaponDocument::Conflict* conflict = ConflictOf(document_, row, column)) {
+  if (const WeaponCells::Conflict* conflict = ConflictOf(document_, row, column)) {
     return tr("Conflict: %1 has %2, the file it was made from %3; the menu of "
               "this cell takes or keeps it")
         .arg(conflict->from, conflict->theirs, conflict->original);
   }
   if (const QString origin = OriginOf(row, column); !origin.isEmpty()) {
     return tr("From %1, not saved; the file has %2")
-        .arg(origin, CellText(document_.GetRecords()[static_cast<std::size_t>(row)], row, column));
+        .arg(origin,
+             CellText(document_.Cells().GetRecords()[static_cast<std::size_t>(row)], row, column));
   }
   if (Differs(row, column)) return BackupText(row, column);
   return {};
@@ -262,11 +264,12 @@ QVariant WeaponCellTexts::ToolTip(int row, int column) const {
 QVariant WeaponCellTexts::Description(int row, int column) const {
   // What the tint and the bold face show, for a screen reader to say after
   // the value.
-  if (const WeaponDocument::Conflict* conflict = ConflictOf(document_, row, column)) {
+  if (const WeaponCells::Conflict* conflict = ConflictOf(document_, row, column)) {
     return tr("conflict, %1 has %2, the file it was made from %3")
         .arg(conflict->from, conflict->theirs, conflict->original);
   }
-  const QString file = CellText(document_.GetRecords()[static_cast<std::size_t>(row)], row, column);
+  const QString file =
+      CellText(document_.Cells().GetRecords()[static_cast<std::size_t>(row)], row, column);
   if (const QString origin = OriginOf(row, column); !origin.isEmpty()) {
     return tr("not saved, from %1, file has %2").arg(origin, file);
   }
@@ -342,10 +345,10 @@ QString WeaponCellTexts::Summary() const {
   const WeaponDocument::Baseline& baseline = document_.CurrentBaseline();
   QString pending;
   int pendingValues = 0;
-  const std::vector<int> pendingWeapons = document_.PendingWeapons();
+  const std::vector<int> pendingWeapons = document_.Cells().PendingWeapons();
   for (int weapon : pendingWeapons) {
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-      if (document_.IsPending(weapon, info.field)) ++pendingValues;
+      if (document_.Cells().IsPending(weapon, info.field)) ++pendingValues;
     }
   }
   const auto counted = [](std::size_t count, std::string_view one, std::string_view many) {
@@ -356,7 +359,7 @@ QString WeaponCellTexts::Summary() const {
                   .arg(counted(static_cast<std::size_t>(pendingValues), "value", "values"),
                        counted(pendingWeapons.size(), "weapon", "weapons"));
   }
-  if (const std::size_t conflicts = document_.ConflictCells().size(); conflicts > 0) {
+  if (const std::size_t conflicts = document_.Cells().ConflictCells().size(); conflicts > 0) {
     pending += tr("; %1 to take or keep").arg(counted(conflicts, "conflict", "conflicts"));
   }
   if (!baseline.problem.isEmpty()) return baseline.problem + pending;

@@ -12,6 +12,7 @@
 #include "ui/valuecommand.h"
 
 using tarvoss::Field;
+using Conflict = WeaponCells::Conflict;
 using Side = WeaponCells::Side;
 
 namespace {
@@ -30,7 +31,7 @@ QString NameOf(const WeaponDocument& document, const std::vector<WeaponDocument:
   if (edits.empty()) return QString();
   std::set<int> weapons;
   for (const WeaponDocument::Edit& edit : edits) weapons.insert(edit.weapon);
-  const QString weapon = document.WeaponName(edits.front().weapon);
+  const QString weapon = document.Cells().WeaponName(edits.front().weapon);
   if (edits.size() == 1) {
     return WeaponDocument::tr("%1 of %2").arg(FieldName(edits.front().field), weapon);
   }
@@ -60,7 +61,7 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const QString& name,
                           const std::filesystem::path& backup) {
   emit AboutToReset();
   undo_.clear();
-  Hold(std::move(file.Records), std::move(file.RecordOffsets));
+  cells_.Hold(std::move(file.Records), std::move(file.RecordOffsets));
   name_ = name;
   baseline_.Follow(backup);
   emit BaselineChanged();
@@ -71,7 +72,7 @@ void WeaponDocument::Open(tarvoss::ItemFile file, const QString& name,
 void WeaponDocument::ReadTextsAgain() {
   emit AboutToReset();
   undo_.clear();
-  ClearCells();
+  cells_.ClearCells();
   emit Reset();
   emit PendingChanged();
 }
@@ -90,14 +91,14 @@ bool WeaponDocument::Put(const std::vector<NewValue>& values, const QString& nam
   std::vector<CellChange> cells;
   std::vector<Edit> made;
   for (const auto& [edit, exact] : values) {
-    if (edit.weapon < 0 || edit.weapon >= WeaponCount()) continue;
-    const auto showing =
-        WithValue(RecordOf(edit.weapon), edit.field, ValueOf(edit.weapon, edit.field));
+    if (edit.weapon < 0 || edit.weapon >= cells_.WeaponCount()) continue;
+    const auto showing = WithValue(cells_.RecordOf(edit.weapon), edit.field,
+                                   cells_.ValueOf(edit.weapon, edit.field));
     if (exact) {
       // A file's value changes nothing where the same value shows (a text
       // that only reads like it is no value).
       if (showing && tarvoss::SameAsStored(*showing, edit.field, *exact)) continue;
-    } else if (edit.text == ValueText(edit.weapon, edit.field) ||
+    } else if (edit.text == cells_.ValueText(edit.weapon, edit.field) ||
                (showing &&
                 tarvoss::TextStandsForStored(*showing, edit.field, edit.text.toStdString()))) {
       // The value shown, perhaps typed another way ("06" for 6), changes
@@ -107,7 +108,7 @@ bool WeaponDocument::Put(const std::vector<NewValue>& values, const QString& nam
     // A value typed (or taken from a file) is the person's own: from no
     // mod, and it decides a conflict of its cell.
     cells.push_back({{edit.weapon, edit.field},
-                     SideOf(edit.weapon, edit.field),
+                     cells_.SideOf(edit.weapon, edit.field),
                      {{edit.text, exact, {}}, {}, false}});
     made.push_back(edit);
   }
@@ -135,14 +136,14 @@ std::optional<WeaponDocument::Refusal> WeaponDocument::Adjust(const std::vector<
                                                               double amount) {
   std::vector<Edit> edits;
   for (const auto& [weapon, field] : cells) {
-    if (weapon < 0 || weapon >= WeaponCount()) continue;
+    if (weapon < 0 || weapon >= cells_.WeaponCount()) continue;
     const tarvoss::FieldInfo& info = tarvoss::InfoOf(field);
     if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(field).empty()) continue;
     // A pending text that is no number has no value to adjust.
-    if (const auto value = ValueOf(weapon, field); !value) {
+    if (const auto value = cells_.ValueOf(weapon, field); !value) {
       return Refusal{weapon, field, FromUtf8(value.error()), false};
     }
-    auto text = tarvoss::AdjustedText(ShownRecord(weapon), field, kind, amount);
+    auto text = tarvoss::AdjustedText(cells_.ShownRecord(weapon), field, kind, amount);
     if (!text) return Refusal{weapon, field, FromUtf8(text.error()), false};
     edits.push_back({weapon, field, FromUtf8(text.value().text)});
   }
@@ -154,19 +155,19 @@ bool WeaponDocument::Discard(const std::vector<int>& weapons) {
   std::vector<CellChange> cells;
   std::set<int> changed;
   for (int weapon : weapons) {
-    if (weapon < 0 || weapon >= WeaponCount()) continue;
+    if (weapon < 0 || weapon >= cells_.WeaponCount()) continue;
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
       // Conflicts go too: what the mod would change is not taken.
-      if (!IsPending(weapon, info.field) && !ConflictAt(weapon, info.field)) continue;
+      if (!cells_.IsPending(weapon, info.field) && !cells_.ConflictAt(weapon, info.field)) continue;
       cells.push_back({{weapon, info.field},
-                       SideOf(weapon, info.field),
-                       Side::Held(RecordOf(weapon), info.field)});
+                       cells_.SideOf(weapon, info.field),
+                       Side::Held(cells_.RecordOf(weapon), info.field)});
       changed.insert(weapon);
     }
   }
   if (cells.empty()) return false;
-  const QString what =
-      changed.size() == 1 ? WeaponName(*changed.begin()) : tr("%1 weapons").arg(changed.size());
+  const QString what = changed.size() == 1 ? cells_.WeaponName(*changed.begin())
+                                           : tr("%1 weapons").arg(changed.size());
   Push(std::move(cells), tr("Discard Changes to %1").arg(what));
   return true;
 }
@@ -181,11 +182,12 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
   std::ptrdiff_t renames = 0;
   // The values as a save would write them.
   std::vector<tarvoss::WeaponRecord> shown;
-  for (int weapon = 0; weapon < WeaponCount(); ++weapon) shown.push_back(ShownRecord(weapon));
-  for (const tarvoss::RecordMeeting& met : tarvoss::MeetPatch(patch, GetRecords(), shown)) {
+  for (int weapon = 0; weapon < cells_.WeaponCount(); ++weapon)
+    shown.push_back(cells_.ShownRecord(weapon));
+  for (const tarvoss::RecordMeeting& met : tarvoss::MeetPatch(patch, cells_.GetRecords(), shown)) {
     const tarvoss::RecordPatch& record = *met.record;
     const int weapon = record.index;
-    const tarvoss::WeaponRecord& file = GetRecords()[At(weapon)];
+    const tarvoss::WeaponRecord& file = cells_.GetRecords()[At(weapon)];
     const QString heading = FromUtf8(tarvoss::RecordHeading(weapon, file));
     // Another weapon moved here: none of it is taken, its rename included.
     if (met.movedFrom) {
@@ -201,21 +203,22 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
     for (const auto& [offered, meetsShown] : met.values) {
       const tarvoss::ValueChange& change = *offered;
       const Field field = change.field;
-      if (ConflictAt(weapon, field)) {
+      if (cells_.ConflictAt(weapon, field)) {
         return tr("%1 of %2 still conflicts with %3: take or keep it first (the menu of its "
                   "cell in View, All Weapons), then bring in %4")
-            .arg(FieldName(field), WeaponName(weapon), ConflictAt(weapon, field)->from, from);
+            .arg(FieldName(field), cells_.WeaponName(weapon),
+                 cells_.ConflictAt(weapon, field)->from, from);
       }
       // A pending text that does not convert is the person's, never
       // replaced, so it conflicts.
       tarvoss::Meeting meeting = meetsShown;
-      if (!ValueOf(weapon, field)) meeting = tarvoss::Meeting::Conflicts;
+      if (!cells_.ValueOf(weapon, field)) meeting = tarvoss::Meeting::Conflicts;
       const auto textOf = [&](const tarvoss::FieldValue& value) {
         tarvoss::WeaponRecord scratch = file;
         tarvoss::StoreField(scratch, field, value);
         return RecordText(scratch, field);
       };
-      const Side now = SideOf(weapon, field);
+      const Side now = cells_.SideOf(weapon, field);
       switch (meeting) {
         case tarvoss::Meeting::Done:
           ++merged.already;
@@ -254,8 +257,8 @@ bool WeaponDocument::Decide(const std::vector<Cell>& cells, bool take) {
   std::vector<CellChange> changes;
   std::vector<Edit> decided;
   for (const auto& [weapon, field] : cells) {
-    if (weapon < 0 || weapon >= WeaponCount() || !ConflictAt(weapon, field)) continue;
-    const Side now = SideOf(weapon, field);
+    if (weapon < 0 || weapon >= cells_.WeaponCount() || !cells_.ConflictAt(weapon, field)) continue;
+    const Side now = cells_.SideOf(weapon, field);
     const Conflict& conflict = *now.conflict;
     Side after = now;
     if (take) after = {{conflict.theirs, conflict.theirsValue, conflict.from}, {}, false};
@@ -276,7 +279,7 @@ void WeaponDocument::TakeSaved(const std::vector<int>& weapons,
   std::vector<CellChange> cells;
   for (std::size_t i = 0; i < weapons.size() && i < changes.size(); ++i) {
     const int weapon = weapons[i];
-    tarvoss::WeaponRecord& record = RecordOf(weapon);
+    tarvoss::WeaponRecord& record = cells_.RecordOf(weapon);
     const tarvoss::WeaponRecord before = record;
     for (const tarvoss::FieldChange& change : changes[i]) {
       tarvoss::StoreField(record, change.field, change.value);
@@ -288,29 +291,30 @@ void WeaponDocument::TakeSaved(const std::vector<int>& weapons,
     }
   }
   if (cells.empty()) return;
-  const QString name = weapons.size() == 1 ? tr("Save of %1").arg(WeaponName(weapons.front()))
-                                           : tr("Save of %1 weapons").arg(weapons.size());
+  const QString name = weapons.size() == 1
+                           ? tr("Save of %1").arg(cells_.WeaponName(weapons.front()))
+                           : tr("Save of %1 weapons").arg(weapons.size());
   Push(std::move(cells), name);
 }
 
 WeaponDocument::TakenIn WeaponDocument::TakeIn(tarvoss::ItemFile fresh) {
   TakenIn taken;
-  for (int weapon = 0; weapon < WeaponCount(); ++weapon) {
+  for (int weapon = 0; weapon < cells_.WeaponCount(); ++weapon) {
     const tarvoss::WeaponRecord& now = fresh.Records.at(At(weapon));
-    if (now == RecordOf(weapon)) continue;
+    if (now == cells_.RecordOf(weapon)) continue;
     taken.changed = true;
     taken.changedWeapons.push_back(weapon);
     // What shows stays as it is: the values typed, and the others as the
     // file now has them.
     std::vector<std::pair<Field, QString>> typed;
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-      if (IsPending(weapon, info.field))
-        typed.emplace_back(info.field, ValueText(weapon, info.field));
+      if (cells_.IsPending(weapon, info.field))
+        typed.emplace_back(info.field, cells_.ValueText(weapon, info.field));
     }
     // Each value the file changed is the file's side of its cell in every
     // step from now on: no undo or redo brings back the one it replaced.
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-      if (tarvoss::SameAsStored(RecordOf(weapon), info.field,
+      if (tarvoss::SameAsStored(cells_.RecordOf(weapon), info.field,
                                 tarvoss::StoredValue(now, info.field))) {
         continue;
       }
@@ -321,14 +325,16 @@ WeaponDocument::TakenIn WeaponDocument::TakeIn(tarvoss::ItemFile fresh) {
         static_cast<ValueCommand*>(command)->Rebase({weapon, info.field}, held);
       }
     }
-    RecordOf(weapon) = now;
+    cells_.RecordOf(weapon) = now;
     // Pending values the record now holds are pending no more.
     for (const tarvoss::FieldInfo& info : tarvoss::EditedFields) {
-      if (IsPending(weapon, info.field)) SetSide(weapon, info.field, SideOf(weapon, info.field));
+      if (cells_.IsPending(weapon, info.field))
+        cells_.SetSide(weapon, info.field, cells_.SideOf(weapon, info.field));
     }
     // Told only when the file now differs from what was typed.
-    const bool kept = std::any_of(typed.begin(), typed.end(),
-                                  [&](const auto& cell) { return IsPending(weapon, cell.first); });
+    const bool kept = std::any_of(typed.begin(), typed.end(), [&](const auto& cell) {
+      return cells_.IsPending(weapon, cell.first);
+    });
     if (kept) taken.changedUnderEdits.push_back(weapon);
     emit WeaponChanged(weapon);
   }

@@ -20,11 +20,11 @@
 struct CellChange;
 
 // What the editor holds of the open item file, which its windows only show
-// and edit: the cells' state (WeaponCells: the records as read, where each
-// lies and what each value shows), the file the values are compared with
-// (DocumentBaseline), and the undo history, in which every change is one
-// step (ValueCommand). Where the file lies, which file it is and its saves
-// are the open file's owner's (ItemFileSession); the document knows only
+// and edit: the cells' state (WeaponCells, which the windows read through
+// Cells(): the records as read, where each lies and what each value
+// shows), the file the values are compared with (DocumentBaseline), and
+// the undo history, in which every change is one step (ValueCommand). Where the file lies, which
+// file it is and its saves are the open file's owner's (ItemFileSession); the document knows only
 // its name, for the titles, and where its backup lies, to compare with it.
 //
 // A value that comes from a file (a mod's, a patch's, the baseline's, the
@@ -44,11 +44,12 @@ struct CellChange;
 // the document disagree is a conflict, held beside the value shown until
 // the person takes the mod's or keeps the one shown. A weapon with a
 // conflict is not saved until it is decided.
-class WeaponDocument : public QObject, public WeaponCells {
+class WeaponDocument : public QObject {
   Q_OBJECT
 
  public:
   using Baseline = ::Baseline;
+  using Refusal = WeaponCells::Refusal;
 
   explicit WeaponDocument(QObject* parent = nullptr);
   ~WeaponDocument() override;
@@ -62,6 +63,8 @@ class WeaponDocument : public QObject, public WeaponCells {
   void ReadTextsAgain();
   // The open file's name alone, as titles and questions say it.
   const QString& DefName() const { return name_; }
+  // The records and what each cell shows; changed only by the document.
+  const WeaponCells& Cells() const { return cells_; }
 
   // A value as it is to show; `text` the record's own text takes the
   // pending value away.
@@ -167,6 +170,7 @@ class WeaponDocument : public QObject, public WeaponCells {
   // Pushes these changes as one step named `name`.
   void Push(std::vector<CellChange> cells, const QString& name);
 
+  WeaponCells cells_;
   QString name_;
   DocumentBaseline baseline_;
   QUndoStack undo_;

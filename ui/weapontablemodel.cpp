@@ -69,7 +69,7 @@ std::optional<Field> WeaponTableModel::FieldOf(int column) {
 
 std::vector<tarvoss::WeaponRecord> WeaponTableModel::Records() const {
   std::vector<tarvoss::WeaponRecord> records;
-  for (int row = 0; row < rowCount(); ++row) records.push_back(document_.ShownRecord(row));
+  for (int row = 0; row < rowCount(); ++row) records.push_back(document_.Cells().ShownRecord(row));
   return records;
 }
 
@@ -125,7 +125,7 @@ void WeaponTableModel::FindRanges() {
 }
 
 int WeaponTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : document_.WeaponCount();
+  return parent.isValid() ? 0 : document_.Cells().WeaponCount();
 }
 
 int WeaponTableModel::columnCount(const QModelIndex& parent) const {

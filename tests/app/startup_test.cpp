@@ -104,7 +104,7 @@ class StartupTest : public QObject {
       // An empty window, as at start.
       QCOMPARE(names->count(), 0);
       QVERIFY(!names->isEnabled());
-      QVERIFY(form.Document().GetRecords().empty());
+      QVERIFY(form.Document().Cells().GetRecords().empty());
       QCOMPARE(form.windowHandle()->title(), AppTitle);
     }
   }

@@ -294,7 +294,7 @@ class BalanceTest : public QObject {
              QStringList{"PlainMessage: Bravo was changed in items.def by another program. The "
                          "values you have not edited now show the file's; your edits are kept."});
     QCOMPARE(damage.data().toString(), QStringLiteral("10"));
-    QVERIFY(!editor.form.Document().HasPending());
+    QVERIFY(!editor.form.Document().Cells().HasPending());
     const auto nothing = [&] {
       return DialogTexts(editor.driver.run(
           [&] {

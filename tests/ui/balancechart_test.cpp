@@ -186,7 +186,7 @@ class BalanceChartTest : public QObject {
       }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(bars, c.form.Document().WeaponCount());
+    QCOMPARE(bars, c.form.Document().Cells().WeaponCount());
     QCOMPARE(names.value(1), Heavy);
   }
 };

@@ -46,7 +46,7 @@ std::unique_ptr<FileDocument> OpenDocument(const std::filesystem::path& path) {
 
 // Saves every weapon with pending values, with or without a backup.
 std::optional<QString> SaveAll(FileDocument& document, bool backup = false) {
-  auto plan = document.file.BeginSave(document, document.PendingWeapons());
+  auto plan = document.file.BeginSave(document.Cells(), document.Cells().PendingWeapons());
   if (!plan) {
     if (const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error())) {
       return refusal->message;
@@ -142,26 +142,26 @@ class DocumentTest : public QObject {
     QUndoStack& undo = document->UndoStack();
 
     QVERIFY(document->Apply({{0, Field::Damage, QStringLiteral("34.65")}}));
-    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("34.65"));
-    QVERIFY(document->IsPending(0, Field::Damage));
+    QCOMPARE(document->Cells().ValueText(0, Field::Damage), QStringLiteral("34.65"));
+    QVERIFY(document->Cells().IsPending(0, Field::Damage));
     QCOMPARE(undo.undoText(), QStringLiteral("Damage of Heavy Revolver"));
-    QCOMPARE(document->PendingWeapons(), std::vector<int>{0});
+    QCOMPARE(document->Cells().PendingWeapons(), std::vector<int>{0});
     undo.undo();
-    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("31.5"));
-    QVERIFY(!document->HasPending());
+    QCOMPARE(document->Cells().ValueText(0, Field::Damage), QStringLiteral("31.5"));
+    QVERIFY(!document->Cells().HasPending());
     undo.redo();
-    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("34.65"));
+    QCOMPARE(document->Cells().ValueText(0, Field::Damage), QStringLiteral("34.65"));
 
     // Other spellings of the values held: no step, nothing pending.
     QVERIFY(!document->Apply({{0, Field::RoundsPerClip, QStringLiteral("06")},
                               {0, Field::RoundsPerClip, QStringLiteral("6.0")}}));
     // Back to the held value by another spelling: the pending value goes.
     QVERIFY(document->Apply({{0, Field::Damage, QStringLiteral("31,5")}}));
-    QVERIFY(!document->HasPending());
+    QVERIFY(!document->Cells().HasPending());
     // A text that does not convert stays pending, to be refused by name.
     QVERIFY(document->Apply({{1, Field::TotalRounds, QStringLiteral("7.9")}}));
     QCOMPARE(SaveAll(*document), QStringLiteral("TotalRounds takes whole numbers: 7.9"));
-    QCOMPARE(document->ValueText(1, Field::TotalRounds), QStringLiteral("7.9"));
+    QCOMPARE(document->Cells().ValueText(1, Field::TotalRounds), QStringLiteral("7.9"));
   }
 
   // A mod's value meets the value shown (the pending one, else the file's):
@@ -203,9 +203,9 @@ class DocumentTest : public QObject {
       const auto merged =
           document->Merge(DamagePatch(1, "Gun", c.a, c.b), "mod.def", "Merge mod.def");
       QVERIFY2(merged, c.name);
-      QCOMPARE(document->ValueText(1, Field::Damage), QString::fromLatin1(c.shown));
-      QCOMPARE(document->OriginOf(1, Field::Damage), QString::fromLatin1(c.origin));
-      QCOMPARE(document->ConflictAt(1, Field::Damage).has_value(), c.conflict);
+      QCOMPARE(document->Cells().ValueText(1, Field::Damage), QString::fromLatin1(c.shown));
+      QCOMPARE(document->Cells().OriginOf(1, Field::Damage), QString::fromLatin1(c.origin));
+      QCOMPARE(document->Cells().ConflictAt(1, Field::Damage).has_value(), c.conflict);
       QCOMPARE(merged.value().conflicts, c.conflict ? 1 : 0);
       const bool takes = std::string_view(c.origin) == "mod.def";
       QCOMPARE(merged.value().taken, takes ? 1 : 0);
@@ -215,9 +215,9 @@ class DocumentTest : public QObject {
       if (takes || c.conflict) {
         QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Merge mod.def"));
         document->UndoStack().undo();
-        QCOMPARE(document->ValueText(1, Field::Damage),
+        QCOMPARE(document->Cells().ValueText(1, Field::Damage),
                  c.typed ? QString::fromLatin1(c.typed) : QStringLiteral("30"));
-        QVERIFY(!document->ConflictAt(1, Field::Damage));
+        QVERIFY(!document->Cells().ConflictAt(1, Field::Damage));
       }
     }
   }
@@ -237,12 +237,12 @@ class DocumentTest : public QObject {
     tarvoss::Patch patch = DamagePatch(0, "Gun", 25.0f, 35.0f);
     patch.records.push_back(DamagePatch(1, "Gun", 25.0f, 36.0f).records.front());
     QVERIFY(document->Merge(patch, "mod.def", "Merge mod.def"));
-    QCOMPARE(document->ConflictCells(),
+    QCOMPARE(document->Cells().ConflictCells(),
              (std::vector<Cell>{{0, Field::Damage}, {1, Field::Damage}}));
-    QCOMPARE(document->UnsavedWeapons(), (std::vector<int>{0, 1}));
-    QVERIFY(!document->HasPending());
+    QCOMPARE(document->Cells().UnsavedWeapons(), (std::vector<int>{0, 1}));
+    QVERIFY(!document->Cells().HasPending());
 
-    auto plan = document->file.BeginSave(*document, document->UnsavedWeapons());
+    auto plan = document->file.BeginSave(document->Cells(), document->Cells().UnsavedWeapons());
     QVERIFY(!plan);
     const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error());
     QVERIFY(refusal && refusal->conflict);
@@ -262,17 +262,17 @@ class DocumentTest : public QObject {
 
     QVERIFY(document->Decide({{0, Field::Damage}}, true));
     QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Take Damage of Gun"));
-    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("35"));
-    QCOMPARE(document->OriginOf(0, Field::Damage), QStringLiteral("mod.def"));
+    QCOMPARE(document->Cells().ValueText(0, Field::Damage), QStringLiteral("35"));
+    QCOMPARE(document->Cells().OriginOf(0, Field::Damage), QStringLiteral("mod.def"));
     QVERIFY(document->Decide({{1, Field::Damage}}, false));
     QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Keep Damage of Gun"));
-    QCOMPARE(document->ValueText(1, Field::Damage), QStringLiteral("30"));
-    QVERIFY(document->ConflictCells().empty());
-    QCOMPARE(document->UnsavedWeapons(), std::vector<int>{0});
+    QCOMPARE(document->Cells().ValueText(1, Field::Damage), QStringLiteral("30"));
+    QVERIFY(document->Cells().ConflictCells().empty());
+    QCOMPARE(document->Cells().UnsavedWeapons(), std::vector<int>{0});
 
     // Undo brings the conflict back; redo decides it again.
     document->UndoStack().undo();
-    QVERIFY(document->ConflictAt(1, Field::Damage));
+    QVERIFY(document->Cells().ConflictAt(1, Field::Damage));
     document->UndoStack().redo();
     QCOMPARE(SaveAll(*document), std::nullopt);
     QVERIFY(FieldBytes(ReadFile(path), 0, Field::Damage) ==
@@ -282,7 +282,7 @@ class DocumentTest : public QObject {
     // Discard takes an undecided conflict away with the pending values.
     QVERIFY(document->Merge(DamagePatch(1, "Gun", 25.0f, 36.0f), "mod.def", "Merge mod.def"));
     QVERIFY(document->Discard({1}));
-    QVERIFY(document->ConflictCells().empty());
+    QVERIFY(document->Cells().ConflictCells().empty());
   }
 
   // A save writes exactly the pending values, of every weapon, at once;
@@ -302,7 +302,7 @@ class DocumentTest : public QObject {
     QVERIFY(document->Apply(edits));
     QCOMPARE(document->UndoStack().undoText(), QStringLiteral("6 values of 5 weapons"));
     QCOMPARE(SaveAll(*document, true), std::nullopt);
-    QVERIFY(!document->HasPending());
+    QVERIFY(!document->Cells().HasPending());
     QCOMPARE(ReadFile(dir / "items.bak"), original);
     Bytes expected = original;
     for (const auto& edit : edits) {
@@ -312,7 +312,7 @@ class DocumentTest : public QObject {
     QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Save of 5 weapons"));
 
     document->UndoStack().undo();
-    QCOMPARE(document->PendingWeapons(), (std::vector<int>{0, 7, 20, 33, 34}));
+    QCOMPARE(document->Cells().PendingWeapons(), (std::vector<int>{0, 7, 20, 33, 34}));
     QCOMPARE(ReadFile(path), expected);  // nothing is written by an undo
     QCOMPARE(SaveAll(*document), std::nullopt);
     QCOMPARE(ReadFile(path), original);
@@ -345,9 +345,9 @@ class DocumentTest : public QObject {
     const auto taken = document->TakeIn(std::move(fresh).value());
     QVERIFY(taken.changed);
     QCOMPARE(taken.changedUnderEdits, std::vector<int>{3});
-    QVERIFY(!document->IsPending(3, Field::RoundsPerClip));
-    QCOMPARE(document->ValueText(3, Field::BurstRateMS), QStringLiteral("99"));
-    QCOMPARE(document->ValueText(3, Field::TotalRounds), QStringLiteral("400"));
+    QVERIFY(!document->Cells().IsPending(3, Field::RoundsPerClip));
+    QCOMPARE(document->Cells().ValueText(3, Field::BurstRateMS), QStringLiteral("99"));
+    QCOMPARE(document->Cells().ValueText(3, Field::TotalRounds), QStringLiteral("400"));
     QCOMPARE(SaveAll(*document), std::nullopt);
     const Bytes saved = ReadFile(path);
     QCOMPARE(FieldBytes(saved, 3, Field::TotalRounds), (Bytes{0x90, 0x01, 0, 0}));
@@ -394,26 +394,26 @@ class DocumentTest : public QObject {
       QVERIFY(fresh.ok());
       document->TakeIn(std::move(fresh).value());
       const QString inFile =
-          FromUtf8(tarvoss::ExactText(document->GetRecords()[1], Field::RoundsPerClip));
+          FromUtf8(tarvoss::ExactText(document->Cells().GetRecords()[1], Field::RoundsPerClip));
       const auto shows = [&](const std::optional<QString>& pending, const char* when) {
         const QString where =
             QStringLiteral("%1, %2").arg(QString::fromLatin1(c.name), QString::fromLatin1(when));
-        QVERIFY2(document->IsPending(1, Field::RoundsPerClip) == pending.has_value(),
+        QVERIFY2(document->Cells().IsPending(1, Field::RoundsPerClip) == pending.has_value(),
                  qPrintable(where));
-        QVERIFY2(document->ValueText(1, Field::RoundsPerClip) == pending.value_or(inFile),
+        QVERIFY2(document->Cells().ValueText(1, Field::RoundsPerClip) == pending.value_or(inFile),
                  qPrintable(where + QStringLiteral(": ") +
-                            document->ValueText(1, Field::RoundsPerClip)));
+                            document->Cells().ValueText(1, Field::RoundsPerClip)));
       };
 
       undo.undo();
       shows(c.undone, "undone");
       // TotalRounds, which the other program left alone, is undone as ever.
-      QCOMPARE(document->IsPending(1, Field::TotalRounds), c.saved);
+      QCOMPARE(document->Cells().IsPending(1, Field::TotalRounds), c.saved);
       undo.redo();
       shows(c.redone, "redone");
       undo.undo();
       // A save writes what shows, and nothing the person has not seen.
-      const bool pending = document->HasPending();
+      const bool pending = document->Cells().HasPending();
       QCOMPARE(SaveAll(*document), std::nullopt);
       Bytes expected = changed;
       if (pending) {
@@ -461,13 +461,13 @@ class DocumentTest : public QObject {
     tarvoss::RecordPatch fists{0, "Bare Fists", std::nullopt, {{Field::Damage, 25.0f, 1.0f}}, {}};
     const tarvoss::Patch patch{"original.def", "mod.def", {fists, bottle}, std::nullopt};
     QVERIFY(document->Merge(patch, "mod.def", "Merge mod.def"));
-    QCOMPARE(document->ValueText(1, Field::Damage), QStringLiteral("NaN(0x7FC00000)"));
-    QCOMPARE(document->ValueText(1, Field::Range), QStringLiteral("-Infinity"));
-    QCOMPARE(document->ValueText(1, Field::SoundType), QStringLiteral("999"));
-    QCOMPARE(document->ValueText(1, Field::HoldingType), QStringLiteral("-7"));
+    QCOMPARE(document->Cells().ValueText(1, Field::Damage), QStringLiteral("NaN(0x7FC00000)"));
+    QCOMPARE(document->Cells().ValueText(1, Field::Range), QStringLiteral("-Infinity"));
+    QCOMPARE(document->Cells().ValueText(1, Field::SoundType), QStringLiteral("999"));
+    QCOMPARE(document->Cells().ValueText(1, Field::HoldingType), QStringLiteral("-7"));
     QVERIFY(document->Decide({{1, Field::RoundsPerClip}}, true));
     QVERIFY(document->Revert({{0, Field::Range}}));
-    QCOMPARE(document->ValueText(0, Field::Range), QStringLiteral("NaN(0x7F800001)"));
+    QCOMPARE(document->Cells().ValueText(0, Field::Range), QStringLiteral("NaN(0x7F800001)"));
 
     QCOMPARE(SaveAll(*document), std::nullopt);
     Bytes expected = original;
@@ -490,7 +490,7 @@ class DocumentTest : public QObject {
     QCOMPARE(SaveAll(*document), std::nullopt);
     QVERIFY(ReadFile(path) == original);
     document->UndoStack().undo();
-    QCOMPARE(document->ValueText(1, Field::Damage), QStringLiteral("NaN(0x7FC00000)"));
+    QCOMPARE(document->Cells().ValueText(1, Field::Damage), QStringLiteral("NaN(0x7FC00000)"));
     QCOMPARE(SaveAll(*document), std::nullopt);
     QVERIFY(ReadFile(path) == expected);
 
@@ -515,15 +515,15 @@ class DocumentTest : public QObject {
     auto document = OpenDocument(dir / "items.def");
     QVERIFY(document->CurrentBaseline().problem.isEmpty());
     QVERIFY(document->Revert({{0, Field::Damage}, {0, Field::Range}}));
-    QCOMPARE(document->ValueText(0, Field::Damage), QStringLiteral("10"));
-    QVERIFY(!document->IsPending(0, Field::Range));
+    QCOMPARE(document->Cells().ValueText(0, Field::Damage), QStringLiteral("10"));
+    QVERIFY(!document->Cells().IsPending(0, Field::Range));
     QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Revert Damage of Alpha"));
     QVERIFY(document->Apply({{2, Field::Range, QStringLiteral("3")}}));
     QVERIFY(document->Discard({0, 2}));
-    QVERIFY(!document->HasPending());
+    QVERIFY(!document->Cells().HasPending());
     QCOMPARE(document->UndoStack().undoText(), QStringLiteral("Discard Changes to 2 weapons"));
     document->UndoStack().undo();
-    QCOMPARE(document->PendingWeapons(), (std::vector<int>{0, 2}));
+    QCOMPARE(document->Cells().PendingWeapons(), (std::vector<int>{0, 2}));
   }
 
   // A long seeded run of edits (written in several spellings), undos,
@@ -629,7 +629,7 @@ class DocumentTest : public QObject {
         }
       } else if (what < 18) {
         const bool any = !pending.empty();
-        QCOMPARE(document->HasPending(), any);
+        QCOMPARE(document->Cells().HasPending(), any);
         QCOMPARE(SaveAll(*document), std::nullopt);
         if (any) {
           Step step;
@@ -685,14 +685,14 @@ class DocumentTest : public QObject {
       for (int weapon = 0; weapon < 35; ++weapon) {
         for (Field field : Numeric) {
           const ModelCell cell{weapon, field};
-          QVERIFY2(document->IsPending(weapon, field) == (pending.count(cell) > 0),
+          QVERIFY2(document->Cells().IsPending(weapon, field) == (pending.count(cell) > 0),
                    qPrintable(QStringLiteral("%1, weapon %2, %3, what %4, shows %5")
                                   .arg(context)
                                   .arg(weapon)
                                   .arg(FromUtf8(tarvoss::InfoOf(field).name))
                                   .arg(what)
-                                  .arg(document->ValueText(weapon, field))));
-          const Bytes value = ModelBytes(field, document->ValueText(weapon, field));
+                                  .arg(document->Cells().ValueText(weapon, field))));
+          const Bytes value = ModelBytes(field, document->Cells().ValueText(weapon, field));
           QVERIFY2(value == shown(cell), qPrintable(context));
         }
       }

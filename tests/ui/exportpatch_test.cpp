@@ -84,7 +84,7 @@ class ExportPatchTest : public QObject {
     QCOMPARE(seen[0].title, QStringLiteral("Export Patch"));
     QVERIFY(std::filesystem::exists(patch));
     // Exported from pending values: the file is as saved before.
-    QVERIFY(e.form.Document().HasPending());
+    QVERIFY(e.form.Document().Cells().HasPending());
 
     // Saved, the backup kept (Enter keeps a backup that differs): the
     // tool's diff of the two files is the patch exported.

@@ -134,7 +134,7 @@ class FigureColumnsTest : public QObject {
     // Enter reads on down the column, as on a value.
     pressKey(Qt::Key_Return);
     QCOMPARE(t.table->currentIndex(), model->index(1, ColumnOf(Figure::FiringDPS)));
-    QVERIFY(t.document().PendingWeapons().empty());
+    QVERIFY(t.document().Cells().PendingWeapons().empty());
 
     // A value typed, pending: its figures follow before any save.
     t.type(0, Field::BurstRateMS, "150");

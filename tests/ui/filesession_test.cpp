@@ -126,7 +126,7 @@ class FileSessionTest : public QObject {
     const Bytes first = FileWith(open.dir / "expected.def", 3, [](auto& v) { v.damage = 30.0f; });
     QVERIFY(ReadFile(open.file) == first);
     QVERIFY(ReadFile(open.backup) == open.original);
-    QVERIFY(!open.document.HasPending());
+    QVERIFY(!open.document.Cells().HasPending());
 
     // The backup now holds what the file does not: Enter keeps it.
     QVERIFY(open.type(3, Field::Damage, QStringLiteral("31")));
@@ -142,7 +142,7 @@ class FileSessionTest : public QObject {
     QVERIFY2(madeThisRun.match(answers.asked[0].informative).hasMatch(),
              qPrintable(answers.asked[0].informative));
     QVERIFY(ReadFile(open.file) == first);
-    QVERIFY(open.document.HasPending(3));
+    QVERIFY(open.document.Cells().HasPending(3));
 
     answers = Answers{{Confirmation::No}};
     outcome = open.save({3}, answers, &written);
@@ -260,8 +260,8 @@ class FileSessionTest : public QObject {
     QCOMPARE(open.session.ChangedUnderEditsText(taken),
              QStringLiteral("Bravo was changed in items.def by another program. The values you "
                             "have not edited now show the file's; your edits are kept."));
-    QCOMPARE(open.document.ValueText(5, Field::Damage), QStringLiteral("40"));
-    QCOMPARE(open.document.ValueText(5, Field::Range), QStringLiteral("99"));
+    QCOMPARE(open.document.Cells().ValueText(5, Field::Damage), QStringLiteral("40"));
+    QCOMPARE(open.document.Cells().ValueText(5, Field::Range), QStringLiteral("99"));
     // Read again with nothing new: nothing to say.
     QVERIFY(open.session.ChangedUnderEditsText(open.session.TakeInFileChanges()).isEmpty());
 
@@ -281,7 +281,7 @@ class FileSessionTest : public QObject {
                             "edits are kept, and Save writes them into the file as it now is."));
     QCOMPARE(failed.count(), 1);
     QVERIFY(ReadFile(open.file) == before);
-    QCOMPARE(open.document.ValueText(5, Field::TotalRounds), QStringLiteral("7"));
+    QCOMPARE(open.document.Cells().ValueText(5, Field::TotalRounds), QStringLiteral("7"));
     // The next save writes the edit into the file as it now is.
     answers = Answers{{Confirmation::Yes}};
     QVERIFY(open.save({5}, answers).written);

@@ -267,7 +267,7 @@ class KeepWorkTest : public QObject {
     QCOMPARE(editor.form.ShownRecord(), picked);
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
     QCOMPARE(editor.rounds()->text(),
-             QString::number(editor.form.Document().GetRecords()[std::size_t(picked)].Int(
+             QString::number(editor.form.Document().Cells().GetRecords()[std::size_t(picked)].Int(
                  tarvoss::Field::RoundsPerClip)));
     activate(&editor.form);
     QCOMPARE(Title(editor.form), "items.def* - " + AppTitle);
@@ -291,14 +291,14 @@ class KeepWorkTest : public QObject {
     Editor editor;
     QVERIFY(typeInto(editor.rounds(), "77"));
     QCOMPARE(QApplication::focusWidget(), editor.rounds());
-    QVERIFY(!editor.form.Document().IsPending(0, tarvoss::Field::RoundsPerClip));
+    QVERIFY(!editor.form.Document().Cells().IsPending(0, tarvoss::Field::RoundsPerClip));
     if (byShortcut) {
       pressKey(Qt::Key_B, Qt::ControlModifier);
     } else {
       trigger(editor.form, "ShowBaselineMenu");
     }
-    QVERIFY(editor.form.Document().IsPending(0, tarvoss::Field::RoundsPerClip));
-    QCOMPARE(editor.form.Document().ValueText(0, tarvoss::Field::RoundsPerClip),
+    QVERIFY(editor.form.Document().Cells().IsPending(0, tarvoss::Field::RoundsPerClip));
+    QCOMPARE(editor.form.Document().Cells().ValueText(0, tarvoss::Field::RoundsPerClip),
              QStringLiteral("77"));
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("* Alpha"));
     QCOMPARE(child<QAction>(editor.form, "UndoMenu")->text(),
@@ -322,7 +322,7 @@ class KeepWorkTest : public QObject {
     QCOMPARE(told.count(), 1);
     QVERIFY(typeInto(editor.rounds(), "78"));
     pressKey(Qt::Key_Return);
-    QVERIFY(editor.form.Document().IsPending(0, tarvoss::Field::RoundsPerClip));
+    QVERIFY(editor.form.Document().Cells().IsPending(0, tarvoss::Field::RoundsPerClip));
     QCOMPARE(told.count(), 1);
     trigger(editor.form, "DiscardMenu");
     QCOMPARE(editor.names()->itemText(0), QStringLiteral("Alpha"));
@@ -387,13 +387,15 @@ class KeepWorkTest : public QObject {
     QCOMPARE(Kinds(editor.save({No, Return})), (QStringList{"Confirmation", "PlainMessage"}));
     QVERIFY(ReadFile(editor.file) == WithRounds(elsewhere, 0, 77));
     QCOMPARE(editor.names()->itemText(1), QStringLiteral("Bravissimo"));
-    QCOMPARE(editor.form.Document().GetRecords()[1].Int(tarvoss::Field::RoundsPerClip), 444);
+    QCOMPARE(editor.form.Document().Cells().GetRecords()[1].Int(tarvoss::Field::RoundsPerClip),
+             444);
     QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("Bravissimo"));
 
     // Changed again while the editor is in the background.
     WriteFile(editor.file, WithRounds(WithRounds(elsewhere, 0, 77), 1, 555));
     ComeBackFromElsewhere(editor.form);
-    QCOMPARE(editor.form.Document().GetRecords()[1].Int(tarvoss::Field::RoundsPerClip), 555);
+    QCOMPARE(editor.form.Document().Cells().GetRecords()[1].Int(tarvoss::Field::RoundsPerClip),
+             555);
 
     // And record 1 can be saved over it: what the save checks is the file's.
     const auto seen = editor.driver.run([&] { pickWeapon(editor.form, 1); });

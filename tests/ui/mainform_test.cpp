@@ -347,7 +347,7 @@ class MainFormTest : public QObject {
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->count(), 0);
     QVERIFY(form.DefFilePath().isEmpty());
     QVERIFY(form.BackupFilePath().isEmpty());
-    QVERIFY(form.Document().GetRecords().empty());
+    QVERIFY(form.Document().Cells().GetRecords().empty());
     // A click gives a disabled edit no focus, and the keys typed then reach nothing.
     auto* damage = child<QLineEdit>(form, "EditDamage");
     click(damage);

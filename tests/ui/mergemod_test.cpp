@@ -180,7 +180,7 @@ class MergeModTest : public QObject {
     QCOMPARE(Merging::MenuItems().mid(0, 2), (QStringList{"&Take 60 (mod.def)", "&Keep 48"}));
     pressKey(Qt::Key_K);
     QCOMPARE(charlie.data().toString(), QStringLiteral("48"));
-    QVERIFY(!m.form.Document().IsPending(2, Field::TotalRounds));
+    QVERIFY(!m.form.Document().Cells().IsPending(2, Field::TotalRounds));
 
     // Nothing was written yet; Ctrl+S writes the two weapons' values.
     QVERIFY(ReadFile(m.file) == before);
@@ -224,7 +224,7 @@ class MergeModTest : public QObject {
     trigger(m.form, "UndoMenu");
     QCOMPARE(m.cell(0, Field::RoundsPerClip).data().toString(), QStringLiteral("6"));
     QCOMPARE(m.cell(2, Field::TotalRounds).data().toString(), QStringLiteral("48"));
-    QVERIFY(m.form.Document().UnsavedWeapons().empty());
+    QVERIFY(m.form.Document().Cells().UnsavedWeapons().empty());
     QCOMPARE(DialogTexts(m.driver.run([&] { trigger(m.form, "SaveAllMenu"); }, {Return})),
              QStringList{"PlainMessage: Not Saving. Nothing has been Changed"});
   }
@@ -446,7 +446,7 @@ class MergeModTest : public QObject {
 
     // Alpha's rounds alone came in; Bravo and Charlie show their own values.
     const WeaponDocument& document = m.form.Document();
-    QCOMPARE(document.UnsavedWeapons(), std::vector<int>{0});
+    QCOMPARE(document.Cells().UnsavedWeapons(), std::vector<int>{0});
     QCOMPARE(m.cell(1, Field::TotalRounds).data().toString(), QStringLiteral("48"));
     QCOMPARE(m.cell(2, Field::Damage).data().toString(), QStringLiteral("25"));
     QCOMPARE(m.cell(2, Field::TotalRounds).data().toString(), QStringLiteral("48"));
@@ -468,7 +468,7 @@ class MergeModTest : public QObject {
     };
     QCOMPARE(DialogTexts(m.merge(m.dir / "text.def", m.mod)).value(2), refusal("text.def"));
     QCOMPARE(DialogTexts(m.merge(m.original, m.dir / "zeros.def")).value(2), refusal("zeros.def"));
-    QVERIFY(m.form.Document().UnsavedWeapons().empty());
+    QVERIFY(m.form.Document().Cells().UnsavedWeapons().empty());
     QCOMPARE(child<QAction>(m.form, "UndoMenu")->isEnabled(), false);
   }
 
@@ -485,7 +485,7 @@ class MergeModTest : public QObject {
              QStringLiteral("PlainMessage: Nothing taken from other-mod.def.\n\n"
                             "Not taken, another weapon here:\n"
                             "record 0 \"Alpha\" is \"Zulu\" in other.def"));
-    QVERIFY(m.form.Document().UnsavedWeapons().empty());
+    QVERIFY(m.form.Document().Cells().UnsavedWeapons().empty());
   }
 };
 

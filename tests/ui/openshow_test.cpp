@@ -155,12 +155,12 @@ class OpenShowTest : public QObject {
     const QString path = qpath(dir / "items.def");
     QCOMPARE(form.DefFilePath(), path);
     QCOMPARE(form.BackupFilePath(), qpath(dir / "items.bak"));
-    QCOMPARE(form.Document().GetRecords().size(), std::size_t{35});
+    QCOMPARE(form.Document().Cells().GetRecords().size(), std::size_t{35});
     const auto bytes = ReadFile(dir / "items.def");
     for (std::size_t i = 0; i < 35; ++i) {
-      QCOMPARE(form.Document().GetRecordOffsets()[i], static_cast<std::int32_t>(At(i, 0)));
-      QVERIFY(std::equal(form.Document().GetRecords()[i].bytes.begin(),
-                         form.Document().GetRecords()[i].bytes.end(),
+      QCOMPARE(form.Document().Cells().GetRecordOffsets()[i], static_cast<std::int32_t>(At(i, 0)));
+      QVERIFY(std::equal(form.Document().Cells().GetRecords()[i].bytes.begin(),
+                         form.Document().Cells().GetRecords()[i].bytes.end(),
                          bytes.begin() + static_cast<std::ptrdiff_t>(At(i, 0))));
     }
     QVERIFY(!form.RecordChanged(0));
@@ -246,7 +246,7 @@ class OpenShowTest : public QObject {
     QVERIFY(typeInto(child<QComboBox>(form, "HoldingTypeBox"), "5"));
     const QStringList texts = EditTexts(form);
     const QString holdingText = child<QComboBox>(form, "HoldingTypeBox")->currentText();
-    const auto records = form.Document().GetRecords();
+    const auto records = form.Document().Cells().GetRecords();
 
     const auto answer = DialogDriver::pressKey(Qt::Key_Escape);
     const auto seen = dropped
@@ -266,7 +266,7 @@ class OpenShowTest : public QObject {
     QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentText(), holdingText);
     QCOMPARE(child<QComboBox>(form, "HoldingTypeBox")->currentIndex(), 5);
     QCOMPARE(EditTexts(form), texts);
-    QVERIFY(form.Document().GetRecords() == records);
+    QVERIFY(form.Document().Cells().GetRecords() == records);
     QVERIFY(form.RecordChanged(3));
     QCOMPARE(form.DefFilePath(), qpath(dir / "good.def"));
     QCOMPARE(form.BackupFilePath(), qpath(dir / "good.bak"));
@@ -290,14 +290,14 @@ class OpenShowTest : public QObject {
     pickWeapon(form, 3);
     QVERIFY(typeInto(child<QLineEdit>(form, "EditTotalRounds"), "999"));
     const QStringList texts = EditTexts(form);
-    const auto records = form.Document().GetRecords();
+    const auto records = form.Document().Cells().GetRecords();
 
     seen = driver.run([&] { trigger(form, "OpenMenu"); }, {DialogDriver::cancel()});
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(EditTexts(form), texts);
     QCOMPARE(child<QComboBox>(form, "WeaponNameBox")->currentIndex(), 3);
     QCOMPARE(child<QComboBox>(form, "SoundTypeBox")->count(), 13);
-    QVERIFY(form.Document().GetRecords() == records);
+    QVERIFY(form.Document().Cells().GetRecords() == records);
     QCOMPARE(form.DefFilePath(), qpath(dir / "items.def"));
   }
 

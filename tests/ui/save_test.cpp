@@ -197,7 +197,7 @@ class SaveTest : public QObject {
 
     // The record in memory took the same bytes, and the edit shows the value
     // saved as the file now holds it.
-    const auto& r = editor.form.Document().GetRecords()[static_cast<std::size_t>(record)];
+    const auto& r = editor.form.Document().Cells().GetRecords()[static_cast<std::size_t>(record)];
     QVERIFY(std::equal(r.bytes.begin(), r.bytes.end(),
                        expected.begin() + static_cast<std::ptrdiff_t>(FixtureRecordSize) * record));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), shown);
@@ -660,7 +660,7 @@ class SaveTest : public QObject {
     // An earlier field in the save's order is changed too, and still not written.
     QVERIFY(typeInto(editor.edit("EditRoundsPerClip"), "9"));
     QVERIFY(typeInto(editor.edit(qPrintable(control)), typed));
-    const auto before = editor.form.Document().GetRecords();
+    const auto before = editor.form.Document().Cells().GetRecords();
 
     const auto seen = editor.save({Ok});
     QCOMPARE(DialogTexts(seen), QStringList{"StandardError: " + message});
@@ -670,7 +670,7 @@ class SaveTest : public QObject {
     activate(&editor.form);
     QCOMPARE(QApplication::focusWidget(), editor.edit(qPrintable(control)));
     QVERIFY(ReadFile(editor.file) == editor.original);
-    QVERIFY(editor.form.Document().GetRecords() == before);
+    QVERIFY(editor.form.Document().Cells().GetRecords() == before);
     QVERIFY(!std::filesystem::exists(editor.dir / "items.bak"));
 
     // The window goes on: mended, the same save works.
@@ -766,7 +766,7 @@ class SaveTest : public QObject {
     } else if (change != "removed") {
       tarvoss::testing::WriteFile(editor.file, onDisk);
     }
-    const auto held = editor.form.Document().GetRecords();
+    const auto held = editor.form.Document().Cells().GetRecords();
 
     if (change == "other") {
       QCOMPARE(DialogTexts(editor.save({No, Ok})),
@@ -802,7 +802,7 @@ class SaveTest : public QObject {
     if (std::filesystem::is_regular_file(editor.file)) QVERIFY(ReadFile(editor.file) == onDisk);
     QCOMPARE(editor.edit("EditTotalRounds")->text(), QStringLiteral("77"));
     if (!takenIn) {
-      QVERIFY(editor.form.Document().GetRecords() == held);
+      QVERIFY(editor.form.Document().Cells().GetRecords() == held);
       if (movedAside) {
         std::filesystem::remove_all(editor.file);
         std::filesystem::rename(aside, editor.file);

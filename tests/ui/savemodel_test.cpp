@@ -483,7 +483,7 @@ class Run {
     }
     if (ReadFile(file_) != expected_) qFatal("save %d: the file differs from the model", saves);
     for (int r = 0; r < Weapons; ++r) {
-      const auto& record = form_.Document().GetRecords()[std::size_t(r)];
+      const auto& record = form_.Document().Cells().GetRecords()[std::size_t(r)];
       if (!std::equal(record.bytes.begin(), record.bytes.end(), expected_.begin() + r * Size)) {
         qFatal("save %d: record %d in memory differs from the file", saves, r);
       }

@@ -128,11 +128,11 @@ struct Tabled : EditorWithFile {
   }
   // The order a sort by Damage gives now, ties in file order.
   std::vector<int> damageOrder() const {
-    std::vector<int> indexes(static_cast<std::size_t>(document().WeaponCount()));
+    std::vector<int> indexes(static_cast<std::size_t>(document().Cells().WeaponCount()));
     std::iota(indexes.begin(), indexes.end(), 0);
     std::stable_sort(indexes.begin(), indexes.end(), [this](int a, int b) {
-      return document().ShownRecord(a).Float(Field::Damage) <
-             document().ShownRecord(b).Float(Field::Damage);
+      return document().Cells().ShownRecord(a).Float(Field::Damage) <
+             document().Cells().ShownRecord(b).Float(Field::Damage);
     });
     return indexes;
   }
@@ -174,7 +174,7 @@ class TableEditTest : public QObject {
     QCOMPARE(editor->text(), QStringLiteral("34,65"));
     pressKey(Qt::Key_Return);
     QCOMPARE(t.cell(0, Field::Damage), QStringLiteral("34,65"));  // as typed, pending
-    QVERIFY(t.document().IsPending(0, Field::Damage));
+    QVERIFY(t.document().Cells().IsPending(0, Field::Damage));
     QCOMPARE(t.table->currentIndex().row(), 1);
     QCOMPARE(t.table->model()->index(0, 1).data().toString(), QStringLiteral("* Gun 0"));
 
@@ -216,7 +216,7 @@ class TableEditTest : public QObject {
     QCOMPARE(tarvoss::Float32FromBytes(ReadFile(t.file).data() +
                                        tarvoss::testing::At(3, tarvoss::testing::DamageAt)),
              41.0f);
-    QVERIFY(!t.document().IsPending(3, Field::Damage));
+    QVERIFY(!t.document().Cells().IsPending(3, Field::Damage));
 
     // The main window shows the value as saved when the weapon is picked.
     pickWeapon(t.form, 0);
@@ -236,7 +236,7 @@ class TableEditTest : public QObject {
     pressKey(Qt::Key_Down);
     pressKey(Qt::Key_Return);
     QCOMPARE(t.cell(2, Field::HoldingType), QStringLiteral("2 Sniper"));
-    QCOMPARE(t.document().ShownRecord(2).Int(Field::HoldingType), 2);
+    QCOMPARE(t.document().Cells().ShownRecord(2).Int(Field::HoldingType), 2);
     QCOMPARE(DialogTexts(t.driver.run([&] { pressKey(Qt::Key_S, Qt::ControlModifier); },
                                       {DialogDriver::pressKey(Qt::Key_N)})),
              QStringList{"Confirmation: Backup items.def to items.bak?"});
@@ -261,10 +261,10 @@ class TableEditTest : public QObject {
     activate(t.tableForm);
     const float products[] = {34.65f, 22.0f, 13.475f, 44.0f, 8.8f};
     for (int row = 0; row < 5; ++row) {
-      QCOMPARE(t.document().ShownRecord(row).Float(Field::Damage),
+      QCOMPARE(t.document().Cells().ShownRecord(row).Float(Field::Damage),
                static_cast<float>(static_cast<double>(Tabled::Weapons()[std::size_t(row)].damage) *
                                   1.1));
-      QCOMPARE(t.document().ShownRecord(row).Float(Field::Damage), products[row]);
+      QCOMPARE(t.document().Cells().ShownRecord(row).Float(Field::Damage), products[row]);
     }
     QCOMPARE(t.cell(0, Field::Damage), QStringLiteral("34.65"));
     QCOMPARE(child<QAction>(t.form, "UndoMenu")->text(),
@@ -357,7 +357,7 @@ class TableEditTest : public QObject {
              QStringList{
                  QStringLiteral("PlainMessage: Select the numbers to adjust: cells of the number "
                                 "columns in View, All Weapons")});
-    QVERIFY(!t.document().HasPending());
+    QVERIFY(!t.document().Cells().HasPending());
   }
 
   // A value Adjust cannot take is refused by name, nothing changed: the
@@ -368,7 +368,7 @@ class TableEditTest : public QObject {
     t.clickCell(1, Field::RoundsPerClip);
     typeKeys(t.table, "7.9");
     pressKey(Qt::Key_Return);
-    QCOMPARE(t.document().ValueText(1, Field::RoundsPerClip), QStringLiteral("7.9"));
+    QCOMPARE(t.document().Cells().ValueText(1, Field::RoundsPerClip), QStringLiteral("7.9"));
     t.clickCell(0, Field::RoundsPerClip);
     pressKey(Qt::Key_Down, Qt::ShiftModifier);
     pressKey(Qt::Key_Down, Qt::ShiftModifier);
@@ -387,7 +387,7 @@ class TableEditTest : public QObject {
                         {AdjustWith(QStringLiteral("2"), false, &said), Return});
     QCOMPARE(DialogTexts(seen).value(1),
              QStringLiteral("StandardError: RoundsPerClip takes whole numbers: 7.9"));
-    QCOMPARE(t.document().ShownRecord(1).Float(Field::Damage), 20.0f);
+    QCOMPARE(t.document().Cells().ShownRecord(1).Float(Field::Damage), 20.0f);
   }
 
   // Every value shows whole: one pending (in italics) or marked bold after
@@ -474,8 +474,9 @@ class TableEditTest : public QObject {
       pressKey(Qt::Key_V);
     });
     QCOMPARE(t.cell(3, Field::Damage), QStringLiteral("36"));
-    QVERIFY(t.document().IsPending(3, Field::Damage));
-    QCOMPARE(t.document().ValueText(3, Field::RoundsPerClip), QStringLiteral("8"));  // not chosen
+    QVERIFY(t.document().Cells().IsPending(3, Field::Damage));
+    QCOMPARE(t.document().Cells().ValueText(3, Field::RoundsPerClip),
+             QStringLiteral("8"));  // not chosen
     QCOMPARE(child<QAction>(t.form, "UndoMenu")->text(),
              QStringLiteral("&Undo Revert Damage of Gun 3"));
 
@@ -487,7 +488,7 @@ class TableEditTest : public QObject {
       pressKey(Qt::Key_F10, Qt::ShiftModifier);
       pressKey(Qt::Key_V);
     });
-    QCOMPARE(t.document().ValueText(3, Field::RoundsPerClip), QStringLiteral("2"));
+    QCOMPARE(t.document().Cells().ValueText(3, Field::RoundsPerClip), QStringLiteral("2"));
 
     // Discard Changes on the same row: nothing pending on it any more.
     t.driver.run([&] {
@@ -495,14 +496,14 @@ class TableEditTest : public QObject {
       pressKey(Qt::Key_F10, Qt::ShiftModifier);
       pressKey(Qt::Key_C);
     });
-    QVERIFY(!t.document().HasPending(3));
+    QVERIFY(!t.document().Cells().HasPending(3));
     QCOMPARE(child<QAction>(t.form, "UndoMenu")->text(),
              QStringLiteral("&Undo Discard Changes to Gun 3"));
 
     // From the main window: the weapon shown.
     QVERIFY(typeInto(child<QLineEdit>(t.form, "EditRoundsPerClip"), "77"));
     trigger(t.form, "DiscardMenu");
-    QVERIFY(!t.document().HasPending());
+    QVERIFY(!t.document().Cells().HasPending());
     QCOMPARE(child<QLineEdit>(t.form, "EditRoundsPerClip")->text(), QStringLiteral("5"));
   }
 
@@ -588,7 +589,7 @@ class TableEditTest : public QObject {
     activate(t.tableForm);
     pressKey(Qt::Key_F10, Qt::ShiftModifier);
     pressKey(Qt::Key_V);
-    QCOMPARE(t.document().ValueText(1, Field::Damage), QStringLiteral("99.5"));
+    QCOMPARE(t.document().Cells().ValueText(1, Field::Damage), QStringLiteral("99.5"));
     activate(t.tableForm);
     pressKey(Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(damage.data().toString(), QStringLiteral("99.5"));
@@ -628,7 +629,7 @@ class TableEditTest : public QObject {
     pressKey(Qt::Key_B, Qt::ControlModifier);
     pressKey(Qt::Key_F10, Qt::ShiftModifier);
     pressKey(Qt::Key_V);
-    QCOMPARE(t.document().ValueText(1, Field::Damage), QStringLiteral("99.5"));
+    QCOMPARE(t.document().Cells().ValueText(1, Field::Damage), QStringLiteral("99.5"));
   }
 
   // Sorted by Damage with a click on its heading, a value typed over a row
@@ -788,7 +789,7 @@ class TableEditTest : public QObject {
       const std::vector<int> shown = t.order();
       c.change(t);
       for (const auto& [weapon, damage] : c.damages) {
-        QVERIFY2(t.document().ShownRecord(weapon).Float(Field::Damage) == damage, c.name);
+        QVERIFY2(t.document().Cells().ShownRecord(weapon).Float(Field::Damage) == damage, c.name);
       }
       QVERIFY2(t.order() == shown, c.name);
       QVERIFY2(t.order() != t.damageOrder(), c.name);  // the change did put rows out of order
@@ -856,8 +857,8 @@ class TableEditTest : public QObject {
     QCOMPARE(walked, (QStringList{"AmountEdit", "Alt+D: Add AmountEdit", "OK", "Cancel",
                                   "AddButton", "AmountEdit", "AddButton",
                                   "Alt+M: Multiply AmountEdit", "Alt+D: Add AmountEdit", "2"}));
-    QCOMPARE(t.document().ShownRecord(0).Float(Field::Damage), 33.5f);
-    QCOMPARE(t.document().ShownRecord(1).Float(Field::Damage), 22.0f);
+    QCOMPARE(t.document().Cells().ShownRecord(0).Float(Field::Damage), 33.5f);
+    QCOMPARE(t.document().Cells().ShownRecord(1).Float(Field::Damage), 22.0f);
   }
 
   // Saved from the table by Ctrl+S, the save's question and its failure

@@ -97,7 +97,7 @@ class TableModelTest : public QObject {
     QVERIFY(!w.resetting);
     QCOMPARE(w.changedInReset, 0);
     QCOMPARE(w.First(), QStringLiteral("Foxtrot 0.5"));
-    QCOMPARE(w.sorted.rowCount(), w.document.WeaponCount());
+    QCOMPARE(w.sorted.rowCount(), w.document.Cells().WeaponCount());
   }
 
   // Reading the texts again drops the pending values: the reset begins
@@ -111,7 +111,7 @@ class TableModelTest : public QObject {
     w.document.ReadTextsAgain();
     QCOMPARE(w.before, QStringList{QStringLiteral("* Alpha 0.25")});
     QCOMPARE(w.changedInReset, 0);
-    QVERIFY(!w.document.HasPending());
+    QVERIFY(!w.document.Cells().HasPending());
     QCOMPARE(w.First(), QStringLiteral("Alpha 3"));
   }
 };

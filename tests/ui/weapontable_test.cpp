@@ -204,7 +204,7 @@ class WeaponTableTest : public QObject {
     }
     QTRY_COMPARE_WITH_TIMEOUT(t.cell(3, damage), QStringLiteral("77.5"), 5000);
     QVERIFY(t.tableForm->isActiveWindow());
-    QCOMPARE(t.form.Document().GetRecords()[3].Float(tarvoss::Field::Damage), 77.5f);
+    QCOMPARE(t.form.Document().Cells().GetRecords()[3].Float(tarvoss::Field::Damage), 77.5f);
     click(t.table->viewport(), t.table->visualRect(t.table->model()->index(3, damage)).center());
     pressKey(Qt::Key_C, Qt::ControlModifier);
     QVERIFY2(Clipboard().find(",77.5,") != std::string::npos, Clipboard().c_str());
