@@ -48,49 +48,49 @@
     <name>ConflictChoices</name>
     <message>
         <source>&amp;Take %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) über&amp;nehmen</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;behalten</translation>
     </message>
     <message>
         <source>&amp;Take the Mods&apos; %1 Values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Werte der Mods über&amp;nehmen</translation>
     </message>
     <message>
         <source>&amp;Keep the %1 Values Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 angezeigte Werte &amp;behalten</translation>
     </message>
 </context>
 <context>
     <name>DocumentBaseline</name>
     <message>
         <source>Not compared: %1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verglichen: %1 ist nicht vorhanden</translation>
     </message>
     <message>
         <source>No backup %1 to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherungskopie %1 zum Vergleichen</translation>
     </message>
     <message>
         <source>Not compared: %1%2</source>
-        <translation type="unfinished">Nicht verglichen: %1%2</translation>
+        <translation>Nicht verglichen: %1%2</translation>
     </message>
     <message>
         <source>Not compared with the backup: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit der Sicherungskopie verglichen: %1%2</translation>
     </message>
     <message>
         <source>Not compared: %1</source>
-        <translation type="unfinished">Nicht verglichen: %1</translation>
+        <translation>Nicht verglichen: %1</translation>
     </message>
 </context>
 <context>
     <name>EditMenuFlows</name>
     <message>
         <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
-        <translation type="unfinished">Wählen Sie die anzupassenden Zahlen: Zellen der Zahlenspalten in Ansicht, Alle Waffen</translation>
+        <translation>Wählen Sie die anzupassenden Zahlen aus: Zellen der Zahlenspalten unter Ansicht, Alle Waffen</translation>
     </message>
 </context>
 <context>
@@ -120,18 +120,18 @@
     <name>EditorSettings</name>
     <message>
         <source>The editor&apos;s settings in %1 could not be read or written: it goes on with its defaults, and may not remember its windows, recent files and language next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen des Editors in %1 ließen sich nicht lesen oder schreiben: er arbeitet mit den Standardeinstellungen weiter und merkt sich beim nächsten Mal womöglich weder seine Fenster noch die zuletzt geöffneten Dateien noch die Sprache.</translation>
     </message>
 </context>
 <context>
     <name>EditorWindows</name>
     <message>
         <source>Export Chart</source>
-        <translation type="unfinished">Diagramm exportieren</translation>
+        <translation>Diagramm exportieren</translation>
     </message>
     <message>
         <source>PNG and SVG (*.png)</source>
-        <translation type="unfinished">PNG und SVG (*.png)</translation>
+        <translation>PNG und SVG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -145,27 +145,27 @@
     <name>FileMenuFlows</name>
     <message>
         <source>Compare With Item File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Gegenstandsdatei vergleichen</translation>
     </message>
     <message>
         <source>Merge Mod: the Original File the Mod Was Made From</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod zusammenführen: die Ausgangsdatei der Mod</translation>
     </message>
     <message>
         <source>Merge Mod: the Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod zusammenführen: die Mod</translation>
     </message>
     <message>
         <source>Apply Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Patch anwenden</translation>
     </message>
     <message>
         <source>Export Patch</source>
-        <translation type="unfinished">Patch exportieren</translation>
+        <translation>Patch exportieren</translation>
     </message>
     <message>
         <source>Replace %1 with the patch?</source>
-        <translation type="unfinished">%1 durch den Patch ersetzen?</translation>
+        <translation>%1 durch den Patch ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -267,139 +267,139 @@
     </message>
     <message>
         <source>%1 already exists; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden; „Ja“ ersetzt sie.</translation>
     </message>
     <message>
         <source>%1 already exists and differs from %2 outside the weapon values; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden und weicht außerhalb der Waffenwerte von %2 ab; „Ja“ ersetzt sie.</translation>
     </message>
     <message>
         <source>1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wert</translation>
     </message>
     <message>
         <source>%1 values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Werte</translation>
     </message>
     <message>
         <source>1 weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Waffe</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Waffen</translation>
     </message>
     <message>
         <source>%1 already exists and differs from %2 in %3 of %4; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden und weicht von %2 ab (%3 bei %4); „Ja“ ersetzt sie.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is the file open. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherungskopie möglich: %1 ist die geöffnete Datei. Ohne Sicherungskopie wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is a folder. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherungskopie möglich: %1 ist ein Ordner. Ohne Sicherungskopie wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is read-only. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherungskopie möglich: %1 ist schreibgeschützt. Ohne Sicherungskopie wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is taken. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherungskopie möglich: alle temporären Namen neben %1, .0.tmp bis .99.tmp, sind belegt. Ohne Sicherungskopie wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherungskopie möglich: wo %1 liegt, lässt sich nicht feststellen. Ohne Sicherungskopie wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Werte, die Sie nicht bearbeitet haben, zeigen jetzt den Stand der Datei; Ihre Änderungen bleiben erhalten.</translation>
     </message>
     <message>
         <source>Backup %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopie von %1 als %2 anlegen?</translation>
     </message>
     <message>
         <source>%1 holds %2 as it was before your first save at %3; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 im Stand vor Ihrem ersten Speichern um %3; „Ja“ ersetzt sie.</translation>
     </message>
     <message>
         <source>%1 holds %2 as it was before your save at %3; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 im Stand vor Ihrem Speichern um %3; „Ja“ ersetzt sie.</translation>
     </message>
     <message>
         <source>%1 was replaced by another file since it was read, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Einlesen durch eine andere Datei ersetzt, daher wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>%1 The file already holds the values shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Datei enthält bereits die angezeigten Werte.</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept, and Save writes them into the file as it now is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Werte, die Sie nicht bearbeitet haben, zeigen jetzt den Stand der Datei; Ihre Änderungen bleiben erhalten, und Speichern schreibt sie in die Datei, wie sie jetzt ist.</translation>
     </message>
     <message>
         <source>Merge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zusammenführen</translation>
     </message>
     <message>
         <source>%1: larger than 1 MiB, which no patch of 35 records is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: größer als 1 MiB, so groß ist kein Patch für 35 Datensätze</translation>
     </message>
     <message>
         <source>Apply Patch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Patch %1 anwenden</translation>
     </message>
     <message>
         <source>From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons writes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1: %2 bei %3 übernommen, noch nicht gespeichert und grün markiert unter Ansicht, Alle Waffen. „Alle Waffen speichern“ schreibt sie in die Datei.</translation>
     </message>
     <message>
         <source>%1 with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit den angezeigten Werten, rot markiert: übernehmen oder behalten Sie jeden über das Menü seiner Zelle. Bis dahin wird von diesen Waffen nichts gespeichert.</translation>
     </message>
     <message>
         <source>1 value of %1 conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wert aus %1 steht im Konflikt</translation>
     </message>
     <message>
         <source>%1 values of %2 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Werte aus %2 stehen im Konflikt</translation>
     </message>
     <message>
         <source>Nothing to take from %1: the values it changes are there already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 ist nichts zu übernehmen: die Werte, die sie ändert, sind bereits vorhanden.</translation>
     </message>
     <message>
         <source>Nothing taken from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 wurde nichts übernommen.</translation>
     </message>
     <message>
         <source>Nothing to take from %1: it changes no weapon value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 ist nichts zu übernehmen: sie ändert keinen Waffenwert.</translation>
     </message>
     <message>
         <source>Not taken, another weapon here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht übernommen, hier steht eine andere Waffe:</translation>
     </message>
     <message>
         <source>Not written, outside the weapon values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geschrieben, außerhalb der Waffenwerte:</translation>
     </message>
     <message>
         <source>the weapon with index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Waffe mit Index %1</translation>
     </message>
     <message>
         <source>%1 (index %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Index %2)</translation>
     </message>
 </context>
 <context>
@@ -471,11 +471,11 @@
     <name>RecentFilesMenu</name>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>%1 is gone: it was moved, renamed or deleted since it was opened. It is taken off File, Open Recent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr vorhanden: die Datei wurde seit dem Öffnen verschoben, umbenannt oder gelöscht. Sie wird aus Datei, Zuletzt geöffnet entfernt.</translation>
     </message>
 </context>
 <context>
@@ -766,18 +766,6 @@
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>Export Patch</source>
-        <translation type="vanished">Patch exportieren</translation>
-    </message>
-    <message>
-        <source>Replace %1 with the patch?</source>
-        <translation type="vanished">%1 durch den Patch ersetzen?</translation>
-    </message>
-    <message>
-        <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
-        <translation type="vanished">Wählen Sie die anzupassenden Zahlen: Zellen der Zahlenspalten in Ansicht, Alle Waffen</translation>
-    </message>
-    <message>
         <source>Record Saved</source>
         <translation>Datensatz gespeichert</translation>
     </message>
@@ -790,40 +778,32 @@
         <translation>%1 Datensätze gespeichert</translation>
     </message>
     <message>
-        <source>Export Chart</source>
-        <translation type="vanished">Diagramm exportieren</translation>
-    </message>
-    <message>
-        <source>PNG and SVG (*.png)</source>
-        <translation type="vanished">PNG und SVG (*.png)</translation>
-    </message>
-    <message>
         <source>File, Open (Recent) or drop a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen (Zuletzt) oder Datei ablegen</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu&amp;letzt geöffnet</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Waffen</translation>
     </message>
     <message>
         <source>Save the changes to %1 in %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 in %2 speichern?</translation>
     </message>
     <message>
         <source>Not Saving. No item file is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert. Keine Gegenstandsdatei geöffnet</translation>
     </message>
     <message>
         <source>Not Saving. Nothing has been Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert. Es wurde nichts geändert</translation>
     </message>
     <message>
         <source>This system cannot convert texts of Windows-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses System kann Texte in Windows-%1 nicht umwandeln</translation>
     </message>
 </context>
 <context>
@@ -850,27 +830,27 @@
     </message>
     <message>
         <source>ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>aufsteigend</translation>
     </message>
     <message>
         <source>descending</source>
-        <translation type="unfinished"></translation>
+        <translation>absteigend</translation>
     </message>
     <message>
         <source>%1, sorted %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 sortiert</translation>
     </message>
     <message>
         <source>Sort &amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufsteigend sortieren</translation>
     </message>
     <message>
         <source>Sort &amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab&amp;steigend sortieren</translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 sortieren</translation>
     </message>
 </context>
 <context>
@@ -892,66 +872,62 @@
     <name>WeaponCells</name>
     <message>
         <source>Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert. %1 von %2 steht im Konflikt mit %3 (dort %4, hier %5): übernehmen oder behalten Sie den Wert über das Menü seiner Zelle</translation>
     </message>
 </context>
 <context>
     <name>WeaponDocument</name>
     <message>
-        <source>Not compared: %1</source>
-        <translation type="vanished">Nicht verglichen: %1</translation>
-    </message>
-    <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>%1 values of %2</source>
-        <translation type="unfinished">%1 Werte von %2</translation>
+        <translation>%1 Werte von %2</translation>
     </message>
     <message>
         <source>%1 values of %2 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Werte von %2 Waffen</translation>
     </message>
     <message>
         <source>Revert %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zurücksetzen</translation>
     </message>
     <message>
         <source>Adjust %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anpassen</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Waffen</translation>
     </message>
     <message>
         <source>Discard Changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 verwerfen</translation>
     </message>
     <message>
         <source>%1 is %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 in %3</translation>
     </message>
     <message>
         <source>%1 of %2 still conflicts with %3: take or keep it first (the menu of its cell in View, All Weapons), then bring in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 steht noch im Konflikt mit %3: übernehmen oder behalten Sie den Wert zuerst (über das Menü seiner Zelle unter Ansicht, Alle Waffen), erst dann lässt sich %4 übernehmen</translation>
     </message>
     <message>
         <source>Take %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übernehmen</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 behalten</translation>
     </message>
     <message>
         <source>Save of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern von %1</translation>
     </message>
     <message>
         <source>Save of %1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern von %1 Waffen</translation>
     </message>
 </context>
 <context>
@@ -986,91 +962,91 @@
     </message>
     <message>
         <source>%1 or %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 has &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat „%2“</translation>
     </message>
     <message>
         <source>%1 has %2 (now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 (jetzt %3)</translation>
     </message>
     <message>
         <source>Conflict: %1 has %2, the file it was made from %3; the menu of this cell takes or keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt: %1 hat %2, die Ausgangsdatei %3; über das Menü dieser Zelle übernehmen oder behalten Sie den Wert</translation>
     </message>
     <message>
         <source>From %1, not saved; the file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1, nicht gespeichert; die Datei hat %2</translation>
     </message>
     <message>
         <source>conflict, %1 has %2, the file it was made from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt, %1 hat %2, die Ausgangsdatei %3</translation>
     </message>
     <message>
         <source>not saved, from %1, file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gespeichert, aus %1, Datei hat %2</translation>
     </message>
     <message>
         <source>not saved, file has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gespeichert, Datei hat %1</translation>
     </message>
     <message>
         <source>changed, backup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geändert, Sicherungskopie %1</translation>
     </message>
     <message>
         <source>changed, %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>geändert, %1 hat %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1. %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 has %2 (now %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 (jetzt %3, %4)</translation>
     </message>
     <message>
         <source>; %1 in %2 not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 in %2 nicht gespeichert</translation>
     </message>
     <message>
         <source>; %1 to take or keep</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 zu übernehmen oder zu behalten</translation>
     </message>
     <message>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>weicht</translation>
     </message>
     <message>
         <source>differ</source>
-        <translation type="unfinished"></translation>
+        <translation>weichen</translation>
     </message>
     <message>
         <source>No value differs from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wert weicht von %1 ab</translation>
     </message>
     <message>
         <source>%1 in %2 %3 from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 %3 von %4 ab</translation>
     </message>
     <message>
         <source>; %1 also %2 in bytes the table does not show</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 %2 auch in Bytes ab, die die Tabelle nicht zeigt</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 </TS>
