@@ -48,49 +48,49 @@
     <name>ConflictChoices</name>
     <message>
         <source>&amp;Take %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;зять %1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оставить %1</translation>
     </message>
     <message>
         <source>&amp;Take the Mods&apos; %1 Values</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;зять значения модов (%1)</translation>
     </message>
     <message>
         <source>&amp;Keep the %1 Values Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оставить показанные значения (%1)</translation>
     </message>
 </context>
 <context>
     <name>DocumentBaseline</name>
     <message>
         <source>Not compared: %1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сравнивалось: файла %1 нет</translation>
     </message>
     <message>
         <source>No backup %1 to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет резервной копии %1 для сравнения</translation>
     </message>
     <message>
         <source>Not compared: %1%2</source>
-        <translation type="unfinished">Не сравнивалось: %1%2</translation>
+        <translation>Не сравнивалось: %1%2</translation>
     </message>
     <message>
         <source>Not compared with the backup: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сравнивалось с резервной копией: %1%2</translation>
     </message>
     <message>
         <source>Not compared: %1</source>
-        <translation type="unfinished">Не сравнивалось: %1</translation>
+        <translation>Не сравнивалось: %1</translation>
     </message>
 </context>
 <context>
     <name>EditMenuFlows</name>
     <message>
         <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
-        <translation type="unfinished">Выделите числа для изменения: ячейки числовых столбцов в Вид, Всё оружие</translation>
+        <translation>Выделите числа для изменения: ячейки числовых столбцов в «Вид, Всё оружие»</translation>
     </message>
 </context>
 <context>
@@ -120,18 +120,18 @@
     <name>EditorSettings</name>
     <message>
         <source>The editor&apos;s settings in %1 could not be read or written: it goes on with its defaults, and may not remember its windows, recent files and language next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать или записать настройки редактора в %1: он продолжит работу с настройками по умолчанию и в следующий раз может не вспомнить свои окна, недавние файлы и язык.</translation>
     </message>
 </context>
 <context>
     <name>EditorWindows</name>
     <message>
         <source>Export Chart</source>
-        <translation type="unfinished">Экспорт диаграммы</translation>
+        <translation>Экспорт диаграммы</translation>
     </message>
     <message>
         <source>PNG and SVG (*.png)</source>
-        <translation type="unfinished">PNG и SVG (*.png)</translation>
+        <translation>PNG и SVG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -145,27 +145,27 @@
     <name>FileMenuFlows</name>
     <message>
         <source>Compare With Item File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить с файлом предметов</translation>
     </message>
     <message>
         <source>Merge Mod: the Original File the Mod Was Made From</source>
-        <translation type="unfinished"></translation>
+        <translation>Влить мод: исходный файл, из которого сделан мод</translation>
     </message>
     <message>
         <source>Merge Mod: the Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Влить мод: файл мода</translation>
     </message>
     <message>
         <source>Apply Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить патч</translation>
     </message>
     <message>
         <source>Export Patch</source>
-        <translation type="unfinished">Экспорт патча</translation>
+        <translation>Экспорт патча</translation>
     </message>
     <message>
         <source>Replace %1 with the patch?</source>
-        <translation type="unfinished">Заменить %1 патчем?</translation>
+        <translation>Заменить %1 патчем?</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>%1 more</source>
-        <translation>и ещё %1</translation>
+        <translation>ещё %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -267,139 +267,139 @@
     </message>
     <message>
         <source>%1 already exists; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 уже существует; «Да» заменит его.</translation>
     </message>
     <message>
         <source>%1 already exists and differs from %2 outside the weapon values; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 уже существует и отличается от %2 за пределами значений оружия; «Да» заменит его.</translation>
     </message>
     <message>
         <source>1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>1 значение</translation>
     </message>
     <message>
         <source>%1 values</source>
-        <translation type="unfinished"></translation>
+        <translation>значений: %1</translation>
     </message>
     <message>
         <source>1 weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>1 запись оружия</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>записей оружия: %1</translation>
     </message>
     <message>
         <source>%1 already exists and differs from %2 in %3 of %4; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 уже существует и отличается от %2 (%3, %4); «Да» заменит его.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is the file open. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервную копию не создать: %1 — это открытый файл. Без неё сохранение невозможно.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is a folder. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервную копию не создать: %1 — это папка. Без неё сохранение невозможно.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is read-only. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервную копию не создать: файл %1 доступен только для чтения. Без неё сохранение невозможно.</translation>
     </message>
     <message>
         <source>No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is taken. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервную копию не создать: все временные имена рядом с %1, от .0.tmp до .99.tmp, заняты. Без неё сохранение невозможно.</translation>
     </message>
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервную копию не создать: не удаётся определить, где находится %1. Без неё сохранение невозможно.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>и ещё %1</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Значения, которые вы не меняли, теперь взяты из файла; ваши правки не тронуты.</translation>
     </message>
     <message>
         <source>Backup %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать резервную копию %1 в %2?</translation>
     </message>
     <message>
         <source>%1 holds %2 as it was before your first save at %3; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 хранится файл %2 таким, каким он был до вашего первого сохранения в %3; «Да» заменит эту копию.</translation>
     </message>
     <message>
         <source>%1 holds %2 as it was before your save at %3; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 хранится файл %2 таким, каким он был до вашего сохранения в %3; «Да» заменит эту копию.</translation>
     </message>
     <message>
         <source>%1 was replaced by another file since it was read, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 после чтения заменён другим, поэтому ничего не сохранено.</translation>
     </message>
     <message>
         <source>%1 The file already holds the values shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 В файле уже те значения, что показаны.</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept, and Save writes them into the file as it now is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Значения, которые вы не меняли, теперь взяты из файла; ваши правки не тронуты, и «Сохранить» запишет их в файл в его нынешнем виде.</translation>
     </message>
     <message>
         <source>Merge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>вливание мода %1</translation>
     </message>
     <message>
         <source>%1: larger than 1 MiB, which no patch of 35 records is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: больше 1 МиБ, а патч на 35 записей таким не бывает</translation>
     </message>
     <message>
         <source>Apply Patch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>применение патча %1</translation>
     </message>
     <message>
         <source>From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons writes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения из %1 взяты, но ещё не сохранены (%2, %3); в «Вид, Всё оружие» они отмечены зелёным. Их запишет «Сохранить всё оружие».</translation>
     </message>
     <message>
         <source>%1 with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с показанными значениями (отмечены красным): каждое возьмите или оставьте через меню его ячейки. До тех пор из этих записей оружия ничего не сохраняется.</translation>
     </message>
     <message>
         <source>1 value of %1 conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>1 значение из %1 конфликтует</translation>
     </message>
     <message>
         <source>%1 values of %2 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения из %2 (всего %1) конфликтуют</translation>
     </message>
     <message>
         <source>Nothing to take from %1: the values it changes are there already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из %1 брать нечего: значения, которые он меняет, уже на месте.</translation>
     </message>
     <message>
         <source>Nothing taken from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из %1 ничего не взято.</translation>
     </message>
     <message>
         <source>Nothing to take from %1: it changes no weapon value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из %1 брать нечего: он не меняет ни одного значения оружия.</translation>
     </message>
     <message>
         <source>Not taken, another weapon here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не принято, так как здесь другое оружие:</translation>
     </message>
     <message>
         <source>Not written, outside the weapon values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не записано (за пределами значений оружия):</translation>
     </message>
     <message>
         <source>the weapon with index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>оружие с индексом %1</translation>
     </message>
     <message>
         <source>%1 (index %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (индекс %2)</translation>
     </message>
 </context>
 <context>
@@ -471,11 +471,11 @@
     <name>RecentFilesMenu</name>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>%1 is gone: it was moved, renamed or deleted since it was opened. It is taken off File, Open Recent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файла %1 больше нет: после открытия его переместили, переименовали или удалили. Он убран из «Файл, Недавние файлы».</translation>
     </message>
 </context>
 <context>
@@ -766,18 +766,6 @@
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>Export Patch</source>
-        <translation type="vanished">Экспорт патча</translation>
-    </message>
-    <message>
-        <source>Replace %1 with the patch?</source>
-        <translation type="vanished">Заменить %1 патчем?</translation>
-    </message>
-    <message>
-        <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
-        <translation type="vanished">Выделите числа для изменения: ячейки числовых столбцов в Вид, Всё оружие</translation>
-    </message>
-    <message>
         <source>Record Saved</source>
         <translation>Запись сохранена</translation>
     </message>
@@ -790,40 +778,32 @@
         <translation>Сохранено записей: %1</translation>
     </message>
     <message>
-        <source>Export Chart</source>
-        <translation type="vanished">Экспорт диаграммы</translation>
-    </message>
-    <message>
-        <source>PNG and SVG (*.png)</source>
-        <translation type="vanished">PNG и SVG (*.png)</translation>
-    </message>
-    <message>
         <source>File, Open (Recent) or drop a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл, Открыть или перетащите</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Недавние файлы</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>записей оружия: %1</translation>
     </message>
     <message>
         <source>Save the changes to %1 in %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения (%1) в %2?</translation>
     </message>
     <message>
         <source>Not Saving. No item file is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранено. Файл предметов не открыт</translation>
     </message>
     <message>
         <source>Not Saving. Nothing has been Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранено. Ничего не изменено</translation>
     </message>
     <message>
         <source>This system cannot convert texts of Windows-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта система не умеет преобразовывать тексты в кодировке Windows-%1</translation>
     </message>
 </context>
 <context>
@@ -850,27 +830,27 @@
     </message>
     <message>
         <source>ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>по возрастанию</translation>
     </message>
     <message>
         <source>descending</source>
-        <translation type="unfinished"></translation>
+        <translation>по убыванию</translation>
     </message>
     <message>
         <source>%1, sorted %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, сортировка %2</translation>
     </message>
     <message>
         <source>Sort &amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по возр&amp;астанию</translation>
     </message>
     <message>
         <source>Sort &amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по &amp;убыванию</translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка по %1</translation>
     </message>
 </context>
 <context>
@@ -892,66 +872,62 @@
     <name>WeaponCells</name>
     <message>
         <source>Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранено. %1 (%2) конфликтует с %3 (там %4, здесь %5): возьмите или оставьте значение через меню его ячейки</translation>
     </message>
 </context>
 <context>
     <name>WeaponDocument</name>
     <message>
-        <source>Not compared: %1</source>
-        <translation type="vanished">Не сравнивалось: %1</translation>
-    </message>
-    <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 values of %2</source>
-        <translation type="unfinished">Значений: %1 (%2)</translation>
+        <translation>значений %2 (%1)</translation>
     </message>
     <message>
         <source>%1 values of %2 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>значений (%1) в записях оружия (%2)</translation>
     </message>
     <message>
         <source>Revert %1</source>
-        <translation type="unfinished"></translation>
+        <translation>возврат %1</translation>
     </message>
     <message>
         <source>Adjust %1</source>
-        <translation type="unfinished"></translation>
+        <translation>изменение %1</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>записей оружия: %1</translation>
     </message>
     <message>
         <source>Discard Changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>сброс изменений (%1)</translation>
     </message>
     <message>
         <source>%1 is %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — в %3 это %2</translation>
     </message>
     <message>
         <source>%1 of %2 still conflicts with %3: take or keep it first (the menu of its cell in View, All Weapons), then bring in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) всё ещё конфликтует с %3: сначала возьмите или оставьте значение (меню его ячейки в «Вид, Всё оружие»), затем берите значения из %4</translation>
     </message>
     <message>
         <source>Take %1</source>
-        <translation type="unfinished"></translation>
+        <translation>выбор мода для %1</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>отказ от мода для %1</translation>
     </message>
     <message>
         <source>Save of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранение %1</translation>
     </message>
     <message>
         <source>Save of %1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранение записей оружия (%1)</translation>
     </message>
 </context>
 <context>
@@ -986,91 +962,91 @@
     </message>
     <message>
         <source>%1 or %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 или %2?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 has &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 — «%2»</translation>
     </message>
     <message>
         <source>%1 has %2 (now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 — %2 (сейчас %3)</translation>
     </message>
     <message>
         <source>Conflict: %1 has %2, the file it was made from %3; the menu of this cell takes or keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликт: в %1 — %2, в исходном файле — %3; взять или оставить значение можно через меню этой ячейки</translation>
     </message>
     <message>
         <source>From %1, not saved; the file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Из %1, не сохранено; в файле — %2</translation>
     </message>
     <message>
         <source>conflict, %1 has %2, the file it was made from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>конфликт, в %1 — %2, в исходном файле — %3</translation>
     </message>
     <message>
         <source>not saved, from %1, file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не сохранено, из %1, в файле — %2</translation>
     </message>
     <message>
         <source>not saved, file has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не сохранено, в файле — %1</translation>
     </message>
     <message>
         <source>changed, backup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>изменено, в резервной копии — %1</translation>
     </message>
     <message>
         <source>changed, %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>изменено, в %1 — %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1. %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 has %2 (now %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 — %2 (сейчас %3, %4)</translation>
     </message>
     <message>
         <source>; %1 in %2 not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>; не сохранено: %1 (%2)</translation>
     </message>
     <message>
         <source>; %1 to take or keep</source>
-        <translation type="unfinished"></translation>
+        <translation>; ждут выбора: %1</translation>
     </message>
     <message>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>отличается</translation>
     </message>
     <message>
         <source>differ</source>
-        <translation type="unfinished"></translation>
+        <translation>отличаются</translation>
     </message>
     <message>
         <source>No value differs from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одно значение не отличается от %1</translation>
     </message>
     <message>
         <source>%1 in %2 %3 from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>От %4 %3: %1 (%2)</translation>
     </message>
     <message>
         <source>; %1 also %2 in bytes the table does not show</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 %2 и в байтах, которых таблица не показывает</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
 </context>
 </TS>
