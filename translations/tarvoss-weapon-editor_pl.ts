@@ -120,7 +120,7 @@
     <name>EditorSettings</name>
     <message>
         <source>The editor&apos;s settings in %1 could not be read or written: it goes on with its defaults, and may not remember its windows, recent files and language next time.</source>
-        <translation>Nie udało się odczytać lub zapisać ustawień edytora w %1: edytor działa dalej z ustawieniami domyślnymi i przy następnym uruchomieniu może nie pamiętać swoich okien, ostatnio otwieranych plików ani języka.</translation>
+        <translation>Nie udało się odczytać lub zapisać ustawień edytora w %1: edytor działa dalej z ustawieniami domyślnymi i przy następnym uruchomieniu może nie pamiętać swoich okien, ostatnich plików ani języka.</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>%1 is gone: it was moved, renamed or deleted since it was opened. It is taken off File, Open Recent.</source>
-        <translation>Pliku %1 już nie ma: od otwarcia został przeniesiony, przemianowany lub usunięty. Usunięto go z listy Plik, Ostatnio otwierane.</translation>
+        <translation>Pliku %1 już nie ma: od otwarcia został przeniesiony, przemianowany lub usunięty. Usunięto go z menu Plik, Ostatnie pliki.</translation>
     </message>
 </context>
 <context>
@@ -779,11 +779,11 @@
     </message>
     <message>
         <source>File, Open (Recent) or drop a file</source>
-        <translation>Plik, Otwórz (lub Ostatnio otwierane) albo upuść plik</translation>
+        <translation>Plik, Otwórz (Ostatnie), upuść plik</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Ostatnio otwie&amp;rane</translation>
+        <translation>Ostatnie pl&amp;iki</translation>
     </message>
     <message>
         <source>%1 weapons</source>
