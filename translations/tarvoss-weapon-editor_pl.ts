@@ -48,49 +48,49 @@
     <name>ConflictChoices</name>
     <message>
         <source>&amp;Take %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prze&amp;jmij %1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachowaj %1</translation>
     </message>
     <message>
         <source>&amp;Take the Mods&apos; %1 Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Prze&amp;jmij wartości z modów (%1)</translation>
     </message>
     <message>
         <source>&amp;Keep the %1 Values Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachowaj pokazane wartości (%1)</translation>
     </message>
 </context>
 <context>
     <name>DocumentBaseline</name>
     <message>
         <source>Not compared: %1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie porównano: brak pliku %1</translation>
     </message>
     <message>
         <source>No backup %1 to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kopii zapasowej %1 do porównania</translation>
     </message>
     <message>
         <source>Not compared: %1%2</source>
-        <translation type="unfinished">Nie porównano: %1%2</translation>
+        <translation>Nie porównano: %1%2</translation>
     </message>
     <message>
         <source>Not compared with the backup: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie porównano z kopią zapasową: %1%2</translation>
     </message>
     <message>
         <source>Not compared: %1</source>
-        <translation type="unfinished">Nie porównano: %1</translation>
+        <translation>Nie porównano: %1</translation>
     </message>
 </context>
 <context>
     <name>EditMenuFlows</name>
     <message>
         <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
-        <translation type="unfinished">Zaznacz liczby do dostosowania: komórki kolumn liczbowych w Widok, Wszystkie bronie</translation>
+        <translation>Zaznacz liczby do dostosowania: komórki kolumn liczbowych w Widok, Wszystkie bronie</translation>
     </message>
 </context>
 <context>
@@ -120,18 +120,18 @@
     <name>EditorSettings</name>
     <message>
         <source>The editor&apos;s settings in %1 could not be read or written: it goes on with its defaults, and may not remember its windows, recent files and language next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać lub zapisać ustawień edytora w %1: edytor działa dalej z ustawieniami domyślnymi i przy następnym uruchomieniu może nie pamiętać swoich okien, ostatnich plików ani języka.</translation>
     </message>
 </context>
 <context>
     <name>EditorWindows</name>
     <message>
         <source>Export Chart</source>
-        <translation type="unfinished">Eksport wykresu</translation>
+        <translation>Eksportuj wykres</translation>
     </message>
     <message>
         <source>PNG and SVG (*.png)</source>
-        <translation type="unfinished">PNG i SVG (*.png)</translation>
+        <translation>PNG i SVG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -145,27 +145,27 @@
     <name>FileMenuFlows</name>
     <message>
         <source>Compare With Item File</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj z plikiem przedmiotów</translation>
     </message>
     <message>
         <source>Merge Mod: the Original File the Mod Was Made From</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal z modem: oryginalny plik, z którego powstał mod</translation>
     </message>
     <message>
         <source>Merge Mod: the Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal z modem: mod</translation>
     </message>
     <message>
         <source>Apply Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj łatkę</translation>
     </message>
     <message>
         <source>Export Patch</source>
-        <translation type="unfinished">Eksport łatki</translation>
+        <translation>Eksportuj łatkę</translation>
     </message>
     <message>
         <source>Replace %1 with the patch?</source>
-        <translation type="unfinished">Zastąpić plik %1 łatką?</translation>
+        <translation>Zastąpić plik %1 łatką?</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>%1 more</source>
-        <translation>i %1 więcej</translation>
+        <translation>jeszcze %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -267,139 +267,139 @@
     </message>
     <message>
         <source>%1 already exists; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 już istnieje; Tak go zastąpi.</translation>
     </message>
     <message>
         <source>%1 already exists and differs from %2 outside the weapon values; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 już istnieje i różni się od pliku %2 poza wartościami broni; Tak go zastąpi.</translation>
     </message>
     <message>
         <source>1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>1 wartość</translation>
     </message>
     <message>
         <source>%1 values</source>
-        <translation type="unfinished"></translation>
+        <translation>wartości: %1</translation>
     </message>
     <message>
         <source>1 weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>1 broń</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>bronie: %1</translation>
     </message>
     <message>
         <source>%1 already exists and differs from %2 in %3 of %4; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 już istnieje i różni się od pliku %2 (%3, %4); Tak go zastąpi.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is the file open. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć kopii zapasowej: %1 to otwarty plik. Bez kopii zapasowej nic nie zostanie zapisane.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is a folder. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć kopii zapasowej: %1 to folder. Bez kopii zapasowej nic nie zostanie zapisane.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is read-only. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć kopii zapasowej: plik %1 jest tylko do odczytu. Bez kopii zapasowej nic nie zostanie zapisane.</translation>
     </message>
     <message>
         <source>No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is taken. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć kopii zapasowej: wszystkie nazwy tymczasowe obok %1, od .0.tmp do .99.tmp, są zajęte. Bez kopii zapasowej nic nie zostanie zapisane.</translation>
     </message>
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć kopii zapasowej: nie da się ustalić, gdzie leży %1. Bez kopii zapasowej nic nie zostanie zapisane.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>i jeszcze %1</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nieedytowane wartości pokazują teraz to, co jest w pliku; wprowadzone zmiany zostały zachowane.</translation>
     </message>
     <message>
         <source>Backup %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzyć kopię zapasową pliku %1 jako %2?</translation>
     </message>
     <message>
         <source>%1 holds %2 as it was before your first save at %3; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zawiera %2 w stanie sprzed pierwszego zapisu o %3; Tak go zastąpi.</translation>
     </message>
     <message>
         <source>%1 holds %2 as it was before your save at %3; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zawiera %2 w stanie sprzed zapisu o %3; Tak go zastąpi.</translation>
     </message>
     <message>
         <source>%1 was replaced by another file since it was read, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 został od odczytu zastąpiony innym plikiem, więc niczego nie zapisano.</translation>
     </message>
     <message>
         <source>%1 The file already holds the values shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Plik zawiera już pokazane wartości.</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept, and Save writes them into the file as it now is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nieedytowane wartości pokazują teraz to, co jest w pliku; wprowadzone zmiany zostały zachowane, a zapis wprowadzi je do pliku w jego obecnej postaci.</translation>
     </message>
     <message>
         <source>Merge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scalenie z %1</translation>
     </message>
     <message>
         <source>%1: larger than 1 MiB, which no patch of 35 records is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ponad 1 MiB, a żadna łatka 35 rekordów nie jest tak duża</translation>
     </message>
     <message>
         <source>Apply Patch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zastosowanie łatki %1</translation>
     </message>
     <message>
         <source>From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons writes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z pliku %1 przejęto niezapisane zmiany (%2, %3), oznaczone na zielono w Widok, Wszystkie bronie. Zapisze je polecenie Zapisz wszystkie bronie.</translation>
     </message>
     <message>
         <source>%1 with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Konflikty są oznaczone na czerwono: przejmij lub zachowaj każdą z tych wartości z menu jej komórki. Do tego czasu żadna z tych broni nie zostanie zapisana.</translation>
     </message>
     <message>
         <source>1 value of %1 conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Z pokazanymi wartościami koliduje 1 wartość z pliku %1</translation>
     </message>
     <message>
         <source>%1 values of %2 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości z pliku %2 kolidujące z pokazanymi: %1</translation>
     </message>
     <message>
         <source>Nothing to take from %1: the values it changes are there already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic do przejęcia z pliku %1: zmieniane przez niego wartości już tu są.</translation>
     </message>
     <message>
         <source>Nothing taken from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z pliku %1 niczego nie przejęto.</translation>
     </message>
     <message>
         <source>Nothing to take from %1: it changes no weapon value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic do przejęcia z pliku %1: nie zmienia on żadnej wartości broni.</translation>
     </message>
     <message>
         <source>Not taken, another weapon here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przejęto, tu jest inna broń:</translation>
     </message>
     <message>
         <source>Not written, outside the weapon values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano, poza wartościami broni:</translation>
     </message>
     <message>
         <source>the weapon with index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>broń o indeksie %1</translation>
     </message>
     <message>
         <source>%1 (index %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (indeks %2)</translation>
     </message>
 </context>
 <context>
@@ -471,11 +471,11 @@
     <name>RecentFilesMenu</name>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>%1 is gone: it was moved, renamed or deleted since it was opened. It is taken off File, Open Recent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku %1 już nie ma: od otwarcia został przeniesiony, przemianowany lub usunięty. Usunięto go z menu Plik, Ostatnie pliki.</translation>
     </message>
 </context>
 <context>
@@ -766,18 +766,6 @@
         <translation>&amp;O programie</translation>
     </message>
     <message>
-        <source>Export Patch</source>
-        <translation type="vanished">Eksport łatki</translation>
-    </message>
-    <message>
-        <source>Replace %1 with the patch?</source>
-        <translation type="vanished">Zastąpić plik %1 łatką?</translation>
-    </message>
-    <message>
-        <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
-        <translation type="vanished">Zaznacz liczby do dostosowania: komórki kolumn liczbowych w Widok, Wszystkie bronie</translation>
-    </message>
-    <message>
         <source>Record Saved</source>
         <translation>Rekord zapisany</translation>
     </message>
@@ -790,40 +778,32 @@
         <translation>Zapisane rekordy: %1</translation>
     </message>
     <message>
-        <source>Export Chart</source>
-        <translation type="vanished">Eksport wykresu</translation>
-    </message>
-    <message>
-        <source>PNG and SVG (*.png)</source>
-        <translation type="vanished">PNG i SVG (*.png)</translation>
-    </message>
-    <message>
         <source>File, Open (Recent) or drop a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik, Otwórz (Ostatnie), upuść plik</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie pl&amp;iki</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>bronie: %1</translation>
     </message>
     <message>
         <source>Save the changes to %1 in %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w pliku %2 (%1)?</translation>
     </message>
     <message>
         <source>Not Saving. No item file is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano. Nie otwarto żadnego pliku przedmiotów</translation>
     </message>
     <message>
         <source>Not Saving. Nothing has been Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano. Nic nie zostało zmienione</translation>
     </message>
     <message>
         <source>This system cannot convert texts of Windows-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten system nie potrafi konwertować tekstów w kodowaniu Windows-%1</translation>
     </message>
 </context>
 <context>
@@ -850,27 +830,27 @@
     </message>
     <message>
         <source>ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>rosnąco</translation>
     </message>
     <message>
         <source>descending</source>
-        <translation type="unfinished"></translation>
+        <translation>malejąco</translation>
     </message>
     <message>
         <source>%1, sorted %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, posortowano %2</translation>
     </message>
     <message>
         <source>Sort &amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortuj rosnąco</translation>
     </message>
     <message>
         <source>Sort &amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj &amp;malejąco</translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według %1</translation>
     </message>
 </context>
 <context>
@@ -892,66 +872,62 @@
     <name>WeaponCells</name>
     <message>
         <source>Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano. Wartość %1 broni %2 koliduje z plikiem %3 (tam %4, tu %5): przejmij ją lub zachowaj z menu jej komórki</translation>
     </message>
 </context>
 <context>
     <name>WeaponDocument</name>
     <message>
-        <source>Not compared: %1</source>
-        <translation type="vanished">Nie porównano: %1</translation>
-    </message>
-    <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 values of %2</source>
-        <translation type="unfinished">Liczba wartości: %1 (%2)</translation>
+        <translation>%1 wartości (%2)</translation>
     </message>
     <message>
         <source>%1 values of %2 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wartości w %2 broniach</translation>
     </message>
     <message>
         <source>Revert %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przywrócenie %1</translation>
     </message>
     <message>
         <source>Adjust %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dostosowanie %1</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>bronie: %1</translation>
     </message>
     <message>
         <source>Discard Changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odrzucenie zmian (%1)</translation>
     </message>
     <message>
         <source>%1 is %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: w pliku %3 to %2</translation>
     </message>
     <message>
         <source>%1 of %2 still conflicts with %3: take or keep it first (the menu of its cell in View, All Weapons), then bring in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość %1 broni %2 wciąż koliduje z plikiem %3: najpierw ją przejmij lub zachowaj (menu jej komórki w Widok, Wszystkie bronie), potem wprowadź %4</translation>
     </message>
     <message>
         <source>Take %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przejęcie %1</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zachowanie %1</translation>
     </message>
     <message>
         <source>Save of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis %1</translation>
     </message>
     <message>
         <source>Save of %1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis %1 broni</translation>
     </message>
 </context>
 <context>
@@ -986,91 +962,91 @@
     </message>
     <message>
         <source>%1 or %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 czy %2?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 has &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>W pliku %1: „%2”</translation>
     </message>
     <message>
         <source>%1 has %2 (now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>W pliku %1: %2 (teraz %3)</translation>
     </message>
     <message>
         <source>Conflict: %1 has %2, the file it was made from %3; the menu of this cell takes or keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt: w pliku %1 jest %2, w pliku, z którego powstał, %3; przejmij lub zachowaj tę wartość z menu tej komórki</translation>
     </message>
     <message>
         <source>From %1, not saved; the file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Z pliku %1, niezapisane; w pliku jest %2</translation>
     </message>
     <message>
         <source>conflict, %1 has %2, the file it was made from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>konflikt, w pliku %1 jest %2, w pliku, z którego powstał, %3</translation>
     </message>
     <message>
         <source>not saved, from %1, file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>niezapisane, z pliku %1, w pliku jest %2</translation>
     </message>
     <message>
         <source>not saved, file has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niezapisane, w pliku jest %1</translation>
     </message>
     <message>
         <source>changed, backup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zmienione, w kopii zapasowej %1</translation>
     </message>
     <message>
         <source>changed, %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zmienione, w pliku %1 jest %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1. %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 has %2 (now %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>W pliku %1: %2 (teraz %3, %4)</translation>
     </message>
     <message>
         <source>; %1 in %2 not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>; niezapisane: %1, %2</translation>
     </message>
     <message>
         <source>; %1 to take or keep</source>
-        <translation type="unfinished"></translation>
+        <translation>; do przejęcia lub zachowania: %1</translation>
     </message>
     <message>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>różni się</translation>
     </message>
     <message>
         <source>differ</source>
-        <translation type="unfinished"></translation>
+        <translation>różnią się</translation>
     </message>
     <message>
         <source>No value differs from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna wartość nie różni się od pliku %1</translation>
     </message>
     <message>
         <source>%1 in %2 %3 from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Od pliku %4 %3: %1, %2</translation>
     </message>
     <message>
         <source>; %1 also %2 in bytes the table does not show</source>
-        <translation type="unfinished"></translation>
+        <translation>; %2 też w bajtach, których tabela nie pokazuje: %1</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
 </context>
 </TS>
