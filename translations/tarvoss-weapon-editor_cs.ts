@@ -48,49 +48,49 @@
     <name>ConflictChoices</name>
     <message>
         <source>&amp;Take %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Převzít %1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachovat %1</translation>
     </message>
     <message>
         <source>&amp;Take the Mods&apos; %1 Values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Převzít hodnoty z modů (%1)</translation>
     </message>
     <message>
         <source>&amp;Keep the %1 Values Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachovat zobrazené hodnoty (%1)</translation>
     </message>
 </context>
 <context>
     <name>DocumentBaseline</name>
     <message>
         <source>Not compared: %1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>Neporovnáno: %1 neexistuje</translation>
     </message>
     <message>
         <source>No backup %1 to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí záloha %1, není s čím porovnat</translation>
     </message>
     <message>
         <source>Not compared: %1%2</source>
-        <translation type="unfinished">Neporovnáno: %1%2</translation>
+        <translation>Neporovnáno: %1%2</translation>
     </message>
     <message>
         <source>Not compared with the backup: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neporovnáno se zálohou: %1%2</translation>
     </message>
     <message>
         <source>Not compared: %1</source>
-        <translation type="unfinished">Neporovnáno: %1</translation>
+        <translation>Neporovnáno: %1</translation>
     </message>
 </context>
 <context>
     <name>EditMenuFlows</name>
     <message>
         <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
-        <translation type="unfinished">Vyberte čísla k úpravě: buňky číselných sloupců v Zobrazit, Všechny zbraně</translation>
+        <translation>Vyberte čísla k úpravě: buňky číselných sloupců v Zobrazit, Všechny zbraně</translation>
     </message>
 </context>
 <context>
@@ -120,18 +120,18 @@
     <name>EditorSettings</name>
     <message>
         <source>The editor&apos;s settings in %1 could not be read or written: it goes on with its defaults, and may not remember its windows, recent files and language next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení editoru v %1 nelze načíst ani zapsat: editor pokračuje s výchozím nastavením a příště si nemusí pamatovat okna, nedávné soubory ani jazyk.</translation>
     </message>
 </context>
 <context>
     <name>EditorWindows</name>
     <message>
         <source>Export Chart</source>
-        <translation type="unfinished">Export grafu</translation>
+        <translation>Exportovat graf</translation>
     </message>
     <message>
         <source>PNG and SVG (*.png)</source>
-        <translation type="unfinished">PNG a SVG (*.png)</translation>
+        <translation>PNG a SVG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -145,27 +145,27 @@
     <name>FileMenuFlows</name>
     <message>
         <source>Compare With Item File</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat se souborem předmětů</translation>
     </message>
     <message>
         <source>Merge Mod: the Original File the Mod Was Made From</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučit s modem: původní soubor, ze kterého mod vznikl</translation>
     </message>
     <message>
         <source>Merge Mod: the Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučit s modem: mod</translation>
     </message>
     <message>
         <source>Apply Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít patch</translation>
     </message>
     <message>
         <source>Export Patch</source>
-        <translation type="unfinished">Export patche</translation>
+        <translation>Exportovat patch</translation>
     </message>
     <message>
         <source>Replace %1 with the patch?</source>
-        <translation type="unfinished">Nahradit soubor %1 patchem?</translation>
+        <translation>Nahradit soubor %1 patchem?</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>%1 more</source>
-        <translation>a dalších %1</translation>
+        <translation>další (%1)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -267,139 +267,139 @@
     </message>
     <message>
         <source>%1 already exists; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 už existuje; Ano ho nahradí.</translation>
     </message>
     <message>
         <source>%1 already exists and differs from %2 outside the weapon values; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 už existuje a liší se od souboru %2 mimo hodnoty zbraní; Ano ho nahradí.</translation>
     </message>
     <message>
         <source>1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>hodnoty: 1</translation>
     </message>
     <message>
         <source>%1 values</source>
-        <translation type="unfinished"></translation>
+        <translation>hodnoty: %1</translation>
     </message>
     <message>
         <source>1 weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>zbraně: 1</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>zbraně: %1</translation>
     </message>
     <message>
         <source>%1 already exists and differs from %2 in %3 of %4; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 už existuje a liší se od souboru %2 (%3, %4); Ano ho nahradí.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is the file open. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu nelze vytvořit: %1 je otevřený soubor. Bez zálohy se neukládá.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is a folder. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu nelze vytvořit: %1 je složka. Bez zálohy se neukládá.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is read-only. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu nelze vytvořit: %1 je jen pro čtení. Bez zálohy se neukládá.</translation>
     </message>
     <message>
         <source>No backup can be made: every temporary name beside %1, .0.tmp to .99.tmp, is taken. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu nelze vytvořit: všechny dočasné názvy vedle %1, .0.tmp až .99.tmp, jsou obsazené. Bez zálohy se neukládá.</translation>
     </message>
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu nelze vytvořit: nelze zjistit, kde %1 leží. Bez zálohy se neukládá.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>a další (%1)</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hodnoty, které jste neupravovali, teď ukazují obsah souboru; vaše úpravy zůstávají.</translation>
     </message>
     <message>
         <source>Backup %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovat %1 do %2?</translation>
     </message>
     <message>
         <source>%1 holds %2 as it was before your first save at %3; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsahuje %2 ve stavu před vaším prvním uložením v %3; Ano ho nahradí.</translation>
     </message>
     <message>
         <source>%1 holds %2 as it was before your save at %3; Yes replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsahuje %2 ve stavu před vaším uložením v %3; Ano ho nahradí.</translation>
     </message>
     <message>
         <source>%1 was replaced by another file since it was read, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 byl od načtení nahrazen jiným, proto se nic neuložilo.</translation>
     </message>
     <message>
         <source>%1 The file already holds the values shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Soubor už obsahuje zobrazené hodnoty.</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept, and Save writes them into the file as it now is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hodnoty, které jste neupravovali, teď ukazují obsah souboru; vaše úpravy zůstávají a Uložit je zapíše do souboru v jeho nynější podobě.</translation>
     </message>
     <message>
         <source>Merge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučit s modem %1</translation>
     </message>
     <message>
         <source>%1: larger than 1 MiB, which no patch of 35 records is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: větší než 1 MiB, tak velký patch pro 35 záznamů nikdy není</translation>
     </message>
     <message>
         <source>Apply Patch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít patch %1</translation>
     </message>
     <message>
         <source>From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons writes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzato z %1, zatím neuloženo (%2, %3), zeleně vyznačeno v Zobrazit, Všechny zbraně. Zapíše je Uložit všechny zbraně.</translation>
     </message>
     <message>
         <source>%1 with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vyznačeno červeně): každou převezměte, nebo zachovejte v místní nabídce její buňky. Z dotčených zbraní se do té doby nic neuloží.</translation>
     </message>
     <message>
         <source>1 value of %1 conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt hodnoty z %1 se zobrazenou hodnotou</translation>
     </message>
     <message>
         <source>%1 values of %2 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt %1 hodnot z %2 se zobrazenými hodnotami</translation>
     </message>
     <message>
         <source>Nothing to take from %1: the values it changes are there already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %1 není co převzít: hodnoty, které mění, tu už jsou.</translation>
     </message>
     <message>
         <source>Nothing taken from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %1 se nic nepřevzalo.</translation>
     </message>
     <message>
         <source>Nothing to take from %1: it changes no weapon value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %1 není co převzít: nemění žádnou hodnotu zbraní.</translation>
     </message>
     <message>
         <source>Not taken, another weapon here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřevzato, zde je jiná zbraň:</translation>
     </message>
     <message>
         <source>Not written, outside the weapon values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezapsáno, mimo hodnoty zbraní:</translation>
     </message>
     <message>
         <source>the weapon with index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zbraň s indexem %1</translation>
     </message>
     <message>
         <source>%1 (index %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (index %2)</translation>
     </message>
 </context>
 <context>
@@ -471,11 +471,11 @@
     <name>RecentFilesMenu</name>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>%1 is gone: it was moved, renamed or deleted since it was opened. It is taken off File, Open Recent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 už neexistuje: od otevření byl přesunut, přejmenován nebo smazán. Odebírá se z nabídky Soubor, Otevřít nedávné.</translation>
     </message>
 </context>
 <context>
@@ -766,18 +766,6 @@
         <translation>&amp;O programu</translation>
     </message>
     <message>
-        <source>Export Patch</source>
-        <translation type="vanished">Export patche</translation>
-    </message>
-    <message>
-        <source>Replace %1 with the patch?</source>
-        <translation type="vanished">Nahradit soubor %1 patchem?</translation>
-    </message>
-    <message>
-        <source>Select the numbers to adjust: cells of the number columns in View, All Weapons</source>
-        <translation type="vanished">Vyberte čísla k úpravě: buňky číselných sloupců v Zobrazit, Všechny zbraně</translation>
-    </message>
-    <message>
         <source>Record Saved</source>
         <translation>Záznam uložen</translation>
     </message>
@@ -790,40 +778,32 @@
         <translation>Uložené záznamy: %1</translation>
     </message>
     <message>
-        <source>Export Chart</source>
-        <translation type="vanished">Export grafu</translation>
-    </message>
-    <message>
-        <source>PNG and SVG (*.png)</source>
-        <translation type="vanished">PNG a SVG (*.png)</translation>
-    </message>
-    <message>
         <source>File, Open (Recent) or drop a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít (nedávné) či přetáhnout</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít &amp;nedávné</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>zbraně: %1</translation>
     </message>
     <message>
         <source>Save the changes to %1 in %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit změny (%1) do souboru %2?</translation>
     </message>
     <message>
         <source>Not Saving. No item file is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukládá se. Není otevřen žádný soubor předmětů</translation>
     </message>
     <message>
         <source>Not Saving. Nothing has been Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukládá se. Nic se nezměnilo</translation>
     </message>
     <message>
         <source>This system cannot convert texts of Windows-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento systém neumí převádět texty v kódování Windows-%1</translation>
     </message>
 </context>
 <context>
@@ -842,35 +822,35 @@
     </message>
     <message>
         <source>%1. Sorted by %2, %3.</source>
-        <translation>%1. Řazeno podle %2, %3.</translation>
+        <translation>%1. Řazeno podle sloupce %2, %3.</translation>
     </message>
     <message>
         <source>%1. Sorted by %2, %3, before the latest changes.</source>
-        <translation>%1. Řazeno podle %2, %3, před posledními změnami.</translation>
+        <translation>%1. Řazeno podle sloupce %2, %3, před posledními změnami.</translation>
     </message>
     <message>
         <source>ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>vzestupně</translation>
     </message>
     <message>
         <source>descending</source>
-        <translation type="unfinished"></translation>
+        <translation>sestupně</translation>
     </message>
     <message>
         <source>%1, sorted %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, řazeno %2</translation>
     </message>
     <message>
         <source>Sort &amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Seřadit &amp;vzestupně</translation>
     </message>
     <message>
         <source>Sort &amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Seřadit &amp;sestupně</translation>
     </message>
     <message>
         <source>Sort by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seřadit podle sloupce %1</translation>
     </message>
 </context>
 <context>
@@ -892,66 +872,62 @@
     <name>WeaponCells</name>
     <message>
         <source>Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukládá se. Hodnota %1 zbraně %2 je v konfliktu s %3 (tam %4, zde %5): převezměte ji, nebo zachovejte v místní nabídce její buňky</translation>
     </message>
 </context>
 <context>
     <name>WeaponDocument</name>
     <message>
-        <source>Not compared: %1</source>
-        <translation type="vanished">Neporovnáno: %1</translation>
-    </message>
-    <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zbraně %2</translation>
     </message>
     <message>
         <source>%1 values of %2</source>
-        <translation type="unfinished">Počet hodnot: %1 (%2)</translation>
+        <translation>hodnoty (%1) zbraně %2</translation>
     </message>
     <message>
         <source>%1 values of %2 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>hodnoty (%1) u %2 zbraní</translation>
     </message>
     <message>
         <source>Revert %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit %1</translation>
     </message>
     <message>
         <source>Adjust %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit %1</translation>
     </message>
     <message>
         <source>%1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>zbraně: %1</translation>
     </message>
     <message>
         <source>Discard Changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit změny (%1)</translation>
     </message>
     <message>
         <source>%1 is %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je v souboru %3 %2</translation>
     </message>
     <message>
         <source>%1 of %2 still conflicts with %3: take or keep it first (the menu of its cell in View, All Weapons), then bring in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota %1 zbraně %2 je stále v konfliktu s %3: nejdřív ji převezměte, nebo zachovejte (místní nabídka její buňky v Zobrazit, Všechny zbraně), a teprve potom použijte %4</translation>
     </message>
     <message>
         <source>Take %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzít %1</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachovat %1</translation>
     </message>
     <message>
         <source>Save of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit zbraň %1</translation>
     </message>
     <message>
         <source>Save of %1 weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit zbraně (%1)</translation>
     </message>
 </context>
 <context>
@@ -986,91 +962,91 @@
     </message>
     <message>
         <source>%1 or %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nebo %2?</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 has &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsahuje „%2“</translation>
     </message>
     <message>
         <source>%1 has %2 (now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsahuje %2 (nyní %3)</translation>
     </message>
     <message>
         <source>Conflict: %1 has %2, the file it was made from %3; the menu of this cell takes or keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt: v %1 je %2, v souboru, ze kterého vznikl, %3; místní nabídka této buňky hodnotu převezme, nebo zachová</translation>
     </message>
     <message>
         <source>From %1, not saved; the file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %1, neuloženo; soubor obsahuje %2</translation>
     </message>
     <message>
         <source>conflict, %1 has %2, the file it was made from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>konflikt, v %1 je %2, v souboru, ze kterého vznikl, %3</translation>
     </message>
     <message>
         <source>not saved, from %1, file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>neuloženo, z %1, soubor obsahuje %2</translation>
     </message>
     <message>
         <source>not saved, file has %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neuloženo, soubor obsahuje %1</translation>
     </message>
     <message>
         <source>changed, backup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>změněno, záloha %1</translation>
     </message>
     <message>
         <source>changed, %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>změněno, %1 obsahuje %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1. %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 has %2 (now %3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsahuje %2 (nyní %3, %4)</translation>
     </message>
     <message>
         <source>; %1 in %2 not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>; neuloženo: %1 (%2)</translation>
     </message>
     <message>
         <source>; %1 to take or keep</source>
-        <translation type="unfinished"></translation>
+        <translation>; k převzetí nebo zachování: %1</translation>
     </message>
     <message>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>liší</translation>
     </message>
     <message>
         <source>differ</source>
-        <translation type="unfinished"></translation>
+        <translation>liší</translation>
     </message>
     <message>
         <source>No value differs from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná hodnota se neliší od souboru %1</translation>
     </message>
     <message>
         <source>%1 in %2 %3 from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) se %3 od souboru %4</translation>
     </message>
     <message>
         <source>; %1 also %2 in bytes the table does not show</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 se %2 i v bajtech, které tabulka nezobrazuje</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
 </context>
 </TS>
