@@ -238,7 +238,9 @@ Result<FieldValue, std::string> ConvertSide(Field field, const JsonNode& node) {
   const bool text = node.kind == JsonNode::Kind::String;
   if (kind == FieldKind::Text) {
     if (!text) return "is " + std::string(KindName(node.kind)) + ", not a text";
-    return ConvertObjectText(node.text, Echo(node.text));
+    auto object = ConvertObjectText(node.text, Echo(node.text));
+    if (!object) return English(object.error());
+    return std::move(object).value();
   }
   const bool coded = !CodeTableOf(field).empty();
   // Floats that are no number are texts in JSON, and so are captions.
@@ -251,12 +253,12 @@ Result<FieldValue, std::string> ConvertSide(Field field, const JsonNode& node) {
     return FieldValue{code.value()};
   }
   auto value = ConvertValue(field, node.text, WeaponRecord{});
-  if (!value) return value.error();
+  if (!value) return English(value.error());
   if (text && kind == FieldKind::Float32 &&
       IsFiniteBits(std::bit_cast<std::uint32_t>(std::get<float>(value.value())))) {
     return Echo(node.text) + " is a text: a number is written without quotes";
   }
-  return value;
+  return std::move(value).value();
 }
 
 class PatchReader {

@@ -8,6 +8,7 @@
 #include "itemfile/paths.h"
 #include "itemfile/report.h"
 #include "itemfile/textsafety.h"
+#include "ui/language.h"
 #include "ui/utf8text.h"
 #include "ui/valuecommand.h"
 
@@ -44,7 +45,7 @@ QString NameOf(const WeaponDocument& document, const std::vector<WeaponDocument:
 // pending text does not convert.
 std::optional<tarvoss::WeaponRecord> WithValue(
     tarvoss::WeaponRecord record, Field field,
-    const tarvoss::Result<tarvoss::FieldValue, std::string>& value) {
+    const tarvoss::Result<tarvoss::FieldValue, tarvoss::Phrase>& value) {
   if (!value) return std::nullopt;
   tarvoss::StoreField(record, field, value.value());
   return record;
@@ -140,10 +141,10 @@ std::optional<WeaponDocument::Refusal> WeaponDocument::Adjust(const std::vector<
     if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(field).empty()) continue;
     // A pending text that is no number has no value to adjust.
     if (const auto value = ValueOf(weapon, field); !value) {
-      return Refusal{weapon, field, FromUtf8(value.error()), false};
+      return Refusal{weapon, field, ShownText(value.error()), false};
     }
     auto text = tarvoss::AdjustedText(ShownRecord(weapon), field, kind, amount);
-    if (!text) return Refusal{weapon, field, FromUtf8(text.error()), false};
+    if (!text) return Refusal{weapon, field, ShownText(text.error()), false};
     edits.push_back({weapon, field, FromUtf8(text.value().text)});
   }
   Apply(edits, tr("Adjust %1"));

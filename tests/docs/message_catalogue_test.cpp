@@ -56,6 +56,10 @@ const std::set<std::string> NotShown = {
     "-?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?",
     "HH:mm",
     "-?[0-9]*([.][0-9]*)?",
+    "0123456789",
+    // Adjust Values passes over the text and type fields, so the window
+    // never meets this refusal of one.
+    "%1 is not a number to adjust",
     "OpenDialog",
     "ExportDialog",
     "TBalanceChartView",  // the chart's class, for its screen reader's interface
@@ -328,7 +332,7 @@ std::vector<SourceText> EditorTexts() {
   }
   std::sort(files.begin(), files.end());
   for (const char* file : {"app/startup.cpp", "itemfile/loader.cpp", "itemfile/recordsave.cpp",
-                           "itemfile/valuetext.cpp"}) {
+                           "itemfile/valuetext.cpp", "itemfile/fieldedit.cpp"}) {
     files.push_back(root / file);
   }
   std::vector<SourceText> texts;
