@@ -331,8 +331,9 @@ std::vector<SourceText> EditorTexts() {
     }
   }
   std::sort(files.begin(), files.end());
-  for (const char* file : {"app/startup.cpp", "itemfile/loader.cpp", "itemfile/recordsave.cpp",
-                           "itemfile/valuetext.cpp", "itemfile/fieldedit.cpp"}) {
+  for (const char* file :
+       {"app/startup.cpp", "itemfile/loader.cpp", "itemfile/recordsave.cpp",
+        "itemfile/valuetext.cpp", "itemfile/fieldedit.cpp", "itemfile/figures.cpp"}) {
     files.push_back(root / file);
   }
   std::vector<SourceText> texts;
