@@ -32,8 +32,8 @@ struct Compared {
 void WriteRecordTable(const RecordDiff& diff, const Compared& compared, std::ostream& out) {
   const WeaponRecord& a = compared.A(diff);
   const WeaponRecord& b = compared.B(diff);
-  out << RecordHeading(diff.index, a) << '\n';
-  if (diff.nameDiffers) out << "  " << NameChangeText(NameText(a), NameText(b)) << '\n';
+  out << English(RecordHeading(diff.index, a)) << '\n';
+  if (diff.nameDiffers) out << "  " << English(NameChangeText(NameText(a), NameText(b))) << '\n';
   for (const Field field : diff.fields) {
     out << ChangeLine(field, a, b) << '\n';
   }

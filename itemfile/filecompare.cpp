@@ -23,7 +23,7 @@ Result<OpenedFile, std::string> OpenForDiff(const std::string& path) {
 
 Result<OpenedFile, std::string> OpenForMerge(const std::string& path) {
   auto opened = OpenForDiff(path);
-  if (opened && !NamesAreText(opened.value().items.Records)) return NotItemFileText(path);
+  if (opened && !NamesAreText(opened.value().items.Records)) return English(NotItemFileText(path));
   return opened;
 }
 

@@ -103,7 +103,7 @@ bool IsPatchedWeapon(const WeaponRecord& held, const RecordPatch& record);
 // yet, which reports name before everything else left alone (a record's
 // words must not hide another's rename), and stale bytes and words.
 struct LeftAloneTexts {
-  std::optional<std::string> rename;
+  std::optional<Phrase> rename;
   std::vector<std::string> others;
 };
 LeftAloneTexts LeftAlone(const WeaponRecord& held, const RecordPatch& record);

@@ -187,10 +187,10 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
     const tarvoss::RecordPatch& record = *met.record;
     const int weapon = record.index;
     const tarvoss::WeaponRecord& file = GetRecords()[At(weapon)];
-    const QString heading = FromUtf8(tarvoss::RecordHeading(weapon, file));
+    const QString heading = ShownText(tarvoss::RecordHeading(weapon, file));
     // Another weapon moved here: none of it is taken, its rename included.
     if (met.movedFrom) {
-      merged.moved.push_back(FromUtf8(tarvoss::MovedText(
+      merged.moved.push_back(ShownText(tarvoss::MovedText(
           weapon, file, *record.newName, tarvoss::FileNamePart(patch.b), *met.movedFrom)));
       continue;
     }
@@ -239,7 +239,7 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
     const tarvoss::LeftAloneTexts& left = met.left;
     if (left.rename) {
       merged.leftAlone.insert(merged.leftAlone.begin() + renames++,
-                              heading + QLatin1Char(' ') + FromUtf8(*left.rename));
+                              heading + QLatin1Char(' ') + ShownText(*left.rename));
     }
     for (const std::string& text : left.others) {
       merged.leftAlone.push_back(heading + QLatin1Char(' ') + FromUtf8(text));
