@@ -35,7 +35,7 @@ void PatchMerge::Take(const Patch& patch) {
     TakeRecord(patch, meeting);
   }
   if (patch.rest) {
-    notes_.push_back("not written (" + Printable(patch.b) + "): " + *patch.rest);
+    notes_.push_back("not written (" + Printable(patch.b) + "): " + English(*patch.rest));
     partial_ = true;
   }
 }
@@ -79,8 +79,8 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordMeeting& meeting) {
                   notWritten + English(*left.rename));
     partial_ = true;
   }
-  for (const std::string& text : left.others) {
-    notes_.push_back(notWritten + text);
+  for (const Phrase& text : left.others) {
+    notes_.push_back(notWritten + English(text));
     partial_ = true;
   }
 }

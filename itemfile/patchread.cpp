@@ -413,7 +413,7 @@ class PatchReader {
     return record;
   }
 
-  static Read<std::string> Stale(const JsonNode& item, const std::string& where) {
+  static Read<Phrase> Stale(const JsonNode& item, const std::string& where) {
     if (auto wrong = CheckKeys(item, where + ", stale bytes", {"field", "positions"})) {
       return *wrong;
     }
@@ -439,7 +439,7 @@ class PatchReader {
     return StaleText(field.value(), read);
   }
 
-  static Read<std::string> Rest(const JsonNode& rest) {
+  static Read<Phrase> Rest(const JsonNode& rest) {
     if (auto wrong = CheckKeys(rest, "rest", {"firstDifference", "sizes"})) return *wrong;
     const auto first = Count(*Member(rest, "firstDifference"), "rest, firstDifference", UINT64_MAX);
     if (!first) return first.error();

@@ -51,17 +51,20 @@ Phrase NameChangeText(std::string_view a, std::string_view b) {
   return {TARVOSS_SHOWN("ItemFile", "Name: %1 -> %2"), {Quoted(a), Quoted(b)}};
 }
 
-std::string StaleText(std::string_view field, const std::vector<int>& positions) {
-  return std::string(field) + ": bytes after the text differ at " + Ranges(positions);
+Phrase StaleText(std::string_view field, const std::vector<int>& positions) {
+  return {TARVOSS_SHOWN("ItemFile", "%1: bytes after the text differ at %2"),
+          {std::string(field), Ranges(positions)}};
 }
 
-std::string WordText(int word, std::uint32_t a, std::uint32_t b) {
-  return "word " + std::to_string(word) + ": " + Hex32(a) + " -> " + Hex32(b);
+Phrase WordText(int word, std::uint32_t a, std::uint32_t b) {
+  return {TARVOSS_SHOWN("ItemFile", "word %1: %2 -> %3"),
+          {std::to_string(word), Hex32(a), Hex32(b)}};
 }
 
-std::string RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::uintmax_t sizeB) {
-  return "after the weapon records: first difference at byte " + std::to_string(firstDifference) +
-         " (sizes " + std::to_string(sizeA) + " and " + std::to_string(sizeB) + ")";
+Phrase RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::uintmax_t sizeB) {
+  return {TARVOSS_SHOWN("ItemFile",
+                        "after the weapon records: first difference at byte %1 (sizes %2 and %3)"),
+          {std::to_string(firstDifference), std::to_string(sizeA), std::to_string(sizeB)}};
 }
 
 }  // namespace tarvoss

@@ -31,8 +31,8 @@ Phrase MovedText(int index, const WeaponRecord& held, std::string_view other, st
 // 0x00000001 -> 0x00000002", and "after the weapon records: first difference
 // at byte N (sizes A and B)".
 Phrase NameChangeText(std::string_view a, std::string_view b);
-std::string StaleText(std::string_view field, const std::vector<int>& positions);
-std::string WordText(int word, std::uint32_t a, std::uint32_t b);
-std::string RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::uintmax_t sizeB);
+Phrase StaleText(std::string_view field, const std::vector<int>& positions);
+Phrase WordText(int word, std::uint32_t a, std::uint32_t b);
+Phrase RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::uintmax_t sizeB);
 
 }  // namespace tarvoss

@@ -310,11 +310,11 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
   // Both read whole, and compared after the weapons too, as the tool's
   // merge does; a file that is no item file is refused as it refuses it.
   const auto original = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(base));
-  if (!original) return Refused{FromUtf8(original.error())};
+  if (!original) return Refused{ShownText(original.error())};
   const auto modded = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(mod));
-  if (!modded) return Refused{FromUtf8(modded.error())};
+  if (!modded) return Refused{ShownText(modded.error())};
   const auto rest = tarvoss::CompareRest(original.value(), modded.value());
-  if (!rest) return Refused{FromUtf8(rest.error())};
+  if (!rest) return Refused{ShownText(rest.error())};
   const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(mod).toStdString()));
   return BringIn(tarvoss::PatchOfFiles(original.value(), modded.value(), rest.value()), name,
                  tr("Merge %1").arg(name));

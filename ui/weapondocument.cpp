@@ -241,11 +241,11 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
       merged.leftAlone.insert(merged.leftAlone.begin() + renames++,
                               heading + QLatin1Char(' ') + ShownText(*left.rename));
     }
-    for (const std::string& text : left.others) {
-      merged.leftAlone.push_back(heading + QLatin1Char(' ') + FromUtf8(text));
+    for (const tarvoss::Phrase& text : left.others) {
+      merged.leftAlone.push_back(heading + QLatin1Char(' ') + ShownText(text));
     }
   }
-  if (patch.rest) merged.leftAlone.push_back(FromUtf8(*patch.rest));
+  if (patch.rest) merged.leftAlone.push_back(ShownText(*patch.rest));
   merged.weapons.assign(weapons.begin(), weapons.end());
   if (!cells.empty()) Push(std::move(cells), step);
   return merged;
