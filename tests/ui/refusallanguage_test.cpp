@@ -38,6 +38,8 @@ class FewPatterns : public QTranslator {
       {{"ItemFile", "%1 cannot be stored: '%2' is not a character of %3 (%4)"},
        "Znak „%2“ v kódování %3 (%4) není, %1 nelze uložit"},
       {{"CodePage", "Western"}, "západoevropské"},
+      {{"ItemFile", "record %1 %2"}, "záznam %1 %2"},
+      {{"ItemFile", "Name: %1 -> %2"}, "Jméno: %2 místo %1"},
   };
 };
 
@@ -76,6 +78,22 @@ class RefusalLanguageTest : public QObject {
     EditorWithFile editor;
     QVERIFY(typeInto(child<QLineEdit>(editor.form, qPrintable(control)), typed));
     QCOMPARE(DialogTexts(editor.save({Ok})), QStringList{"StandardError: " + message});
+  }
+
+  // A merge's report: a record's heading and the rename it leaves alone.
+  void aMergesReportIsSaidInTheLanguage() {
+    EditorWithFile editor(WeaponsNamed({"Alpha", "Bravo", "Weapon 2", "Weapon 3"}));
+    const auto original = editor.dir / "original.def";
+    const auto mod = editor.dir / "mod.def";
+    WriteItemFile(original, WeaponsNamed({"Alpha", "Bravo", "Weapon 2", "Weapon 3"}));
+    WriteItemFile(mod, WeaponsNamed({"Alpha", "Bravo", "Weapon 2", "Weapon 3 Mk II"}));
+    const auto seen = editor.driver.run(
+        [&] { trigger(editor.form, "MergeMenu"); },
+        {DialogDriver::chooseFile(qpath(original)), DialogDriver::chooseFile(qpath(mod)), Ok});
+    const QStringList lines = DialogTexts(seen).value(2).split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(QStringLiteral(
+                 "záznam 3 \"Weapon 3\" Jméno: \"Weapon 3 Mk II\" místo \"Weapon 3\"")),
+             qPrintable(lines.join(QLatin1Char('|'))));
   }
 };
 
