@@ -278,7 +278,7 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
     const QString& path = failure.error == tarvoss::SaveError::BackupFailed ? file_.BackupPathText()
                                                                             : file_.PathText();
     QString message = ShownPhrase(tarvoss::SaveErrorPhrase(failure.error)) + path;
-    if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
+    if (!failure.reason.empty()) message += " (" + ShownPhrase(failure.reason) + ")";
     return message;
   }
   // The weapons named: those saved that the file changed, or `named`.
