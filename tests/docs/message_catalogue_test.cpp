@@ -7,8 +7,9 @@
 //
 // The sources read are every file of ui/, the editor's command line
 // (app/startup.cpp) and the files of itemfile/ whose texts the window shows
-// (the load and save phrases, the refusals of a value). A message that is
-// built from pieces is checked piece by piece.
+// (the load and save phrases, the refusals of a value, the adjustments' and
+// the figures'). A message that is built from pieces is checked piece by
+// piece.
 
 #include <gtest/gtest.h>
 
