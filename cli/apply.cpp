@@ -136,7 +136,7 @@ Result<std::optional<FieldValue>, std::string> CodedValue(Field field, const Row
   std::optional<FieldValue> code;
   if (codeText && (!codeText->empty() || !hasCaption)) {
     auto converted = ConvertValue(field, WithAsciiMinus(*codeText), record);
-    if (!converted) return std::string(InfoOf(field).name) + ": " + converted.error();
+    if (!converted) return std::string(InfoOf(field).name) + ": " + English(converted.error());
     code = std::move(converted).value();
   }
   if (!hasCaption) return code;
@@ -144,7 +144,7 @@ Result<std::optional<FieldValue>, std::string> CodedValue(Field field, const Row
     return CaptionColumnName(field) + ": " + Echo(*captionText) + " " + *marker;
   }
   auto caption = ConvertValue(field, *captionText, record);
-  if (!caption) return CaptionColumnName(field) + ": " + caption.error();
+  if (!caption) return CaptionColumnName(field) + ": " + English(caption.error());
   if (code && caption.value() != *code) {
     return std::string(InfoOf(field).name) + " " + Echo(*codeText) + " and " +
            CaptionColumnName(field) + " " + Echo(*captionText) +
@@ -315,7 +315,7 @@ Result<std::vector<FieldChange>, std::string> ChangesOf(RowCells& cells, const W
         text = read.percent ? Hundredth(read.text, mark) : read.text;
       }
       auto converted = ConvertValue(field, text, record, mark);
-      if (!converted) return name + ": " + converted.error() + percent;
+      if (!converted) return name + ": " + English(converted.error()) + percent;
       if (field == Field::Object) {
         const std::string stored = TextCodePage().Decode(record.Object());
         // A stored Object with blanks at its ends comes back without them

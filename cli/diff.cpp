@@ -32,23 +32,23 @@ struct Compared {
 void WriteRecordTable(const RecordDiff& diff, const Compared& compared, std::ostream& out) {
   const WeaponRecord& a = compared.A(diff);
   const WeaponRecord& b = compared.B(diff);
-  out << RecordHeading(diff.index, a) << '\n';
-  if (diff.nameDiffers) out << "  " << NameChangeText(NameText(a), NameText(b)) << '\n';
+  out << English(RecordHeading(diff.index, a)) << '\n';
+  if (diff.nameDiffers) out << "  " << English(NameChangeText(NameText(a), NameText(b))) << '\n';
   for (const Field field : diff.fields) {
     out << ChangeLine(field, a, b) << '\n';
   }
   for (const StaleBytes& stale : diff.stale) {
-    out << "  " << StaleText(stale.field, stale.positions) << '\n';
+    out << "  " << English(StaleText(stale.field, stale.positions)) << '\n';
   }
   for (const int word : diff.words) {
-    out << "  " << WordText(word, WordAt(a, word), WordAt(b, word)) << '\n';
+    out << "  " << English(WordText(word, WordAt(a, word), WordAt(b, word))) << '\n';
   }
 }
 
 void WriteTable(const std::vector<RecordDiff>& records, const Compared& compared,
                 const std::optional<RestDiff>& rest, std::ostream& out) {
   for (const RecordDiff& diff : records) WriteRecordTable(diff, compared, out);
-  if (rest) out << RestText(rest->firstDifference, rest->sizeA, rest->sizeB) << '\n';
+  if (rest) out << English(RestText(rest->firstDifference, rest->sizeA, rest->sizeB)) << '\n';
 }
 
 }  // namespace
@@ -56,11 +56,11 @@ void WriteTable(const std::vector<RecordDiff>& records, const Compared& compared
 Outcome DiffCommand(const DiffArguments& args, Console& console) {
   std::ostream& out = console.out;
   const auto a = OpenForDiff(args.fileA);
-  if (!a) return Failure{a.error()};
+  if (!a) return Failure{English(a.error())};
   const auto b = OpenForDiff(args.fileB);
-  if (!b) return Failure{b.error()};
+  if (!b) return Failure{English(b.error())};
   const auto rest = CompareRest(a.value(), b.value());
-  if (!rest) return Failure{rest.error()};
+  if (!rest) return Failure{English(rest.error())};
 
   const std::vector<RecordDiff> records =
       DifferingRecords(a.value().items.Records, b.value().items.Records);

@@ -74,7 +74,8 @@ std::string FigureChangeCause(Figure figure, std::string_view cell,
       Join(InfoOf(figure).inputs, [](Field field) { return std::string(InfoOf(field).name); });
   const std::string what =
       computed ? " is not the figure of the row's values (" + computed.value().text + ")"
-               : " where the row's values give no figure (" + NoFigureText(computed.error()) + ")";
+               : " where the row's values give no figure (" +
+                     English(NoFigureText(computed.error())) + ")";
   return Echo(cell) + what + ": a figure is computed; change " + inputs + " instead";
 }
 

@@ -84,13 +84,13 @@ Outcome MergeCommand(const MergeArguments& args, Console& console) {
   // The files values are taken from must be item files; FILE is opened as
   // set opens it.
   const auto base = OpenForMerge(args.base);
-  if (!base) return Failure{base.error()};
+  if (!base) return Failure{English(base.error())};
   PatchMerge merge(items.value(), args.file, args.options.prefer);
   for (const std::string& name : args.mods) {
     const auto mod = OpenForMerge(name);
-    if (!mod) return Failure{mod.error()};
+    if (!mod) return Failure{English(mod.error())};
     const auto rest = CompareRest(base.value(), mod.value());
-    if (!rest) return Failure{rest.error()};
+    if (!rest) return Failure{English(rest.error())};
     merge.Take(PatchOfFiles(base.value(), mod.value(), rest.value()));
   }
   return Conclude(args.file, items.value(), merge, args.options, "mod", console);

@@ -35,7 +35,7 @@ void PatchMerge::Take(const Patch& patch) {
     TakeRecord(patch, meeting);
   }
   if (patch.rest) {
-    notes_.push_back("not written (" + Printable(patch.b) + "): " + *patch.rest);
+    notes_.push_back("not written (" + Printable(patch.b) + "): " + English(*patch.rest));
     partial_ = true;
   }
 }
@@ -43,13 +43,13 @@ void PatchMerge::Take(const Patch& patch) {
 void PatchMerge::TakeRecord(const Patch& patch, const RecordMeeting& meeting) {
   const RecordPatch& record = *meeting.record;
   const WeaponRecord& ours = file_.Records.at(At(record.index));
-  const std::string heading = RecordHeading(record.index, ours);
+  const std::string heading = English(RecordHeading(record.index, ours));
   const std::string from = Printable(patch.b);
 
   // Another weapon moved here: none of it is taken, its rename included.
   if (meeting.movedFrom) {
     const std::string what =
-        MovedText(record.index, ours, *record.newName, from, *meeting.movedFrom);
+        English(MovedText(record.index, ours, *record.newName, from, *meeting.movedFrom));
     if (prefer_ == Prefer::Ours) {
       notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(movedNotes_++),
                     "kept: " + what + ": its values not taken");
@@ -76,11 +76,11 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordMeeting& meeting) {
   const std::string notWritten = "not written (" + from + "): " + heading + ' ';
   if (left.rename) {
     notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(movedNotes_ + renameNotes_++),
-                  notWritten + *left.rename);
+                  notWritten + English(*left.rename));
     partial_ = true;
   }
-  for (const std::string& text : left.others) {
-    notes_.push_back(notWritten + text);
+  for (const Phrase& text : left.others) {
+    notes_.push_back(notWritten + English(text));
     partial_ = true;
   }
 }
@@ -88,7 +88,7 @@ void PatchMerge::TakeRecord(const Patch& patch, const RecordMeeting& meeting) {
 void PatchMerge::TakeValues(const Patch& patch, const RecordMeeting& meeting) {
   const int index = meeting.record->index;
   const std::size_t at = At(index);
-  const std::string heading = RecordHeading(index, file_.Records.at(at));
+  const std::string heading = English(RecordHeading(index, file_.Records.at(at)));
   const std::string from = Printable(patch.b);
   const std::string base = Printable(patch.a);
   WeaponRecord& merged = merged_[at];

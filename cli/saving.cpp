@@ -28,7 +28,7 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 void ReportEdit(const WeaponRecord& before, const RecordEdit& edit, std::ostream& out) {
   WeaponRecord after = before;
   for (const FieldChange& change : edit.changes) StoreField(after, change.field, change.value);
-  out << RecordHeading(edit.index, before) << '\n';
+  out << English(RecordHeading(edit.index, before)) << '\n';
   for (const FieldChange& change : edit.changes) {
     out << ChangeLine(change.field, before, after) << '\n';
   }

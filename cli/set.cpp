@@ -67,7 +67,8 @@ Result<std::vector<FieldChange>, Failure> ChangesFor(const WeaponRecord& record,
   std::vector<FieldValue> values;
   for (const Assignment& assignment : assignments) {
     auto value = ConvertValue(assignment.field, assignment.text, record);
-    if (!value) return Failure{std::string(InfoOf(assignment.field).name) + ": " + value.error()};
+    if (!value)
+      return Failure{std::string(InfoOf(assignment.field).name) + ": " + English(value.error())};
     values.push_back(std::move(value).value());
   }
   std::vector<FieldChange> changes;

@@ -27,7 +27,7 @@ void StoreField(WeaponRecord& record, Field field, const FieldValue& value) {
       value);
 }
 
-Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view text) {
+Result<FieldValue, Phrase> ConvertCodeText(Field field, std::string_view text) {
   const auto table = CodeTableOf(field);
   for (const TypeEntry& row : table) {
     if (row.Caption == text) return FieldValue{row.Value};
@@ -37,10 +37,11 @@ Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view te
   if (const auto code = TextToWholeInt32(text); code && RowOfCode(table, code.value())) {
     return FieldValue{code.value()};
   }
-  return std::string(InfoOf(field).name) + ": '" + std::string(text) + "' is not in the list";
+  return Phrase{TARVOSS_SHOWN("ItemFile", "%1: '%2' is not in the list"),
+                {std::string(InfoOf(field).name), std::string(text)}};
 }
 
-Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view text) {
+Result<FieldValue, Phrase> ConvertValueText(Field field, std::string_view text) {
   if (!CodeTableOf(field).empty()) return ConvertCodeText(field, text);
   return ConvertFieldText(field, text);
 }
@@ -73,7 +74,7 @@ bool TextStandsForStored(const WeaponRecord& record, Field field, std::string_vi
   return converted && SameAsStored(record, field, converted.value());
 }
 
-Result<double, std::string> AdjustmentAmount(std::string_view text) {
+Result<double, Phrase> AdjustmentAmount(std::string_view text) {
   std::string asRead(TrimBlanks(text));
   if (asRead.find('.') == std::string::npos && std::count(asRead.begin(), asRead.end(), ',') == 1) {
     std::replace(asRead.begin(), asRead.end(), ',', '.');
@@ -85,7 +86,7 @@ Result<double, std::string> AdjustmentAmount(std::string_view text) {
   const auto exact = TextToDouble(asRead);
   const bool digits = asRead.find_first_of("0123456789") != std::string::npos;
   if (!value || !exact || !digits || !std::isfinite(*value)) {
-    return "The amount takes a number: " + std::string(text);
+    return Phrase{TARVOSS_SHOWN("ItemFile", "The amount takes a number: %1"), {std::string(text)}};
   }
   return *exact;
 }
@@ -101,26 +102,33 @@ std::string DoubleText(double value) {
 
 }  // namespace
 
-Result<AdjustedValue, std::string> AdjustedText(const WeaponRecord& record, Field field,
-                                                AdjustKind kind, double amount) {
+Result<AdjustedValue, Phrase> AdjustedText(const WeaponRecord& record, Field field, AdjustKind kind,
+                                           double amount) {
   const FieldInfo& info = InfoOf(field);
   const std::string name(info.name);
   if (info.kind == FieldKind::Text || !CodeTableOf(field).empty()) {
-    return name + " is not a number to adjust";
+    return Phrase{TARVOSS_SHOWN("ItemFile", "%1 is not a number to adjust"), {name}};
   }
   const double value = info.kind == FieldKind::Float32 ? static_cast<double>(record.Float(field))
                                                        : static_cast<double>(record.Int(field));
   const double result = kind == AdjustKind::Multiply ? value * amount : value + amount;
-  if (!std::isfinite(result)) return name + " has no number to adjust: " + ExactText(record, field);
+  if (!std::isfinite(result)) {
+    return Phrase{TARVOSS_SHOWN("ItemFile", "%1 has no number to adjust: %2"),
+                  {name, ExactText(record, field)}};
+  }
   if (info.kind == FieldKind::Float32) {
     const auto single = static_cast<float>(result);
-    if (!std::isfinite(single)) return name + " would be too large: " + DoubleText(result);
+    if (!std::isfinite(single)) {
+      return Phrase{TARVOSS_SHOWN("ItemFile", "%1 would be too large: %2"),
+                    {name, DoubleText(result)}};
+    }
     return AdjustedValue{FloatText(std::bit_cast<std::uint32_t>(single))};
   }
   const double whole = std::round(result);
   if (whole < std::numeric_limits<std::int32_t>::min() ||
       whole > std::numeric_limits<std::int32_t>::max()) {
-    return name + " takes whole numbers from -2147483648 to 2147483647";
+    return Phrase{
+        TARVOSS_SHOWN("ItemFile", "%1 takes whole numbers from -2147483648 to 2147483647"), {name}};
   }
   return AdjustedValue{FieldText(static_cast<std::int32_t>(whole))};
 }

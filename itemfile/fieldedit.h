@@ -24,11 +24,11 @@ void StoreField(WeaponRecord& record, Field field, const FieldValue& value);
 // whole number.
 // On failure the message the user is shown ("SoundType: 'x' is not in the
 // list").
-Result<FieldValue, std::string> ConvertCodeText(Field field, std::string_view text);
+Result<FieldValue, Phrase> ConvertCodeText(Field field, std::string_view text);
 
 // Any edited field's text converted as a save converts it: ConvertCodeText
 // for the type fields, ConvertFieldText for the others.
-Result<FieldValue, std::string> ConvertValueText(Field field, std::string_view text);
+Result<FieldValue, Phrase> ConvertValueText(Field field, std::string_view text);
 
 // The value a record holds in a field, as StoreField would store it: a
 // float by its bits, Object up to its zero byte.
@@ -51,7 +51,7 @@ bool TextStandsForStored(const WeaponRecord& record, Field field, std::string_vi
 enum class AdjustKind { Multiply, Add };
 // The amount of an adjustment as typed: a decimal number, "." or "," for
 // its mark. On failure the message the user is shown.
-Result<double, std::string> AdjustmentAmount(std::string_view text);
+Result<double, Phrase> AdjustmentAmount(std::string_view text);
 // The text of the value `record` holds in the numeric `field`, adjusted:
 // an integer field's result rounded to the nearest whole number (halves
 // away from zero), a float field's to its nearest float32. On failure (a
@@ -60,7 +60,7 @@ Result<double, std::string> AdjustmentAmount(std::string_view text);
 struct AdjustedValue {
   std::string text;  // as the value shows (ExactText)
 };
-Result<AdjustedValue, std::string> AdjustedText(const WeaponRecord& record, Field field,
-                                                AdjustKind kind, double amount);
+Result<AdjustedValue, Phrase> AdjustedText(const WeaponRecord& record, Field field, AdjustKind kind,
+                                           double amount);
 
 }  // namespace tarvoss

@@ -48,19 +48,19 @@ FigureValue Double(double value) { return {value, FigureText(value)}; }
 
 }  // namespace
 
-std::string NoFigureText(const NoFigure& reason) {
-  std::string text = std::string(InfoOf(reason.field).name) + " is " + reason.value;
+Phrase NoFigureText(const NoFigure& reason) {
+  const char* pattern = TARVOSS_SHOWN("ItemFile", "%1 is %2");
   switch (reason.cause) {
     case NoFigure::Cause::Zero:
       break;
     case NoFigure::Cause::BelowZero:
-      text += ", below zero";
+      pattern = TARVOSS_SHOWN("ItemFile", "%1 is %2, below zero");
       break;
     case NoFigure::Cause::NoNumber:
-      text += ", no number";
+      pattern = TARVOSS_SHOWN("ItemFile", "%1 is %2, no number");
       break;
   }
-  return text;
+  return {pattern, {std::string(InfoOf(reason.field).name), reason.value}};
 }
 
 std::string FigureText(double value) {

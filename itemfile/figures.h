@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "itemfile/layout.h"
+#include "itemfile/phrase.h"
 #include "itemfile/weaponrecord.h"
 #include "os/result.h"
 
@@ -91,7 +92,7 @@ struct NoFigure {
 
 // "BurstRateMS is 0", "ReloadRateMS is -250, below zero", "Damage is
 // Infinity, no number".
-std::string NoFigureText(const NoFigure& reason);
+Phrase NoFigureText(const NoFigure& reason);
 
 Result<FigureValue, NoFigure> FigureOf(Figure figure, const WeaponRecord& record);
 

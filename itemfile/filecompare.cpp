@@ -10,9 +10,11 @@
 
 namespace tarvoss {
 
-Result<OpenedFile, std::string> OpenForDiff(const std::string& path) {
+Result<OpenedFile, Phrase> OpenForDiff(const std::string& path) {
   const auto failed = [&path](LoadError error) {
-    return std::string(LoadErrorPhrase(error)) + path;
+    // The phrase and the path side by side, as the window shows a failed
+    // load: no words of its own to translate.
+    return Phrase{"%1%2", {Phrase{LoadErrorPhrase(error).data(), {}}, path}};
   };
   auto file = OpenItemFile(PathOfArgument(path));
   if (!file) return failed(file.error());
@@ -21,7 +23,7 @@ Result<OpenedFile, std::string> OpenForDiff(const std::string& path) {
   return OpenedFile{path, std::move(file).value(), std::move(items).value()};
 }
 
-Result<OpenedFile, std::string> OpenForMerge(const std::string& path) {
+Result<OpenedFile, Phrase> OpenForMerge(const std::string& path) {
   auto opened = OpenForDiff(path);
   if (opened && !NamesAreText(opened.value().items.Records)) return NotItemFileText(path);
   return opened;
@@ -31,18 +33,18 @@ namespace {
 
 // Reads the piece of the file that starts at `size` and adds its length to
 // `size`; the piece is shorter than the buffer once the file has ended.
-Result<std::span<const std::uint8_t>, std::string> NextPiece(const OpenedFile& opened,
-                                                             std::uintmax_t& size,
-                                                             std::vector<std::uint8_t>& buffer) {
+Result<std::span<const std::uint8_t>, Phrase> NextPiece(const OpenedFile& opened,
+                                                        std::uintmax_t& size,
+                                                        std::vector<std::uint8_t>& buffer) {
   const auto got = opened.file.ReadAt(static_cast<std::int64_t>(size), buffer);
-  if (!got) return "unable to read file " + opened.path;
+  if (!got) return Phrase{TARVOSS_SHOWN("ItemFile", "unable to read file %1"), {opened.path}};
   size += *got;
   return std::span<const std::uint8_t>(buffer.data(), *got);
 }
 
 }  // namespace
 
-Result<std::optional<RestDiff>, std::string> CompareRest(const OpenedFile& a, const OpenedFile& b) {
+Result<std::optional<RestDiff>, Phrase> CompareRest(const OpenedFile& a, const OpenedFile& b) {
   std::vector<std::uint8_t> bufferA(1 << 16), bufferB(1 << 16);
   std::uintmax_t sizeA = WeaponBytes;
   std::uintmax_t sizeB = WeaponBytes;

@@ -22,12 +22,12 @@ struct OpenedFile {
   ItemFile items;
 };
 
-Result<OpenedFile, std::string> OpenForDiff(const std::string& path);
+Result<OpenedFile, Phrase> OpenForDiff(const std::string& path);
 
 // An original or a mod that a merge takes values from: opened as
 // OpenForDiff opens it, and refused when its names say it is no item file
 // (NamesAreText).
-Result<OpenedFile, std::string> OpenForMerge(const std::string& path);
+Result<OpenedFile, Phrase> OpenForMerge(const std::string& path);
 
 // The bytes after the 35 records: where they first differ, length included.
 struct RestDiff {
@@ -38,6 +38,6 @@ struct RestDiff {
 
 // Compares what follows the weapon records, reading both files to their
 // ends for their sizes; nothing when it is the same.
-Result<std::optional<RestDiff>, std::string> CompareRest(const OpenedFile& a, const OpenedFile& b);
+Result<std::optional<RestDiff>, Phrase> CompareRest(const OpenedFile& a, const OpenedFile& b);
 
 }  // namespace tarvoss

@@ -95,8 +95,10 @@ bool NamesAreText(const std::vector<WeaponRecord>& records) {
   return static_cast<std::size_t>(text) * 2 >= records.size();
 }
 
-std::string NotItemFileText(std::string_view name) {
-  return std::string(name) + " is not an item file: most of its weapon names are not text";
+Phrase NotItemFileText(std::string_view name) {
+  return {
+      TARVOSS_SHOWN("ItemFile", "%1 is not an item file: most of its weapon names are not text"),
+      {std::string(name)}};
 }
 
 Result<ItemFile, LoadError> LoadItemFile(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "itemfile/phrase.h"
 #include "itemfile/weaponrecord.h"
 #include "os/osfile.h"
 #include "os/result.h"
@@ -59,6 +60,6 @@ Result<std::string, WholeFileError> ReadWholeFile(const std::filesystem::path& p
 bool NamesAreText(const std::vector<WeaponRecord>& records);
 
 // "NAME is not an item file: most of its weapon names are not text"
-std::string NotItemFileText(std::string_view name);
+Phrase NotItemFileText(std::string_view name);
 
 }  // namespace tarvoss

@@ -17,6 +17,7 @@
 #include "itemfile/filecompare.h"
 #include "itemfile/layout.h"
 #include "itemfile/loader.h"
+#include "itemfile/phrase.h"
 #include "itemfile/valuetext.h"
 #include "itemfile/weaponrecord.h"
 #include "os/result.h"
@@ -39,7 +40,7 @@ struct RecordPatch {
   std::optional<std::string> newName;  // side b's, when the patch renames the record
   std::vector<ValueChange> values;
   // What else differs outside the ten values (stale bytes, words), as diff says it.
-  std::vector<std::string> untouched;
+  std::vector<Phrase> untouched;
   // Another record of the original that has side b's name, when the patch
   // was made from the files (diff's JSON does not say it): see MovedFrom.
   std::optional<int> movedFrom = std::nullopt;
@@ -49,7 +50,7 @@ struct Patch {
   std::string a;  // the files the sides were, as they were named to diff
   std::string b;
   std::vector<RecordPatch> records;  // ascending indices, each once
-  std::optional<std::string> rest;   // how the bytes after the weapons differ, as diff says it
+  std::optional<Phrase> rest;        // how the bytes after the weapons differ, as diff says it
 };
 
 // What diff of the two files prints, as a patch.
@@ -103,8 +104,8 @@ bool IsPatchedWeapon(const WeaponRecord& held, const RecordPatch& record);
 // yet, which reports name before everything else left alone (a record's
 // words must not hide another's rename), and stale bytes and words.
 struct LeftAloneTexts {
-  std::optional<std::string> rename;
-  std::vector<std::string> others;
+  std::optional<Phrase> rename;
+  std::vector<Phrase> others;
 };
 LeftAloneTexts LeftAlone(const WeaponRecord& held, const RecordPatch& record);
 

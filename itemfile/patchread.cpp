@@ -238,7 +238,9 @@ Result<FieldValue, std::string> ConvertSide(Field field, const JsonNode& node) {
   const bool text = node.kind == JsonNode::Kind::String;
   if (kind == FieldKind::Text) {
     if (!text) return "is " + std::string(KindName(node.kind)) + ", not a text";
-    return ConvertObjectText(node.text, Echo(node.text));
+    auto object = ConvertObjectText(node.text, Echo(node.text));
+    if (!object) return English(object.error());
+    return std::move(object).value();
   }
   const bool coded = !CodeTableOf(field).empty();
   // Floats that are no number are texts in JSON, and so are captions.
@@ -251,12 +253,12 @@ Result<FieldValue, std::string> ConvertSide(Field field, const JsonNode& node) {
     return FieldValue{code.value()};
   }
   auto value = ConvertValue(field, node.text, WeaponRecord{});
-  if (!value) return value.error();
+  if (!value) return English(value.error());
   if (text && kind == FieldKind::Float32 &&
       IsFiniteBits(std::bit_cast<std::uint32_t>(std::get<float>(value.value())))) {
     return Echo(node.text) + " is a text: a number is written without quotes";
   }
-  return value;
+  return std::move(value).value();
 }
 
 class PatchReader {
@@ -411,7 +413,7 @@ class PatchReader {
     return record;
   }
 
-  static Read<std::string> Stale(const JsonNode& item, const std::string& where) {
+  static Read<Phrase> Stale(const JsonNode& item, const std::string& where) {
     if (auto wrong = CheckKeys(item, where + ", stale bytes", {"field", "positions"})) {
       return *wrong;
     }
@@ -437,7 +439,7 @@ class PatchReader {
     return StaleText(field.value(), read);
   }
 
-  static Read<std::string> Rest(const JsonNode& rest) {
+  static Read<Phrase> Rest(const JsonNode& rest) {
     if (auto wrong = CheckKeys(rest, "rest", {"firstDifference", "sizes"})) return *wrong;
     const auto first = Count(*Member(rest, "firstDifference"), "rest, firstDifference", UINT64_MAX);
     if (!first) return first.error();

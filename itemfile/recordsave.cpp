@@ -301,7 +301,8 @@ Result<std::monostate, SaveFailure> RecordSave::Backup(const std::filesystem::pa
   const SaveFailure failed{SaveError::BackupFailed, backupPath};
   static_assert(BackupTemporaryNames == 100);  // the reason names the last one
   SaveFailure taken = failed;
-  taken.reason = "every temporary name beside it, .0.tmp to .99.tmp, is taken";
+  taken.reason =
+      TARVOSS_SHOWN("ItemFile", "every temporary name beside it, .0.tmp to .99.tmp, is taken");
   switch (FindBackupObstacle(impl_->path, backupPath)) {
     case BackupObstacle::None:
       break;

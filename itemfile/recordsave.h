@@ -39,7 +39,7 @@ struct SaveFailure {
   // A write failed and not every byte already written could be put back.
   bool leftChanged = false;
   // Why, when it can be told in a few words ("" otherwise): shown after the
-  // path in brackets.
+  // path in brackets; a text marked TARVOSS_SHOWN, which the window translates.
   std::string reason = {};
 };
 

@@ -5,8 +5,9 @@
 
 namespace tarvoss {
 
-std::string RecordHeading(int index, const WeaponRecord& record) {
-  return "record " + std::to_string(index) + ' ' + Quoted(NameText(record));
+Phrase RecordHeading(int index, const WeaponRecord& record) {
+  return {TARVOSS_SHOWN("ItemFile", "record %1 %2"),
+          {std::to_string(index), Quoted(NameText(record))}};
 }
 
 std::string ChangeLine(Field field, const WeaponRecord& before, const WeaponRecord& after) {
@@ -19,10 +20,10 @@ std::string ChangeLine(Field field, const WeaponRecord& before, const WeaponReco
   return line;
 }
 
-std::string MovedText(int index, const WeaponRecord& held, std::string_view other,
-                      std::string_view mod, int movedFrom) {
-  return RecordHeading(index, held) + " is " + Quoted(other) + " in " + std::string(mod) +
-         ", moved from record " + std::to_string(movedFrom);
+Phrase MovedText(int index, const WeaponRecord& held, std::string_view other, std::string_view mod,
+                 int movedFrom) {
+  return {TARVOSS_SHOWN("ItemFile", "%1 is %2 in %3, moved from record %4"),
+          {RecordHeading(index, held), Quoted(other), std::string(mod), std::to_string(movedFrom)}};
 }
 
 namespace {
@@ -46,21 +47,24 @@ std::string Ranges(const std::vector<int>& positions) {
 
 }  // namespace
 
-std::string NameChangeText(std::string_view a, std::string_view b) {
-  return "Name: " + Quoted(a) + " -> " + Quoted(b);
+Phrase NameChangeText(std::string_view a, std::string_view b) {
+  return {TARVOSS_SHOWN("ItemFile", "Name: %1 -> %2"), {Quoted(a), Quoted(b)}};
 }
 
-std::string StaleText(std::string_view field, const std::vector<int>& positions) {
-  return std::string(field) + ": bytes after the text differ at " + Ranges(positions);
+Phrase StaleText(std::string_view field, const std::vector<int>& positions) {
+  return {TARVOSS_SHOWN("ItemFile", "%1: bytes after the text differ at %2"),
+          {std::string(field), Ranges(positions)}};
 }
 
-std::string WordText(int word, std::uint32_t a, std::uint32_t b) {
-  return "word " + std::to_string(word) + ": " + Hex32(a) + " -> " + Hex32(b);
+Phrase WordText(int word, std::uint32_t a, std::uint32_t b) {
+  return {TARVOSS_SHOWN("ItemFile", "word %1: %2 -> %3"),
+          {std::to_string(word), Hex32(a), Hex32(b)}};
 }
 
-std::string RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::uintmax_t sizeB) {
-  return "after the weapon records: first difference at byte " + std::to_string(firstDifference) +
-         " (sizes " + std::to_string(sizeA) + " and " + std::to_string(sizeB) + ")";
+Phrase RestText(std::uintmax_t firstDifference, std::uintmax_t sizeA, std::uintmax_t sizeB) {
+  return {TARVOSS_SHOWN("ItemFile",
+                        "after the weapon records: first difference at byte %1 (sizes %2 and %3)"),
+          {std::to_string(firstDifference), std::to_string(sizeA), std::to_string(sizeB)}};
 }
 
 }  // namespace tarvoss

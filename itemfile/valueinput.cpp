@@ -21,21 +21,23 @@ bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-std::string NotANumber(std::string_view text) {
-  return Echo(text) + " is not a valid floating point value";
+Phrase NotANumber(std::string_view text) {
+  return {TARVOSS_SHOWN("ItemFile", "%1 is not a valid floating point value"), {Echo(text)}};
 }
 
-std::string OutOfRange(std::string_view text) {
-  return Echo(text) + " is outside the 32-bit integer range (-2147483648 to 2147483647)";
+Phrase OutOfRange(std::string_view text) {
+  return {TARVOSS_SHOWN("ItemFile",
+                        "%1 is outside the 32-bit integer range (-2147483648 to 2147483647)"),
+          {Echo(text)}};
 }
 
 // "Infinity", "-Infinity" and "NaN(0x7FC00001)", as list prints the floats
 // that are no number, and "inf", "-inf" and "nan" (any case), as pandas and
 // C write them; nullopt for any other text. A bare "nan" keeps a stored NaN's
 // bits (`storedBits`), since it names no bits of its own.
-std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view text,
-                                                               std::uint32_t storedBits) {
-  using Bits = Result<std::uint32_t, std::string>;
+std::optional<Result<std::uint32_t, Phrase>> SpecialFloat(std::string_view text,
+                                                          std::uint32_t storedBits) {
+  using Bits = Result<std::uint32_t, Phrase>;
   const std::string_view trimmed = TrimBlanks(text);
   std::string_view unsignedPart = trimmed;
   bool negative = false;
@@ -61,13 +63,13 @@ std::optional<Result<std::uint32_t, std::string>> SpecialFloat(std::string_view 
                           end - digits.data() <= 8 && end + 1 == last && *end == ')';
   if (!wellFormed) return Bits(NotANumber(text));
   if (!IsNaNBits(bits)) {
-    return Bits(Echo(text) + " gives bits that are no NaN's");
+    return Bits(Phrase{TARVOSS_SHOWN("ItemFile", "%1 gives bits that are no NaN's"), {Echo(text)}});
   }
   return Bits(bits);
 }
 
-Result<FieldValue, std::string> ConvertFloat(std::string_view text, char mark,
-                                             std::uint32_t storedBits) {
+Result<FieldValue, Phrase> ConvertFloat(std::string_view text, char mark,
+                                        std::uint32_t storedBits) {
   if (auto special = SpecialFloat(text, storedBits)) {
     if (!*special) return special->error();
     // The bits go into the float unchanged; a copy never alters a NaN.
@@ -79,21 +81,26 @@ Result<FieldValue, std::string> ConvertFloat(std::string_view text, char mark,
   if (value) return FieldValue{*value};
   // Of the same grammar, a whole-number reading fails as no number only for no number.
   if (TextToWholeInt32(pointed).error() != WholeNumberProblem::NotANumber) {
-    return Echo(text) + " is outside the range of a 32-bit float (-3.4028235e+38 to 3.4028235e+38)";
+    return Phrase{TARVOSS_SHOWN("ItemFile",
+                                "%1 is outside the range of a 32-bit float "
+                                "(-3.4028235e+38 to 3.4028235e+38)"),
+                  {Echo(text)}};
   }
   return NotANumber(text);
 }
 
-std::string NotWhole(std::string_view text) {
+Phrase NotWhole(std::string_view text) {
   if (text.find_first_of("eE") != std::string_view::npos) {
-    return Echo(text) +
-           " is in scientific notation: an integer field takes its digits (format the column "
-           "as a number without exponent)";
+    return {TARVOSS_SHOWN("ItemFile",
+                          "%1 is in scientific notation: an integer field takes its digits "
+                          "(format the column as a number without exponent)"),
+            {Echo(text)}};
   }
-  return Echo(text) + " is not a whole number: an integer field takes no fraction";
+  return {TARVOSS_SHOWN("ItemFile", "%1 is not a whole number: an integer field takes no fraction"),
+          {Echo(text)}};
 }
 
-Result<FieldValue, std::string> ConvertInteger(std::string_view text, char mark) {
+Result<FieldValue, Phrase> ConvertInteger(std::string_view text, char mark) {
   const auto value = TextToWholeInt32(text, mark);
   if (value) return FieldValue{value.value()};
   switch (value.error()) {
@@ -102,21 +109,22 @@ Result<FieldValue, std::string> ConvertInteger(std::string_view text, char mark)
     case WholeNumberProblem::NotWhole:
       return NotWhole(text);
     case WholeNumberProblem::Grouping:
-      return Echo(text) +
-             " looks like a number with a thousands separator: an integer field "
-             "takes its digits alone";
+      return Phrase{TARVOSS_SHOWN("ItemFile",
+                                  "%1 looks like a number with a thousands separator: an "
+                                  "integer field takes its digits alone"),
+                    {Echo(text)}};
     case WholeNumberProblem::NotANumber:
       break;
   }
-  return Echo(text) + " is not a whole number";
+  return Phrase{TARVOSS_SHOWN("ItemFile", "%1 is not a whole number"), {Echo(text)}};
 }
 
 std::string CodesOf(Field field) {
   return Join(CodeTableOf(field), [](const TypeEntry& entry) { return FieldText(entry.Value); });
 }
 
-Result<FieldValue, std::string> ConvertCode(Field field, std::string_view text,
-                                            const WeaponRecord& stored) {
+Result<FieldValue, Phrase> ConvertCode(Field field, std::string_view text,
+                                       const WeaponRecord& stored) {
   const auto table = CodeTableOf(field);
   for (const TypeEntry& entry : table) {
     if (EqualIgnoringCase(entry.Caption, text)) return FieldValue{entry.Value};
@@ -124,12 +132,14 @@ Result<FieldValue, std::string> ConvertCode(Field field, std::string_view text,
   const auto code = TextToWholeInt32(text);
   if (!code) {
     if (code.error() == WholeNumberProblem::OutOfRange) return OutOfRange(text);
-    return Echo(text) + " is neither a code nor a caption of its table (codes " + CodesOf(field) +
-           ")";
+    return Phrase{
+        TARVOSS_SHOWN("ItemFile", "%1 is neither a code nor a caption of its table (codes %2)"),
+        {Echo(text), CodesOf(field)}};
   }
   // A code the table lacks stays as the file has it, but none is put there.
   if (!RowOfCode(table, code.value()) && code.value() != stored.Int(field)) {
-    return FieldText(code.value()) + " is not a code of its table (codes " + CodesOf(field) + ")";
+    return Phrase{TARVOSS_SHOWN("ItemFile", "%1 is not a code of its table (codes %2)"),
+                  {FieldText(code.value()), CodesOf(field)}};
   }
   return FieldValue{code.value()};
 }
@@ -177,8 +187,8 @@ std::optional<std::string> NewCharacterNoFileNameHolds(std::string_view text,
   return std::nullopt;
 }
 
-Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
-                                             const WeaponRecord& stored, char mark) {
+Result<FieldValue, Phrase> ConvertValue(Field field, std::string_view text,
+                                        const WeaponRecord& stored, char mark) {
   if (!CodeTableOf(field).empty()) return ConvertCode(field, text, stored);
   switch (InfoOf(field).kind) {
     case FieldKind::Text:

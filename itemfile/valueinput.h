@@ -40,8 +40,8 @@ std::optional<int> IndexValue(std::string_view text);
 // table, ','). A coded field takes a caption of its table (any case) or a code of it; a code
 // missing from the table is taken only when it is the stored one, which leaves it as it is. Object
 // takes at most 16 Windows-1252 characters, none of them NUL.
-Result<FieldValue, std::string> ConvertValue(Field field, std::string_view text,
-                                             const WeaponRecord& stored, char mark = '.');
+Result<FieldValue, Phrase> ConvertValue(Field field, std::string_view text,
+                                        const WeaponRecord& stored, char mark = '.');
 
 // The first character of a new Object (UTF-8) that no Windows file name
 // holds ('?', '*', '"', '<', '>', '|' or a control character U+0001 to

@@ -85,15 +85,6 @@ std::optional<std::int64_t> Normalize(DecimalText& number) {
   return number.point;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '\'';
-  quoted += text;
-  quoted += '\'';
-  return quoted;
-}
-
 // The nearest T to a text of the accepted form. The exact decimal is handed
 // to std::from_chars, which neither rounds twice nor follows the C library's
 // locale.
@@ -200,31 +191,33 @@ Result<std::int32_t, WholeNumberProblem> TextToWholeInt32(std::string_view text,
   return static_cast<std::int32_t>(value);
 }
 
-std::string ConversionErrorMessage(std::string_view text) {
-  return Quoted(text) + " is not a valid floating point value";
-}
-
-Result<FieldValue, std::string> ConvertObjectText(std::string_view text, std::string_view shown) {
+Result<FieldValue, Phrase> ConvertObjectText(std::string_view text, const Phrase& shown) {
   // The file's text ends at its first zero byte: whatever followed one would
   // be written past the text, where no reader sees it.
   if (text.find('\0') != std::string_view::npos) {
-    return std::string(shown) + " holds a NUL character, which would end the text there";
+    return Phrase{
+        TARVOSS_SHOWN("ItemFile", "%1 holds a NUL character, which would end the text there"),
+        {shown}};
   }
   const os::CodePage& codePage = TextCodePage();
   auto raw = codePage.Encode(text);
   if (!raw) {
-    return std::string(shown) + " cannot be stored: '" + os::Utf8Of(raw.error().character) +
-           "' is not a character of " + codePage.Name() + " (" + std::string(codePage.Script()) +
-           ")";
+    return Phrase{
+        TARVOSS_SHOWN("ItemFile", "%1 cannot be stored: '%2' is not a character of %3 (%4)"),
+        {shown, os::Utf8Of(raw.error().character), codePage.Name(),
+         Phrase{codePage.Script().data(), {}, "CodePage"}}};
   }
   if (raw.value().size() > static_cast<std::size_t>(Layout::ObjectWidth)) {
-    return std::string(shown) + " is longer than 16 characters";
+    return Phrase{TARVOSS_SHOWN("ItemFile", "%1 is longer than 16 characters"), {shown}};
   }
   return FieldValue{std::move(raw).value()};
 }
 
-Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view text) {
+Result<FieldValue, Phrase> ConvertFieldText(Field field, std::string_view text) {
   FieldValue converted;
+  const std::string name(InfoOf(field).name);
+  const Phrase noNumber{TARVOSS_SHOWN("ItemFile", "%1: '%2' is not a valid floating point value"),
+                        {name, std::string(text)}};
   switch (InfoOf(field).kind) {
     case FieldKind::Int32: {
       const auto value = TextToWholeInt32(text);
@@ -232,17 +225,19 @@ Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view t
         converted = value.value();
         break;
       }
-      const std::string name(InfoOf(field).name);
       switch (value.error()) {
         case WholeNumberProblem::NotWhole:
         case WholeNumberProblem::Grouping:
-          return name + " takes whole numbers: " + std::string(text);
+          return Phrase{TARVOSS_SHOWN("ItemFile", "%1 takes whole numbers: %2"),
+                        {name, std::string(text)}};
         case WholeNumberProblem::OutOfRange:
-          return name + " takes whole numbers from -2147483648 to 2147483647: " + std::string(text);
+          return Phrase{TARVOSS_SHOWN("ItemFile",
+                                      "%1 takes whole numbers from -2147483648 to 2147483647: %2"),
+                        {name, std::string(text)}};
         case WholeNumberProblem::NotANumber:
           break;
       }
-      return name + ": " + ConversionErrorMessage(text);
+      return noNumber;
     }
     case FieldKind::Float32: {
       // A comma is the decimal mark of many keyboards: taken as the point
@@ -253,12 +248,13 @@ Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view t
         std::replace(asRead.begin(), asRead.end(), ',', '.');
       }
       const auto value = TextToFloat32(asRead);
-      if (!value) return std::string(InfoOf(field).name) + ": " + ConversionErrorMessage(text);
+      if (!value) return noNumber;
       converted = *value;
       break;
     }
     case FieldKind::Text:
-      return ConvertObjectText(text, std::string(InfoOf(field).name) + ": " + Quoted(text));
+      return ConvertObjectText(
+          text, Phrase{TARVOSS_SHOWN("ItemFile", "%1: '%2'"), {name, std::string(text)}});
   }
   return converted;
 }

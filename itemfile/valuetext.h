@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "itemfile/layout.h"
+#include "itemfile/phrase.h"
 #include "itemfile/weaponrecord.h"
 #include "os/result.h"
 
@@ -34,9 +35,6 @@ std::optional<double> TextToDouble(std::string_view text);
 enum class WholeNumberProblem { NotANumber, NotWhole, Grouping, OutOfRange };
 Result<std::int32_t, WholeNumberProblem> TextToWholeInt32(std::string_view text, char mark = '.');
 
-// "'%s' is not a valid floating point value"
-std::string ConversionErrorMessage(std::string_view text);
-
 // A value ready to be written: an int32, a float32, or raw single-byte text.
 using FieldValue = std::variant<std::int32_t, float, std::string>;
 
@@ -44,12 +42,12 @@ using FieldValue = std::variant<std::int32_t, float, std::string>;
 // an integer field takes a whole number only (TextToWholeInt32), a float
 // field any number of the accepted form, with "," for the point too. On failure returns the message
 // the user is shown, which names the field.
-Result<FieldValue, std::string> ConvertFieldText(Field field, std::string_view text);
+Result<FieldValue, Phrase> ConvertFieldText(Field field, std::string_view text);
 
 // The bytes the Object field stores for the UTF-8 `text`, in the code page
 // in force, or
 // the message saying why it cannot hold them, showing the text as `shown`
 // (the window quotes it whole, the command line shortens a long one).
-Result<FieldValue, std::string> ConvertObjectText(std::string_view text, std::string_view shown);
+Result<FieldValue, Phrase> ConvertObjectText(std::string_view text, const Phrase& shown);
 
 }  // namespace tarvoss

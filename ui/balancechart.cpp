@@ -15,6 +15,7 @@
 
 #include "itemfile/fieldtexts.h"
 #include "itemfile/figurechange.h"
+#include "ui/language.h"
 #include "ui/utf8text.h"
 #include "ui/weapondocument.h"
 
@@ -45,7 +46,7 @@ Amount AmountOf(const tarvoss::WeaponRecord& record, const ChartQuantity& quanti
     auto figure = tarvoss::FigureOf(*quantity.figure, record);
     if (!figure) {
       return {std::nullopt,
-              QObject::tr("no figure: %1").arg(FromUtf8(tarvoss::NoFigureText(figure.error())))};
+              QObject::tr("no figure: %1").arg(ShownText(tarvoss::NoFigureText(figure.error())))};
     }
     return {figure.value().value, FromUtf8(figure.value().text)};
   }

@@ -61,7 +61,7 @@ std::optional<QString> DocumentBaseline::CompareWith(const std::filesystem::path
   Baseline chosen = BaselineOf(path, true);
   if (chosen.problem.isEmpty() && !tarvoss::NamesAreText(chosen.records)) {
     return tr("Not compared: %1")
-        .arg(FromUtf8(tarvoss::NotItemFileText(chosen.name.toStdString())));
+        .arg(ShownText(tarvoss::NotItemFileText(chosen.name.toStdString())));
   }
   comparedWith_ = path;
   baseline_ = std::move(chosen);

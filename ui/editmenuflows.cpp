@@ -9,6 +9,7 @@
 #include "ui/editormenus.h"
 #include "ui/editorwindows.h"
 #include "ui/itemfilesession.h"
+#include "ui/language.h"
 #include "ui/messages.h"
 #include "ui/utf8text.h"
 #include "ui/weapontableform.h"
@@ -90,7 +91,7 @@ void EditMenuFlows::AdjustMenuClick() {
   if (adjust.exec() != QDialog::Accepted) return;
   const auto amount = tarvoss::AdjustmentAmount(adjust.Amount().toStdString());
   if (!amount) {
-    ShowOkMessage(OkMessage::Error, FromUtf8(amount.error()));
+    ShowOkMessage(OkMessage::Error, ShownText(amount.error()));
     return;
   }
   if (const auto refusal = session_.Document().Adjust(cells, adjust.Kind(), amount.value())) {

@@ -278,7 +278,7 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
     const QString& path = failure.error == tarvoss::SaveError::BackupFailed ? file_.BackupPathText()
                                                                             : file_.PathText();
     QString message = ShownPhrase(tarvoss::SaveErrorPhrase(failure.error)) + path;
-    if (!failure.reason.empty()) message += " (" + FromUtf8(failure.reason) + ")";
+    if (!failure.reason.empty()) message += " (" + ShownPhrase(failure.reason) + ")";
     return message;
   }
   // The weapons named: those saved that the file changed, or `named`.
@@ -310,11 +310,11 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
   // Both read whole, and compared after the weapons too, as the tool's
   // merge does; a file that is no item file is refused as it refuses it.
   const auto original = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(base));
-  if (!original) return Refused{FromUtf8(original.error())};
+  if (!original) return Refused{ShownText(original.error())};
   const auto modded = tarvoss::OpenForMerge(tarvoss::ArgumentOfPath(mod));
-  if (!modded) return Refused{FromUtf8(modded.error())};
+  if (!modded) return Refused{ShownText(modded.error())};
   const auto rest = tarvoss::CompareRest(original.value(), modded.value());
-  if (!rest) return Refused{FromUtf8(rest.error())};
+  if (!rest) return Refused{ShownText(rest.error())};
   const QString name = FromUtf8(tarvoss::FileNamePart(TextOfPath(mod).toStdString()));
   return BringIn(tarvoss::PatchOfFiles(original.value(), modded.value(), rest.value()), name,
                  tr("Merge %1").arg(name));

@@ -6,9 +6,11 @@
 #include <QMenu>
 #include <QTranslator>
 #include <array>
+#include <vector>
 
 #include "ui/editorsettings.h"
 #include "ui/messages.h"
+#include "ui/utf8text.h"
 
 namespace {
 
@@ -95,4 +97,13 @@ QMenu* AddLanguageMenu(QMenu* view) {
 
 QString ShownPhrase(std::string_view english, const char* context) {
   return QCoreApplication::translate(context, std::string(english).c_str());
+}
+
+QString ShownText(const tarvoss::Phrase& phrase) {
+  if (phrase.pattern == nullptr) return FromUtf8(phrase.value);
+  std::vector<std::string> values;
+  values.reserve(phrase.args.size());
+  for (const tarvoss::Phrase& arg : phrase.args) values.push_back(ShownText(arg).toStdString());
+  const QString pattern = ShownPhrase(phrase.pattern, phrase.context);
+  return FromUtf8(tarvoss::FillPlaces(pattern.toStdString(), values));
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "itemfile/phrase.h"
+
 class QMenu;
 
 // The languages the window speaks besides English, its source: the codes of
@@ -33,3 +35,8 @@ QMenu* AddLanguageMenu(QMenu* view);
 // A text of the item-file core marked TARVOSS_SHOWN (os/shown.h), such as
 // LoadErrorPhrase's, in the language spoken; `context` is the mark's.
 QString ShownPhrase(std::string_view english, const char* context = "ItemFile");
+
+// A phrase of the item-file core (a refusal of a value, with the values in
+// place) in the language spoken: each pattern translated in its context,
+// each value as the core wrote it.
+QString ShownText(const tarvoss::Phrase& phrase);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "itemfile/fieldtexts.h"
+#include "ui/language.h"
 #include "ui/utf8text.h"
 
 using tarvoss::Field;
@@ -104,8 +105,8 @@ tarvoss::WeaponRecord WeaponCells::ShownRecord(int weapon) const {
   return shown;
 }
 
-tarvoss::Result<tarvoss::FieldValue, std::string> WeaponCells::ValueOf(int weapon,
-                                                                       Field field) const {
+tarvoss::Result<tarvoss::FieldValue, tarvoss::Phrase> WeaponCells::ValueOf(int weapon,
+                                                                           Field field) const {
   const auto& pending = CellAt(weapon, field).pending;
   if (!pending) return tarvoss::StoredValue(records_[At(weapon)], field);
   if (pending->exact) return *pending->exact;
@@ -172,7 +173,7 @@ WeaponCells::ChangesOf(const std::vector<int>& weapons) const {
       auto converted = ValueOf(weapon, field);
       if (!converted) {
         const bool isCode = !tarvoss::CodeTableOf(field).empty();
-        return Refusal{weapon, field, FromUtf8(converted.error()), isCode};
+        return Refusal{weapon, field, ShownText(converted.error()), isCode};
       }
       record.push_back({field, std::move(converted).value()});
     }

@@ -114,7 +114,8 @@ class WeaponCells {
 
   // The value a cell shows, as a save would write it, or why its pending
   // text does not convert.
-  tarvoss::Result<tarvoss::FieldValue, std::string> ValueOf(int weapon, tarvoss::Field field) const;
+  tarvoss::Result<tarvoss::FieldValue, tarvoss::Phrase> ValueOf(int weapon,
+                                                                tarvoss::Field field) const;
   Side SideOf(int weapon, tarvoss::Field field) const;
   // Records just read, and no cell holding anything else.
   void Hold(std::vector<tarvoss::WeaponRecord> records, std::vector<std::int32_t> offsets);

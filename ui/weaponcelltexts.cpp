@@ -8,6 +8,7 @@
 #include "itemfile/fieldtexts.h"
 #include "itemfile/figurechange.h"
 #include "itemfile/textsafety.h"
+#include "ui/language.h"
 #include "ui/utf8text.h"
 #include "ui/weapondocument.h"
 #include "ui/weapontablemodel.h"
@@ -316,7 +317,7 @@ QVariant WeaponCellTexts::FigureData(int row, tarvoss::Figure figure, int role,
     case Qt::FontRole:
       return was ? QVariant(BoldOrItalic(true, false)) : QVariant();
     case Qt::ToolTipRole:
-      if (!now) return tr("No figure: %1").arg(FromUtf8(tarvoss::NoFigureText(now.error())));
+      if (!now) return tr("No figure: %1").arg(::ShownText(tarvoss::NoFigureText(now.error())));
       if (was && !change.isEmpty()) {
         return tr("%1 has %2 (now %3, %4)")
             .arg(baselineName, FigureCellText(*was), FigureCellText(now), change);
@@ -327,7 +328,8 @@ QVariant WeaponCellTexts::FigureData(int row, tarvoss::Figure figure, int role,
       return {};
     case Qt::AccessibleDescriptionRole: {
       QString description;
-      if (!now) description = tr("no figure, %1").arg(FromUtf8(tarvoss::NoFigureText(now.error())));
+      if (!now)
+        description = tr("no figure, %1").arg(::ShownText(tarvoss::NoFigureText(now.error())));
       if (was) {
         if (!description.isEmpty()) description += QStringLiteral("; ");
         description += document_.ComparesWithBackup()

@@ -8,6 +8,7 @@
 #include "itemfile/paths.h"
 #include "itemfile/report.h"
 #include "itemfile/textsafety.h"
+#include "ui/language.h"
 #include "ui/utf8text.h"
 #include "ui/valuecommand.h"
 
@@ -45,7 +46,7 @@ QString NameOf(const WeaponDocument& document, const std::vector<WeaponDocument:
 // pending text does not convert.
 std::optional<tarvoss::WeaponRecord> WithValue(
     tarvoss::WeaponRecord record, Field field,
-    const tarvoss::Result<tarvoss::FieldValue, std::string>& value) {
+    const tarvoss::Result<tarvoss::FieldValue, tarvoss::Phrase>& value) {
   if (!value) return std::nullopt;
   tarvoss::StoreField(record, field, value.value());
   return record;
@@ -141,10 +142,10 @@ std::optional<WeaponDocument::Refusal> WeaponDocument::Adjust(const std::vector<
     if (info.kind == tarvoss::FieldKind::Text || !tarvoss::CodeTableOf(field).empty()) continue;
     // A pending text that is no number has no value to adjust.
     if (const auto value = cells_.ValueOf(weapon, field); !value) {
-      return Refusal{weapon, field, FromUtf8(value.error()), false};
+      return Refusal{weapon, field, ShownText(value.error()), false};
     }
     auto text = tarvoss::AdjustedText(cells_.ShownRecord(weapon), field, kind, amount);
-    if (!text) return Refusal{weapon, field, FromUtf8(text.error()), false};
+    if (!text) return Refusal{weapon, field, ShownText(text.error()), false};
     edits.push_back({weapon, field, FromUtf8(text.value().text)});
   }
   Apply(edits, tr("Adjust %1"));
@@ -188,10 +189,10 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
     const tarvoss::RecordPatch& record = *met.record;
     const int weapon = record.index;
     const tarvoss::WeaponRecord& file = cells_.GetRecords()[At(weapon)];
-    const QString heading = FromUtf8(tarvoss::RecordHeading(weapon, file));
+    const QString heading = ShownText(tarvoss::RecordHeading(weapon, file));
     // Another weapon moved here: none of it is taken, its rename included.
     if (met.movedFrom) {
-      merged.moved.push_back(FromUtf8(tarvoss::MovedText(
+      merged.moved.push_back(ShownText(tarvoss::MovedText(
           weapon, file, *record.newName, tarvoss::FileNamePart(patch.b), *met.movedFrom)));
       continue;
     }
@@ -241,13 +242,13 @@ tarvoss::Result<WeaponDocument::Merged, QString> WeaponDocument::Merge(const tar
     const tarvoss::LeftAloneTexts& left = met.left;
     if (left.rename) {
       merged.leftAlone.insert(merged.leftAlone.begin() + renames++,
-                              heading + QLatin1Char(' ') + FromUtf8(*left.rename));
+                              heading + QLatin1Char(' ') + ShownText(*left.rename));
     }
-    for (const std::string& text : left.others) {
-      merged.leftAlone.push_back(heading + QLatin1Char(' ') + FromUtf8(text));
+    for (const tarvoss::Phrase& text : left.others) {
+      merged.leftAlone.push_back(heading + QLatin1Char(' ') + ShownText(text));
     }
   }
-  if (patch.rest) merged.leftAlone.push_back(FromUtf8(*patch.rest));
+  if (patch.rest) merged.leftAlone.push_back(ShownText(*patch.rest));
   merged.weapons.assign(weapons.begin(), weapons.end());
   if (!cells.empty()) Push(std::move(cells), step);
   return merged;

@@ -7,8 +7,9 @@
 //
 // The sources read are every file of ui/, the editor's command line
 // (app/startup.cpp) and the files of itemfile/ whose texts the window shows
-// (the load and save phrases, the refusals of a value). A message that is
-// built from pieces is checked piece by piece.
+// (the load and save phrases, the refusals of a value, the adjustments' and
+// the figures'). A message that is built from pieces is checked piece by
+// piece.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,10 @@ const std::set<std::string> NotShown = {
     "-?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?",
     "HH:mm",
     "-?[0-9]*([.][0-9]*)?",
+    "0123456789",
+    // Adjust Values passes over the text and type fields, so the window
+    // never meets this refusal of one.
+    "%1 is not a number to adjust",
     "OpenDialog",
     "ExportDialog",
     "TBalanceChartView",  // the chart's class, for its screen reader's interface
@@ -327,8 +332,9 @@ std::vector<SourceText> EditorTexts() {
     }
   }
   std::sort(files.begin(), files.end());
-  for (const char* file : {"app/startup.cpp", "itemfile/loader.cpp", "itemfile/recordsave.cpp",
-                           "itemfile/valuetext.cpp"}) {
+  for (const char* file :
+       {"app/startup.cpp", "itemfile/loader.cpp", "itemfile/recordsave.cpp",
+        "itemfile/valuetext.cpp", "itemfile/fieldedit.cpp", "itemfile/figures.cpp"}) {
     files.push_back(root / file);
   }
   std::vector<SourceText> texts;

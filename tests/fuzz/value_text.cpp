@@ -20,7 +20,7 @@ using namespace tarvoss::fuzz;
 namespace {
 
 void CheckSameBits(const WeaponRecord& record, Field field, const std::string& shown,
-                   const Result<FieldValue, std::string>& converted, const char* by) {
+                   const Result<FieldValue, Phrase>& converted, const char* by) {
   const std::string what = std::string(by) + ", " + std::string(InfoOf(field).name) + ": " + shown;
   Check(converted.ok(), "every shown value converts", what);
   WeaponRecord back = record;
@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const FieldInfo& info : EditedFields) {
     if (info.kind == FieldKind::Text) {
-      const auto converted = ConvertObjectText(text, text);
+      const auto converted = ConvertObjectText(text, std::string(text));
       if (!converted) continue;
       StoreField(record, info.field, converted.value());
       const std::string shown = ExactText(record, info.field);
-      const auto again = ConvertObjectText(shown, shown);
+      const auto again = ConvertObjectText(shown, Phrase(shown));
       const FieldValue stored{record.TextAt(Layout::ObjectOffset, Layout::ObjectWidth)};
       Check(again.ok() && again.value() == stored, "a stored Object reads back", shown);
       continue;

@@ -49,7 +49,7 @@ TEST(FieldEdit, ASavedValueLandsInTheFileAndTheRecordAlike) {
     const std::int32_t recordOffset = loaded.value().RecordOffsets[recordIndex];
 
     const auto value = ConvertFieldText(c.field, c.text);
-    ASSERT_TRUE(value.ok()) << value.error();
+    ASSERT_TRUE(value.ok()) << English(value.error());
     auto save = RecordSave::Begin(path, recordOffset, record);
     ASSERT_TRUE(save.ok());
     const FieldChange change{c.field, value.value()};
@@ -144,7 +144,7 @@ TEST(AdjustmentAmount, ReadsEitherMarkToTheNearestDouble) {
        {"", ",", "1.1x", "1,1,1", "1.000,5", "1 1", "Infinity", "NaN", "3.5e38", "0x10"}) {
     const auto amount = AdjustmentAmount(text);
     ASSERT_FALSE(amount.ok()) << text;
-    EXPECT_EQ(amount.error(), "The amount takes a number: " + text);
+    EXPECT_EQ(English(amount.error()), "The amount takes a number: " + text);
   }
 }
 
@@ -161,7 +161,7 @@ TEST(AdjustedText, RoundsToTheFieldAndNamesAResultTooLarge) {
   r.SetFloat(Field::Damage, 0x1p127f);
   const auto tooLarge = AdjustedText(r, Field::Damage, AdjustKind::Multiply, 2);
   ASSERT_FALSE(tooLarge.ok());
-  EXPECT_EQ(tooLarge.error(), "Damage would be too large: 3.402823669209385e+38");
+  EXPECT_EQ(English(tooLarge.error()), "Damage would be too large: 3.402823669209385e+38");
 }
 
 }  // namespace

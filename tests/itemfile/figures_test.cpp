@@ -56,10 +56,10 @@ void ExpectFigure(Figure figure, const WeaponRecord& record, const WantedFigure&
   const auto got = FigureOf(figure, record);
   if (wanted.none) {
     ASSERT_FALSE(got) << "figure " << got.value().text;
-    EXPECT_EQ(NoFigureText(got.error()), wanted.text);
+    EXPECT_EQ(English(NoFigureText(got.error())), wanted.text);
     return;
   }
-  ASSERT_TRUE(got) << NoFigureText(got.error());
+  ASSERT_TRUE(got) << English(NoFigureText(got.error()));
   EXPECT_EQ(got.value().text, wanted.text);
   EXPECT_TRUE(std::isfinite(got.value().value));
   EXPECT_NEAR(got.value().value, wanted.value, std::abs(wanted.value) * 1e-10);

@@ -206,7 +206,7 @@ TEST(NamesAreText, HoldsWhenMostNamesAreText) {
     ASSERT_TRUE(loaded.ok());
     EXPECT_FALSE(NamesAreText(loaded.value().Records));
   }
-  EXPECT_EQ(NotItemFileText("text.def"),
+  EXPECT_EQ(English(NotItemFileText("text.def")),
             "text.def is not an item file: most of its weapon names are not text");
 }
 

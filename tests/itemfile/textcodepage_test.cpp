@@ -69,11 +69,11 @@ TEST(TextCodePage, ObjectIsRefusedNamingTheCodePageThatLacksACharacter) {
     const CodePageInForce inForce(c.codePage);
     const auto converted = ConvertFieldText(Field::Object, c.typed);
     if (c.stored) {
-      ASSERT_TRUE(converted) << converted.error();
+      ASSERT_TRUE(converted) << English(converted.error());
       EXPECT_EQ(std::get<std::string>(converted.value()), c.result);
     } else {
       ASSERT_FALSE(converted) << c.typed;
-      EXPECT_EQ(converted.error(), c.result);
+      EXPECT_EQ(English(converted.error()), c.result);
     }
   }
 }

@@ -205,7 +205,7 @@ TEST(ConvertFieldText, GivesTheValueOfTheFieldsKind) {
 
   // Sixteen characters are sixteen bytes in the file, whatever their UTF-8 length.
   auto object = ConvertFieldText(Field::Object, "\u20AC\u00E9xxxxxxxxxxxxx\u0178");
-  ASSERT_TRUE(object.ok()) << object.error();
+  ASSERT_TRUE(object.ok()) << English(object.error());
   EXPECT_EQ(std::get<std::string>(object.value()), "\x80\xE9xxxxxxxxxxxxx\x9F");
 }
 
@@ -246,7 +246,7 @@ TEST(ConvertFieldText, RefusesWithTheMessageShown) {
   for (const auto& c : cases) {
     const auto converted = ConvertFieldText(c.field, c.text);
     ASSERT_FALSE(converted.ok()) << c.text;
-    EXPECT_EQ(converted.error(), c.message);
+    EXPECT_EQ(English(converted.error()), c.message);
   }
 }
 
