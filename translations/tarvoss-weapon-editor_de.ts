@@ -206,6 +206,146 @@
         <source>file is busy, another save is writing it: </source>
         <translation>Datei ist belegt, ein anderer Speichervorgang schreibt sie: </translation>
     </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount takes a number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number to adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no number to adjust: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 would be too large: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes whole numbers from -2147483648 to 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, below zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unable to read file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an item file: most of its weapon names are not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every temporary name beside it, .0.tmp to .99.tmp, is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 in %3, moved from record %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: %1 -&gt; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: bytes after the text differ at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>word %1: %2 -&gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after the weapon records: first difference at byte %1 (sizes %2 and %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid floating point value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is outside the 32-bit integer range (-2147483648 to 2147483647)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives bits that are no NaN&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is outside the range of a 32-bit float (-3.4028235e+38 to 3.4028235e+38)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in scientific notation: an integer field takes its digits (format the column as a number without exponent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: an integer field takes no fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 looks like a number with a thousands separator: an integer field takes its digits alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither a code nor a caption of its table (codes %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a code of its table (codes %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL character, which would end the text there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored: &apos;%2&apos; is not a character of %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than 16 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a valid floating point value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes whole numbers: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes whole numbers from -2147483648 to 2147483647: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ItemFileSession</name>
