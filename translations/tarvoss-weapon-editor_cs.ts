@@ -208,143 +208,143 @@
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; není v seznamu</translation>
     </message>
     <message>
         <source>The amount takes a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Násobek nebo přírůstek musí být číslo: %1</translation>
     </message>
     <message>
         <source>%1 is not a number to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není číselná hodnota, nelze ji upravit</translation>
     </message>
     <message>
         <source>%1 has no number to adjust: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nemá číselnou hodnotu, kterou by šlo upravit: %2</translation>
     </message>
     <message>
         <source>%1 would be too large: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: výsledek %2 by byl příliš velký</translation>
     </message>
     <message>
         <source>%1 takes whole numbers from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 přijímá jen celá čísla od -2147483648 do 2147483647</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2</translation>
     </message>
     <message>
         <source>%1 is %2, below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2, méně než nula</translation>
     </message>
     <message>
         <source>%1 is %2, no number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je %2, což není číslo</translation>
     </message>
     <message>
         <source>unable to read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor %1 nelze přečíst</translation>
     </message>
     <message>
         <source>%1 is not an item file: most of its weapon names are not text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není soubor předmětů: většina názvů zbraní v něm není text</translation>
     </message>
     <message>
         <source>every temporary name beside it, .0.tmp to .99.tmp, is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>všechny dočasné názvy vedle zálohy, .0.tmp až .99.tmp, jsou obsazené</translation>
     </message>
     <message>
         <source>record %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>záznam %1 %2</translation>
     </message>
     <message>
         <source>%1 is %2 in %3, moved from record %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je v souboru %3 %2 (přesunuto ze záznamu %4)</translation>
     </message>
     <message>
         <source>Name: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Název: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>%1: bytes after the text differ at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bajty za koncem textu se liší (pozice %2)</translation>
     </message>
     <message>
         <source>word %1: %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>slovo %1: %2 -&gt; %3</translation>
     </message>
     <message>
         <source>after the weapon records: first difference at byte %1 (sizes %2 and %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>za záznamy zbraní: první rozdíl na bajtu %1 (velikosti %2 a %3)</translation>
     </message>
     <message>
         <source>%1 is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není platné číslo</translation>
     </message>
     <message>
         <source>%1 is outside the 32-bit integer range (-2147483648 to 2147483647)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je mimo rozsah 32bitového celého čísla (-2147483648 až 2147483647)</translation>
     </message>
     <message>
         <source>%1 gives bits that are no NaN&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 udává bity, které nejsou NaN</translation>
     </message>
     <message>
         <source>%1 is outside the range of a 32-bit float (-3.4028235e+38 to 3.4028235e+38)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je mimo rozsah 32bitového čísla s plovoucí čárkou (-3.4028235e+38 až 3.4028235e+38)</translation>
     </message>
     <message>
         <source>%1 is in scientific notation: an integer field takes its digits (format the column as a number without exponent)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je v exponenciálním zápisu: celočíselná hodnota se zadává jen číslicemi (naformátujte sloupec jako číslo bez exponentu)</translation>
     </message>
     <message>
         <source>%1 is not a whole number: an integer field takes no fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není celé číslo: celočíselná hodnota nemůže mít desetinnou část</translation>
     </message>
     <message>
         <source>%1 looks like a number with a thousands separator: an integer field takes its digits alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vypadá jako číslo s oddělovačem tisíců: celočíselná hodnota se zadává jen číslicemi</translation>
     </message>
     <message>
         <source>%1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není celé číslo</translation>
     </message>
     <message>
         <source>%1 is neither a code nor a caption of its table (codes %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není kód ani popisek z příslušného seznamu (kódy %2)</translation>
     </message>
     <message>
         <source>%1 is not a code of its table (codes %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není kód z příslušného seznamu (kódy %2)</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which would end the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsahuje znak NUL, na kterém by text skončil</translation>
     </message>
     <message>
         <source>%1 cannot be stored: &apos;%2&apos; is not a character of %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze uložit: kódování %3 (%4) nemá znak &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 is longer than 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je delší než 16 znaků</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; není platné číslo</translation>
     </message>
     <message>
         <source>%1 takes whole numbers: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 přijímá jen celá čísla: %2</translation>
     </message>
     <message>
         <source>%1 takes whole numbers from -2147483648 to 2147483647: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 přijímá jen celá čísla od -2147483648 do 2147483647: %2</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
