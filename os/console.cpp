@@ -288,23 +288,38 @@ struct StandardStreams::Consoles {};
 StandardStreams::StandardStreams() = default;
 StandardStreams::~StandardStreams() = default;
 #ifdef __GLIBCXX__
+namespace {
+
 // What std::cout and std::cerr are in libstdc++: unbuffered streams in step
 // with C's. Made when first used: <iostream> would make its eight streams and
 // their locale at every start of the editor, some 300 kB of the C++
 // library's pages, for a --help it seldom prints.
-std::ostream& StandardStreams::Out() {
+std::ostream& StandardOut() {
   static __gnu_cxx::stdio_sync_filebuf<char> buffer(stdout);
   static std::ostream out(&buffer);
   return out;
 }
-std::ostream& StandardStreams::Err() {
+
+// As std::cerr: flushed after every output, and standard output's C buffer
+// before it, so that what was written there before comes first.
+class ErrorStream : public std::ostream {
+ public:
+  explicit ErrorStream(std::streambuf* buffer) : std::ostream(buffer) {
+    setf(std::ios::unitbuf);
+    tie(&StandardOut());
+  }
+};
+
+std::ostream& StandardErr() {
   static __gnu_cxx::stdio_sync_filebuf<char> buffer(stderr);
-  static std::ostream err(&buffer);
-  // As std::cerr: flushed after every output.
-  static const auto flags = err.setf(std::ios::unitbuf);
-  static_cast<void>(flags);
+  static ErrorStream err(&buffer);
   return err;
 }
+
+}  // namespace
+
+std::ostream& StandardStreams::Out() { return StandardOut(); }
+std::ostream& StandardStreams::Err() { return StandardErr(); }
 #else
 std::ostream& StandardStreams::Out() { return std::cout; }
 std::ostream& StandardStreams::Err() { return std::cerr; }
