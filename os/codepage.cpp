@@ -60,7 +60,10 @@ std::optional<char32_t> UndefinedByteCharacter(unsigned codePage, unsigned char 
 
 bool ReadCharacters(unsigned codePage, std::array<char32_t, 256>& characters) {
   const std::string name = "CP" + std::to_string(codePage);
-  const iconv_t converter = iconv_open("UTF-32LE", name.c_str());
+  // UCS-4LE rather than UTF-32LE: the same four bytes for every character a
+  // code page holds, and built into glibc, so that no converter module of
+  // its own is loaded at start.
+  const iconv_t converter = iconv_open("UCS-4LE", name.c_str());
   if (converter == reinterpret_cast<iconv_t>(-1)) return false;
   bool ok = true;
   for (unsigned b = 0; b < 256 && ok; ++b) {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <ostream>
 #include <string_view>
 
 #ifdef _WIN32
@@ -22,6 +22,11 @@
 #else
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
+#if defined(_WIN32) || !defined(__GLIBCXX__)
+#include <iostream>
+#else
+#include <ext/stdio_sync_filebuf.h>
 #endif
 
 namespace tarvoss::os {
@@ -282,8 +287,43 @@ struct StandardStreams::Consoles {};
 
 StandardStreams::StandardStreams() = default;
 StandardStreams::~StandardStreams() = default;
+#ifdef __GLIBCXX__
+namespace {
+
+// What std::cout and std::cerr are in libstdc++: unbuffered streams in step
+// with C's. Made when first used: <iostream> would make its eight streams and
+// their locale at every start of the editor, some 300 kB of the C++
+// library's pages, for a --help it seldom prints.
+std::ostream& StandardOut() {
+  static __gnu_cxx::stdio_sync_filebuf<char> buffer(stdout);
+  static std::ostream out(&buffer);
+  return out;
+}
+
+// As std::cerr: flushed after every output, and standard output's C buffer
+// before it, so that what was written there before comes first.
+class ErrorStream : public std::ostream {
+ public:
+  explicit ErrorStream(std::streambuf* buffer) : std::ostream(buffer) {
+    setf(std::ios::unitbuf);
+    tie(&StandardOut());
+  }
+};
+
+std::ostream& StandardErr() {
+  static __gnu_cxx::stdio_sync_filebuf<char> buffer(stderr);
+  static ErrorStream err(&buffer);
+  return err;
+}
+
+}  // namespace
+
+std::ostream& StandardStreams::Out() { return StandardOut(); }
+std::ostream& StandardStreams::Err() { return StandardErr(); }
+#else
 std::ostream& StandardStreams::Out() { return std::cout; }
 std::ostream& StandardStreams::Err() { return std::cerr; }
+#endif
 bool StandardStreams::OutIsTerminal() const { return isatty(fileno(stdout)) != 0; }
 
 std::optional<std::size_t> StandardStreams::OutColumns() const {
