@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>%1 is outside the 32-bit integer range (-2147483648 to 2147483647)</source>
-        <translation>%1 выходит за пределы 32-битного целого (от -2147483648 до 2147483647)</translation>
+        <translation>%1 выходит за диапазон 32-битных целых чисел (от -2147483648 до 2147483647)</translation>
     </message>
     <message>
         <source>%1 gives bits that are no NaN&apos;s</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>%1 is outside the range of a 32-bit float (-3.4028235e+38 to 3.4028235e+38)</source>
-        <translation>%1 выходит за пределы 32-битного числа с плавающей точкой (от -3.4028235e+38 до 3.4028235e+38)</translation>
+        <translation>%1 выходит за диапазон 32-битных чисел с плавающей точкой (от -3.4028235e+38 до 3.4028235e+38)</translation>
     </message>
     <message>
         <source>%1 is in scientific notation: an integer field takes its digits (format the column as a number without exponent)</source>
