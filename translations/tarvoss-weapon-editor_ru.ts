@@ -208,143 +208,143 @@
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: значения &apos;%2&apos; нет в списке</translation>
     </message>
     <message>
         <source>The amount takes a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В поле «Множитель или величина» нужно число: %1</translation>
     </message>
     <message>
         <source>%1 is not a number to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не числовое значение, изменить его так нельзя</translation>
     </message>
     <message>
         <source>%1 has no number to adjust: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет числа, которое можно изменить: %2</translation>
     </message>
     <message>
         <source>%1 would be too large: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение %1 было бы слишком большим: %2</translation>
     </message>
     <message>
         <source>%1 takes whole numbers from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принимает целые числа от -2147483648 до 2147483647</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 равно %2</translation>
     </message>
     <message>
         <source>%1 is %2, below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 равно %2, меньше нуля</translation>
     </message>
     <message>
         <source>%1 is %2, no number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 равно %2, это не число</translation>
     </message>
     <message>
         <source>unable to read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать файл %1</translation>
     </message>
     <message>
         <source>%1 is not an item file: most of its weapon names are not text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не файл предметов: большинство названий оружия в нём — не текст</translation>
     </message>
     <message>
         <source>every temporary name beside it, .0.tmp to .99.tmp, is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>все временные имена рядом с ней, от .0.tmp до .99.tmp, заняты</translation>
     </message>
     <message>
         <source>record %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>запись %1 %2</translation>
     </message>
     <message>
         <source>%1 is %2 in %3, moved from record %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — в %3 это %2, перенесённое из записи %4</translation>
     </message>
     <message>
         <source>Name: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Название: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>%1: bytes after the text differ at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: байты после текста различаются в позициях %2</translation>
     </message>
     <message>
         <source>word %1: %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>слово %1: %2 -&gt; %3</translation>
     </message>
     <message>
         <source>after the weapon records: first difference at byte %1 (sizes %2 and %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>после записей оружия: первое различие в байте %1 (размеры %2 и %3)</translation>
     </message>
     <message>
         <source>%1 is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является допустимым числом с плавающей точкой</translation>
     </message>
     <message>
         <source>%1 is outside the 32-bit integer range (-2147483648 to 2147483647)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выходит за диапазон 32-битных целых чисел (от -2147483648 до 2147483647)</translation>
     </message>
     <message>
         <source>%1 gives bits that are no NaN&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 задаёт биты, которые не образуют NaN</translation>
     </message>
     <message>
         <source>%1 is outside the range of a 32-bit float (-3.4028235e+38 to 3.4028235e+38)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 выходит за диапазон 32-битных чисел с плавающей точкой (от -3.4028235e+38 до 3.4028235e+38)</translation>
     </message>
     <message>
         <source>%1 is in scientific notation: an integer field takes its digits (format the column as a number without exponent)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 записано в экспоненциальной форме: целочисленное поле принимает только цифры (задайте столбцу числовой формат без экспоненты)</translation>
     </message>
     <message>
         <source>%1 is not a whole number: an integer field takes no fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не целое число: целочисленное поле не принимает дробную часть</translation>
     </message>
     <message>
         <source>%1 looks like a number with a thousands separator: an integer field takes its digits alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 похоже на число с разделителем тысяч: целочисленное поле принимает только цифры</translation>
     </message>
     <message>
         <source>%1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не целое число</translation>
     </message>
     <message>
         <source>%1 is neither a code nor a caption of its table (codes %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не код и не подпись из таблицы этого поля (коды: %2)</translation>
     </message>
     <message>
         <source>%1 is not a code of its table (codes %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не код из таблицы этого поля (коды: %2)</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which would end the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит символ NUL, на котором текст оборвался бы</translation>
     </message>
     <message>
         <source>%1 cannot be stored: &apos;%2&apos; is not a character of %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 нельзя сохранить: символа &apos;%2&apos; нет в кодировке %3 (%4)</translation>
     </message>
     <message>
         <source>%1 is longer than 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 длиннее 16 символов</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; не является допустимым числом с плавающей точкой</translation>
     </message>
     <message>
         <source>%1 takes whole numbers: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принимает только целые числа: %2</translation>
     </message>
     <message>
         <source>%1 takes whole numbers from -2147483648 to 2147483647: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принимает целые числа от -2147483648 до 2147483647: %2</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
