@@ -208,143 +208,143 @@
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ steht nicht in der Liste</translation>
     </message>
     <message>
         <source>The amount takes a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor oder Betrag muss eine Zahl sein: %1</translation>
     </message>
     <message>
         <source>%1 is not a number to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Zahlenwert und lässt sich nicht anpassen</translation>
     </message>
     <message>
         <source>%1 has no number to adjust: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Zahl, die sich anpassen lässt: %2</translation>
     </message>
     <message>
         <source>%1 would be too large: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 würde zu groß werden: %2</translation>
     </message>
     <message>
         <source>%1 takes whole numbers from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erlaubt nur ganze Zahlen von -2147483648 bis 2147483647</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2</translation>
     </message>
     <message>
         <source>%1 is %2, below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, also negativ</translation>
     </message>
     <message>
         <source>%1 is %2, no number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, also keine Zahl</translation>
     </message>
     <message>
         <source>unable to read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 lässt sich nicht lesen</translation>
     </message>
     <message>
         <source>%1 is not an item file: most of its weapon names are not text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Gegenstandsdatei: die meisten ihrer Waffennamen sind kein Text</translation>
     </message>
     <message>
         <source>every temporary name beside it, .0.tmp to .99.tmp, is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>alle temporären Namen daneben, .0.tmp bis .99.tmp, sind belegt</translation>
     </message>
     <message>
         <source>record %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 %2</translation>
     </message>
     <message>
         <source>%1 is %2 in %3, moved from record %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 in %3, aus Datensatz %4 verschoben</translation>
     </message>
     <message>
         <source>Name: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>%1: bytes after the text differ at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Bytes hinter dem Text weichen bei %2 ab</translation>
     </message>
     <message>
         <source>word %1: %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort %1: %2 -&gt; %3</translation>
     </message>
     <message>
         <source>after the weapon records: first difference at byte %1 (sizes %2 and %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>nach den Waffendatensätzen: erster Unterschied bei Byte %1 (Größen %2 und %3)</translation>
     </message>
     <message>
         <source>%1 is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige Gleitkommazahl</translation>
     </message>
     <message>
         <source>%1 is outside the 32-bit integer range (-2147483648 to 2147483647)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Bereichs einer 32-Bit-Ganzzahl (-2147483648 bis 2147483647)</translation>
     </message>
     <message>
         <source>%1 gives bits that are no NaN&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ergibt Bits, die kein NaN sind</translation>
     </message>
     <message>
         <source>%1 is outside the range of a 32-bit float (-3.4028235e+38 to 3.4028235e+38)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Bereichs einer 32-Bit-Gleitkommazahl (-3.4028235e+38 bis 3.4028235e+38)</translation>
     </message>
     <message>
         <source>%1 is in scientific notation: an integer field takes its digits (format the column as a number without exponent)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht in wissenschaftlicher Schreibweise: ein Ganzzahlfeld braucht die ausgeschriebenen Ziffern (formatieren Sie die Spalte als Zahl ohne Exponent)</translation>
     </message>
     <message>
         <source>%1 is not a whole number: an integer field takes no fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine ganze Zahl: ein Ganzzahlfeld hat keine Nachkommastellen</translation>
     </message>
     <message>
         <source>%1 looks like a number with a thousands separator: an integer field takes its digits alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sieht nach einer Zahl mit Tausendertrennzeichen aus: ein Ganzzahlfeld braucht die Ziffern allein</translation>
     </message>
     <message>
         <source>%1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>%1 is neither a code nor a caption of its table (codes %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder ein Code noch eine Bezeichnung aus der Tabelle des Feldes (Codes %2)</translation>
     </message>
     <message>
         <source>%1 is not a code of its table (codes %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Code aus der Tabelle des Feldes (Codes %2)</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which would end the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält ein NUL-Zeichen, an dem der Text enden würde</translation>
     </message>
     <message>
         <source>%1 cannot be stored: &apos;%2&apos; is not a character of %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht speichern: „%2“ ist in %3 (%4) nicht enthalten</translation>
     </message>
     <message>
         <source>%1 is longer than 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist länger als 16 Zeichen</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist keine gültige Gleitkommazahl</translation>
     </message>
     <message>
         <source>%1 takes whole numbers: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erlaubt nur ganze Zahlen: %2</translation>
     </message>
     <message>
         <source>%1 takes whole numbers from -2147483648 to 2147483647: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erlaubt nur ganze Zahlen von -2147483648 bis 2147483647: %2</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“</translation>
     </message>
 </context>
 <context>
