@@ -34,14 +34,18 @@ QString LanguageToSpeak(const QString& chosen, const QStringList& uiLanguages) {
 }
 
 void SpeakLanguage(const QString& code) {
-  if (!TranslatedLanguages.contains(code)) return;
-  // Qt's own texts (the standard buttons, the file dialog), then the
-  // window's, both built into the executable. The one installed last is
-  // asked first: the window's many texts are found without a look into Qt's.
-  for (const QString& file :
-       {QStringLiteral("qtbase_"), QStringLiteral("tarvoss-weapon-editor_")}) {
+  // The English forms of the counted texts ("1 value", "%n values") in
+  // every language, asked last; then Qt's own texts (the standard buttons,
+  // the file dialog) and the window's, all built into the executable. The
+  // one installed last is asked first: the window's many texts are found
+  // without a look into Qt's.
+  QStringList files{QStringLiteral("tarvoss-weapon-editor_en")};
+  if (TranslatedLanguages.contains(code)) {
+    files << QStringLiteral("qtbase_") + code << QStringLiteral("tarvoss-weapon-editor_") + code;
+  }
+  for (const QString& file : files) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(file + code, QStringLiteral(":/translations"))) {
+    if (translator->load(file, QStringLiteral(":/translations"))) {
       QCoreApplication::installTranslator(translator);
     } else {
       delete translator;
