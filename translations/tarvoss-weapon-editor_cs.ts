@@ -258,10 +258,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 more</source>
-        <translation>další (%1)</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 a %2</translation>
     </message>
@@ -292,10 +288,6 @@
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
         <translation>Zálohu nelze vytvořit: nelze zjistit, kde %1 leží. Bez zálohy se neukládá.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>a další (%1)</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
@@ -410,6 +402,22 @@
     <message>
         <source>Not Saving. %1</source>
         <translation>Neukládá se. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n dalších</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n další</numerusform>
+            <numerusform>%n další</numerusform>
+            <numerusform>%n dalších</numerusform>
+        </translation>
     </message>
 </context>
 <context>

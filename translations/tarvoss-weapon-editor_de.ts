@@ -258,10 +258,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 more</source>
-        <translation>%1 weitere</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -292,10 +288,6 @@
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
         <translation>Keine Sicherungskopie möglich: wo %1 liegt, lässt sich nicht feststellen. Ohne Sicherungskopie wird nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
@@ -405,6 +397,20 @@
     <message>
         <source>Not Saving. %1</source>
         <translation>Nicht gespeichert. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weitere</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -258,10 +258,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 more</source>
-        <translation>jeszcze %1</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 i %2</translation>
     </message>
@@ -292,10 +288,6 @@
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
         <translation>Nie można utworzyć kopii zapasowej: nie da się ustalić, gdzie leży %1. Bez kopii zapasowej nic nie zostanie zapisane.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>i jeszcze %1</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
@@ -410,6 +402,22 @@
     <message>
         <source>Not Saving. %1</source>
         <translation>Nie zapisano. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>jeszcze %n</numerusform>
+            <numerusform>jeszcze %n</numerusform>
+            <numerusform>jeszcze %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -258,10 +258,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 more</source>
-        <translation>ещё %1</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 и %2</translation>
     </message>
@@ -292,10 +288,6 @@
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
         <translation>Резервную копию не создать: не удаётся определить, где находится %1. Без неё сохранение невозможно.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>и ещё %1</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
@@ -410,6 +402,22 @@
     <message>
         <source>Not Saving. %1</source>
         <translation>Не сохранено. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>ещё %n</numerusform>
+            <numerusform>ещё %n</numerusform>
+            <numerusform>ещё %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

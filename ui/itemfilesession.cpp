@@ -87,7 +87,9 @@ QString ListUnder(const QString& heading, const std::vector<QString>& lines) {
   constexpr std::size_t Shown = 10;
   QStringList text{heading};
   for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text << lines[i];
-  if (lines.size() > Shown) text << ItemFileSession::tr("and %1 more").arg(lines.size() - Shown);
+  if (lines.size() > Shown) {
+    text << ItemFileSession::tr("and %n more", nullptr, static_cast<int>(lines.size() - Shown));
+  }
   return text.join(QLatin1Char('\n'));
 }
 
@@ -437,8 +439,9 @@ QString ItemFileSession::WeaponsCalled(const std::vector<int>& weapons) const {
   for (std::size_t k = 0; k < std::min(weapons.size(), Named); ++k) {
     names << WeaponCalled(weapons[k]);
   }
-  const QString last =
-      weapons.size() > Named ? tr("%1 more").arg(weapons.size() - Named) : names.takeLast();
+  const QString last = weapons.size() > Named
+                           ? tr("%n more", nullptr, static_cast<int>(weapons.size() - Named))
+                           : names.takeLast();
   return names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
