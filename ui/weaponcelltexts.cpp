@@ -7,7 +7,6 @@
 
 #include "itemfile/fieldtexts.h"
 #include "itemfile/figurechange.h"
-#include "itemfile/textsafety.h"
 #include "ui/utf8text.h"
 #include "ui/weapondocument.h"
 #include "ui/weapontablemodel.h"
