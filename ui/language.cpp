@@ -34,15 +34,15 @@ QString LanguageToSpeak(const QString& chosen, const QStringList& uiLanguages) {
 }
 
 void SpeakLanguage(const QString& code) {
-  // The English forms of the counted texts ("1 value", "%n values") in
-  // every language, asked last; then Qt's own texts (the standard buttons,
-  // the file dialog) and the window's, all built into the executable. The
-  // one installed last is asked first: the window's many texts are found
-  // without a look into Qt's.
-  QStringList files{QStringLiteral("tarvoss-weapon-editor_en")};
-  if (TranslatedLanguages.contains(code)) {
-    files << QStringLiteral("qtbase_") + code << QStringLiteral("tarvoss-weapon-editor_") + code;
-  }
+  // English: the English forms of the counted texts ("1 value", "%n
+  // values"), which a translation has all of its own (translations_test).
+  // Else Qt's own texts (the standard buttons, the file dialog), then the
+  // window's, both built into the executable. The one installed last is
+  // asked first: the window's many texts are found without a look into Qt's.
+  const QStringList files = TranslatedLanguages.contains(code)
+                                ? QStringList{QStringLiteral("qtbase_") + code,
+                                              QStringLiteral("tarvoss-weapon-editor_") + code}
+                                : QStringList{QStringLiteral("tarvoss-weapon-editor_en")};
   for (const QString& file : files) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(file, QStringLiteral(":/translations"))) {
