@@ -964,8 +964,8 @@
         <source>%n value(s) of %1</source>
         <comment>%1: a weapon&apos;s name</comment>
         <translation>
-            <numerusform>%n значение %1</numerusform>
             <numerusform>%n значения %1</numerusform>
+            <numerusform>%n значений %1</numerusform>
             <numerusform>%n значений %1</numerusform>
         </translation>
     </message>
@@ -973,8 +973,8 @@
         <source>%n value(s) of %1</source>
         <comment>%1: 2 weapons</comment>
         <translation>
-            <numerusform>%n значение в %1</numerusform>
             <numerusform>%n значения в %1</numerusform>
+            <numerusform>%n значений в %1</numerusform>
             <numerusform>%n значений в %1</numerusform>
         </translation>
     </message>
