@@ -38,6 +38,9 @@ translations: setup
 	$(LUPDATE) -silent -locations none -extensions cpp,h,ui \
 	  -tr-function-alias QT_TRANSLATE_NOOP+=TARVOSS_SHOWN \
 	  -I . os ui app itemfile -ts translations/tarvoss-weapon-editor_{cs,pl,ru,de}.ts
+	$(LUPDATE) -silent -locations none -extensions cpp,h,ui -pluralonly \
+	  -tr-function-alias QT_TRANSLATE_NOOP+=TARVOSS_SHOWN \
+	  -I . os ui app itemfile -ts translations/tarvoss-weapon-editor_en.ts
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error

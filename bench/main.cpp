@@ -12,6 +12,7 @@
 
 #include "benchfixture.h"
 #include "ui/application.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   TApplication app(argc, argv);
+  // English as the editor speaks it, with the English forms of its counted
+  // texts ("22 values in 2 weapons").
+  SpeakLanguage(QStringLiteral("en"));
 
   BoundReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -398,10 +398,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 more</source>
-        <translation>další (%1)</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 a %2</translation>
     </message>
@@ -412,26 +408,6 @@
     <message>
         <source>%1 already exists and differs from %2 outside the weapon values; Yes replaces it.</source>
         <translation>Soubor %1 už existuje a liší se od souboru %2 mimo hodnoty zbraní; Ano ho nahradí.</translation>
-    </message>
-    <message>
-        <source>1 value</source>
-        <translation>hodnoty: 1</translation>
-    </message>
-    <message>
-        <source>%1 values</source>
-        <translation>hodnoty: %1</translation>
-    </message>
-    <message>
-        <source>1 weapon</source>
-        <translation>zbraně: 1</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>zbraně: %1</translation>
-    </message>
-    <message>
-        <source>%1 already exists and differs from %2 in %3 of %4; Yes replaces it.</source>
-        <translation>Soubor %1 už existuje a liší se od souboru %2 (%3, %4); Ano ho nahradí.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is the file open. No saves without one.</source>
@@ -452,10 +428,6 @@
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
         <translation>Zálohu nelze vytvořit: nelze zjistit, kde %1 leží. Bez zálohy se neukládá.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>a další (%1)</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
@@ -498,22 +470,6 @@
         <translation>Použít patch %1</translation>
     </message>
     <message>
-        <source>From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons writes them.</source>
-        <translation>Převzato z %1, zatím neuloženo (%2, %3), zeleně vyznačeno v Zobrazit, Všechny zbraně. Zapíše je Uložit všechny zbraně.</translation>
-    </message>
-    <message>
-        <source>%1 with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
-        <translation>%1 (vyznačeno červeně): každou převezměte, nebo zachovejte v místní nabídce její buňky. Z dotčených zbraní se do té doby nic neuloží.</translation>
-    </message>
-    <message>
-        <source>1 value of %1 conflicts</source>
-        <translation>Konflikt hodnoty z %1 se zobrazenou hodnotou</translation>
-    </message>
-    <message>
-        <source>%1 values of %2 conflict</source>
-        <translation>Konflikt %1 hodnot z %2 se zobrazenými hodnotami</translation>
-    </message>
-    <message>
         <source>Nothing to take from %1: the values it changes are there already.</source>
         <translation>Z %1 není co převzít: hodnoty, které mění, tu už jsou.</translation>
     </message>
@@ -540,6 +496,68 @@
     <message>
         <source>%1 (index %2)</source>
         <translation>%1 (index %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 already exists and differs from %2 in %n value(s) of %3; Yes replaces it.</source>
+        <translation>
+            <numerusform>Soubor %1 už existuje a od souboru %2 se liší %n hodnotou u %3; Ano ho nahradí.</numerusform>
+            <numerusform>Soubor %1 už existuje a od souboru %2 se liší %n hodnotami u %3; Ano ho nahradí.</numerusform>
+            <numerusform>Soubor %1 už existuje a od souboru %2 se liší %n hodnotami u %3; Ano ho nahradí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>of: 3 values of 2 weapons</comment>
+        <translation>
+            <numerusform>%n zbraně</numerusform>
+            <numerusform>%n zbraní</numerusform>
+            <numerusform>%n zbraní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n value(s) pending on %2, marked green in View, All Weapons. Save All Weapons writes them.</source>
+        <translation>
+            <numerusform>Převzato z %1: %n hodnota u %2, zatím neuložená, zeleně vyznačená v Zobrazit, Všechny zbraně. Zapíše ji Uložit všechny zbraně.</numerusform>
+            <numerusform>Převzato z %1: %n hodnoty u %2, zatím neuložené, zeleně vyznačené v Zobrazit, Všechny zbraně. Zapíše je Uložit všechny zbraně.</numerusform>
+            <numerusform>Převzato z %1: %n hodnot u %2, zatím neuložených, zeleně vyznačených v Zobrazit, Všechny zbraně. Zapíše je Uložit všechny zbraně.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>on: 3 values pending on 2 weapons</comment>
+        <translation>
+            <numerusform>%n zbraně</numerusform>
+            <numerusform>%n zbraní</numerusform>
+            <numerusform>%n zbraní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1 conflict(s) with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
+        <translation>
+            <numerusform>%n hodnota z %1 je v konfliktu se zobrazenou hodnotou (vyznačeno červeně): převezměte ji, nebo zachovejte v místní nabídce její buňky. Z dotčené zbraně se do té doby nic neuloží.</numerusform>
+            <numerusform>%n hodnoty z %1 jsou v konfliktu se zobrazenými hodnotami (vyznačeno červeně): každou převezměte, nebo zachovejte v místní nabídce její buňky. Z dotčených zbraní se do té doby nic neuloží.</numerusform>
+            <numerusform>%n hodnot z %1 je v konfliktu se zobrazenými hodnotami (vyznačeno červeně): každou převezměte, nebo zachovejte v místní nabídce její buňky. Z dotčených zbraní se do té doby nic neuloží.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not Saving. %1</source>
+        <translation>Neukládá se. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n dalších</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n další</numerusform>
+            <numerusform>%n další</numerusform>
+            <numerusform>%n dalších</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -656,16 +674,16 @@
         <translation>Násobek nebo přírůstek</translation>
     </message>
     <message>
-        <source>1 value of %1</source>
-        <translation>1 hodnota sloupce %1</translation>
-    </message>
-    <message>
-        <source>%1 values of %2</source>
-        <translation>Počet hodnot: %1 (%2)</translation>
-    </message>
-    <message>
         <source>%1: whole numbers; each result is rounded to the nearest whole number.</source>
         <translation>%1: celá čísla; každý výsledek se zaokrouhlí na nejbližší celé číslo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <translation>
+            <numerusform>%n hodnota sloupce %1</numerusform>
+            <numerusform>%n hodnoty (%1)</numerusform>
+            <numerusform>%n hodnot (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -910,24 +928,12 @@
         <translation>Záznam uložen</translation>
     </message>
     <message>
-        <source>1 Record Saved</source>
-        <translation>1 záznam uložen</translation>
-    </message>
-    <message>
-        <source>%1 Records Saved</source>
-        <translation>Uložené záznamy: %1</translation>
-    </message>
-    <message>
         <source>File, Open (Recent) or drop a file</source>
         <translation>Otevřít (nedávné) či přetáhnout</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <translation>Otevřít &amp;nedávné</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>zbraně: %1</translation>
     </message>
     <message>
         <source>Save the changes to %1 in %2?</source>
@@ -944,6 +950,22 @@
     <message>
         <source>This system cannot convert texts of Windows-%1</source>
         <translation>Tento systém neumí převádět texty v kódování Windows-%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save the changes to %n weapon(s) in %1?</source>
+        <translation>
+            <numerusform>Uložit změny %n zbraně do souboru %1?</numerusform>
+            <numerusform>Uložit změny %n zbraní do souboru %1?</numerusform>
+            <numerusform>Uložit změny %n zbraní do souboru %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Record(s) Saved</source>
+        <translation>
+            <numerusform>%n záznam uložen</numerusform>
+            <numerusform>%n záznamy uloženy</numerusform>
+            <numerusform>%n záznamů uloženo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1011,8 +1033,8 @@
 <context>
     <name>WeaponCells</name>
     <message>
-        <source>Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
-        <translation>Neukládá se. Hodnota %1 zbraně %2 je v konfliktu s %3 (tam %4, zde %5): převezměte ji, nebo zachovejte v místní nabídce její buňky</translation>
+        <source>%1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
+        <translation>Hodnota %1 zbraně %2 je v konfliktu s %3 (tam %4, zde %5): převezměte ji, nebo zachovejte v místní nabídce její buňky</translation>
     </message>
 </context>
 <context>
@@ -1022,24 +1044,12 @@
         <translation>%1 zbraně %2</translation>
     </message>
     <message>
-        <source>%1 values of %2</source>
-        <translation>hodnoty (%1) zbraně %2</translation>
-    </message>
-    <message>
-        <source>%1 values of %2 weapons</source>
-        <translation>hodnoty (%1) u %2 zbraní</translation>
-    </message>
-    <message>
         <source>Revert %1</source>
         <translation>Obnovit %1</translation>
     </message>
     <message>
         <source>Adjust %1</source>
         <translation>Upravit %1</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>zbraně: %1</translation>
     </message>
     <message>
         <source>Discard Changes to %1</source>
@@ -1065,9 +1075,48 @@
         <source>Save of %1</source>
         <translation>Uložit zbraň %1</translation>
     </message>
-    <message>
-        <source>Save of %1 weapons</source>
-        <translation>Uložit zbraně (%1)</translation>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>of: 3 values of 2 weapons</comment>
+        <translation>
+            <numerusform>%n zbraně</numerusform>
+            <numerusform>%n zbraní</numerusform>
+            <numerusform>%n zbraní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard Changes to %n weapon(s)</source>
+        <translation>
+            <numerusform>Zahodit změny %n zbraně</numerusform>
+            <numerusform>Zahodit změny %n zbraní</numerusform>
+            <numerusform>Zahodit změny %n zbraní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save of %n weapon(s)</source>
+        <translation>
+            <numerusform>Uložit %n zbraň</numerusform>
+            <numerusform>Uložit %n zbraně</numerusform>
+            <numerusform>Uložit %n zbraní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <comment>%1: a weapon&apos;s name</comment>
+        <translation>
+            <numerusform>%n hodnota zbraně %1</numerusform>
+            <numerusform>%n hodnoty zbraně %1</numerusform>
+            <numerusform>%n hodnot zbraně %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <comment>%1: 2 weapons</comment>
+        <translation>
+            <numerusform>%n hodnota u %1</numerusform>
+            <numerusform>%n hodnoty u %1</numerusform>
+            <numerusform>%n hodnot u %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1153,32 +1202,8 @@
         <translation>%1 obsahuje %2 (nyní %3, %4)</translation>
     </message>
     <message>
-        <source>; %1 in %2 not saved</source>
-        <translation>; neuloženo: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>; %1 to take or keep</source>
-        <translation>; k převzetí nebo zachování: %1</translation>
-    </message>
-    <message>
-        <source>differs</source>
-        <translation>liší</translation>
-    </message>
-    <message>
-        <source>differ</source>
-        <translation>liší</translation>
-    </message>
-    <message>
         <source>No value differs from %1</source>
         <translation>Žádná hodnota se neliší od souboru %1</translation>
-    </message>
-    <message>
-        <source>%1 in %2 %3 from %4</source>
-        <translation>%1 (%2) se %3 od souboru %4</translation>
-    </message>
-    <message>
-        <source>; %1 also %2 in bytes the table does not show</source>
-        <translation>; %1 se %2 i v bajtech, které tabulka nezobrazuje</translation>
     </message>
     <message>
         <source>Index</source>
@@ -1187,6 +1212,47 @@
     <message>
         <source>Name</source>
         <translation>Název</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>in: 3 values in 2 weapons</comment>
+        <translation>
+            <numerusform>%n zbraně</numerusform>
+            <numerusform>%n zbraní</numerusform>
+            <numerusform>%n zbraní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n value(s) in %1 not saved</source>
+        <translation>
+            <numerusform>; %n neuložená hodnota u %1</numerusform>
+            <numerusform>; %n neuložené hodnoty u %1</numerusform>
+            <numerusform>; %n neuložených hodnot u %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n conflict(s) to take or keep</source>
+        <translation>
+            <numerusform>; %n konflikt čeká na převzetí nebo zachování</numerusform>
+            <numerusform>; %n konflikty čekají na převzetí nebo zachování</numerusform>
+            <numerusform>; %n konfliktů čeká na převzetí nebo zachování</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) in %1 differ(s) from %2</source>
+        <translation>
+            <numerusform>%n hodnota u %1 se liší od souboru %2</numerusform>
+            <numerusform>%n hodnoty u %1 se liší od souboru %2</numerusform>
+            <numerusform>%n hodnot u %1 se liší od souboru %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n weapon(s) also differ(s) in bytes the table does not show</source>
+        <translation>
+            <numerusform>; %n zbraň se liší i v bajtech, které tabulka nezobrazuje</numerusform>
+            <numerusform>; %n zbraně se liší i v bajtech, které tabulka nezobrazuje</numerusform>
+            <numerusform>; %n zbraní se liší i v bajtech, které tabulka nezobrazuje</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

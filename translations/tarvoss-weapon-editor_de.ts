@@ -398,10 +398,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 more</source>
-        <translation>%1 weitere</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -412,26 +408,6 @@
     <message>
         <source>%1 already exists and differs from %2 outside the weapon values; Yes replaces it.</source>
         <translation>%1 ist bereits vorhanden und weicht außerhalb der Waffenwerte von %2 ab; „Ja“ ersetzt sie.</translation>
-    </message>
-    <message>
-        <source>1 value</source>
-        <translation>1 Wert</translation>
-    </message>
-    <message>
-        <source>%1 values</source>
-        <translation>%1 Werte</translation>
-    </message>
-    <message>
-        <source>1 weapon</source>
-        <translation>1 Waffe</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>%1 Waffen</translation>
-    </message>
-    <message>
-        <source>%1 already exists and differs from %2 in %3 of %4; Yes replaces it.</source>
-        <translation>%1 ist bereits vorhanden und weicht von %2 ab (%3 bei %4); „Ja“ ersetzt sie.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is the file open. No saves without one.</source>
@@ -452,10 +428,6 @@
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
         <translation>Keine Sicherungskopie möglich: wo %1 liegt, lässt sich nicht feststellen. Ohne Sicherungskopie wird nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
@@ -498,22 +470,6 @@
         <translation>Patch %1 anwenden</translation>
     </message>
     <message>
-        <source>From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons writes them.</source>
-        <translation>Aus %1: %2 bei %3 übernommen, noch nicht gespeichert und grün markiert unter Ansicht, Alle Waffen. „Alle Waffen speichern“ schreibt sie in die Datei.</translation>
-    </message>
-    <message>
-        <source>%1 with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
-        <translation>%1 mit den angezeigten Werten, rot markiert: übernehmen oder behalten Sie jeden über das Menü seiner Zelle. Bis dahin wird von diesen Waffen nichts gespeichert.</translation>
-    </message>
-    <message>
-        <source>1 value of %1 conflicts</source>
-        <translation>1 Wert aus %1 steht im Konflikt</translation>
-    </message>
-    <message>
-        <source>%1 values of %2 conflict</source>
-        <translation>%1 Werte aus %2 stehen im Konflikt</translation>
-    </message>
-    <message>
         <source>Nothing to take from %1: the values it changes are there already.</source>
         <translation>Aus %1 ist nichts zu übernehmen: die Werte, die sie ändert, sind bereits vorhanden.</translation>
     </message>
@@ -540,6 +496,61 @@
     <message>
         <source>%1 (index %2)</source>
         <translation>%1 (Index %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 already exists and differs from %2 in %n value(s) of %3; Yes replaces it.</source>
+        <translation>
+            <numerusform>%1 ist bereits vorhanden und weicht in %n Wert bei %3 von %2 ab; „Ja“ ersetzt sie.</numerusform>
+            <numerusform>%1 ist bereits vorhanden und weicht in %n Werten bei %3 von %2 ab; „Ja“ ersetzt sie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>of: 3 values of 2 weapons</comment>
+        <translation>
+            <numerusform>%n Waffe</numerusform>
+            <numerusform>%n Waffen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n value(s) pending on %2, marked green in View, All Weapons. Save All Weapons writes them.</source>
+        <translation>
+            <numerusform>Aus %1: %n Wert bei %2 übernommen, noch nicht gespeichert und grün markiert unter Ansicht, Alle Waffen. „Alle Waffen speichern“ schreibt ihn in die Datei.</numerusform>
+            <numerusform>Aus %1: %n Werte bei %2 übernommen, noch nicht gespeichert und grün markiert unter Ansicht, Alle Waffen. „Alle Waffen speichern“ schreibt sie in die Datei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>on: 3 values pending on 2 weapons</comment>
+        <translation>
+            <numerusform>%n Waffe</numerusform>
+            <numerusform>%n Waffen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1 conflict(s) with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
+        <translation>
+            <numerusform>%n Wert aus %1 steht im Konflikt mit dem angezeigten Wert, rot markiert: übernehmen oder behalten Sie ihn über das Menü seiner Zelle. Bis dahin wird von dieser Waffe nichts gespeichert.</numerusform>
+            <numerusform>%n Werte aus %1 stehen im Konflikt mit den angezeigten Werten, rot markiert: übernehmen oder behalten Sie jeden über das Menü seiner Zelle. Bis dahin wird von diesen Waffen nichts gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not Saving. %1</source>
+        <translation>Nicht gespeichert. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weitere</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -656,16 +667,15 @@
         <translation>Faktor oder Betrag</translation>
     </message>
     <message>
-        <source>1 value of %1</source>
-        <translation>1 Wert von %1</translation>
-    </message>
-    <message>
-        <source>%1 values of %2</source>
-        <translation>%1 Werte von %2</translation>
-    </message>
-    <message>
         <source>%1: whole numbers; each result is rounded to the nearest whole number.</source>
         <translation>%1: ganze Zahlen; jedes Ergebnis wird auf die nächste ganze Zahl gerundet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <translation>
+            <numerusform>%n Wert von %1</numerusform>
+            <numerusform>%n Werte von %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -910,24 +920,12 @@
         <translation>Datensatz gespeichert</translation>
     </message>
     <message>
-        <source>1 Record Saved</source>
-        <translation>1 Datensatz gespeichert</translation>
-    </message>
-    <message>
-        <source>%1 Records Saved</source>
-        <translation>%1 Datensätze gespeichert</translation>
-    </message>
-    <message>
         <source>File, Open (Recent) or drop a file</source>
         <translation>Öffnen (Zuletzt) oder Datei ablegen</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <translation>Zu&amp;letzt geöffnet</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>%1 Waffen</translation>
     </message>
     <message>
         <source>Save the changes to %1 in %2?</source>
@@ -944,6 +942,20 @@
     <message>
         <source>This system cannot convert texts of Windows-%1</source>
         <translation>Dieses System kann Texte in Windows-%1 nicht umwandeln</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save the changes to %n weapon(s) in %1?</source>
+        <translation>
+            <numerusform>Änderungen an %n Waffe in %1 speichern?</numerusform>
+            <numerusform>Änderungen an %n Waffen in %1 speichern?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Record(s) Saved</source>
+        <translation>
+            <numerusform>%n Datensatz gespeichert</numerusform>
+            <numerusform>%n Datensätze gespeichert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1011,8 +1023,8 @@
 <context>
     <name>WeaponCells</name>
     <message>
-        <source>Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
-        <translation>Nicht gespeichert. %1 von %2 steht im Konflikt mit %3 (dort %4, hier %5): übernehmen oder behalten Sie den Wert über das Menü seiner Zelle</translation>
+        <source>%1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
+        <translation>%1 von %2 steht im Konflikt mit %3 (dort %4, hier %5): übernehmen oder behalten Sie den Wert über das Menü seiner Zelle</translation>
     </message>
 </context>
 <context>
@@ -1022,24 +1034,12 @@
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <source>%1 values of %2</source>
-        <translation>%1 Werte von %2</translation>
-    </message>
-    <message>
-        <source>%1 values of %2 weapons</source>
-        <translation>%1 Werte von %2 Waffen</translation>
-    </message>
-    <message>
         <source>Revert %1</source>
         <translation>%1 zurücksetzen</translation>
     </message>
     <message>
         <source>Adjust %1</source>
         <translation>%1 anpassen</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>%1 Waffen</translation>
     </message>
     <message>
         <source>Discard Changes to %1</source>
@@ -1065,9 +1065,43 @@
         <source>Save of %1</source>
         <translation>Speichern von %1</translation>
     </message>
-    <message>
-        <source>Save of %1 weapons</source>
-        <translation>Speichern von %1 Waffen</translation>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>of: 3 values of 2 weapons</comment>
+        <translation>
+            <numerusform>%n Waffe</numerusform>
+            <numerusform>%n Waffen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard Changes to %n weapon(s)</source>
+        <translation>
+            <numerusform>Änderungen an %n Waffe verwerfen</numerusform>
+            <numerusform>Änderungen an %n Waffen verwerfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save of %n weapon(s)</source>
+        <translation>
+            <numerusform>Speichern von %n Waffe</numerusform>
+            <numerusform>Speichern von %n Waffen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <comment>%1: a weapon&apos;s name</comment>
+        <translation>
+            <numerusform>%n Wert von %1</numerusform>
+            <numerusform>%n Werte von %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <comment>%1: 2 weapons</comment>
+        <translation>
+            <numerusform>%n Wert von %1</numerusform>
+            <numerusform>%n Werte von %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1153,32 +1187,8 @@
         <translation>%1 hat %2 (jetzt %3, %4)</translation>
     </message>
     <message>
-        <source>; %1 in %2 not saved</source>
-        <translation>; %1 in %2 nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>; %1 to take or keep</source>
-        <translation>; %1 zu übernehmen oder zu behalten</translation>
-    </message>
-    <message>
-        <source>differs</source>
-        <translation>weicht</translation>
-    </message>
-    <message>
-        <source>differ</source>
-        <translation>weichen</translation>
-    </message>
-    <message>
         <source>No value differs from %1</source>
         <translation>Kein Wert weicht von %1 ab</translation>
-    </message>
-    <message>
-        <source>%1 in %2 %3 from %4</source>
-        <translation>%1 in %2 %3 von %4 ab</translation>
-    </message>
-    <message>
-        <source>; %1 also %2 in bytes the table does not show</source>
-        <translation>; %1 %2 auch in Bytes ab, die die Tabelle nicht zeigt</translation>
     </message>
     <message>
         <source>Index</source>
@@ -1187,6 +1197,42 @@
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>in: 3 values in 2 weapons</comment>
+        <translation>
+            <numerusform>%n Waffe</numerusform>
+            <numerusform>%n Waffen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n value(s) in %1 not saved</source>
+        <translation>
+            <numerusform>; %n Wert in %1 nicht gespeichert</numerusform>
+            <numerusform>; %n Werte in %1 nicht gespeichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n conflict(s) to take or keep</source>
+        <translation>
+            <numerusform>; %n Konflikt zu übernehmen oder zu behalten</numerusform>
+            <numerusform>; %n Konflikte zu übernehmen oder zu behalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) in %1 differ(s) from %2</source>
+        <translation>
+            <numerusform>%n Wert in %1 weicht von %2 ab</numerusform>
+            <numerusform>%n Werte in %1 weichen von %2 ab</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n weapon(s) also differ(s) in bytes the table does not show</source>
+        <translation>
+            <numerusform>; %n Waffe weicht auch in Bytes ab, die die Tabelle nicht zeigt</numerusform>
+            <numerusform>; %n Waffen weichen auch in Bytes ab, die die Tabelle nicht zeigt</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -398,10 +398,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 more</source>
-        <translation>jeszcze %1</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 i %2</translation>
     </message>
@@ -412,26 +408,6 @@
     <message>
         <source>%1 already exists and differs from %2 outside the weapon values; Yes replaces it.</source>
         <translation>Plik %1 już istnieje i różni się od pliku %2 poza wartościami broni; Tak go zastąpi.</translation>
-    </message>
-    <message>
-        <source>1 value</source>
-        <translation>1 wartość</translation>
-    </message>
-    <message>
-        <source>%1 values</source>
-        <translation>wartości: %1</translation>
-    </message>
-    <message>
-        <source>1 weapon</source>
-        <translation>1 broń</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>bronie: %1</translation>
-    </message>
-    <message>
-        <source>%1 already exists and differs from %2 in %3 of %4; Yes replaces it.</source>
-        <translation>Plik %1 już istnieje i różni się od pliku %2 (%3, %4); Tak go zastąpi.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is the file open. No saves without one.</source>
@@ -452,10 +428,6 @@
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
         <translation>Nie można utworzyć kopii zapasowej: nie da się ustalić, gdzie leży %1. Bez kopii zapasowej nic nie zostanie zapisane.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>i jeszcze %1</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
@@ -498,22 +470,6 @@
         <translation>zastosowanie łatki %1</translation>
     </message>
     <message>
-        <source>From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons writes them.</source>
-        <translation>Z pliku %1 przejęto niezapisane zmiany (%2, %3), oznaczone na zielono w Widok, Wszystkie bronie. Zapisze je polecenie Zapisz wszystkie bronie.</translation>
-    </message>
-    <message>
-        <source>%1 with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
-        <translation>%1. Konflikty są oznaczone na czerwono: przejmij lub zachowaj każdą z tych wartości z menu jej komórki. Do tego czasu żadna z tych broni nie zostanie zapisana.</translation>
-    </message>
-    <message>
-        <source>1 value of %1 conflicts</source>
-        <translation>Z pokazanymi wartościami koliduje 1 wartość z pliku %1</translation>
-    </message>
-    <message>
-        <source>%1 values of %2 conflict</source>
-        <translation>Wartości z pliku %2 kolidujące z pokazanymi: %1</translation>
-    </message>
-    <message>
         <source>Nothing to take from %1: the values it changes are there already.</source>
         <translation>Nic do przejęcia z pliku %1: zmieniane przez niego wartości już tu są.</translation>
     </message>
@@ -540,6 +496,68 @@
     <message>
         <source>%1 (index %2)</source>
         <translation>%1 (indeks %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 already exists and differs from %2 in %n value(s) of %3; Yes replaces it.</source>
+        <translation>
+            <numerusform>Plik %1 już istnieje i różni się od pliku %2 %n wartością w %3; Tak go zastąpi.</numerusform>
+            <numerusform>Plik %1 już istnieje i różni się od pliku %2 %n wartościami w %3; Tak go zastąpi.</numerusform>
+            <numerusform>Plik %1 już istnieje i różni się od pliku %2 %n wartościami w %3; Tak go zastąpi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>of: 3 values of 2 weapons</comment>
+        <translation>
+            <numerusform>%n broni</numerusform>
+            <numerusform>%n broniach</numerusform>
+            <numerusform>%n broniach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n value(s) pending on %2, marked green in View, All Weapons. Save All Weapons writes them.</source>
+        <translation>
+            <numerusform>Z pliku %1 przejęto %n wartość w %2, jeszcze niezapisaną, oznaczoną na zielono w Widok, Wszystkie bronie. Zapisze ją polecenie Zapisz wszystkie bronie.</numerusform>
+            <numerusform>Z pliku %1 przejęto %n wartości w %2, jeszcze niezapisane, oznaczone na zielono w Widok, Wszystkie bronie. Zapisze je polecenie Zapisz wszystkie bronie.</numerusform>
+            <numerusform>Z pliku %1 przejęto %n wartości w %2, jeszcze niezapisanych, oznaczonych na zielono w Widok, Wszystkie bronie. Zapisze je polecenie Zapisz wszystkie bronie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>on: 3 values pending on 2 weapons</comment>
+        <translation>
+            <numerusform>%n broni</numerusform>
+            <numerusform>%n broniach</numerusform>
+            <numerusform>%n broniach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1 conflict(s) with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
+        <translation>
+            <numerusform>%n wartość z pliku %1 koliduje z pokazaną wartością (oznaczono na czerwono): przejmij ją lub zachowaj z menu jej komórki. Do tego czasu ta broń nie zostanie zapisana.</numerusform>
+            <numerusform>%n wartości z pliku %1 kolidują z pokazanymi wartościami (oznaczono na czerwono): przejmij lub zachowaj każdą z nich z menu jej komórki. Do tego czasu żadna z tych broni nie zostanie zapisana.</numerusform>
+            <numerusform>%n wartości z pliku %1 koliduje z pokazanymi wartościami (oznaczono na czerwono): przejmij lub zachowaj każdą z nich z menu jej komórki. Do tego czasu żadna z tych broni nie zostanie zapisana.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not Saving. %1</source>
+        <translation>Nie zapisano. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>jeszcze %n</numerusform>
+            <numerusform>jeszcze %n</numerusform>
+            <numerusform>jeszcze %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -656,16 +674,16 @@
         <translation>Mnożnik lub wartość</translation>
     </message>
     <message>
-        <source>1 value of %1</source>
-        <translation>1 wartość kolumny %1</translation>
-    </message>
-    <message>
-        <source>%1 values of %2</source>
-        <translation>Liczba wartości: %1 (%2)</translation>
-    </message>
-    <message>
         <source>%1: whole numbers; each result is rounded to the nearest whole number.</source>
         <translation>%1: liczby całkowite; każdy wynik zostanie zaokrąglony do najbliższej liczby całkowitej.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <translation>
+            <numerusform>%n wartość kolumny %1</numerusform>
+            <numerusform>%n wartości (%1)</numerusform>
+            <numerusform>%n wartości (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -910,24 +928,12 @@
         <translation>Rekord zapisany</translation>
     </message>
     <message>
-        <source>1 Record Saved</source>
-        <translation>Zapisano 1 rekord</translation>
-    </message>
-    <message>
-        <source>%1 Records Saved</source>
-        <translation>Zapisane rekordy: %1</translation>
-    </message>
-    <message>
         <source>File, Open (Recent) or drop a file</source>
         <translation>Plik, Otwórz (Ostatnie), upuść plik</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <translation>Ostatnie pl&amp;iki</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>bronie: %1</translation>
     </message>
     <message>
         <source>Save the changes to %1 in %2?</source>
@@ -944,6 +950,22 @@
     <message>
         <source>This system cannot convert texts of Windows-%1</source>
         <translation>Ten system nie potrafi konwertować tekstów w kodowaniu Windows-%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save the changes to %n weapon(s) in %1?</source>
+        <translation>
+            <numerusform>Zapisać w pliku %1 zmiany w %n broni?</numerusform>
+            <numerusform>Zapisać w pliku %1 zmiany w %n broniach?</numerusform>
+            <numerusform>Zapisać w pliku %1 zmiany w %n broniach?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Record(s) Saved</source>
+        <translation>
+            <numerusform>Zapisano %n rekord</numerusform>
+            <numerusform>Zapisano %n rekordy</numerusform>
+            <numerusform>Zapisano %n rekordów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1011,8 +1033,8 @@
 <context>
     <name>WeaponCells</name>
     <message>
-        <source>Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
-        <translation>Nie zapisano. Wartość %1 broni %2 koliduje z plikiem %3 (tam %4, tu %5): przejmij ją lub zachowaj z menu jej komórki</translation>
+        <source>%1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
+        <translation>Wartość %1 broni %2 koliduje z plikiem %3 (tam %4, tu %5): przejmij ją lub zachowaj z menu jej komórki</translation>
     </message>
 </context>
 <context>
@@ -1022,24 +1044,12 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1 values of %2</source>
-        <translation>%1 wartości (%2)</translation>
-    </message>
-    <message>
-        <source>%1 values of %2 weapons</source>
-        <translation>%1 wartości w %2 broniach</translation>
-    </message>
-    <message>
         <source>Revert %1</source>
         <translation>przywrócenie %1</translation>
     </message>
     <message>
         <source>Adjust %1</source>
         <translation>dostosowanie %1</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>bronie: %1</translation>
     </message>
     <message>
         <source>Discard Changes to %1</source>
@@ -1065,9 +1075,48 @@
         <source>Save of %1</source>
         <translation>zapis %1</translation>
     </message>
-    <message>
-        <source>Save of %1 weapons</source>
-        <translation>zapis %1 broni</translation>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>of: 3 values of 2 weapons</comment>
+        <translation>
+            <numerusform>%n broni</numerusform>
+            <numerusform>%n broniach</numerusform>
+            <numerusform>%n broniach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard Changes to %n weapon(s)</source>
+        <translation>
+            <numerusform>odrzucenie zmian w %n broni</numerusform>
+            <numerusform>odrzucenie zmian w %n broniach</numerusform>
+            <numerusform>odrzucenie zmian w %n broniach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save of %n weapon(s)</source>
+        <translation>
+            <numerusform>zapis %n broni</numerusform>
+            <numerusform>zapis %n broni</numerusform>
+            <numerusform>zapis %n broni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <comment>%1: a weapon&apos;s name</comment>
+        <translation>
+            <numerusform>%n wartość (%1)</numerusform>
+            <numerusform>%n wartości (%1)</numerusform>
+            <numerusform>%n wartości (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <comment>%1: 2 weapons</comment>
+        <translation>
+            <numerusform>%n wartość w %1</numerusform>
+            <numerusform>%n wartości w %1</numerusform>
+            <numerusform>%n wartości w %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1153,32 +1202,8 @@
         <translation>W pliku %1: %2 (teraz %3, %4)</translation>
     </message>
     <message>
-        <source>; %1 in %2 not saved</source>
-        <translation>; niezapisane: %1, %2</translation>
-    </message>
-    <message>
-        <source>; %1 to take or keep</source>
-        <translation>; do przejęcia lub zachowania: %1</translation>
-    </message>
-    <message>
-        <source>differs</source>
-        <translation>różni się</translation>
-    </message>
-    <message>
-        <source>differ</source>
-        <translation>różnią się</translation>
-    </message>
-    <message>
         <source>No value differs from %1</source>
         <translation>Żadna wartość nie różni się od pliku %1</translation>
-    </message>
-    <message>
-        <source>%1 in %2 %3 from %4</source>
-        <translation>Od pliku %4 %3: %1, %2</translation>
-    </message>
-    <message>
-        <source>; %1 also %2 in bytes the table does not show</source>
-        <translation>; %2 też w bajtach, których tabela nie pokazuje: %1</translation>
     </message>
     <message>
         <source>Index</source>
@@ -1187,6 +1212,47 @@
     <message>
         <source>Name</source>
         <translation>Nazwa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>in: 3 values in 2 weapons</comment>
+        <translation>
+            <numerusform>%n broni</numerusform>
+            <numerusform>%n broniach</numerusform>
+            <numerusform>%n broniach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n value(s) in %1 not saved</source>
+        <translation>
+            <numerusform>; %n niezapisana wartość w %1</numerusform>
+            <numerusform>; %n niezapisane wartości w %1</numerusform>
+            <numerusform>; %n niezapisanych wartości w %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n conflict(s) to take or keep</source>
+        <translation>
+            <numerusform>; %n konflikt do przejęcia lub zachowania</numerusform>
+            <numerusform>; %n konflikty do przejęcia lub zachowania</numerusform>
+            <numerusform>; %n konfliktów do przejęcia lub zachowania</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) in %1 differ(s) from %2</source>
+        <translation>
+            <numerusform>%n wartość w %1 różni się od pliku %2</numerusform>
+            <numerusform>%n wartości w %1 różnią się od pliku %2</numerusform>
+            <numerusform>%n wartości w %1 różni się od pliku %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n weapon(s) also differ(s) in bytes the table does not show</source>
+        <translation>
+            <numerusform>; %n broń różni się też w bajtach, których tabela nie pokazuje</numerusform>
+            <numerusform>; %n bronie różnią się też w bajtach, których tabela nie pokazuje</numerusform>
+            <numerusform>; %n broni różni się też w bajtach, których tabela nie pokazuje</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

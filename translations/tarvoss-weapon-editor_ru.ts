@@ -398,10 +398,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 more</source>
-        <translation>ещё %1</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 и %2</translation>
     </message>
@@ -412,26 +408,6 @@
     <message>
         <source>%1 already exists and differs from %2 outside the weapon values; Yes replaces it.</source>
         <translation>Файл %1 уже существует и отличается от %2 за пределами значений оружия; «Да» заменит его.</translation>
-    </message>
-    <message>
-        <source>1 value</source>
-        <translation>1 значение</translation>
-    </message>
-    <message>
-        <source>%1 values</source>
-        <translation>значений: %1</translation>
-    </message>
-    <message>
-        <source>1 weapon</source>
-        <translation>1 запись оружия</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>записей оружия: %1</translation>
-    </message>
-    <message>
-        <source>%1 already exists and differs from %2 in %3 of %4; Yes replaces it.</source>
-        <translation>Файл %1 уже существует и отличается от %2 (%3, %4); «Да» заменит его.</translation>
     </message>
     <message>
         <source>No backup can be made: %1 is the file open. No saves without one.</source>
@@ -452,10 +428,6 @@
     <message>
         <source>No backup can be made: where %1 lies cannot be told. No saves without one.</source>
         <translation>Резервную копию не создать: не удаётся определить, где находится %1. Без неё сохранение невозможно.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>и ещё %1</translation>
     </message>
     <message>
         <source>%1 The values you have not edited now show the file&apos;s; your edits are kept.</source>
@@ -498,22 +470,6 @@
         <translation>применение патча %1</translation>
     </message>
     <message>
-        <source>From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons writes them.</source>
-        <translation>Значения из %1 взяты, но ещё не сохранены (%2, %3); в «Вид, Всё оружие» они отмечены зелёным. Их запишет «Сохранить всё оружие».</translation>
-    </message>
-    <message>
-        <source>%1 with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
-        <translation>%1 с показанными значениями (отмечены красным): каждое возьмите или оставьте через меню его ячейки. До тех пор из этих записей оружия ничего не сохраняется.</translation>
-    </message>
-    <message>
-        <source>1 value of %1 conflicts</source>
-        <translation>1 значение из %1 конфликтует</translation>
-    </message>
-    <message>
-        <source>%1 values of %2 conflict</source>
-        <translation>Значения из %2 (всего %1) конфликтуют</translation>
-    </message>
-    <message>
         <source>Nothing to take from %1: the values it changes are there already.</source>
         <translation>Из %1 брать нечего: значения, которые он меняет, уже на месте.</translation>
     </message>
@@ -540,6 +496,68 @@
     <message>
         <source>%1 (index %2)</source>
         <translation>%1 (индекс %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 already exists and differs from %2 in %n value(s) of %3; Yes replaces it.</source>
+        <translation>
+            <numerusform>Файл %1 уже существует и отличается от %2 %n значением в %3; «Да» заменит его.</numerusform>
+            <numerusform>Файл %1 уже существует и отличается от %2 %n значениями в %3; «Да» заменит его.</numerusform>
+            <numerusform>Файл %1 уже существует и отличается от %2 %n значениями в %3; «Да» заменит его.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>of: 3 values of 2 weapons</comment>
+        <translation>
+            <numerusform>%n записи оружия</numerusform>
+            <numerusform>%n записях оружия</numerusform>
+            <numerusform>%n записях оружия</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1: %n value(s) pending on %2, marked green in View, All Weapons. Save All Weapons writes them.</source>
+        <translation>
+            <numerusform>Из %1 взято %n значение в %2, ещё не сохранённое; в «Вид, Всё оружие» взятые значения отмечены зелёным. Их запишет «Сохранить всё оружие».</numerusform>
+            <numerusform>Из %1 взяты %n значения в %2, ещё не сохранённые; в «Вид, Всё оружие» взятые значения отмечены зелёным. Их запишет «Сохранить всё оружие».</numerusform>
+            <numerusform>Из %1 взято %n значений в %2, ещё не сохранённых; в «Вид, Всё оружие» взятые значения отмечены зелёным. Их запишет «Сохранить всё оружие».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>on: 3 values pending on 2 weapons</comment>
+        <translation>
+            <numerusform>%n записи оружия</numerusform>
+            <numerusform>%n записях оружия</numerusform>
+            <numerusform>%n записях оружия</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1 conflict(s) with the values shown, marked red: take or keep each with the menu of its cell. Nothing of their weapons is saved before.</source>
+        <translation>
+            <numerusform>%n значение из %1 конфликтует с показанными значениями (отмечено красным): возьмите или оставьте каждое через меню его ячейки. До тех пор из этих записей оружия ничего не сохраняется.</numerusform>
+            <numerusform>%n значения из %1 конфликтуют с показанными значениями (отмечены красным): каждое возьмите или оставьте через меню его ячейки. До тех пор из этих записей оружия ничего не сохраняется.</numerusform>
+            <numerusform>%n значений из %1 конфликтуют с показанными значениями (отмечены красным): каждое возьмите или оставьте через меню его ячейки. До тех пор из этих записей оружия ничего не сохраняется.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not Saving. %1</source>
+        <translation>Не сохранено. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>ещё %n</numerusform>
+            <numerusform>ещё %n</numerusform>
+            <numerusform>ещё %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -656,16 +674,16 @@
         <translation>Множитель или величина</translation>
     </message>
     <message>
-        <source>1 value of %1</source>
-        <translation>1 значение столбца %1</translation>
-    </message>
-    <message>
-        <source>%1 values of %2</source>
-        <translation>Значений: %1 (%2)</translation>
-    </message>
-    <message>
         <source>%1: whole numbers; each result is rounded to the nearest whole number.</source>
         <translation>%1: целые числа; каждый результат округляется до ближайшего целого.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <translation>
+            <numerusform>%n значение (%1)</numerusform>
+            <numerusform>%n значения (%1)</numerusform>
+            <numerusform>%n значений (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -910,24 +928,12 @@
         <translation>Запись сохранена</translation>
     </message>
     <message>
-        <source>1 Record Saved</source>
-        <translation>Сохранена 1 запись</translation>
-    </message>
-    <message>
-        <source>%1 Records Saved</source>
-        <translation>Сохранено записей: %1</translation>
-    </message>
-    <message>
         <source>File, Open (Recent) or drop a file</source>
         <translation>Файл, Открыть или перетащите</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
         <translation>&amp;Недавние файлы</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>записей оружия: %1</translation>
     </message>
     <message>
         <source>Save the changes to %1 in %2?</source>
@@ -944,6 +950,22 @@
     <message>
         <source>This system cannot convert texts of Windows-%1</source>
         <translation>Эта система не умеет преобразовывать тексты в кодировке Windows-%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save the changes to %n weapon(s) in %1?</source>
+        <translation>
+            <numerusform>Сохранить в %1 изменения %n записи оружия?</numerusform>
+            <numerusform>Сохранить в %1 изменения %n записей оружия?</numerusform>
+            <numerusform>Сохранить в %1 изменения %n записей оружия?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Record(s) Saved</source>
+        <translation>
+            <numerusform>Сохранена %n запись</numerusform>
+            <numerusform>Сохранены %n записи</numerusform>
+            <numerusform>Сохранено %n записей</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1011,8 +1033,8 @@
 <context>
     <name>WeaponCells</name>
     <message>
-        <source>Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
-        <translation>Не сохранено. %1 (%2) конфликтует с %3 (там %4, здесь %5): возьмите или оставьте значение через меню его ячейки</translation>
+        <source>%1 of %2 conflicts with %3 (%4 there, %5 here): take or keep it with the menu of its cell</source>
+        <translation>%1 (%2) конфликтует с %3 (там %4, здесь %5): возьмите или оставьте значение через меню его ячейки</translation>
     </message>
 </context>
 <context>
@@ -1022,24 +1044,12 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1 values of %2</source>
-        <translation>значений %2 (%1)</translation>
-    </message>
-    <message>
-        <source>%1 values of %2 weapons</source>
-        <translation>значений (%1) в записях оружия (%2)</translation>
-    </message>
-    <message>
         <source>Revert %1</source>
         <translation>возврат %1</translation>
     </message>
     <message>
         <source>Adjust %1</source>
         <translation>изменение %1</translation>
-    </message>
-    <message>
-        <source>%1 weapons</source>
-        <translation>записей оружия: %1</translation>
     </message>
     <message>
         <source>Discard Changes to %1</source>
@@ -1065,9 +1075,48 @@
         <source>Save of %1</source>
         <translation>сохранение %1</translation>
     </message>
-    <message>
-        <source>Save of %1 weapons</source>
-        <translation>сохранение записей оружия (%1)</translation>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>of: 3 values of 2 weapons</comment>
+        <translation>
+            <numerusform>%n записи оружия</numerusform>
+            <numerusform>%n записях оружия</numerusform>
+            <numerusform>%n записях оружия</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard Changes to %n weapon(s)</source>
+        <translation>
+            <numerusform>сброс изменений %n записи оружия</numerusform>
+            <numerusform>сброс изменений %n записей оружия</numerusform>
+            <numerusform>сброс изменений %n записей оружия</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save of %n weapon(s)</source>
+        <translation>
+            <numerusform>сохранение %n записи оружия</numerusform>
+            <numerusform>сохранение %n записей оружия</numerusform>
+            <numerusform>сохранение %n записей оружия</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <comment>%1: a weapon&apos;s name</comment>
+        <translation>
+            <numerusform>%n значения %1</numerusform>
+            <numerusform>%n значений %1</numerusform>
+            <numerusform>%n значений %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) of %1</source>
+        <comment>%1: 2 weapons</comment>
+        <translation>
+            <numerusform>%n значения в %1</numerusform>
+            <numerusform>%n значений в %1</numerusform>
+            <numerusform>%n значений в %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1153,32 +1202,8 @@
         <translation>В %1 — %2 (сейчас %3, %4)</translation>
     </message>
     <message>
-        <source>; %1 in %2 not saved</source>
-        <translation>; не сохранено: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>; %1 to take or keep</source>
-        <translation>; ждут выбора: %1</translation>
-    </message>
-    <message>
-        <source>differs</source>
-        <translation>отличается</translation>
-    </message>
-    <message>
-        <source>differ</source>
-        <translation>отличаются</translation>
-    </message>
-    <message>
         <source>No value differs from %1</source>
         <translation>Ни одно значение не отличается от %1</translation>
-    </message>
-    <message>
-        <source>%1 in %2 %3 from %4</source>
-        <translation>От %4 %3: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>; %1 also %2 in bytes the table does not show</source>
-        <translation>; %1 %2 и в байтах, которых таблица не показывает</translation>
     </message>
     <message>
         <source>Index</source>
@@ -1187,6 +1212,47 @@
     <message>
         <source>Name</source>
         <translation>Название</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weapon(s)</source>
+        <comment>in: 3 values in 2 weapons</comment>
+        <translation>
+            <numerusform>%n записи оружия</numerusform>
+            <numerusform>%n записях оружия</numerusform>
+            <numerusform>%n записях оружия</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n value(s) in %1 not saved</source>
+        <translation>
+            <numerusform>; не сохранено %n значение в %1</numerusform>
+            <numerusform>; не сохранены %n значения в %1</numerusform>
+            <numerusform>; не сохранено %n значений в %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n conflict(s) to take or keep</source>
+        <translation>
+            <numerusform>; %n конфликт ждёт выбора</numerusform>
+            <numerusform>; %n конфликта ждут выбора</numerusform>
+            <numerusform>; %n конфликтов ждут выбора</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) in %1 differ(s) from %2</source>
+        <translation>
+            <numerusform>%n значение в %1 отличается от %2</numerusform>
+            <numerusform>%n значения в %1 отличаются от %2</numerusform>
+            <numerusform>%n значений в %1 отличаются от %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n weapon(s) also differ(s) in bytes the table does not show</source>
+        <translation>
+            <numerusform>; %n запись оружия отличается и в байтах, которых таблица не показывает</numerusform>
+            <numerusform>; %n записи оружия отличаются и в байтах, которых таблица не показывает</numerusform>
+            <numerusform>; %n записей оружия отличаются и в байтах, которых таблица не показывает</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

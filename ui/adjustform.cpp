@@ -75,11 +75,10 @@ AdjustTarget AdjustTargetOf(const std::vector<Cell>& chosen) {
     if (!columns.contains(name)) columns << name;
     if (info.kind == tarvoss::FieldKind::Int32 && !whole.contains(name)) whole << name;
   }
-  const QString what =
-      target.cells.size() == 1
-          ? QCoreApplication::translate("TAdjustForm", "1 value of %1")
-          : QCoreApplication::translate("TAdjustForm", "%1 values of %2").arg(target.cells.size());
-  target.what = what.arg(columns.join(QStringLiteral(", ")));
+  // A count of its own: lupdate reads no cast in translate()'s arguments.
+  const int values = static_cast<int>(target.cells.size());
+  target.what = QCoreApplication::translate("TAdjustForm", "%n value(s) of %1", nullptr, values)
+                    .arg(columns.join(QStringLiteral(", ")));
   if (!whole.isEmpty()) {
     target.rounding =
         QCoreApplication::translate(

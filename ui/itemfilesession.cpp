@@ -22,9 +22,9 @@
 
 namespace {
 
-// "1 value", "3 values": `one`, or `many` with `n` for its %1.
-QString Plural(std::size_t n, const QString& one, const QString& many) {
-  return n == 1 ? one : many.arg(n);
+// A refusal of one of several weapons, with the weapon's name before it.
+QString OfWeapon(const QString& weapon, const QString& message, bool several) {
+  return several ? ItemFileSession::tr("%1: %2").arg(weapon, message) : message;
 }
 
 // What the backup question adds when Yes would replace a backup that holds
@@ -47,13 +47,11 @@ QString BackupReplacedText(const tarvoss::BackupComparison& comparison, const QS
                "Yes replaces it.")
         .arg(backupName, defName);
   }
-  const QString values = Plural(static_cast<std::size_t>(comparison.values),
-                                ItemFileSession::tr("1 value"), ItemFileSession::tr("%1 values"));
-  const QString weapons =
-      Plural(static_cast<std::size_t>(comparison.weapons), ItemFileSession::tr("1 weapon"),
-             ItemFileSession::tr("%1 weapons"));
-  return ItemFileSession::tr("%1 already exists and differs from %2 in %3 of %4; Yes replaces it.")
-      .arg(backupName, defName, values, weapons);
+  return ItemFileSession::tr(
+             "%1 already exists and differs from %2 in %n value(s) of %3; Yes replaces it.",
+             nullptr, comparison.values)
+      .arg(backupName, defName,
+           ItemFileSession::tr("%n weapon(s)", "of: 3 values of 2 weapons", comparison.weapons));
 }
 
 // What the backup question says when Yes cannot make a backup, and why.
@@ -89,7 +87,9 @@ QString ListUnder(const QString& heading, const std::vector<QString>& lines) {
   constexpr std::size_t Shown = 10;
   QStringList text{heading};
   for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text << lines[i];
-  if (lines.size() > Shown) text << ItemFileSession::tr("and %1 more").arg(lines.size() - Shown);
+  if (lines.size() > Shown) {
+    text << ItemFileSession::tr("and %n more", nullptr, static_cast<int>(lines.size() - Shown));
+  }
   return text.join(QLatin1Char('\n'));
 }
 
@@ -348,17 +348,17 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
     parts << ListUnder(tr("Not taken, weapons the mod moved to another record:"), m.moved);
   }
   if (m.taken > 0) {
-    parts << tr("From %1: %2 pending on %3, marked green in View, All Weapons. Save All Weapons "
-                "writes them.")
-                 .arg(from,
-                      Plural(static_cast<std::size_t>(m.taken), tr("1 value"), tr("%1 values")),
-                      Plural(m.weapons.size(), tr("1 weapon"), tr("%1 weapons")));
+    parts << tr("From %1: %n value(s) pending on %2, marked green in View, All Weapons. Save All "
+                "Weapons writes them.",
+                nullptr, m.taken)
+                 .arg(from, tr("%n weapon(s)", "on: 3 values pending on 2 weapons",
+                               static_cast<int>(m.weapons.size())));
   }
   if (m.conflicts > 0) {
-    parts << tr("%1 with the values shown, marked red: take or keep each with the menu of its "
-                "cell. Nothing of their weapons is saved before.")
-                 .arg(m.conflicts == 1 ? tr("1 value of %1 conflicts").arg(from)
-                                       : tr("%1 values of %2 conflict").arg(m.conflicts).arg(from));
+    parts << tr("%n value(s) of %1 conflict(s) with the values shown, marked red: take or keep "
+                "each with the menu of its cell. Nothing of their weapons is saved before.",
+                nullptr, m.conflicts)
+                 .arg(from);
   }
   if (m.taken + m.conflicts == 0) {
     if (m.already > 0) {
@@ -387,11 +387,11 @@ tarvoss::Result<std::string, ItemFileSession::Refused> ItemFileSession::PatchToE
   // a conflict not decided, would make the patch say what no save does.
   const std::vector<int> unsaved = document_->Cells().UnsavedWeapons();
   if (const auto changes = document_->Cells().ChangesOf(unsaved); !changes) {
-    // Worded as for a save, which this is not.
-    WeaponDocument::Refusal refusal = changes.error();
-    if (refusal.message.startsWith(QStringLiteral("Not Saving. "))) refusal.message.remove(0, 12);
-    return Refused{tr("No patch to export: %1").arg(RefusalText(refusal, unsaved.size() > 1)),
-                   true};
+    const WeaponDocument::Refusal& refusal = changes.error();
+    return Refused{
+        tr("No patch to export: %1")
+            .arg(OfWeapon(WeaponCalled(refusal.weapon), refusal.message, unsaved.size() > 1)),
+        true};
   }
   std::vector<tarvoss::WeaponRecord> shown;
   for (int weapon = 0; weapon < document_->Cells().WeaponCount(); ++weapon) {
@@ -427,8 +427,10 @@ std::optional<QString> ItemFileSession::WritePatch(const std::filesystem::path& 
 }
 
 QString ItemFileSession::RefusalText(const WeaponDocument::Refusal& refusal, bool several) const {
-  return several ? tr("%1: %2").arg(WeaponCalled(refusal.weapon), refusal.message)
-                 : refusal.message;
+  // A conflict's refusal is worded for any command; a save says it is one.
+  return OfWeapon(WeaponCalled(refusal.weapon),
+                  refusal.conflict ? tr("Not Saving. %1").arg(refusal.message) : refusal.message,
+                  several);
 }
 
 QString ItemFileSession::WeaponsCalled(const std::vector<int>& weapons) const {
@@ -437,8 +439,9 @@ QString ItemFileSession::WeaponsCalled(const std::vector<int>& weapons) const {
   for (std::size_t k = 0; k < std::min(weapons.size(), Named); ++k) {
     names << WeaponCalled(weapons[k]);
   }
-  const QString last =
-      weapons.size() > Named ? tr("%1 more").arg(weapons.size() - Named) : names.takeLast();
+  const QString last = weapons.size() > Named
+                           ? tr("%n more", nullptr, static_cast<int>(weapons.size() - Named))
+                           : names.takeLast();
   return names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 

@@ -118,7 +118,8 @@ class ItemFileSession : public QObject {
                                     const std::string& patch) const;
 
   // A refusal's message, after its weapon's name when the work concerned
-  // several weapons (a save or an adjustment of them).
+  // several weapons (a save or an adjustment of them); a conflict's as a
+  // save refuses it, "Not Saving. " before it.
   QString RefusalText(const WeaponDocument::Refusal& refusal, bool several) const;
   // A weapon as messages name it: with its index when another has its name.
   QString WeaponCalled(int weapon) const;

@@ -36,14 +36,18 @@ QString LanguageToSpeak(const QString& chosen, const QStringList& uiLanguages) {
 }
 
 void SpeakLanguage(const QString& code) {
-  if (!TranslatedLanguages.contains(code)) return;
-  // Qt's own texts (the standard buttons, the file dialog), then the
+  // English: the English forms of the counted texts ("1 value", "%n
+  // values"), which a translation has all of its own (translations_test).
+  // Else Qt's own texts (the standard buttons, the file dialog), then the
   // window's, both built into the executable. The one installed last is
   // asked first: the window's many texts are found without a look into Qt's.
-  for (const QString& file :
-       {QStringLiteral("qtbase_"), QStringLiteral("tarvoss-weapon-editor_")}) {
+  const QStringList files = TranslatedLanguages.contains(code)
+                                ? QStringList{QStringLiteral("qtbase_") + code,
+                                              QStringLiteral("tarvoss-weapon-editor_") + code}
+                                : QStringList{QStringLiteral("tarvoss-weapon-editor_en")};
+  for (const QString& file : files) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(file + code, QStringLiteral(":/translations"))) {
+    if (translator->load(file, QStringLiteral(":/translations"))) {
       QCoreApplication::installTranslator(translator);
     } else {
       delete translator;

@@ -21,7 +21,9 @@ inline const QStringList TranslatedLanguages = {QStringLiteral("cs"), QStringLit
 QString LanguageToSpeak(const QString& chosen, const QStringList& uiLanguages);
 
 // Installs the translations of `code` (the window's and Qt's own): texts
-// made afterwards are in it. English, the source, needs none.
+// made afterwards are in it. English, the source, needs only the English
+// forms of its counted texts (translations/tarvoss-weapon-editor_en.ts),
+// installed for any other code too.
 void SpeakLanguage(const QString& code);
 
 // At start: the language kept in the settings, or the system's.

@@ -344,9 +344,12 @@ bool TMainForm::MaybeSave(bool* asked) {
   const std::vector<int> pending = Document().Cells().UnsavedWeapons();
   if (pending.empty()) return true;
   if (asked) *asked = true;
-  const QString what = pending.size() == 1 ? session_->WeaponCalled(pending.front())
-                                           : tr("%1 weapons").arg(pending.size());
-  const QString question = tr("Save the changes to %1 in %2?").arg(what, Document().DefName());
+  const QString question =
+      pending.size() == 1
+          ? tr("Save the changes to %1 in %2?")
+                .arg(session_->WeaponCalled(pending.front()), Document().DefName())
+          : tr("Save the changes to %n weapon(s) in %1?", nullptr, static_cast<int>(pending.size()))
+                .arg(Document().DefName());
   switch (AskSaveChanges(question)) {
     case SaveChoice::Save:
       return SaveWeapons(pending, SavedSaid::Note);
@@ -405,8 +408,7 @@ bool TMainForm::SaveWeapons(const std::vector<int>& weapons, SavedSaid said) {
   // Said where the person looks, and gone at the next change: no box to
   // pass on the way to the next edit.
   if (outcome.written && said == SavedSaid::Note) {
-    windows_->ShowSavedNote(outcome.saved == 1 ? tr("1 Record Saved")
-                                               : tr("%1 Records Saved").arg(outcome.saved));
+    windows_->ShowSavedNote(tr("%n Record(s) Saved", nullptr, static_cast<int>(outcome.saved)));
   }
   if (!outcome.message.isEmpty()) ShowPlainMessage(outcome.message, from);
   return outcome.written;
@@ -417,7 +419,8 @@ void TMainForm::ShowRefusal(const WeaponDocument::Refusal& where, bool several) 
   if (where.conflict) {
     windows_->AllWeaponsMenuClick();
     windows_->GetWeaponTableForm()->ShowCell(where.weapon, where.field);
-    ShowPlainMessage(where.message, windows_->GetWeaponTableForm());
+    // Its message names the weapon.
+    ShowPlainMessage(session_->RefusalText(where, false), windows_->GetWeaponTableForm());
     return;
   }
   // The message names the field and ends with the text as typed: a full

@@ -148,8 +148,9 @@ WeaponCells::ChangesOf(const std::vector<int>& weapons) const {
   for (int weapon : weapons) {
     for (Field field : tarvoss::SaveOrder) {
       if (const auto& conflict = ConflictAt(weapon, field)) {
+        // Without "Not Saving. ": an export refuses it too, in its own words.
         return Refusal{weapon, field,
-                       tr("Not Saving. %1 of %2 conflicts with %3 (%4 there, %5 "
+                       tr("%1 of %2 conflicts with %3 (%4 there, %5 "
                           "here): take or keep it with the menu of its cell")
                            .arg(FromUtf8(tarvoss::InfoOf(field).name), WeaponName(weapon),
                                 conflict->from, conflict->theirs, ValueText(weapon, field)),

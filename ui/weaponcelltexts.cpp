@@ -7,7 +7,6 @@
 
 #include "itemfile/fieldtexts.h"
 #include "itemfile/figurechange.h"
-#include "itemfile/textsafety.h"
 #include "ui/language.h"
 #include "ui/utf8text.h"
 #include "ui/weapondocument.h"
@@ -353,16 +352,17 @@ QString WeaponCellTexts::Summary() const {
       if (document_.Cells().IsPending(weapon, info.field)) ++pendingValues;
     }
   }
-  const auto counted = [](std::size_t count, std::string_view one, std::string_view many) {
-    return FromUtf8(tarvoss::Counted(count, one, many));
+  // Numerus texts, so that each language bends its words, and its verb, to
+  // the count; the English catalogue holds the English forms.
+  const auto inWeapons = [](int count) {
+    return tr("%n weapon(s)", "in: 3 values in 2 weapons", count);
   };
   if (pendingValues > 0) {
-    pending = tr("; %1 in %2 not saved")
-                  .arg(counted(static_cast<std::size_t>(pendingValues), "value", "values"),
-                       counted(pendingWeapons.size(), "weapon", "weapons"));
+    pending = tr("; %n value(s) in %1 not saved", nullptr, pendingValues)
+                  .arg(inWeapons(static_cast<int>(pendingWeapons.size())));
   }
   if (const std::size_t conflicts = document_.Cells().ConflictCells().size(); conflicts > 0) {
-    pending += tr("; %1 to take or keep").arg(counted(conflicts, "conflict", "conflicts"));
+    pending += tr("; %n conflict(s) to take or keep", nullptr, static_cast<int>(conflicts));
   }
   if (!baseline.problem.isEmpty()) return baseline.problem + pending;
   int values = 0;
@@ -374,17 +374,12 @@ QString WeaponCellTexts::Summary() const {
     if (here > 0) ++weapons;
     if (!diff.stale.empty() || !diff.words.empty()) ++hidden;
   }
-  const auto differ = [](int count) { return count == 1 ? tr("differs") : tr("differ"); };
-  QString summary = values == 0
-                        ? tr("No value differs from %1").arg(baseline.name)
-                        : tr("%1 in %2 %3 from %4")
-                              .arg(counted(static_cast<std::size_t>(values), "value", "values"),
-                                   counted(static_cast<std::size_t>(weapons), "weapon", "weapons"),
-                                   differ(values), baseline.name);
+  QString summary = values == 0 ? tr("No value differs from %1").arg(baseline.name)
+                                : tr("%n value(s) in %1 differ(s) from %2", nullptr, values)
+                                      .arg(inWeapons(weapons), baseline.name);
   if (hidden > 0) {
     summary +=
-        tr("; %1 also %2 in bytes the table does not show")
-            .arg(counted(static_cast<std::size_t>(hidden), "weapon", "weapons"), differ(hidden));
+        tr("; %n weapon(s) also differ(s) in bytes the table does not show", nullptr, hidden);
   }
   return summary + pending;
 }

@@ -36,10 +36,13 @@ QString NameOf(const WeaponDocument& document, const std::vector<WeaponDocument:
   if (edits.size() == 1) {
     return WeaponDocument::tr("%1 of %2").arg(FieldName(edits.front().field), weapon);
   }
+  const int values = static_cast<int>(edits.size());
   if (weapons.size() == 1) {
-    return WeaponDocument::tr("%1 values of %2").arg(edits.size()).arg(weapon);
+    return WeaponDocument::tr("%n value(s) of %1", "%1: a weapon's name", values).arg(weapon);
   }
-  return WeaponDocument::tr("%1 values of %2 weapons").arg(edits.size()).arg(weapons.size());
+  return WeaponDocument::tr("%n value(s) of %1", "%1: 2 weapons", values)
+      .arg(WeaponDocument::tr("%n weapon(s)", "of: 3 values of 2 weapons",
+                              static_cast<int>(weapons.size())));
 }
 
 // `record` with a cell's value as a save would write it; none when its
@@ -167,9 +170,10 @@ bool WeaponDocument::Discard(const std::vector<int>& weapons) {
     }
   }
   if (cells.empty()) return false;
-  const QString what = changed.size() == 1 ? cells_.WeaponName(*changed.begin())
-                                           : tr("%1 weapons").arg(changed.size());
-  Push(std::move(cells), tr("Discard Changes to %1").arg(what));
+  Push(std::move(cells),
+       changed.size() == 1
+           ? tr("Discard Changes to %1").arg(cells_.WeaponName(*changed.begin()))
+           : tr("Discard Changes to %n weapon(s)", nullptr, static_cast<int>(changed.size())));
   return true;
 }
 
@@ -294,7 +298,7 @@ void WeaponDocument::TakeSaved(const std::vector<int>& weapons,
   if (cells.empty()) return;
   const QString name = weapons.size() == 1
                            ? tr("Save of %1").arg(cells_.WeaponName(weapons.front()))
-                           : tr("Save of %1 weapons").arg(weapons.size());
+                           : tr("Save of %n weapon(s)", nullptr, static_cast<int>(weapons.size()));
   Push(std::move(cells), name);
 }
 

@@ -9,7 +9,9 @@
 // (app/startup.cpp) and the files of itemfile/ whose texts the window shows
 // (the load and save phrases, the refusals of a value, the adjustments' and
 // the figures'). A message that is built from pieces is checked piece by
-// piece.
+// piece. A counted text ("%n value(s)") shows as its English forms ("1 value",
+// "%n values"), which the English catalogue,
+// translations/tarvoss-weapon-editor_en.ts, holds: each is checked.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -99,6 +102,13 @@ const std::set<std::string> NotShown = {
     "Tarvoss",
     "tarvoss-weapon-editor",
     "tarvoss-weapon-editor_",
+    "tarvoss-weapon-editor_en",
+    // The notes that tell the translators one counted text from another.
+    "of: 3 values of 2 weapons",
+    "on: 3 values pending on 2 weapons",
+    "in: 3 values in 2 weapons",
+    "%1: a weapon's name",
+    "%1: 2 weapons",
     "qtbase_",
     ":/translations",
     "LanguageMenu",
@@ -262,7 +272,7 @@ std::string Paragraphs(std::string_view markdown) {
 }
 
 // Whether `paragraphs` holds `text` as it shows: its access-key marks gone
-// ("&Save" shows as "Save"), each %1 to %9 standing for some text and Qt's
+// ("&Save" shows as "Save"), each %1 to %9 and %n standing for some text and Qt's
 // "[*]" title marker for a "*" or nothing, all within one paragraph.
 bool Mentions(const std::string& paragraphs, const std::string& text) {
   std::string shown;
@@ -282,8 +292,8 @@ bool Mentions(const std::string& paragraphs, const std::string& text) {
   };
   std::vector<Piece> pieces(1);
   for (std::size_t k = 0; k < shown.size(); ++k) {
-    const bool value =
-        shown[k] == '%' && k + 1 < shown.size() && shown[k + 1] >= '1' && shown[k + 1] <= '9';
+    const bool value = shown[k] == '%' && k + 1 < shown.size() &&
+                       ((shown[k + 1] >= '1' && shown[k + 1] <= '9') || shown[k + 1] == 'n');
     const bool marker = shown.compare(k, 3, "[*]") == 0;
     if (!value && !marker) {
       pieces.back().text += shown[k];
@@ -319,6 +329,30 @@ bool Mentions(const std::string& paragraphs, const std::string& text) {
     }
   }
   return false;
+}
+
+// The English forms of each counted text of the English catalogue, by its
+// source: "%n weapon(s)" gives "1 weapon" and "%n weapons" (of every
+// context that has it).
+std::map<std::string, std::vector<std::string>> EnglishForms() {
+  static const std::regex Message(R"re(<message numerus="yes">([\s\S]*?)</message>)re");
+  static const std::regex Source(R"re(<source>([^<]*)</source>)re");
+  static const std::regex Form(R"re(<numerusform>([^<]*)</numerusform>)re");
+  const std::string ts =
+      ReadFile(fs::path(TARVOSS_SOURCE_DIR) / "translations" / "tarvoss-weapon-editor_en.ts");
+  std::map<std::string, std::vector<std::string>> forms;
+  for (auto m = std::sregex_iterator(ts.begin(), ts.end(), Message); m != std::sregex_iterator();
+       ++m) {
+    const std::string body = (*m)[1];
+    std::smatch source;
+    if (!std::regex_search(body, source, Source)) continue;
+    auto& each = forms[Unescaped(source[1])];
+    for (auto f = std::sregex_iterator(body.begin(), body.end(), Form); f != std::sregex_iterator();
+         ++f) {
+      each.push_back(Unescaped((*f)[1]));
+    }
+  }
+  return forms;
 }
 
 // Every string of the sources named at the top.
@@ -362,8 +396,24 @@ TEST(MessageCatalogue, EveryTextTheEditorShowsIsInTheUserGuide) {
                             [&](const SourceText& t) { return t.text == known; }))
         << "\"" << known << "\" not found in the sources";
   }
+  const auto english = EnglishForms();
   for (const SourceText& t : texts) {
     if (NotShown.count(t.text) > 0) continue;
+    if (t.text.find("%n") != std::string::npos) {
+      const auto forms = english.find(t.text);
+      if (forms == english.end() || forms->second.empty()) {
+        ADD_FAILURE() << t.file << ":" << t.line << ": \"" << t.text
+                      << "\" has no English forms in translations/tarvoss-weapon-editor_en.ts: "
+                      << "run `make translations` and write them";
+        continue;
+      }
+      for (const std::string& form : forms->second) {
+        EXPECT_TRUE(!form.empty() && Mentions(paragraphs, form))
+            << t.file << ":" << t.line << ": \"" << form << "\", the English form of \"" << t.text
+            << "\", is not in docs/editor.md. Write it there as the editor shows it.";
+      }
+      continue;
+    }
     EXPECT_TRUE(Mentions(paragraphs, t.text))
         << t.file << ":" << t.line << ": \"" << t.text << "\" is not in docs/editor.md. "
         << "Write it there as the editor shows it (a realistic example for each %1, %2), or, "
@@ -434,6 +484,7 @@ TEST(MessageCatalogue, FindsAMessageWithItsValuesAsAnExample) {
       {"Yes replaces the backup %1", false},
       {"The title reads %1", true},
       {"Discard and Cancel. %1", false},
+      {"Save the changes to %n in %1?", true},  // a count's place as any value's
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Mentions(doc, c.text), c.found) << c.text;

@@ -246,9 +246,9 @@ class DocumentTest : public QObject {
     QVERIFY(!plan);
     const auto* refusal = std::get_if<WeaponDocument::Refusal>(&plan.error());
     QVERIFY(refusal && refusal->conflict);
-    QCOMPARE(refusal->message,
-             QStringLiteral("Not Saving. Damage of Gun conflicts with mod.def (35 there, 30 "
-                            "here): take or keep it with the menu of its cell"));
+    // Worded for any command: the save's display says "Not Saving. ".
+    QCOMPARE(refusal->message, QStringLiteral("Damage of Gun conflicts with mod.def (35 there, 30 "
+                                              "here): take or keep it with the menu of its cell"));
 
     // Another mod on the same cell: refused, nothing changed.
     const int steps = document->UndoStack().count();

@@ -15,6 +15,7 @@
 
 #include "itemfixture.h"
 #include "ui/itemfilesession.h"
+#include "ui/language.h"
 #include "weaponbuilder.h"
 
 using tarvoss::Field;
@@ -307,6 +308,8 @@ class FileSessionTest : public QObject {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The English forms of the counted texts, as the editor has them.
+  SpeakLanguage(QStringLiteral("en"));
   FileSessionTest test;
   return QTest::qExec(&test, argc, argv);
 }

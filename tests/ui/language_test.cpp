@@ -28,6 +28,8 @@ namespace {
 struct Shown {
   QString file, view, save, language, allWeapons, saveQuestion, discard, cancel, yes, no,
       restartNote, tooShort, codePage1250;
+  // A merge's conflict as a save refuses it, and as an export does.
+  QString notSaving, noPatch, conflict;
 };
 
 const std::map<QString, Shown> Expected = {
@@ -35,20 +37,30 @@ const std::map<QString, Shown> Expected = {
      {"&Soubor", "&Zobrazit", "Uložit", "&Jazyk", "Všechny zbraně", "&Uložit", "&Zahodit", "Zrušit",
       "&Ano", "&Ne", "Editor použije zvolený jazyk po příštím spuštění.",
       "soubor je příliš krátký, nevejde se do něj 35 záznamů zbraní ",
-      "Středoevropské (Windows-1250)"}},
+      "Středoevropské (Windows-1250)", "Neukládá se. ", "Žádný patch k exportu: ",
+      "Hodnota Damage zbraně Bravo je v konfliktu s mod.def (tam 97, zde 98): převezměte ji, "
+      "nebo zachovejte v místní nabídce její buňky"}},
     {QStringLiteral("pl"),
      {"&Plik", "&Widok", "Zapisz", "&Język", "Wszystkie bronie", "&Zapisz", "&Odrzuć", "Anuluj",
       "&Tak", "&Nie", "Edytor użyje wybranego języka po ponownym uruchomieniu.",
-      "plik jest za krótki, by pomieścić 35 rekordów broni ",
-      "Środkowoeuropejskie (Windows-1250)"}},
+      "plik jest za krótki, by pomieścić 35 rekordów broni ", "Środkowoeuropejskie (Windows-1250)",
+      "Nie zapisano. ", "Brak łatki do eksportu: ",
+      "Wartość Damage broni Bravo koliduje z plikiem mod.def (tam 97, tu 98): przejmij ją lub "
+      "zachowaj z menu jej komórki"}},
     {QStringLiteral("ru"),
      {"&Файл", "&Вид", "Сохранить", "&Язык", "Всё оружие", "&Сохранить", "&Отбросить", "Отмена",
       "&Да", "&Нет", "Редактор перейдёт на выбранный язык при следующем запуске.",
-      "файл слишком короткий для 35 записей оружия ", "Центральноевропейская (Windows-1250)"}},
+      "файл слишком короткий для 35 записей оружия ", "Центральноевропейская (Windows-1250)",
+      "Не сохранено. ", "Нет патча для экспорта: ",
+      "Damage (Bravo) конфликтует с mod.def (там 97, здесь 98): возьмите или оставьте значение "
+      "через меню его ячейки"}},
     {QStringLiteral("de"),
      {"&Datei", "&Ansicht", "Speichern", "&Sprache", "Alle Waffen", "&Speichern", "&Verwerfen",
       "Abbrechen", "&Ja", "&Nein", "Der Editor verwendet die gewählte Sprache beim nächsten Start.",
-      "Datei zu kurz für 35 Waffendatensätze: ", "Mitteleuropäisch (Windows-1250)"}},
+      "Datei zu kurz für 35 Waffendatensätze: ", "Mitteleuropäisch (Windows-1250)",
+      "Nicht gespeichert. ", "Kein Patch zu exportieren: ",
+      "Damage von Bravo steht im Konflikt mit mod.def (dort 97, hier 98): übernehmen oder "
+      "behalten Sie den Wert über das Menü seiner Zelle"}},
 };
 
 QStringList ButtonTexts(QWidget* dialog) {
@@ -180,6 +192,38 @@ class LanguageTest : public QObject {
     QCOMPARE(seen.size(), std::size_t{2});
     QCOMPARE(seen.back().kind + ": " + seen.back().text,
              QStringLiteral("PlainMessage: %1%2").arg(shown().tooShort, qpath(path)));
+  }
+
+  // A conflict a merge left: a save refuses it as a save, an export in its
+  // own words, without the save's "Not Saving. ".
+  void aConflictRefusedBySaveAndByExport() {
+    tarvoss::testing::TempDir dir;
+    std::vector<Weapon> weapons = WeaponsNamed({"Alpha", "Bravo"});
+    weapons[1].damage = 98.0f;
+    WriteItemFile(dir / "items.def", weapons);
+    WriteItemFile(dir / "items.bak", weapons);  // the export's baseline
+    std::vector<Weapon> original = weapons;
+    std::vector<Weapon> mod = weapons;
+    original[1].damage = 99.0f;
+    mod[1].damage = 97.0f;
+    WriteItemFile(dir / "original.def", original);
+    WriteItemFile(dir / "mod.def", mod);
+    TMainForm form;
+    form.show();
+    DialogDriver driver;
+    QCOMPARE(openFile(form, dir / "items.def", driver).size(), std::size_t{1});
+    driver.run(
+        [&] { trigger(form, "MergeMenu"); },
+        {DialogDriver::chooseFile(qpath(dir / "original.def")),
+         DialogDriver::chooseFile(qpath(dir / "mod.def")), DialogDriver::pressKey(Qt::Key_Return)});
+    const auto saved =
+        driver.run([&] { trigger(form, "SaveAllMenu"); }, {DialogDriver::pressKey(Qt::Key_Return)});
+    QCOMPARE(DialogTexts(saved),
+             QStringList{"PlainMessage: " + shown().notSaving + shown().conflict});
+    const auto exported = driver.run([&] { trigger(form, "ExportPatchMenu"); },
+                                     {DialogDriver::pressKey(Qt::Key_Return)});
+    QCOMPARE(DialogTexts(exported),
+             QStringList{"StandardError: " + shown().noPatch + shown().conflict});
   }
 
   // The last: the choice is kept for the next start and said at once, in

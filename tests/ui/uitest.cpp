@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "../support/itemfixture.h"
+#include "ui/language.h"
 
 namespace uitest {
 
@@ -329,6 +330,9 @@ int runTests(int argc, char** argv, QObject& test) {
   QTemporaryDir settings;
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   TApplication app(argc, argv);
+  // English as the editor speaks it: with the English forms of the counted
+  // texts ("1 value", "3 values").
+  SpeakLanguage(QStringLiteral("en"));
   // In a locale of numbers (tests/CMakeLists.txt) both the C library's
   // locale, which the application object took from the environment, and
   // Qt's must have its mark: a locale missing from the system would leave
