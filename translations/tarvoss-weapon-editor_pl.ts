@@ -208,143 +208,143 @@
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' nie występuje na liście</translation>
     </message>
     <message>
         <source>The amount takes a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik lub wartość musi być liczbą: %1</translation>
     </message>
     <message>
         <source>%1 is not a number to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest liczbą, którą można dostosować</translation>
     </message>
     <message>
         <source>%1 has no number to adjust: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera liczby do dostosowania: %2</translation>
     </message>
     <message>
         <source>%1 would be too large: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – wynik byłby za duży: %2</translation>
     </message>
     <message>
         <source>%1 takes whole numbers from -2147483648 to 2147483647</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje liczby całkowite od -2147483648 do 2147483647</translation>
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma wartość %2</translation>
     </message>
     <message>
         <source>%1 is %2, below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma wartość %2, poniżej zera</translation>
     </message>
     <message>
         <source>%1 is %2, no number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma wartość %2, która nie jest liczbą</translation>
     </message>
     <message>
         <source>unable to read file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku %1</translation>
     </message>
     <message>
         <source>%1 is not an item file: most of its weapon names are not text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem przedmiotów: większość nazw broni w nim nie jest tekstem</translation>
     </message>
     <message>
         <source>every temporary name beside it, .0.tmp to .99.tmp, is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie nazwy tymczasowe obok niej, od .0.tmp do .99.tmp, są zajęte</translation>
     </message>
     <message>
         <source>record %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord %1 %2</translation>
     </message>
     <message>
         <source>%1 is %2 in %3, moved from record %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w %3 to %2, po przeniesieniu z rekordu %4</translation>
     </message>
     <message>
         <source>Name: %1 -&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa: %1 -&gt; %2</translation>
     </message>
     <message>
         <source>%1: bytes after the text differ at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bajty za tekstem się różnią (pozycje: %2)</translation>
     </message>
     <message>
         <source>word %1: %2 -&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>słowo %1: %2 -&gt; %3</translation>
     </message>
     <message>
         <source>after the weapon records: first difference at byte %1 (sizes %2 and %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>za rekordami broni: pierwsza różnica w bajcie %1 (rozmiary %2 i %3)</translation>
     </message>
     <message>
         <source>%1 is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest poprawną liczbą zmiennoprzecinkową</translation>
     </message>
     <message>
         <source>%1 is outside the 32-bit integer range (-2147483648 to 2147483647)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wykracza poza zakres 32-bitowej liczby całkowitej (od -2147483648 do 2147483647)</translation>
     </message>
     <message>
         <source>%1 gives bits that are no NaN&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daje bity, które nie są wartością NaN</translation>
     </message>
     <message>
         <source>%1 is outside the range of a 32-bit float (-3.4028235e+38 to 3.4028235e+38)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wykracza poza zakres 32-bitowej liczby zmiennoprzecinkowej (od -3.4028235e+38 do 3.4028235e+38)</translation>
     </message>
     <message>
         <source>%1 is in scientific notation: an integer field takes its digits (format the column as a number without exponent)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to zapis w notacji wykładniczej: pole liczb całkowitych przyjmuje same cyfry (sformatuj kolumnę jako liczbę bez wykładnika)</translation>
     </message>
     <message>
         <source>%1 is not a whole number: an integer field takes no fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest liczbą całkowitą: pole liczb całkowitych nie przyjmuje części ułamkowej</translation>
     </message>
     <message>
         <source>%1 looks like a number with a thousands separator: an integer field takes its digits alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wygląda na liczbę z separatorem tysięcy: pole liczb całkowitych przyjmuje same cyfry</translation>
     </message>
     <message>
         <source>%1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <source>%1 is neither a code nor a caption of its table (codes %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest ani kodem, ani opisem z tabeli tego pola (kody: %2)</translation>
     </message>
     <message>
         <source>%1 is not a code of its table (codes %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest kodem z tabeli tego pola (kody: %2)</translation>
     </message>
     <message>
         <source>%1 holds a NUL character, which would end the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zawiera znak NUL, który zakończyłby tekst w tym miejscu</translation>
     </message>
     <message>
         <source>%1 cannot be stored: &apos;%2&apos; is not a character of %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie da się zapisać: '%2' nie jest znakiem kodowania %3 (%4)</translation>
     </message>
     <message>
         <source>%1 is longer than 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma więcej niż 16 znaków</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2' nie jest poprawną liczbą zmiennoprzecinkową</translation>
     </message>
     <message>
         <source>%1 takes whole numbers: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje liczby całkowite: %2</translation>
     </message>
     <message>
         <source>%1 takes whole numbers from -2147483648 to 2147483647: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje liczby całkowite od -2147483648 do 2147483647: %2</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: '%2'</translation>
     </message>
 </context>
 <context>
