@@ -161,12 +161,12 @@ constexpr std::array<std::pair<JsonNode::Kind, std::string_view>, 6> KindNames{{
     {JsonNode::Kind::Object, TARVOSS_SHOWN("ItemFile", "an object")},
 }};
 
-// Words of a message with no places (each table entry is a whole literal,
-// so its data ends in a null).
-Phrase Words(std::string_view marked) { return Phrase(marked.data(), {}); }
+// Words of a message, a marked text with no places.
+Phrase Words(const char* marked) { return Phrase(marked, {}); }
 
 Phrase KindName(JsonNode::Kind kind) {
-  return Words(PhraseOf(KindNames, kind, TARVOSS_SHOWN("ItemFile", "a value")));
+  // Each name is a whole literal, so its data ends in a null.
+  return Words(PhraseOf(KindNames, kind, TARVOSS_SHOWN("ItemFile", "a value")).data());
 }
 
 // A key of the JSON, or keys, as the patch writes them: never translated.
