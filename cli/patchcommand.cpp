@@ -72,7 +72,7 @@ Outcome PatchCommand(const PatchArguments& args, Console& console) {
   const auto text = ReadPatchText(args.patch, console.in);
   if (!text) return text.error();
   const auto patch = ReadPatchBytes(text.value(), InputName(args.patch));
-  if (!patch) return Failure{patch.error()};
+  if (!patch) return Failure{English(patch.error())};
   PatchMerge merge(items.value(), args.file, args.options.prefer);
   merge.Take(patch.value());
   return Conclude(args.file, items.value(), merge, args.options, "patch", console);

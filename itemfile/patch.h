@@ -58,8 +58,9 @@ Patch PatchOfFiles(const OpenedFile& a, const OpenedFile& b, const std::optional
 
 // A patch from the JSON text diff --format json prints (UTF-8). A text that
 // is no such patch is refused with the line where it stops being one,
-// `name` before it: "NAME, line N: why".
-Result<Patch, std::string> ReadPatch(std::string_view text, const std::string& name);
+// `name` before it: "NAME, line N: why", a phrase whose places are
+// the JSON's keys and values.
+Result<Patch, Phrase> ReadPatch(std::string_view text, const std::string& name);
 
 // Far more than diff writes for 35 records.
 inline constexpr std::size_t LargestPatch = std::size_t{1} << 20;
@@ -74,7 +75,7 @@ Result<std::string, PatchFileError> ReadPatchFile(const std::filesystem::path& p
 // Utf16FormOf tells it (as Windows PowerShell's ">" saves diff's output),
 // then ReadPatch. UTF-16 that breaks off or holds no character is refused
 // as "NAME: not a patch: its text is not valid UTF-16LE".
-Result<Patch, std::string> ReadPatchBytes(std::string_view bytes, const std::string& name);
+Result<Patch, Phrase> ReadPatchBytes(std::string_view bytes, const std::string& name);
 
 // How a value of a patch meets the value a record holds.
 enum class Meeting {

@@ -346,6 +346,178 @@
         <source>%1: &apos;%2&apos;</source>
         <translation>%1: &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>nested deeper than any patch</source>
+        <translation>vnořeno hlouběji než v kterémkoli patchi</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>logická hodnota</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>číslo</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>seznam</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>objekt</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>hodnota</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 je %2, ne %3</translation>
+    </message>
+    <message>
+        <source>%1: unknown key %2</source>
+        <translation>%1: neznámý klíč %2</translation>
+    </message>
+    <message>
+        <source>%1: key %2 twice</source>
+        <translation>%1: klíč %2 je tam dvakrát</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1: chybí %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number from 0 to %3</source>
+        <translation>%1 %2 není celé číslo od 0 do %3</translation>
+    </message>
+    <message>
+        <source>%1: is %2, not a text</source>
+        <translation>%1: je %2, ne text</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is %2, not a number</source>
+        <translation>%1: je %2, ne číslo</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a code (a whole number of 32 bits)</source>
+        <translation>%1: %2 není kód (celé 32bitové číslo)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a text: a number is written without quotes</source>
+        <translation>%1: %2 je text: číslo se píše bez uvozovek</translation>
+    </message>
+    <message>
+        <source>not a patch: a patch is the JSON object that diff --format json prints</source>
+        <translation>není to patch: patch je objekt JSON, který vypisuje diff --format json</translation>
+    </message>
+    <message>
+        <source>not a patch: no &quot;version&quot; (a patch is what diff --format json prints)</source>
+        <translation>není to patch: chybí &quot;version&quot; (patch je to, co vypisuje diff --format json)</translation>
+    </message>
+    <message>
+        <source>patch version %1, which this program does not read (it reads version %2)</source>
+        <translation>patch verze %1, kterou tento program neumí číst (čte verzi %2)</translation>
+    </message>
+    <message>
+        <source>the patch</source>
+        <translation>patch</translation>
+    </message>
+    <message>
+        <source>a record</source>
+        <translation>záznam</translation>
+    </message>
+    <message>
+        <source>Index %1 is not a record index 0-34</source>
+        <translation>Index %1 není index záznamu od 0 do 34</translation>
+    </message>
+    <message>
+        <source>record %1 is also on line %2</source>
+        <translation>záznam %1 je také na řádku %2</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>záznam %1</translation>
+    </message>
+    <message>
+        <source>a field</source>
+        <translation>pole</translation>
+    </message>
+    <message>
+        <source>%1: unknown field %2 (Name, %3)</source>
+        <translation>%1: neznámé pole %2 (známá pole: Name, %3)</translation>
+    </message>
+    <message>
+        <source>%1: field %2 twice</source>
+        <translation>%1: pole %2 je tam dvakrát</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not the record&apos;s Name %3</source>
+        <translation>%1 %2 se neshoduje s Name záznamu %3</translation>
+    </message>
+    <message>
+        <source>a word</source>
+        <translation>slovo</translation>
+    </message>
+    <message>
+        <source>word a</source>
+        <translation>slovo a</translation>
+    </message>
+    <message>
+        <source>word b</source>
+        <translation>slovo b</translation>
+    </message>
+    <message>
+        <source>stale bytes</source>
+        <translation>bajty za textem</translation>
+    </message>
+    <message>
+        <source>stale bytes field</source>
+        <translation>pole bajtů za textem</translation>
+    </message>
+    <message>
+        <source>%1: stale bytes of %2, which is neither Name nor Object</source>
+        <translation>%1: bajty za textem pole %2, které není Name ani Object</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>pozice</translation>
+    </message>
+    <message>
+        <source>rest, sizes is not an array of two sizes</source>
+        <translation>rest, sizes není seznam dvou velikostí</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>velikost</translation>
+    </message>
+    <message>
+        <source>%1: not a patch: its text is not valid %2</source>
+        <translation>%1: není to patch: jeho text není platný v kódování %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, řádek %2: %3</translation>
+    </message>
+    <message>
+        <source>not valid JSON, so no patch</source>
+        <translation>neplatný JSON, takže to není patch</translation>
+    </message>
 </context>
 <context>
     <name>ItemFileSession</name>
@@ -558,6 +730,11 @@
             <numerusform>%n další</numerusform>
             <numerusform>%n dalších</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A save&apos;s failure, naming the file, and the reason the system gave.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

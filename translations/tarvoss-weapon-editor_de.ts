@@ -346,6 +346,178 @@
         <source>%1: &apos;%2&apos;</source>
         <translation>%1: „%2“</translation>
     </message>
+    <message>
+        <source>nested deeper than any patch</source>
+        <translation>tiefer verschachtelt als jeder Patch</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>ein Wahrheitswert</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>ein Array</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>ein Wert</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 ist %2, erwartet wird %3</translation>
+    </message>
+    <message>
+        <source>%1: unknown key %2</source>
+        <translation>%1: unbekannter Schlüssel %2</translation>
+    </message>
+    <message>
+        <source>%1: key %2 twice</source>
+        <translation>%1: Schlüssel %2 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1: %2 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number from 0 to %3</source>
+        <translation>%1 %2 ist keine ganze Zahl von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>%1: is %2, not a text</source>
+        <translation>%1: ist %2, kein Text</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is %2, not a number</source>
+        <translation>%1: ist %2, keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a code (a whole number of 32 bits)</source>
+        <translation>%1: %2 ist kein Code (eine ganze 32-Bit-Zahl)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a text: a number is written without quotes</source>
+        <translation>%1: %2 ist ein Text: eine Zahl wird ohne Anführungszeichen geschrieben</translation>
+    </message>
+    <message>
+        <source>not a patch: a patch is the JSON object that diff --format json prints</source>
+        <translation>kein Patch: ein Patch ist das JSON-Objekt, das diff --format json ausgibt</translation>
+    </message>
+    <message>
+        <source>not a patch: no &quot;version&quot; (a patch is what diff --format json prints)</source>
+        <translation>kein Patch: &quot;version&quot; fehlt (ein Patch ist das, was diff --format json ausgibt)</translation>
+    </message>
+    <message>
+        <source>patch version %1, which this program does not read (it reads version %2)</source>
+        <translation>Patch der Version %1, die dieses Programm nicht liest (es liest Version %2)</translation>
+    </message>
+    <message>
+        <source>the patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>a record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Index %1 is not a record index 0-34</source>
+        <translation>Index %1 ist kein Datensatzindex von 0 bis 34</translation>
+    </message>
+    <message>
+        <source>record %1 is also on line %2</source>
+        <translation>Datensatz %1 steht auch in Zeile %2</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>Datensatz %1</translation>
+    </message>
+    <message>
+        <source>a field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>%1: unknown field %2 (Name, %3)</source>
+        <translation>%1: unbekanntes Feld %2 (bekannte Felder: Name, %3)</translation>
+    </message>
+    <message>
+        <source>%1: field %2 twice</source>
+        <translation>%1: Feld %2 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not the record&apos;s Name %3</source>
+        <translation>%1 %2 stimmt nicht mit dem Name des Datensatzes %3 überein</translation>
+    </message>
+    <message>
+        <source>a word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>word a</source>
+        <translation>Wort a</translation>
+    </message>
+    <message>
+        <source>word b</source>
+        <translation>Wort b</translation>
+    </message>
+    <message>
+        <source>stale bytes</source>
+        <translation>Bytes hinter dem Text</translation>
+    </message>
+    <message>
+        <source>stale bytes field</source>
+        <translation>Feld der Bytes hinter dem Text</translation>
+    </message>
+    <message>
+        <source>%1: stale bytes of %2, which is neither Name nor Object</source>
+        <translation>%1: Bytes hinter dem Text von %2, das weder Name noch Object ist</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>rest, sizes is not an array of two sizes</source>
+        <translation>rest, sizes ist kein Array aus zwei Größen</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>%1: not a patch: its text is not valid %2</source>
+        <translation>%1: kein Patch: sein Text ist kein gültiges %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>not valid JSON, so no patch</source>
+        <translation>kein gültiges JSON, also kein Patch</translation>
+    </message>
 </context>
 <context>
     <name>ItemFileSession</name>
@@ -551,6 +723,11 @@
             <numerusform>%n weitere</numerusform>
             <numerusform>%n weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A save&apos;s failure, naming the file, and the reason the system gave.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

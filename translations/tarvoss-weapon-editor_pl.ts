@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not in the list</source>
-        <translation>%1: '%2' nie występuje na liście</translation>
+        <translation>%1: &apos;%2&apos; nie występuje na liście</translation>
     </message>
     <message>
         <source>The amount takes a number: %1</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>%1 cannot be stored: &apos;%2&apos; is not a character of %3 (%4)</source>
-        <translation>%1 nie da się zapisać: '%2' nie jest znakiem kodowania %3 (%4)</translation>
+        <translation>%1 nie da się zapisać: &apos;%2&apos; nie jest znakiem kodowania %3 (%4)</translation>
     </message>
     <message>
         <source>%1 is longer than 16 characters</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a valid floating point value</source>
-        <translation>%1: '%2' nie jest poprawną liczbą zmiennoprzecinkową</translation>
+        <translation>%1: &apos;%2&apos; nie jest poprawną liczbą zmiennoprzecinkową</translation>
     </message>
     <message>
         <source>%1 takes whole numbers: %2</source>
@@ -344,7 +344,179 @@
     </message>
     <message>
         <source>%1: &apos;%2&apos;</source>
-        <translation>%1: '%2'</translation>
+        <translation>%1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>nested deeper than any patch</source>
+        <translation>zagnieżdżenie głębsze niż w jakiejkolwiek łatce</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>wartość logiczna</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>liczba</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>tablica</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>obiekt</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>wartość</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 to %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>%1: unknown key %2</source>
+        <translation>%1: nieznany klucz %2</translation>
+    </message>
+    <message>
+        <source>%1: key %2 twice</source>
+        <translation>%1: klucz %2 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1: brak %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number from 0 to %3</source>
+        <translation>%1 %2 nie jest liczbą całkowitą od 0 do %3</translation>
+    </message>
+    <message>
+        <source>%1: is %2, not a text</source>
+        <translation>%1: to %2, a nie tekst</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is %2, not a number</source>
+        <translation>%1: to %2, a nie liczba</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a code (a whole number of 32 bits)</source>
+        <translation>%1: %2 nie jest kodem (32-bitową liczbą całkowitą)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a text: a number is written without quotes</source>
+        <translation>%1: %2 to tekst: liczbę zapisuje się bez cudzysłowu</translation>
+    </message>
+    <message>
+        <source>not a patch: a patch is the JSON object that diff --format json prints</source>
+        <translation>to nie jest łatka: łatka to obiekt JSON wypisywany przez diff --format json</translation>
+    </message>
+    <message>
+        <source>not a patch: no &quot;version&quot; (a patch is what diff --format json prints)</source>
+        <translation>to nie jest łatka: brak &quot;version&quot; (łatka to wynik polecenia diff --format json)</translation>
+    </message>
+    <message>
+        <source>patch version %1, which this program does not read (it reads version %2)</source>
+        <translation>łatka w wersji %1, której ten program nie odczytuje (odczytuje wersję %2)</translation>
+    </message>
+    <message>
+        <source>the patch</source>
+        <translation>łatka</translation>
+    </message>
+    <message>
+        <source>a record</source>
+        <translation>rekord</translation>
+    </message>
+    <message>
+        <source>Index %1 is not a record index 0-34</source>
+        <translation>Index %1 nie jest indeksem rekordu od 0 do 34</translation>
+    </message>
+    <message>
+        <source>record %1 is also on line %2</source>
+        <translation>rekord %1 występuje też w wierszu %2</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>rekord %1</translation>
+    </message>
+    <message>
+        <source>a field</source>
+        <translation>pole</translation>
+    </message>
+    <message>
+        <source>%1: unknown field %2 (Name, %3)</source>
+        <translation>%1: nieznane pole %2 (znane pola: Name, %3)</translation>
+    </message>
+    <message>
+        <source>%1: field %2 twice</source>
+        <translation>%1: pole %2 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not the record&apos;s Name %3</source>
+        <translation>%1 %2 nie zgadza się z Name rekordu %3</translation>
+    </message>
+    <message>
+        <source>a word</source>
+        <translation>słowo</translation>
+    </message>
+    <message>
+        <source>word a</source>
+        <translation>słowo a</translation>
+    </message>
+    <message>
+        <source>word b</source>
+        <translation>słowo b</translation>
+    </message>
+    <message>
+        <source>stale bytes</source>
+        <translation>bajty za tekstem</translation>
+    </message>
+    <message>
+        <source>stale bytes field</source>
+        <translation>pole bajtów za tekstem</translation>
+    </message>
+    <message>
+        <source>%1: stale bytes of %2, which is neither Name nor Object</source>
+        <translation>%1: bajty za tekstem pola %2, które nie jest ani Name, ani Object</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>pozycja</translation>
+    </message>
+    <message>
+        <source>rest, sizes is not an array of two sizes</source>
+        <translation>rest, sizes nie jest tablicą dwóch rozmiarów</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>rozmiar</translation>
+    </message>
+    <message>
+        <source>%1: not a patch: its text is not valid %2</source>
+        <translation>%1: to nie jest łatka: jej tekst nie jest poprawny w kodowaniu %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>not valid JSON, so no patch</source>
+        <translation>niepoprawny JSON, więc to nie jest łatka</translation>
     </message>
 </context>
 <context>
@@ -558,6 +730,11 @@
             <numerusform>jeszcze %n</numerusform>
             <numerusform>jeszcze %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A save&apos;s failure, naming the file, and the reason the system gave.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

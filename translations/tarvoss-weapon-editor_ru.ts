@@ -346,6 +346,178 @@
         <source>%1: &apos;%2&apos;</source>
         <translation>%1: &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>nested deeper than any patch</source>
+        <translation>вложенность глубже, чем в любом патче</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>логическое значение</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>массив</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>объект</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 — %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1: unknown key %2</source>
+        <translation>%1: неизвестный ключ %2</translation>
+    </message>
+    <message>
+        <source>%1: key %2 twice</source>
+        <translation>%1: ключ %2 встречается дважды</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1: нет %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number from 0 to %3</source>
+        <translation>%1 %2 не является целым числом от 0 до %3</translation>
+    </message>
+    <message>
+        <source>%1: is %2, not a text</source>
+        <translation>%1: это %2, а не текст</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: is %2, not a number</source>
+        <translation>%1: это %2, а не число</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a code (a whole number of 32 bits)</source>
+        <translation>%1: %2 не является кодом (целым 32-битным числом)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is a text: a number is written without quotes</source>
+        <translation>%1: %2 — это текст: число пишется без кавычек</translation>
+    </message>
+    <message>
+        <source>not a patch: a patch is the JSON object that diff --format json prints</source>
+        <translation>это не патч: патч — это объект JSON, который выводит diff --format json</translation>
+    </message>
+    <message>
+        <source>not a patch: no &quot;version&quot; (a patch is what diff --format json prints)</source>
+        <translation>это не патч: нет &quot;version&quot; (патч — это то, что выводит diff --format json)</translation>
+    </message>
+    <message>
+        <source>patch version %1, which this program does not read (it reads version %2)</source>
+        <translation>патч версии %1, которую эта программа не читает (она читает версию %2)</translation>
+    </message>
+    <message>
+        <source>the patch</source>
+        <translation>патч</translation>
+    </message>
+    <message>
+        <source>a record</source>
+        <translation>запись</translation>
+    </message>
+    <message>
+        <source>Index %1 is not a record index 0-34</source>
+        <translation>Index %1 не является индексом записи от 0 до 34</translation>
+    </message>
+    <message>
+        <source>record %1 is also on line %2</source>
+        <translation>запись %1 есть также в строке %2</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>запись %1</translation>
+    </message>
+    <message>
+        <source>a field</source>
+        <translation>поле</translation>
+    </message>
+    <message>
+        <source>%1: unknown field %2 (Name, %3)</source>
+        <translation>%1: неизвестное поле %2 (известные поля: Name, %3)</translation>
+    </message>
+    <message>
+        <source>%1: field %2 twice</source>
+        <translation>%1: поле %2 указано дважды</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not the record&apos;s Name %3</source>
+        <translation>%1 %2 не совпадает с Name записи %3</translation>
+    </message>
+    <message>
+        <source>a word</source>
+        <translation>слово</translation>
+    </message>
+    <message>
+        <source>word a</source>
+        <translation>слово a</translation>
+    </message>
+    <message>
+        <source>word b</source>
+        <translation>слово b</translation>
+    </message>
+    <message>
+        <source>stale bytes</source>
+        <translation>байты после текста</translation>
+    </message>
+    <message>
+        <source>stale bytes field</source>
+        <translation>поле байтов после текста</translation>
+    </message>
+    <message>
+        <source>%1: stale bytes of %2, which is neither Name nor Object</source>
+        <translation>%1: байты после текста поля %2, которое не является ни Name, ни Object</translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation>позиция</translation>
+    </message>
+    <message>
+        <source>rest, sizes is not an array of two sizes</source>
+        <translation>rest, sizes не является массивом из двух размеров</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>размер</translation>
+    </message>
+    <message>
+        <source>%1: not a patch: its text is not valid %2</source>
+        <translation>%1: это не патч: его текст не является допустимым текстом в кодировке %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>not valid JSON, so no patch</source>
+        <translation>недопустимый JSON, а значит, не патч</translation>
+    </message>
 </context>
 <context>
     <name>ItemFileSession</name>
@@ -558,6 +730,11 @@
             <numerusform>ещё %n</numerusform>
             <numerusform>ещё %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A save&apos;s failure, naming the file, and the reason the system gave.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -277,9 +277,10 @@ QString ItemFileSession::FailureText(const tarvoss::SaveFailure& failure, const 
     // Naming the file concerned.
     const QString& path = failure.error == tarvoss::SaveError::BackupFailed ? file_.BackupPathText()
                                                                             : file_.PathText();
-    QString message = ShownPhrase(tarvoss::SaveErrorPhrase(failure.error)) + path;
-    if (!failure.reason.empty()) message += " (" + ShownPhrase(failure.reason) + ")";
-    return message;
+    const QString message = ShownPhrase(tarvoss::SaveErrorPhrase(failure.error)) + path;
+    if (failure.reason.empty()) return message;
+    //: A save's failure, naming the file, and the reason the system gave.
+    return tr("%1 (%2)").arg(message, ShownPhrase(failure.reason));
   }
   // The weapons named: those saved that the file changed, or `named`.
   std::vector<int> changed;
@@ -333,7 +334,7 @@ tarvoss::Result<ItemFileSession::BroughtIn, ItemFileSession::Refused> ItemFileSe
     return Refused{tr("%1: larger than 1 MiB, which no patch of 35 records is").arg(name), true};
   }
   auto patch = tarvoss::ReadPatchBytes(bytes.value(), name.toStdString());
-  if (!patch) return Refused{FromUtf8(patch.error()), true};
+  if (!patch) return Refused{ShownText(patch.error()), true};
   return BringIn(patch.value(), name, tr("Apply Patch %1").arg(name));
 }
 

@@ -226,6 +226,28 @@ class LanguageTest : public QObject {
              QStringList{"StandardError: " + shown().noPatch + shown().conflict});
   }
 
+  // A patch's refusal, its place and sentence in the language, the JSON's
+  // keys as written.
+  void refusalOfAPatch() {
+    const std::map<QString, QString> refusal = {
+        {QStringLiteral("cs"), "mod.json, řádek 5: záznam 3, Object b: je číslo, ne text"},
+        {QStringLiteral("pl"), "mod.json, wiersz 5: rekord 3, Object b: to liczba, a nie tekst"},
+        {QStringLiteral("ru"), "mod.json, строка 5: запись 3, Object b: это число, а не текст"},
+        {QStringLiteral("de"),
+         "mod.json, Zeile 5: Datensatz 3, Object b: ist eine Zahl, kein Text"},
+    };
+    EditorWithFile editor;
+    const std::filesystem::path patch = editor.dir / "mod.json";
+    std::ofstream(patch, std::ios::binary)
+        << "{\n  \"version\": 1,\n  \"files\": {\"a\": \"a.def\", \"b\": \"b.def\"},\n"
+           "  \"records\": [\n    {\"Index\": 3, \"Name\": \"Weapon 3\", \"fields\": "
+           "[{\"field\": \"Object\", \"a\": \"x\", \"b\": 5}]}\n  ]\n}\n";
+    const auto seen = editor.driver.run(
+        [&] { trigger(editor.form, "PatchMenu"); },
+        {DialogDriver::chooseFile(qpath(patch)), DialogDriver::pressKey(Qt::Key_Return)});
+    QCOMPARE(DialogTexts(seen).value(1), "StandardError: " + refusal.at(language_));
+  }
+
   // The last: the choice is kept for the next start and said at once, in
   // the language the window speaks.
   void languageChosenByKeysIsKept() {
