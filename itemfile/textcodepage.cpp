@@ -21,6 +21,11 @@ const os::CodePage& TextCodePage() {
   return *codePage;
 }
 
+unsigned TextCodePageNumber() {
+  const auto& codePage = InForce();
+  return codePage ? codePage->Number() : os::SystemCodePage();
+}
+
 void SetTextCodePage(const os::CodePage& codePage) { InForce() = codePage; }
 
 }  // namespace tarvoss

@@ -15,6 +15,10 @@ namespace tarvoss {
 // the system be unable to convert its own; throws std::runtime_error when it
 // can convert neither.
 const os::CodePage& TextCodePage();
+// The number of the code page in force, without opening one before it is
+// needed: until TextCodePage() has opened one, the system's, which it opens
+// first. Starting needs no converter.
+unsigned TextCodePageNumber();
 void SetTextCodePage(const os::CodePage& codePage);
 
 }  // namespace tarvoss

@@ -46,6 +46,6 @@ QActionGroup* AddCodePageEntries(QMenu* menu) {
 }
 
 void CheckCodePageInForce(QMenu* menu) {
-  const QVariant number = tarvoss::TextCodePage().Number();
+  const QVariant number = tarvoss::TextCodePageNumber();
   for (QAction* action : menu->actions()) action->setChecked(action->data() == number);
 }

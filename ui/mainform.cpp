@@ -259,6 +259,9 @@ void TMainForm::OpenFile(const std::filesystem::path& path) {
   }
   ShowDocumentValues();
   ShowWhetherChanged();
+  // The texts were read in the code page now opened: the system's, or
+  // Windows-1252 where the system cannot convert its own.
+  CheckCodePageInForce(ui_->TextEncodingMenu);
   ShowSettingsProblem(this);
 }
 
